@@ -1,0 +1,50 @@
+#include "app/core/utils/assets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kavrin::app {
+
+QString Assets::path(const QString &relative)
+{
+    const QString override = qEnvironmentVariable("KAVRIN_ASSETS_DIR");
+    QStringList roots;
+    if (!override.isEmpty())
+        roots << override;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    roots << programDir.filePath(QStringLiteral("../share/kavrin"));
+    for (const QString &root : std::as_const(roots)) {
+        const QString candidate = QDir(root).filePath(relative);
+        if (QFileInfo::exists(candidate))
+            return QDir::cleanPath(candidate);
+    }
+    return QString();
+}
+
+QPixmap Assets::tintedSvg(
+    const QString &relative, int height, const QColor &color, qreal devicePixelRatio)
+{
+    QSvgRenderer renderer(path(relative));
+    if (!renderer.isValid() || height <= 0)
+        return QPixmap();
+    const QSizeF natural = renderer.defaultSize();
+    const qreal width = natural.height() > 0 ? natural.width() * height / natural.height() : height;
+    QImage image(QSize(qCeil(width * devicePixelRatio), qCeil(height * devicePixelRatio)),
+        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), color);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(image);
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,22 @@
+#include "app/core/utils/currentevent.h"
+
+namespace kavrin::app {
+namespace {
+QString &storage()
+{
+    static QString eventId;
+    return eventId;
+}
+} // namespace
+
+QString currentEventId()
+{
+    return storage();
+}
+
+void setCurrentEventId(const QString &eventId)
+{
+    storage() = eventId;
+}
+
+} // namespace kavrin::app

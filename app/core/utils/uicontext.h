@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace kavrin::app {
+
+// What logic needs of the screen that started it: whether that screen is still shown, and a way
+// to tell the person in front of it something. Screens provide it; logic never sees a widget.
+class KAVRIN_APP_EXPORT UiContext
+{
+public:
+    virtual ~UiContext();
+
+    virtual bool isMounted() const = 0;
+    // The standard short message.
+    virtual void showSnackBar(const QString &message) = 0;
+};
+
+using UiContextPtr = std::shared_ptr<UiContext>;
+
+} // namespace kavrin::app

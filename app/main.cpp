@@ -1,0 +1,25 @@
+#include "app/main.h"
+
+#include "app/core/utils/appbinding.h"
+#include "app/database/databaseservice.h"
+#include "app/myapp.h"
+#include "app/screens/common/theme.h"
+
+#include "engine/engine.h"
+
+#include <QPointer>
+
+namespace kavrin::app {
+
+void appMain(engine::Engine &engine)
+{
+    AppBinding::ensureInitialized(engine.messenger());
+    Theme::apply();
+    const QPointer<engine::Engine> target(&engine);
+    QCoro::connect(DatabaseService::instance().initialize(), &engine, [target] {
+        if (target)
+            target->setRootWidget(new MyApp);
+    });
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QDialog;
+class QStackedWidget;
+class QWidget;
+
+namespace kavrin::app {
+
+// The pages of one window: push puts a page on top, replace swaps the top page for another (the
+// old one is gone for good), pop returns to the page below. Dialogs open modally over the window.
+class KAVRIN_APP_EXPORT Navigator final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Navigator)
+
+public:
+    explicit Navigator(QStackedWidget *stack, QObject *parent = nullptr);
+    ~Navigator() override;
+
+    void push(QWidget *page);
+    void replace(QWidget *page);
+    bool pop();
+    // Opens `dialog` window-modal with open(), never exec(); it is deleted when it closes.
+    void open(QDialog *dialog);
+
+    QWidget *top() const;
+    int depth() const;
+    // Whether `page` is still one of this navigator's pages. A coroutine that started on a page
+    // asks this after every await before it touches the page or navigates.
+    bool isMounted(const QWidget *page) const;
+
+    // Runs `callback` once the event loop has dealt with what the last navigation asked for,
+    // the painting of the new page included.
+    void afterNextFrame(std::function<void()> callback);
+
+    static Navigator *of(const QWidget *widget);
+
+Q_SIGNALS:
+    void topChanged(QWidget *page);
+
+private:
+    QPointer<QStackedWidget> m_stack;
+};
+
+} // namespace kavrin::app

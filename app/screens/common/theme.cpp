@@ -1,0 +1,47 @@
+#include "app/screens/common/theme.h"
+
+#include "app/core/constants/colorclass.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace kavrin::app {
+
+QPalette Theme::paletteFromSeed(const QColor &seed)
+{
+    // A light scheme: near-white surfaces faintly tinted by the seed, dark text, the seed as the
+    // accent.
+    const QColor surface = QColor::fromHsl(seed.hslHue(), 40, 250);
+    const QColor container = QColor::fromHsl(seed.hslHue(), 50, 240);
+    const QColor onSurface = QColor::fromHsl(seed.hslHue(), 25, 28);
+    const QColor outline = QColor::fromHsl(seed.hslHue(), 20, 150);
+
+    QPalette palette;
+    palette.setColor(QPalette::Window, surface);
+    palette.setColor(QPalette::WindowText, onSurface);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, container);
+    palette.setColor(QPalette::Text, onSurface);
+    palette.setColor(QPalette::PlaceholderText, outline);
+    palette.setColor(QPalette::Button, container);
+    palette.setColor(QPalette::ButtonText, onSurface);
+    palette.setColor(QPalette::Highlight, seed);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, seed);
+    palette.setColor(QPalette::ToolTipBase, onSurface);
+    palette.setColor(QPalette::ToolTipText, Qt::white);
+    palette.setColor(QPalette::Mid, outline);
+    palette.setColor(QPalette::Disabled, QPalette::Text, outline);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, outline);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, outline);
+    return palette;
+}
+
+void Theme::apply()
+{
+    if (auto *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QApplication::setPalette(paletteFromSeed(QColor::fromRgba(ColorClass::primaryBase)));
+}
+
+} // namespace kavrin::app

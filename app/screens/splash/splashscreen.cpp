@@ -1,0 +1,118 @@
+#include "app/screens/splash/splashscreen.h"
+
+#include "app/core/constants/colorclass.h"
+#include "app/core/utils/apputils.h"
+#include "app/core/utils/assets.h"
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/sharedutils.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/activityspinner.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/home_screen/homescreen.h"
+#include "app/screens/login/loginscreen.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <qcoro/qcorotimer.h>
+
+namespace kavrin::app {
+
+SplashScreen::SplashScreen(StateRegistry &registry, Delays delays, QWidget *parent)
+    : QWidget(parent)
+    , m_registry(registry)
+    , m_delays(delays)
+{
+    setObjectName(QStringLiteral("splashScreen"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(ColorClass::primaryBase));
+    setPalette(palette);
+
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("logoLabel"));
+    logo->setPixmap(Assets::tintedSvg(
+        QStringLiteral("assets/images/morvane_logo.svg"), 50, Qt::white, devicePixelRatioF()));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setAccessibleName(tr("Kavrin"));
+
+    auto *spinner = new ActivitySpinner(10, Qt::white, this);
+
+    auto *column = new QVBoxLayout(this);
+    column->addStretch(1);
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+    column->addSpacing(40);
+    column->addWidget(spinner, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    // Routing starts with the page, whether or not a window ever shows it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_routingStarted) {
+                m_routingStarted = true;
+                route();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_routingStarted) {
+        m_routingStarted = true;
+        route();
+    }
+}
+
+QCoro::Task<> SplashScreen::route()
+{
+    const QPointer<SplashScreen> self(this);
+    StateRegistry *registry = &m_registry;
+    const Delays delays = m_delays;
+
+    QString failure;
+    try {
+        co_await QCoro::sleepFor(delays.initial);
+        const QString eventId = co_await SharedUtils::getString();
+        setCurrentEventId(eventId);
+        if (!self)
+            co_return;
+        Navigator *navigator = Navigator::of(self);
+        if (!navigator)
+            throw std::runtime_error("the splash screen has no navigator");
+
+        if (eventId.isEmpty()) {
+            navigator->replace(new LoginScreen(*registry));
+            co_return;
+        }
+        auto *home = new HomeScreen(*registry);
+        navigator->replace(home);
+        const QPointer<HomeScreen> homePage(home);
+        navigator->afterNextFrame([registry, homePage] {
+            // The splash is gone by now; messages of the loads belong to the page on screen.
+            const UiContextPtr context = AppUtils::contextOf(homePage);
+            auto &provider = registry->get<TicketRegistrationProvider>();
+            provider.fetchTicketRegistrationData(context);
+            provider.fetchParticipantList(context);
+        });
+        co_return;
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+
+    qDebug().noquote() << QStringLiteral("Error initializing ticket registration data: ") + failure;
+    co_await QCoro::sleepFor(delays.afterFailure);
+    if (!self)
+        co_return;
+    if (Navigator *navigator = Navigator::of(self); navigator && navigator->isMounted(self))
+        navigator->replace(new HomeScreen(*registry));
+}
+
+} // namespace kavrin::app

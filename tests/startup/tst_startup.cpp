@@ -1,0 +1,218 @@
+#include "app/core/utils/apputils.h"
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/sharedutils.h"
+#include "app/myapp.h"
+#include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/authprovider.h"
+#include "app/provider/plenwicksettingprovider.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/sessionprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/common/snackbarhost.h"
+
+#include "support/awaittask.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <typeindex>
+
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Counts instances so a test can see when the registry creates one.
+class CountedProvider final : public QObject
+{
+public:
+    static inline int created = 0;
+    CountedProvider() { ++created; }
+};
+
+constexpr auto Initial = 30ms;
+constexpr auto AfterFailure = 60ms;
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    }
+
+    void init()
+    {
+        QDir(m_settingsDir.path()).removeRecursively();
+        QDir().mkpath(m_settingsDir.path());
+        setCurrentEventId(QStringLiteral("unset"));
+    }
+
+    void registry_createsEachObjectOnceOnFirstLookup()
+    {
+        CountedProvider::created = 0;
+        StateRegistry registry;
+        registry.add<CountedProvider>();
+        QCOMPARE(CountedProvider::created, 0);
+        QVERIFY(!registry.existing<CountedProvider>());
+
+        CountedProvider *first = &registry.get<CountedProvider>();
+        QCOMPARE(CountedProvider::created, 1);
+        QCOMPARE(&registry.get<CountedProvider>(), first);
+        QCOMPARE(CountedProvider::created, 1);
+    }
+
+    void myApp_registersTheSixStateObjectsInOrder()
+    {
+        MyApp app(MyApp::Options { { 1h, 1h } });
+        const std::vector<std::type_index> expected { typeid(AuthProvider),
+            typeid(TicketRegistrationProvider), typeid(AddTicketRegistrationProvider),
+            typeid(PrinterProvider), typeid(SessionProvider), typeid(PlenwickSettingProvider) };
+        QVERIFY(app.registry().registeredTypes() == expected);
+        QVERIFY(!app.registry().existing<PrinterProvider>());
+    }
+
+    void splash_routes_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("eventId");
+        QTest::newRow("nothing stored") << QVariant() << QStringLiteral("loginScreen") << QString();
+        QTest::newRow("empty text stored")
+            << QVariant(QString()) << QStringLiteral("loginScreen") << QString();
+        QTest::newRow("event stored") << QVariant(QStringLiteral("evt-42"))
+                                      << QStringLiteral("homeScreen") << QStringLiteral("evt-42");
+    }
+
+    void splash_routes()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, page);
+        QFETCH(QString, eventId);
+        if (stored.isValid())
+            testsupport::awaitTask(SharedUtils::setString(stored.toString()));
+
+        MyApp app(MyApp::Options { { Initial, AfterFailure } });
+        auto &loads = app.registry().get<TicketRegistrationProvider>();
+        QSignalSpy registrations(&loads, &TicketRegistrationProvider::registrationFetchStarted);
+        QSignalSpy participants(&loads, &TicketRegistrationProvider::participantFetchStarted);
+        QSignalSpy navigated(&app.navigator(), &Navigator::topChanged);
+
+        QCOMPARE(app.navigator().top()->objectName(), QStringLiteral("splashScreen"));
+        QVERIFY(navigated.wait(2000));
+        QCOMPARE(app.navigator().top()->objectName(), page);
+        QCOMPARE(app.navigator().depth(), 1);
+        QCOMPARE(currentEventId(), eventId);
+        // The loads start only after the home screen's first frame.
+        QCOMPARE(registrations.count(), 0);
+
+        QTest::qWait(50);
+        const int expectedLoads = page == QLatin1String("homeScreen") ? 1 : 0;
+        QCOMPARE(registrations.count(), expectedLoads);
+        QCOMPARE(participants.count(), expectedLoads);
+        if (expectedLoads) {
+            QCOMPARE(registrations.first().first().toString(), eventId);
+            QCOMPARE(participants.first().first().toString(), eventId);
+        }
+    }
+
+    void splash_unreadablePreferences_opensHomeAfterSecondWaitWithoutLoads()
+    {
+        // A folder where the settings file should be: the store cannot be read.
+        QDir(m_settingsDir.path()).mkpath(QStringLiteral("Kavrin/kavrin.conf"));
+
+        MyApp app(MyApp::Options { { Initial, AfterFailure } });
+        auto &loads = app.registry().get<TicketRegistrationProvider>();
+        QSignalSpy registrations(&loads, &TicketRegistrationProvider::registrationFetchStarted);
+        QSignalSpy navigated(&app.navigator(), &Navigator::topChanged);
+        QTest::ignoreMessage(QtDebugMsg,
+            QRegularExpression(QStringLiteral("^Error initializing ticket registration data: .+")));
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(navigated.wait(2000));
+        QVERIFY(clock.elapsed() >= (Initial + AfterFailure).count() - 5);
+        QCOMPARE(app.navigator().top()->objectName(), QStringLiteral("homeScreen"));
+        QTest::qWait(50);
+        QCOMPARE(registrations.count(), 0);
+        QCOMPARE(currentEventId(), QStringLiteral("unset"));
+    }
+
+    void snackBar_floatsAboveTheEdgeAndQueuesTheNextMessage()
+    {
+        QWidget window;
+        window.resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *host = SnackBarHost::forWindow(&window);
+        host->setNormalDuration(80ms);
+
+        AppUtils::showInSnackBarNormal(QStringLiteral("Badge printed successfully!"), &window);
+        AppUtils::showInSnackBarNormal(QStringLiteral("Failed to print badge"), &window);
+        QCOMPARE(host->currentText(), QStringLiteral("Badge printed successfully!"));
+        QCOMPARE(host->pending(), 1);
+        QCOMPARE(host->geometry().left(), 5);
+        QCOMPARE(host->geometry().right(), window.width() - 1 - 5);
+        QCOMPARE(host->geometry().bottom(), window.height() - 1 - 5);
+
+        auto *label = host->findChild<QLabel *>(QStringLiteral("snackBarLabel"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible);
+        QCOMPARE(
+            accessible->text(QAccessible::Name), QStringLiteral("Badge printed successfully!"));
+        auto *close = host->findChild<QToolButton *>(QStringLiteral("snackBarCloseButton"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name),
+            QStringLiteral("Close"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            host->currentText(), QStringLiteral("Failed to print badge"), 1000);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(host->currentText(), QString());
+        QVERIFY(!host->isVisible());
+    }
+
+    void navigator_pushPopAndMountedTest()
+    {
+        QStackedWidget stack;
+        Navigator navigator(&stack);
+        auto *first = new QWidget;
+        auto *second = new QWidget;
+        navigator.push(first);
+        navigator.push(second);
+        QCOMPARE(navigator.top(), second);
+        QVERIFY(navigator.isMounted(first));
+        QVERIFY(navigator.pop());
+        QCOMPARE(navigator.top(), first);
+        QVERIFY(!navigator.isMounted(second));
+        QVERIFY(!navigator.pop());
+
+        auto *third = new QWidget;
+        QPointer<QWidget> replaced(first);
+        navigator.replace(third);
+        QVERIFY(!navigator.isMounted(first));
+        QCOMPARE(navigator.depth(), 1);
+        QTRY_VERIFY(!replaced);
+    }
+
+private:
+    QTemporaryDir m_settingsDir;
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
