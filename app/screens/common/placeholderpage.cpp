@@ -25,9 +25,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, const QString &note, QWid
 
     auto *body = new QLabel(note, this);
     body->setObjectName(QStringLiteral("noteLabel"));
-    body->setWordWrap(true);
     body->setAlignment(Qt::AlignHCenter);
-    body->setMaximumWidth(420);
     body->setForegroundRole(QPalette::PlaceholderText);
 
     auto *column = new QVBoxLayout(this);
