@@ -1,13 +1,73 @@
 #include "host/zebraprinterplugin.h"
 
+#include "host/hostlog.h"
+
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
 
-namespace kavrin::host {
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QUuid>
 
-ZebraPrinterPlugin *ZebraPrinterPlugin::registerWithRegistrar(engine::PluginRegistrar *registrar)
+namespace kavrin::host {
+namespace {
+
+const QString PrinterNameKey = QStringLiteral("printerName");
+const QString ZplCommandsKey = QStringLiteral("zplCommands");
+
+// The text under `key` when `arguments` is a non-empty map that holds one.
+std::optional<QString> textArgument(const QVariant &arguments, const QString &key)
 {
-    auto *plugin = new ZebraPrinterPlugin;
+    if (arguments.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = arguments.toMap();
+    const auto it = map.constFind(key);
+    if (map.isEmpty() || it == map.cend() || it->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return it->toString();
+}
+
+QString normalizeLineEndings(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+QStringList words(const QString &line)
+{
+    return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The job file holds attendee names and may sit in a shared /tmp: it is always a new file
+// (an existing file or a planted link makes the open fail) readable by its owner alone.
+QString writeJobFile(const QString &directory, const QString &zpl)
+{
+    const QString name = QStringLiteral("badge_")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".zpl");
+    const QString path = QDir(directory).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        HostLog::write(QStringLiteral("ZPL write failed: ") + file.errorString());
+        return path;
+    }
+    const QByteArray bytes = zpl.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        HostLog::write(QStringLiteral("ZPL write failed: ") + file.errorString());
+    return path;
+}
+
+} // namespace
+
+ZebraPrinterPlugin *ZebraPrinterPlugin::registerWithRegistrar(
+    engine::PluginRegistrar *registrar, PrinterTools tools)
+{
+    auto *plugin = new ZebraPrinterPlugin(std::move(tools));
     registrar->publish(plugin);
     auto *channel = new engine::MethodChannel(
         QString::fromLatin1(ChannelName), registrar->messenger(), plugin);
@@ -18,17 +78,215 @@ ZebraPrinterPlugin *ZebraPrinterPlugin::registerWithRegistrar(engine::PluginRegi
     return plugin;
 }
 
-ZebraPrinterPlugin::ZebraPrinterPlugin(QObject *parent)
+ZebraPrinterPlugin::ZebraPrinterPlugin(PrinterTools tools, QObject *parent)
     : QObject(parent)
-{ }
+    , m_tools(std::move(tools))
+{
+    if (m_tools.jobDirectory.isEmpty())
+        m_tools.jobDirectory = QDir::tempPath();
+    if (!m_tools.systemPrinterNames)
+        m_tools.systemPrinterNames = [] { return QPrinterInfo::availablePrinterNames(); };
+}
 
 ZebraPrinterPlugin::~ZebraPrinterPlugin() = default;
 
 void ZebraPrinterPlugin::handleMethodCall(
     const engine::MethodCall &call, const engine::MethodResult &result)
 {
-    Q_UNUSED(call);
-    result.notImplemented();
+    const QString &method = call.method;
+    if (method == QLatin1String("initialize")) {
+        result.success(true);
+    } else if (method == QLatin1String("getAvailablePrinters")) {
+        answerAvailablePrinters(result);
+    } else if (method == QLatin1String("getDefaultPrinter")) {
+        answerDefaultPrinter(result);
+    } else if (method == QLatin1String("connectToDefaultPrinter")) {
+        answerConnectToDefault(result);
+    } else if (method == QLatin1String("connectToPrinter")) {
+        const auto name = textArgument(call.arguments, PrinterNameKey);
+        if (!name) {
+            result.error(
+                QStringLiteral("INVALID_ARGUMENTS"), QStringLiteral("printerName is required"));
+            return;
+        }
+        m_currentPrinterName = *name;
+        result.success(true);
+    } else if (method == QLatin1String("printZPL")) {
+        if (!m_currentPrinterName || m_currentPrinterName->isEmpty()) {
+            result.error(QStringLiteral("NO_PRINTER"), QStringLiteral("No printer connected"));
+            return;
+        }
+        const auto zpl = textArgument(call.arguments, ZplCommandsKey);
+        if (!zpl) {
+            result.error(
+                QStringLiteral("INVALID_ARGUMENTS"), QStringLiteral("zplCommands is required"));
+            return;
+        }
+        // The queue is fixed now: a later connect does not move a job already handed over.
+        answerPrint(*m_currentPrinterName, *zpl, result);
+    } else if (method == QLatin1String("getPrinterStatus")) {
+        if (m_currentPrinterName)
+            result.success(QVariantMap {
+                { QStringLiteral("connected"), true }, { PrinterNameKey, *m_currentPrinterName } });
+        else
+            result.success(QVariantMap { { QStringLiteral("connected"), false } });
+    } else if (method == QLatin1String("disconnect")) {
+        m_currentPrinterName.reset();
+        result.success(true);
+    } else {
+        result.notImplemented();
+    }
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerAvailablePrinters(engine::MethodResult result)
+{
+    const PrinterTools tools = m_tools;
+    const QStringList names = co_await getPrinterNames(tools);
+    result.success(names);
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerDefaultPrinter(engine::MethodResult result)
+{
+    const PrinterTools tools = m_tools;
+    const std::optional<QString> name = co_await getDefaultPrinterName(tools);
+    result.success(name.value_or(QString()).trimmed());
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerConnectToDefault(engine::MethodResult result)
+{
+    const QPointer<ZebraPrinterPlugin> self(this);
+    const PrinterTools tools = m_tools;
+    const std::optional<QString> name = co_await getDefaultPrinterName(tools);
+    const QString trimmed = name.value_or(QString()).trimmed();
+    if (trimmed.isEmpty() || !self) {
+        result.success(false);
+        co_return;
+    }
+    self->m_currentPrinterName = trimmed;
+    result.success(true);
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerPrint(
+    QString printerName, QString zpl, engine::MethodResult result)
+{
+    const PrinterTools tools = m_tools;
+    const bool accepted = co_await submitZplToPrinter(tools, printerName, zpl);
+    result.success(accepted);
+}
+
+QStringList ZebraPrinterPlugin::parseQueueList(const QString &lpstatAccepting)
+{
+    QStringList names;
+    const QStringList lines = lpstatAccepting.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        // An indented line carries the reason why the queue above it rejects jobs.
+        if (line.front().isSpace())
+            continue;
+        const QStringList lineWords = words(line);
+        if (!lineWords.isEmpty())
+            names.append(lineWords.first());
+    }
+    return cleanNames(names);
+}
+
+std::optional<QString> ZebraPrinterPlugin::parseDefaultQueue(const QString &lpstatDefault)
+{
+    if (lpstatDefault.contains(QLatin1String("no system default destination")))
+        return std::nullopt;
+    const qsizetype colon = lpstatDefault.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        const QString name = lpstatDefault.mid(colon + 1).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    const QStringList all = words(lpstatDefault.trimmed());
+    if (all.isEmpty())
+        return std::nullopt;
+    return all.last().trimmed();
+}
+
+QStringList ZebraPrinterPlugin::cleanNames(const QStringList &names)
+{
+    QStringList cleaned;
+    for (const QString &name : names) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty() && !cleaned.contains(trimmed))
+            cleaned.append(trimmed);
+    }
+    return cleaned;
+}
+
+QCoro::Task<QStringList> ZebraPrinterPlugin::getPrinterNames(PrinterTools tools)
+{
+    const QStringList arguments { QStringLiteral("-a") };
+    const std::optional<QString> output
+        = co_await ToolRunner::runShellOut(tools.lpstat, arguments, tools.toolTimeout);
+    if (output) {
+        const QStringList names = parseQueueList(*output);
+        if (!names.isEmpty())
+            co_return names;
+    }
+    co_return cleanNames(tools.systemPrinterNames());
+}
+
+QCoro::Task<std::optional<QString>> ZebraPrinterPlugin::getDefaultPrinterName(PrinterTools tools)
+{
+    const QStringList arguments { QStringLiteral("-d") };
+    const std::optional<QString> output
+        = co_await ToolRunner::runShellOut(tools.lpstat, arguments, tools.toolTimeout);
+    if (output) {
+        if (const auto name = parseDefaultQueue(*output))
+            co_return name;
+    }
+    const QStringList names = co_await getPrinterNames(tools);
+    if (names.isEmpty())
+        co_return std::nullopt;
+    co_return names.first();
+}
+
+QCoro::Task<bool> ZebraPrinterPlugin::submitZplToPrinter(
+    PrinterTools tools, QString printerName, QString zpl)
+{
+    if (!zpl.contains(QLatin1String("^XZ")))
+        zpl += QLatin1String("^XZ");
+    const QString text = normalizeLineEndings(zpl);
+    const QString path = writeJobFile(tools.jobDirectory, text);
+    const auto cleanUp = [&path] { QFile::remove(path); };
+
+    const QStringList lpFile { QStringLiteral("-d"), printerName, QStringLiteral("-o"),
+        QStringLiteral("raw"), path };
+    const ToolStatus lp = co_await ToolRunner::runShellStatus(tools.lp, lpFile, tools.toolTimeout);
+    // lp and lpr have handed the file to the scheduler when they exit, so it may go now.
+    if (lp.status == 0) {
+        cleanUp();
+        co_return true;
+    }
+    HostLog::write(QStringLiteral("lp(file) failed (status %1): %2")
+                       .arg(lp.status)
+                       .arg(lp.errorOutput.value_or(QString())));
+
+    const QStringList lprFile { QStringLiteral("-P"), printerName, QStringLiteral("-o"),
+        QStringLiteral("raw"), path };
+    const ToolStatus lpr
+        = co_await ToolRunner::runShellStatus(tools.lpr, lprFile, tools.toolTimeout);
+    cleanUp();
+    if (lpr.status == 0)
+        co_return true;
+    HostLog::write(QStringLiteral("lpr(file) failed (status %1): %2")
+                       .arg(lpr.status)
+                       .arg(lpr.errorOutput.value_or(QString())));
+
+    const QStringList lpInput { QStringLiteral("-d"), printerName, QStringLiteral("-o"),
+        QStringLiteral("raw"), QStringLiteral("-") };
+    if (co_await ToolRunner::runShellStatusWithInput(tools.lp, lpInput, text, tools.toolTimeout)
+        == 0)
+        co_return true;
+
+    const QStringList lprInput { QStringLiteral("-P"), printerName, QStringLiteral("-o"),
+        QStringLiteral("raw"), QStringLiteral("-") };
+    co_return co_await ToolRunner::runShellStatusWithInput(
+        tools.lpr, lprInput, text, tools.toolTimeout)
+        == 0;
 }
 
 } // namespace kavrin::host

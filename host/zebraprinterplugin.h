@@ -1,9 +1,12 @@
 #pragma once
 
+#include "host/printertools.h"
+
 #include <QObject>
 
+#include <optional>
+
 namespace kavrin::engine {
-class MethodChannel;
 struct MethodCall;
 class MethodResult;
 class PluginRegistrar;
@@ -11,7 +14,8 @@ class PluginRegistrar;
 
 namespace kavrin::host {
 
-// The host's half of the printer bridge, on the channel "zebra_printer_channel".
+// The host's half of the printer bridge, on the channel "zebra_printer_channel". It remembers
+// one print queue and hands ZPL to it as raw jobs through the CUPS tools.
 class ZebraPrinterPlugin final : public QObject
 {
     Q_OBJECT
@@ -20,12 +24,36 @@ class ZebraPrinterPlugin final : public QObject
 public:
     static constexpr char ChannelName[] = "zebra_printer_channel";
 
-    static ZebraPrinterPlugin *registerWithRegistrar(engine::PluginRegistrar *registrar);
+    static ZebraPrinterPlugin *registerWithRegistrar(
+        engine::PluginRegistrar *registrar, PrinterTools tools = {});
 
-    explicit ZebraPrinterPlugin(QObject *parent = nullptr);
+    explicit ZebraPrinterPlugin(PrinterTools tools = {}, QObject *parent = nullptr);
     ~ZebraPrinterPlugin() override;
 
+    // Answers every call exactly once, always on this object's thread.
     void handleMethodCall(const engine::MethodCall &call, const engine::MethodResult &result);
+
+    std::optional<QString> currentPrinterName() const { return m_currentPrinterName; }
+
+    // The parsing of lpstat's output, on its own so it can be checked against captured output.
+    static QStringList parseQueueList(const QString &lpstatAccepting);
+    // Gives nothing when the output names no default queue.
+    static std::optional<QString> parseDefaultQueue(const QString &lpstatDefault);
+    static QStringList cleanNames(const QStringList &names);
+
+private:
+    QCoro::Task<> answerAvailablePrinters(engine::MethodResult result);
+    QCoro::Task<> answerDefaultPrinter(engine::MethodResult result);
+    QCoro::Task<> answerConnectToDefault(engine::MethodResult result);
+    QCoro::Task<> answerPrint(QString printerName, QString zpl, engine::MethodResult result);
+
+    static QCoro::Task<QStringList> getPrinterNames(PrinterTools tools);
+    static QCoro::Task<std::optional<QString>> getDefaultPrinterName(PrinterTools tools);
+    static QCoro::Task<bool> submitZplToPrinter(
+        PrinterTools tools, QString printerName, QString zpl);
+
+    PrinterTools m_tools;
+    std::optional<QString> m_currentPrinterName;
 };
 
 } // namespace kavrin::host

@@ -1,0 +1,107 @@
+#include "app/core/utils/zplgenerator.h"
+
+#include <initializer_list>
+
+namespace kavrin::app {
+namespace {
+
+struct TextField
+{
+    int x;
+    int y;
+    int height;
+    int width;
+    QString text;
+};
+
+struct Label
+{
+    int printWidth;
+    int labelLength;
+    int qrX;
+    int qrY;
+    int magnification;
+    QString qrData;
+};
+
+// Carets and tildes start ZPL commands; inside a field they would end it.
+QString sanitize(QString value)
+{
+    value.remove(QLatin1Char('^'));
+    value.remove(QLatin1Char('~'));
+    return value;
+}
+
+QString build(const Label &label, std::initializer_list<TextField> fields)
+{
+    QString zpl;
+    const auto line = [&zpl](const QString &text) {
+        zpl += text;
+        zpl += QLatin1Char('\n');
+    };
+    line(QStringLiteral("^XA"));
+    // UTF-8 field data: without it the printer reads "José" byte by byte.
+    line(QStringLiteral("^CI28"));
+    line(QStringLiteral("^PW%1").arg(label.printWidth));
+    line(QStringLiteral("^LL%1").arg(label.labelLength));
+    line(QStringLiteral("^LH0,0"));
+    line(QStringLiteral("^FO%1,%2^BQN,2,%3^FDQA,")
+             .arg(label.qrX)
+             .arg(label.qrY)
+             .arg(label.magnification)
+        + sanitize(label.qrData) + QStringLiteral("^FS"));
+    for (const TextField &field : fields) {
+        // The right margin matches the QR code's left margin.
+        const int block = label.printWidth - field.x - label.qrX;
+        line(QStringLiteral("^FO%1,%2^A0N,%3,%4^FB%5,1,0,L,0^FD")
+                 .arg(field.x)
+                 .arg(field.y)
+                 .arg(field.height)
+                 .arg(field.width)
+                 .arg(block)
+            + sanitize(field.text) + QStringLiteral("^FS"));
+    }
+    line(QStringLiteral("^XZ"));
+    return ZPLGenerator::normalizeLineEndings(zpl);
+}
+
+} // namespace
+
+QString ZPLGenerator::badgeLayout_1(const QString &formattedTicketNumber, const QString &name,
+    const QString &qrData, const QString &subtitle)
+{
+    return build({ 812, 609, 140, 40, 6, qrData },
+        { { 330, 60, 40, 32, name }, { 330, 110, 28, 22, formattedTicketNumber },
+            { 330, 155, 26, 20, subtitle } });
+}
+
+QString ZPLGenerator::badgeLayout_2(const QString &formattedTicketNumber, const QString &name,
+    const QString &qrData, const QString &subtitle)
+{
+    return build({ 406, 203, 25, 5, 5, qrData },
+        { { 185, 25, 32, 24, name }, { 185, 60, 24, 18, formattedTicketNumber },
+            { 185, 95, 24, 18, subtitle } });
+}
+
+QString ZPLGenerator::badgeLayout_3(const QString &formattedTicketNumber, const QString &name,
+    const QString &idText, const QString &qrData, const QString &company)
+{
+    return build({ 1827, 812, 50, 30, 8, qrData },
+        { { 310, 60, 60, 48, name }, { 310, 120, 40, 32, formattedTicketNumber },
+            { 310, 170, 36, 28, company }, { 310, 220, 32, 24, QStringLiteral("ID: ") + idText } });
+}
+
+QString ZPLGenerator::generateQROnlyZPL(const QString &qrData)
+{
+    return build({ 406, 406, 128, 20, 5, qrData }, {});
+}
+
+QString ZPLGenerator::normalizeLineEndings(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+} // namespace kavrin::app

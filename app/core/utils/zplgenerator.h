@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QString>
+
+namespace kavrin::app {
+
+// Writes the ZPL of one label. Every line ends in CR LF, "^XZ" included.
+class KAVRIN_APP_EXPORT ZPLGenerator
+{
+public:
+    // 812 x 609 dots: QR code on the left, name, ticket number and subtitle beside it.
+    static QString badgeLayout_1(const QString &formattedTicketNumber, const QString &name,
+        const QString &qrData, const QString &subtitle);
+    // 406 x 203 dots, the same fields smaller.
+    static QString badgeLayout_2(const QString &formattedTicketNumber, const QString &name,
+        const QString &qrData, const QString &subtitle);
+    // 1827 x 812 dots: adds the company and an "ID: " line.
+    static QString badgeLayout_3(const QString &formattedTicketNumber, const QString &name,
+        const QString &idText, const QString &qrData, const QString &company);
+    // A 2 x 2 inch label with the QR code alone.
+    static QString generateQROnlyZPL(const QString &qrData);
+
+    // CR LF pairs and lone CRs become LF, then every LF becomes CR LF.
+    static QString normalizeLineEndings(QString text);
+};
+
+} // namespace kavrin::app

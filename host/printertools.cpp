@@ -1,0 +1,116 @@
+#include "host/printertools.h"
+
+#include "host/hostlog.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringDecoder>
+
+#include <qcoro/qcoroprocess.h>
+#include <qcoro/qcorosignal.h>
+
+namespace kavrin::host {
+namespace {
+
+// CUPS translates what it prints; the parsing reads the English text. CUPS on macOS only
+// honours the locale once SOFTWARE is set.
+QProcessEnvironment toolEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("SOFTWARE"), QString());
+    return environment;
+}
+
+int exitStatusOf(const QProcess &process)
+{
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A program that is not there leaves the starting state without ever emitting started(), so
+// the state is what tells.
+QCoro::Task<bool> started(QProcess &process)
+{
+    while (process.state() == QProcess::Starting)
+        co_await qCoro(&process, &QProcess::stateChanged);
+    co_return process.state() == QProcess::Running;
+}
+
+QCoro::Task<bool> finish(QProcess &process, std::chrono::milliseconds timeout)
+{
+    // GCC 12 destroys temporaries inside a co_await expression twice: the wrappers are locals.
+    auto awaitable = qCoro(process);
+    const bool finished = co_await awaitable.waitForFinished(timeout);
+    if (!finished) {
+        process.kill();
+        co_await awaitable.waitForFinished(std::chrono::milliseconds(5000));
+    }
+    co_return finished;
+}
+
+} // namespace
+
+std::optional<QString> ToolRunner::decodeUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QCoro::Task<std::optional<QString>> ToolRunner::runShellOut(
+    QString tool, QStringList arguments, std::chrono::milliseconds timeout)
+{
+    QProcess process;
+    process.setProcessEnvironment(toolEnvironment());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(tool, arguments);
+    if (!co_await started(process)) {
+        HostLog::write(QStringLiteral("runShellOut error: ") + process.errorString());
+        co_return std::nullopt;
+    }
+    if (!co_await finish(process, timeout))
+        co_return std::nullopt;
+    co_return decodeUtf8(process.readAllStandardOutput());
+}
+
+QCoro::Task<ToolStatus> ToolRunner::runShellStatus(
+    QString tool, QStringList arguments, std::chrono::milliseconds timeout)
+{
+    QProcess process;
+    process.setProcessEnvironment(toolEnvironment());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(tool, arguments);
+    if (!co_await started(process))
+        co_return ToolStatus { -1, process.errorString() };
+    if (!co_await finish(process, timeout))
+        co_return ToolStatus { -1, QStringLiteral("timed out") };
+    co_return ToolStatus { exitStatusOf(process), decodeUtf8(process.readAllStandardError()) };
+}
+
+QCoro::Task<int> ToolRunner::runShellStatusWithInput(
+    QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout)
+{
+    QProcess process;
+    process.setProcessEnvironment(toolEnvironment());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(tool, arguments);
+    if (!co_await started(process)) {
+        HostLog::write(QStringLiteral("runShellStatusWithInput error: ") + process.errorString());
+        co_return -1;
+    }
+    // QProcess writes the input from the event loop while it reads the error output.
+    process.write(input.toUtf8());
+    process.closeWriteChannel();
+    if (!co_await finish(process, timeout))
+        co_return -1;
+    const std::optional<QString> error = decodeUtf8(process.readAllStandardError());
+    if (error && !error->trimmed().isEmpty())
+        HostLog::write(tool + QStringLiteral(" stdin failed: ") + *error);
+    co_return exitStatusOf(process);
+}
+
+} // namespace kavrin::host

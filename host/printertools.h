@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace kavrin::host {
+
+// Where the CUPS tools are and how long one may take. Tests point them at scripts.
+struct PrinterTools
+{
+    QString lpstat = QStringLiteral("/usr/bin/lpstat");
+    QString lp = QStringLiteral("/usr/bin/lp");
+    QString lpr = QStringLiteral("/usr/bin/lpr");
+    // Where job files go: the user's temporary directory unless a test says otherwise.
+    QString jobDirectory;
+    std::chrono::milliseconds toolTimeout { 60000 };
+    // The operating system's printer names, for when lpstat gives none.
+    std::function<QStringList()> systemPrinterNames;
+};
+
+struct ToolStatus
+{
+    int status = -1;
+    std::optional<QString> errorOutput;
+};
+
+// The three ways the plug-in runs a tool: directly, never through a shell, with every pipe read
+// while the tool runs so that a chatty tool cannot stall on a full pipe.
+class ToolRunner
+{
+public:
+    // The standard output, or nothing when the tool could not start or wrote no valid UTF-8.
+    static QCoro::Task<std::optional<QString>> runShellOut(
+        QString tool, QStringList arguments, std::chrono::milliseconds timeout);
+    static QCoro::Task<ToolStatus> runShellStatus(
+        QString tool, QStringList arguments, std::chrono::milliseconds timeout);
+    static QCoro::Task<int> runShellStatusWithInput(
+        QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout);
+
+    static std::optional<QString> decodeUtf8(const QByteArray &bytes);
+};
+
+} // namespace kavrin::host

@@ -1,0 +1,370 @@
+#include "host/hostlog.h"
+#include "host/zebraprinterplugin.h"
+
+#include "engine/binarymessenger.h"
+#include "engine/methodchannel.h"
+#include "engine/pluginregistry.h"
+
+#include "support/awaittask.h"
+#include "support/cupsfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin;
+using engine::MethodCallError;
+
+namespace {
+
+struct Answer
+{
+    QVariant value;
+    QString errorCode;
+    QString errorMessage;
+    bool notImplemented = false;
+};
+
+// A fake tool: a shell script that does what the test says.
+QString writeScript(const QString &dir, const QString &name, const QString &body)
+{
+    const QString path = dir + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class PrinterPluginTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_log;
+    std::unique_ptr<engine::BinaryMessenger> m_messenger;
+    std::unique_ptr<engine::PluginRegistry> m_registry;
+    std::unique_ptr<engine::MethodChannel> m_channel;
+    host::ZebraPrinterPlugin *m_plugin = nullptr;
+
+    void startPlugin(host::PrinterTools tools)
+    {
+        m_channel.reset();
+        m_registry.reset();
+        m_messenger = std::make_unique<engine::BinaryMessenger>();
+        m_registry = std::make_unique<engine::PluginRegistry>(m_messenger.get());
+        tools.jobDirectory = m_dir.path();
+        m_plugin = host::ZebraPrinterPlugin::registerWithRegistrar(
+            m_registry->registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")), tools);
+        m_channel = std::make_unique<engine::MethodChannel>(
+            QStringLiteral("zebra_printer_channel"), m_messenger.get());
+    }
+
+    host::PrinterTools fakeTools(
+        const QString &lpstatBody, const QString &lpBody = {}, const QString &lprBody = {})
+    {
+        host::PrinterTools tools;
+        tools.systemPrinterNames = [] { return QStringList(); };
+        tools.lpstat = writeScript(m_dir.path(), QStringLiteral("lpstat"), lpstatBody);
+        tools.lp = writeScript(m_dir.path(), QStringLiteral("lp"),
+            lpBody.isEmpty() ? QStringLiteral("exit 0") : lpBody);
+        tools.lpr = writeScript(m_dir.path(), QStringLiteral("lpr"),
+            lprBody.isEmpty() ? QStringLiteral("exit 0") : lprBody);
+        return tools;
+    }
+
+    Answer call(const QString &method, const QVariant &arguments = {})
+    {
+        Answer answer;
+        try {
+            answer.value = testsupport::awaitTask(m_channel->invokeMethod(method, arguments));
+        } catch (const MethodCallError &error) {
+            if (error.kind() == MethodCallError::Kind::ErrorReply) {
+                answer.errorCode = error.code();
+                answer.errorMessage = error.message();
+            } else {
+                answer.notImplemented = true;
+            }
+        }
+        return answer;
+    }
+
+    static QVariantMap map(const QString &key, const QVariant &value)
+    {
+        return QVariantMap { { key, value } };
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        host::HostLog::setSink([this](const QString &line) { m_log.append(line); });
+    }
+
+    void init()
+    {
+        m_log.clear();
+        startPlugin(fakeTools(QStringLiteral("echo 'system default destination: Zebra_1'")));
+    }
+
+    void protocol_answersAsTheTableSays()
+    {
+        QCOMPARE(call(QStringLiteral("initialize")).value, QVariant(true));
+
+        // No printer is tested before the arguments.
+        Answer answer = call(QStringLiteral("printZPL"));
+        QCOMPARE(answer.errorCode, QStringLiteral("NO_PRINTER"));
+        QCOMPARE(answer.errorMessage, QStringLiteral("No printer connected"));
+
+        QCOMPARE(call(QStringLiteral("getPrinterStatus")).value.toMap(),
+            map(QStringLiteral("connected"), false));
+
+        QCOMPARE(call(QStringLiteral("connectToPrinter"),
+                     map(QStringLiteral("printerName"), QStringLiteral(" Zebra 2 ")))
+                     .value,
+            QVariant(true));
+        QCOMPARE(m_plugin->currentPrinterName(), QStringLiteral(" Zebra 2 "));
+        const QVariantMap connected { { QStringLiteral("connected"), true },
+            { QStringLiteral("printerName"), QStringLiteral(" Zebra 2 ") } };
+        QCOMPARE(call(QStringLiteral("getPrinterStatus")).value.toMap(), connected);
+
+        answer = call(QStringLiteral("printZPL"), map(QStringLiteral("other"), 1));
+        QCOMPARE(answer.errorCode, QStringLiteral("INVALID_ARGUMENTS"));
+        QCOMPARE(answer.errorMessage, QStringLiteral("zplCommands is required"));
+
+        QCOMPARE(call(QStringLiteral("disconnect")).value, QVariant(true));
+        QCOMPARE(call(QStringLiteral("getPrinterStatus")).value.toMap(),
+            map(QStringLiteral("connected"), false));
+        QVERIFY(call(QStringLiteral("print")).notImplemented);
+        QVERIFY(call(QStringLiteral("PRINTZPL")).notImplemented);
+    }
+
+    void connectToPrinter_refusesMalformedArguments_data()
+    {
+        QTest::addColumn<QVariant>("arguments");
+        QTest::newRow("none") << QVariant();
+        QTest::newRow("not a map") << QVariant(QStringLiteral("Zebra"));
+        QTest::newRow("empty map") << QVariant(QVariantMap());
+        QTest::newRow("key missing") << QVariant(map(QStringLiteral("name"), QStringLiteral("Z")));
+        QTest::newRow("not a text") << QVariant(map(QStringLiteral("printerName"), 5));
+    }
+
+    void connectToPrinter_refusesMalformedArguments()
+    {
+        QFETCH(QVariant, arguments);
+        const Answer answer = call(QStringLiteral("connectToPrinter"), arguments);
+        QCOMPARE(answer.errorCode, QStringLiteral("INVALID_ARGUMENTS"));
+        QCOMPARE(answer.errorMessage, QStringLiteral("printerName is required"));
+        QVERIFY(!m_plugin->currentPrinterName());
+    }
+
+    void connectToEmptyName_isAcceptedButCannotPrint()
+    {
+        QCOMPARE(
+            call(QStringLiteral("connectToPrinter"), map(QStringLiteral("printerName"), QString()))
+                .value,
+            QVariant(true));
+        const QVariantMap status { { QStringLiteral("connected"), true },
+            { QStringLiteral("printerName"), QString() } };
+        QCOMPARE(call(QStringLiteral("getPrinterStatus")).value.toMap(), status);
+        QCOMPARE(call(QStringLiteral("printZPL"),
+                     map(QStringLiteral("zplCommands"), QStringLiteral("^XA^XZ")))
+                     .errorCode,
+            QStringLiteral("NO_PRINTER"));
+    }
+
+    void connectToDefaultPrinter_storesTheTrimmedDefault()
+    {
+        startPlugin(fakeTools(QStringLiteral("echo 'system default destination:   Zebra_1  '")));
+        QCOMPARE(
+            call(QStringLiteral("getDefaultPrinter")).value, QVariant(QStringLiteral("Zebra_1")));
+        QCOMPARE(call(QStringLiteral("connectToDefaultPrinter")).value, QVariant(true));
+        QCOMPARE(m_plugin->currentPrinterName(), QStringLiteral("Zebra_1"));
+    }
+
+    void connectToDefaultPrinter_withoutAnyQueue_answersFalse()
+    {
+        startPlugin(fakeTools(QStringLiteral("[ \"$1\" = -d ] && echo 'no system default "
+                                             "destination'; exit 0")));
+        QCOMPARE(call(QStringLiteral("getDefaultPrinter")).value, QVariant(QString()));
+        QCOMPARE(call(QStringLiteral("connectToDefaultPrinter")).value, QVariant(false));
+        QVERIFY(!m_plugin->currentPrinterName());
+    }
+
+    void getAvailablePrinters_listsEachAcceptingQueueOnce()
+    {
+        startPlugin(fakeTools(QStringLiteral(
+            "printf 'Zebra_A accepting requests since Mon\\n\\nZebra_B not accepting requests "
+            "since Mon -\\n\\tPaused by admin\\n  Zebra_A accepting requests\\nZebra_C x\\n'")));
+        QCOMPARE(call(QStringLiteral("getAvailablePrinters")).value.toStringList(),
+            (QStringList {
+                QStringLiteral("Zebra_A"), QStringLiteral("Zebra_B"), QStringLiteral("Zebra_C") }));
+    }
+
+    void parseQueueList_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("queues");
+        QTest::newRow("empty") << QString() << QStringList();
+        QTest::newRow("blank lines and repeats")
+            << QStringLiteral("\n\nA accepting\n\nB accepting\nA accepting\n\n")
+            << QStringList { QStringLiteral("A"), QStringLiteral("B") };
+        QTest::newRow("surrounding spaces keep the first word") << QStringLiteral(
+            "A    accepting   \nB\n") << QStringList { QStringLiteral("A"), QStringLiteral("B") };
+        QTest::newRow("reason line under a rejecting queue") << QStringLiteral(
+            "Zebra not accepting requests since Tue -\n\tRejecting Jobs\n"
+            "        disabled by admin\n") << QStringList { QStringLiteral("Zebra") };
+        QTest::newRow("only spaces") << QStringLiteral("   \n \n") << QStringList();
+    }
+
+    void parseQueueList()
+    {
+        QFETCH(QString, output);
+        QFETCH(QStringList, queues);
+        QCOMPARE(host::ZebraPrinterPlugin::parseQueueList(output), queues);
+    }
+
+    void parseDefaultQueue_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("queue");
+        QTest::newRow("colon form")
+            << QStringLiteral("system default destination: Zebra_1\n") << QStringLiteral("Zebra_1");
+        QTest::newRow("no default")
+            << QStringLiteral("no system default destination\n") << QString();
+        QTest::newRow("no colon gives the last word")
+            << QStringLiteral("default is  Zebra_2 \n") << QStringLiteral("Zebra_2");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("only spaces") << QStringLiteral("  \n") << QString();
+    }
+
+    void parseDefaultQueue()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, queue);
+        QCOMPARE(host::ZebraPrinterPlugin::parseDefaultQueue(output).value_or(QString()), queue);
+    }
+
+    void print_fallsBackInOrderAndLogsEachFailedFileAttempt()
+    {
+        const QString record = m_dir.filePath(QStringLiteral("calls"));
+        QFile::remove(record);
+        const QString fail = QStringLiteral("echo \"$(basename $0) $*\" >> '%1'; "
+                                            "[ \"$5\" = - ] && cat > '%1.stdin.'$(basename $0); "
+                                            "echo \"$(basename $0): refused\" >&2; exit 1")
+                                 .arg(record);
+        auto tools = fakeTools(QStringLiteral("exit 0"), fail,
+            QStringLiteral("echo \"lpr $*\" >> '%1'; [ \"$5\" = - ] && "
+                           "{ cat > '%1.stdin.lpr'; exit 0; }; echo 'lpr: no "
+                           "queue' >&2; exit 2")
+                .arg(record));
+        startPlugin(tools);
+        call(QStringLiteral("connectToPrinter"),
+            map(QStringLiteral("printerName"), QStringLiteral("Desk 1")));
+        const Answer answer = call(QStringLiteral("printZPL"),
+            map(QStringLiteral("zplCommands"), QStringLiteral("^XA\n^FDJosé^FS")));
+        QCOMPARE(answer.value, QVariant(true));
+
+        QFile calls(record);
+        QVERIFY(calls.open(QIODevice::ReadOnly));
+        const QStringList lines
+            = QString::fromUtf8(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].startsWith(QLatin1String("lp -d Desk 1 -o raw ")));
+        QVERIFY(lines[0].contains(QLatin1String("/badge_")));
+        QVERIFY(lines[1].startsWith(QLatin1String("lpr -P Desk 1 -o raw ")));
+        QCOMPARE(lines[2], QStringLiteral("lp -d Desk 1 -o raw -"));
+        QCOMPARE(lines[3], QStringLiteral("lpr -P Desk 1 -o raw -"));
+
+        QFile input(record + QStringLiteral(".stdin.lpr"));
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        QCOMPARE(input.readAll(), QStringLiteral("^XA\r\n^FDJosé^FS^XZ").toUtf8());
+
+        QCOMPARE(m_log.size(), 3);
+        QCOMPARE(m_log[0], QStringLiteral("lp(file) failed (status 1): lp: refused\n"));
+        QCOMPARE(m_log[1], QStringLiteral("lpr(file) failed (status 2): lpr: no queue\n"));
+        QVERIFY(m_log[2].endsWith(QLatin1String("/lp stdin failed: lp: refused\n")));
+    }
+
+    void print_whenEveryToolFails_answersFalse()
+    {
+        auto tools = fakeTools(
+            QStringLiteral("exit 0"), QStringLiteral("exit 1"), QStringLiteral("exit 1"));
+        tools.lpr = m_dir.filePath(QStringLiteral("missing-lpr"));
+        startPlugin(tools);
+        call(QStringLiteral("connectToPrinter"),
+            map(QStringLiteral("printerName"), QStringLiteral("Q")));
+        const Answer answer = call(QStringLiteral("printZPL"),
+            map(QStringLiteral("zplCommands"), QStringLiteral("^XA^XZ")));
+        QCOMPARE(answer.value, QVariant(false));
+        QVERIFY(m_log.contains(QStringLiteral("lp(file) failed (status 1): ")));
+        QVERIFY(std::any_of(m_log.cbegin(), m_log.cend(), [](const QString &line) {
+            return line.startsWith(QLatin1String("lpr(file) failed (status -1): "));
+        }));
+        QVERIFY(std::any_of(m_log.cbegin(), m_log.cend(), [](const QString &line) {
+            return line.startsWith(QLatin1String("runShellStatusWithInput error: "));
+        }));
+    }
+
+    void print_jobFileIsNewAndPrivate()
+    {
+        const QString seen = m_dir.filePath(QStringLiteral("seen"));
+        startPlugin(fakeTools(QStringLiteral("exit 0"),
+            QStringLiteral("stat -c '%a' \"$5\" > '%1'; basename \"$5\" >> '%1';"
+                           " cat \"$5\" >> '%1'")
+                .arg(seen)));
+        call(QStringLiteral("connectToPrinter"),
+            map(QStringLiteral("printerName"), QStringLiteral("Q")));
+        QCOMPARE(call(QStringLiteral("printZPL"),
+                     map(QStringLiteral("zplCommands"), QStringLiteral("^XA\r^FDA^FS\r\n^XZ")))
+                     .value,
+            QVariant(true));
+        QFile file(seen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines[0], QByteArray("600"));
+        QVERIFY(QRegularExpression(QStringLiteral("^badge_[0-9A-F-]{36}\\.zpl$"))
+                    .match(QString::fromLatin1(lines[1]))
+                    .hasMatch());
+        QCOMPARE(lines.mid(2).join('\n'), QByteArray("^XA\r\n^FDA^FS\r\n^XZ"));
+        // Attendee names do not stay behind in the temporary folder.
+        QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("badge_*") }), QStringList());
+    }
+
+    void endToEnd_throughRealCups_data()
+    {
+        QTest::addColumn<QString>("zpl");
+        QTest::addColumn<QByteArray>("received");
+        QTest::newRow("as sent") << QStringLiteral("^XA\r\n^CI28\r\n^FDZoë^FS\r\n^XZ\r\n")
+                                 << QStringLiteral("^XA\r\n^CI28\r\n^FDZoë^FS\r\n^XZ\r\n").toUtf8();
+        QTest::newRow("end added, line endings mended") << QStringLiteral(
+            "^XA\n^FDA^FS\r^FDB^FS") << QByteArray("^XA\r\n^FDA^FS\r\n^FDB^FS^XZ");
+    }
+
+    void endToEnd_throughRealCups()
+    {
+        QFETCH(QString, zpl);
+        QFETCH(QByteArray, received);
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        startPlugin(host::PrinterTools {});
+        QCOMPARE(call(QStringLiteral("connectToPrinter"),
+                     map(QStringLiteral("printerName"), cups.queue()))
+                     .value,
+            QVariant(true));
+        QVERIFY(call(QStringLiteral("getAvailablePrinters"))
+                    .value.toStringList()
+                    .contains(cups.queue()));
+        QCOMPARE(call(QStringLiteral("printZPL"), map(QStringLiteral("zplCommands"), zpl)).value,
+            QVariant(true));
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 30000);
+        QCOMPARE(cups.jobs().first(), received);
+    }
+};
+
+QTEST_GUILESS_MAIN(PrinterPluginTest)
+#include "tst_printerplugin.moc"

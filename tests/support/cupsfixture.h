@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <memory>
+
+namespace testsupport {
+
+// A real CUPS raw queue in front of a virtual label printer that keeps each job as a file.
+// `reason()` says why it could not be set up; the test then skips with that reason.
+class CupsFixture
+{
+public:
+    CupsFixture()
+    {
+        if (!m_jobs.isValid()) {
+            m_reason = QStringLiteral("no temporary folder");
+            return;
+        }
+        if (!schedulerRunning() && !startScheduler()) {
+            m_reason = QStringLiteral("cupsd is not running and could not be started (run as "
+                                      "root or start cups first)");
+            return;
+        }
+        m_printer = std::make_unique<QProcess>();
+        m_printer->setProgram(QStringLiteral(KAVRIN_VIRTUAL_PRINTER));
+        m_printer->setArguments({ QStringLiteral("--port"), QStringLiteral("0"),
+            QStringLiteral("--dir"), m_jobs.path() });
+        m_printer->start();
+        if (!m_printer->waitForReadyRead(5000)) {
+            m_reason = QStringLiteral("the virtual printer did not start");
+            return;
+        }
+        const QString line = QString::fromUtf8(m_printer->readLine()).trimmed();
+        const QString port = line.section(QLatin1Char(' '), -1);
+        m_queue
+            = QStringLiteral("Kavrin_Test_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        QProcess lpadmin;
+        lpadmin.start(QStringLiteral("lpadmin"),
+            { QStringLiteral("-p"), m_queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                QStringLiteral("socket://127.0.0.1:") + port, QStringLiteral("-m"),
+                QStringLiteral("raw") });
+        lpadmin.waitForFinished(20000);
+        if (lpadmin.exitCode() != 0) {
+            m_reason = QStringLiteral("lpadmin could not add a queue: ")
+                + QString::fromUtf8(lpadmin.readAllStandardError());
+            m_queue.clear();
+        }
+    }
+
+    ~CupsFixture()
+    {
+        if (!m_queue.isEmpty())
+            QProcess::execute(QStringLiteral("lpadmin"), { QStringLiteral("-x"), m_queue });
+        if (m_printer) {
+            m_printer->kill();
+            m_printer->waitForFinished(2000);
+        }
+    }
+
+    QString reason() const { return m_reason; }
+    QString queue() const { return m_queue; }
+    QString jobFolder() const { return m_jobs.path(); }
+
+    // The jobs the printer has received, oldest first.
+    QList<QByteArray> jobs() const
+    {
+        QList<QByteArray> all;
+        const QDir dir(m_jobs.path());
+        for (const QString &name :
+            dir.entryList({ QStringLiteral("*.zpl") }, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                all.append(file.readAll());
+        }
+        return all;
+    }
+
+private:
+    static bool schedulerRunning()
+    {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), { QStringLiteral("-r") });
+        return lpstat.waitForFinished(5000)
+            && QString::fromUtf8(lpstat.readAllStandardOutput())
+                   .contains(QLatin1String("is running"));
+    }
+
+    static bool startScheduler()
+    {
+        QProcess::execute(QStringLiteral("cupsd"), {});
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            if (schedulerRunning())
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    QTemporaryDir m_jobs;
+    std::unique_ptr<QProcess> m_printer;
+    QString m_queue;
+    QString m_reason;
+};
+
+} // namespace testsupport
