@@ -63,7 +63,10 @@ void BinaryMessenger::setMessageHandler(
     const QString &channel, QObject *context, MessageHandler handler)
 {
     if (!handler || !context) {
-        m_handlers.remove(channel);
+        // Only the listener itself can stop listening; a caller on the same channel cannot.
+        const auto it = m_handlers.constFind(channel);
+        if (it != m_handlers.cend() && (!it->context || it->context == context))
+            m_handlers.remove(channel);
         return;
     }
     m_handlers.insert(channel, Handler { context, std::move(handler) });

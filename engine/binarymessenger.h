@@ -49,7 +49,8 @@ public:
     explicit BinaryMessenger(QObject *parent = nullptr);
     ~BinaryMessenger() override;
 
-    // A null handler removes the channel's handler. The handler goes with its context.
+    // A null handler removes the handler that `context` registered. The handler goes with its
+    // context.
     void setMessageHandler(const QString &channel, QObject *context, MessageHandler handler);
     bool hasMessageHandler(const QString &channel) const;
 

@@ -124,6 +124,20 @@ private Q_SLOTS:
         QCOMPARE(unknown.error->kind(), MethodCallError::Kind::NotImplemented);
     }
 
+    void channel_callerGoingAway_leavesTheHandlerInPlace()
+    {
+        BinaryMessenger messenger;
+        MethodChannel host(QStringLiteral("printer"), &messenger);
+        host.setMethodCallHandler(
+            [](const MethodCall &, const MethodResult &result) { result.success(true); });
+        {
+            MethodChannel caller(QStringLiteral("printer"), &messenger);
+            QCOMPARE(call(caller, QStringLiteral("initialize")).value, QVariant(true));
+        }
+        MethodChannel caller(QStringLiteral("printer"), &messenger);
+        QCOMPARE(call(caller, QStringLiteral("initialize")).value, QVariant(true));
+    }
+
     void channel_withoutHandler_failsWithNoHandler()
     {
         BinaryMessenger messenger;

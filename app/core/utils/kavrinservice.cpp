@@ -1,0 +1,93 @@
+#include "app/core/utils/kavrinservice.h"
+
+#include "app/core/utils/zebraprinterservice.h"
+#include "app/core/utils/zplgenerator.h"
+#include "app/provider/printerprovider.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace kavrin::app {
+namespace {
+
+const QString NotAvailable = QStringLiteral("N/A");
+const QString EventTicket = QStringLiteral("Event Ticket");
+
+QString orNull(const std::optional<QString> &value)
+{
+    return value.value_or(QStringLiteral("null"));
+}
+
+void show(const UiContextPtr &context, const QString &message)
+{
+    if (context && context->isMounted())
+        context->showSnackBar(message);
+}
+
+} // namespace
+
+QString KavrinService::badgeZpl(
+    const TicketRegistrationList &registration, std::optional<BadgeLayout> layout)
+{
+    const QString ticketNumber = registration.formattedTicketNumber.value_or(NotAvailable);
+    const QString name = registration.fullName.value_or(NotAvailable);
+    const QString id = registration.id.value_or(NotAvailable);
+    const QString subtitle
+        = registration.ticket ? registration.ticket->title.value_or(EventTicket) : EventTicket;
+
+    switch (layout.value_or(BadgeLayout::size3x1_5)) {
+    case BadgeLayout::size2x1:
+        return ZPLGenerator::badgeLayout_2(ticketNumber, name, id, subtitle);
+    case BadgeLayout::size9x4: {
+        const QString company
+            = registration.formData ? registration.formData->company : EventTicket;
+        return ZPLGenerator::badgeLayout_3(ticketNumber, name, id, id, company);
+    }
+    case BadgeLayout::size3x1_5:
+        break;
+    }
+    return ZPLGenerator::badgeLayout_1(ticketNumber, name, id, subtitle);
+}
+
+QCoro::Task<bool> KavrinService::instantBadgePrinter(
+    TicketRegistrationList registration, PrinterProvider &printers, UiContextPtr context)
+{
+    const QPointer<PrinterProvider> provider(&printers);
+    try {
+        qDebug().noquote() << QStringLiteral("isPrinterSetup: ")
+                + (printerSetupSaved() ? QStringLiteral("true") : QStringLiteral("false"));
+        qDebug().noquote() << QStringLiteral("defaultPrinterName: ") + orNull(defaultPrinterName());
+
+        const std::optional<QString> printer
+            = printerSetupSaved() ? defaultPrinterName() : std::nullopt;
+        if (!printer) {
+            qDebug().noquote() << QStringLiteral(
+                "Error: No printer setup. Please setup a default printer first.");
+            show(
+                context, QStringLiteral("No printer setup. Please setup a default printer first."));
+            co_return false;
+        }
+        qDebug().noquote() << QStringLiteral("Instant printing badge for: ")
+                + orNull(registration.fullName) + QStringLiteral(" using printer: ") + *printer;
+
+        const std::optional<BadgeLayout> layout = provider ? provider->badgeLayout() : std::nullopt;
+        qDebug().noquote() << QStringLiteral("badgeLayout: ")
+                + (layout ? toString(*layout) : QStringLiteral("null"));
+
+        const QString zpl = badgeZpl(registration, layout);
+        const bool printed = co_await ZebraPrinterService::printZPL(zpl);
+        if (printed) {
+            qDebug().noquote() << QStringLiteral("Badge printed successfully!");
+            show(context, QStringLiteral("Badge printed successfully!"));
+            co_return true;
+        }
+        show(context, QStringLiteral("Failed to print badge"));
+        co_return false;
+    } catch (const std::exception &error) {
+        qDebug().noquote() << QStringLiteral("Error printing badge: ")
+                + QString::fromUtf8(error.what());
+    }
+    co_return false;
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,140 @@
+#include "app/core/utils/zebraprinterservice.h"
+
+#include "app/core/utils/appbinding.h"
+
+#include "engine/methodchannel.h"
+
+#include <QDebug>
+
+namespace kavrin::app {
+namespace {
+
+using engine::MethodCallError;
+using engine::MethodChannel;
+
+class WrongAnswer : public std::runtime_error
+{
+public:
+    explicit WrongAnswer(const QString &method)
+        : std::runtime_error("unexpected answer type for " + method.toStdString())
+    { }
+};
+
+// Every call goes through here, so the failure's text is written the same way everywhere.
+// GCC 12 destroys temporaries of a co_await expression twice, hence the named locals.
+QCoro::Task<QVariant> invoke(QString method, QVariant arguments = {})
+{
+    MethodChannel channel(ZebraPrinterService::channelName, AppBinding::messenger());
+    QVariant answer = co_await channel.invokeMethod(method, arguments);
+    co_return answer;
+}
+
+void logFailure(const char *prefix, const std::exception &error)
+{
+    qDebug().noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
+}
+
+bool expectBool(const QVariant &answer, const QString &method)
+{
+    if (answer.typeId() != QMetaType::Bool)
+        throw WrongAnswer(method);
+    return answer.toBool();
+}
+
+} // namespace
+
+QCoro::Task<bool> ZebraPrinterService::initialize()
+{
+    const QString method = QStringLiteral("initialize");
+    try {
+        const QVariant answer = co_await invoke(method);
+        co_return expectBool(answer, method);
+    } catch (const std::exception &error) {
+        logFailure("Error initializing Zebra printer service: ", error);
+    }
+    co_return true;
+}
+
+QCoro::Task<QStringList> ZebraPrinterService::getAvailablePrinters()
+{
+    const QString method = QStringLiteral("getAvailablePrinters");
+    try {
+        const QVariant answer = co_await invoke(method);
+        if (answer.typeId() != QMetaType::QVariantList)
+            throw WrongAnswer(method);
+        QStringList names;
+        for (const QVariant &item : answer.toList()) {
+            if (item.typeId() != QMetaType::QString)
+                throw WrongAnswer(method);
+            names.append(item.toString());
+        }
+        co_return names;
+    } catch (const std::exception &error) {
+        logFailure("Error getting available printers: ", error);
+    }
+    co_return QStringList();
+}
+
+QCoro::Task<std::optional<QString>> ZebraPrinterService::getDefaultPrinter()
+{
+    const QString method = QStringLiteral("getDefaultPrinter");
+    try {
+        const QVariant answer = co_await invoke(method);
+        if (answer.typeId() != QMetaType::QString)
+            throw WrongAnswer(method);
+        if (answer.toString().isEmpty())
+            co_return std::nullopt;
+        co_return answer.toString();
+    } catch (const std::exception &error) {
+        logFailure("Error getting default printer: ", error);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> ZebraPrinterService::connectToPrinter(QString printerName)
+{
+    const QString method = QStringLiteral("connectToPrinter");
+    const QVariant arguments = QVariantMap { { QStringLiteral("printerName"), printerName } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        co_return expectBool(answer, method);
+    } catch (const std::exception &error) {
+        logFailure("Error connecting to printer: ", error);
+    }
+    // Not connected is the truth when the host could not be asked.
+    co_return false;
+}
+
+QCoro::Task<QVariantMap> ZebraPrinterService::getPrinterStatus()
+{
+    const QString method = QStringLiteral("getPrinterStatus");
+    try {
+        const QVariant answer = co_await invoke(method);
+        if (answer.typeId() != QMetaType::QVariantMap)
+            throw WrongAnswer(method);
+        co_return answer.toMap();
+    } catch (const std::exception &error) {
+        logFailure("Error getting printer status: ", error);
+        // A printer that could not be asked about is shown as not connected, with the reason.
+        co_return QVariantMap { { QStringLiteral("connected"), false },
+            { QStringLiteral("error"), QString::fromUtf8(error.what()) } };
+    }
+}
+
+QCoro::Task<bool> ZebraPrinterService::printZPL(QString zplCommands)
+{
+    const QString method = QStringLiteral("printZPL");
+    const QVariant arguments = QVariantMap { { QStringLiteral("zplCommands"), zplCommands } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        co_return expectBool(answer, method);
+    } catch (const std::exception &error) {
+        logFailure("Error printing ZPL: ", error);
+        qDebug().noquote() << QStringLiteral("ZPL Commands to print:");
+        qDebug().noquote() << zplCommands;
+    }
+    // A badge that did not reach a queue was not printed, whatever the reason.
+    co_return false;
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,354 @@
+#include "app/core/utils/appbinding.h"
+#include "app/core/utils/kavrinservice.h"
+#include "app/core/utils/zebraprinterservice.h"
+#include "app/core/utils/zplgenerator.h"
+#include "app/provider/printerprovider.h"
+
+#include "engine/binarymessenger.h"
+#include "engine/methodchannel.h"
+#include "engine/pluginregistry.h"
+#include "host/hostlog.h"
+#include "host/zebraprinterplugin.h"
+
+#include "support/awaittask.h"
+#include "support/cupsfixture.h"
+
+#include <QTest>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using testsupport::awaitTask;
+
+namespace {
+
+QString crlf(const QStringList &lines)
+{
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// Collects what the print flow tells the person at the desk.
+class RecordingContext final : public UiContext
+{
+public:
+    bool isMounted() const override { return true; }
+    void showSnackBar(const QString &message) override { messages.append(message); }
+    QStringList messages;
+};
+
+TicketRegistrationList guest()
+{
+    TicketRegistrationList registration;
+    registration.id = QStringLiteral("65f1c0de");
+    registration.fullName = QStringLiteral("José Zoë");
+    registration.formattedTicketNumber = QStringLiteral("TKT-0012");
+    registration.ticket = Ticket { QStringLiteral("t1"), QStringLiteral("VIP Pass"), std::nullopt };
+    FormData form;
+    form.company = QStringLiteral("Acme");
+    registration.formData = form;
+    return registration;
+}
+
+} // namespace
+
+class PrintingTest : public QObject
+{
+    Q_OBJECT
+
+    // Plays the host's printer plug-in: records each ZPL and answers as told.
+    std::unique_ptr<engine::BinaryMessenger> m_messenger;
+    std::unique_ptr<engine::MethodChannel> m_host;
+    QStringList m_printed;
+    QVariant m_printAnswer = true;
+
+    void startFakeHost()
+    {
+        m_host.reset();
+        m_messenger = std::make_unique<engine::BinaryMessenger>();
+        AppBinding::ensureInitialized(m_messenger.get());
+        m_host = std::make_unique<engine::MethodChannel>(
+            QStringLiteral("zebra_printer_channel"), m_messenger.get());
+        m_host->setMethodCallHandler(
+            [this](const engine::MethodCall &call, const engine::MethodResult &result) {
+                if (call.method == QLatin1String("printZPL")) {
+                    m_printed.append(
+                        call.arguments.toMap().value(QStringLiteral("zplCommands")).toString());
+                    result.success(m_printAnswer);
+                } else {
+                    result.notImplemented();
+                }
+            });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_printed.clear();
+        m_printAnswer = true;
+        setPrinterSetupSaved(false);
+        setDefaultPrinterName(std::nullopt);
+        host::HostLog::setSink([](const QString &) {});
+    }
+
+    void layouts_matchTheirGoldenText_data()
+    {
+        QTest::addColumn<QString>("zpl");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("layout 1")
+            << ZPLGenerator::badgeLayout_1(QStringLiteral("TKT-12"), QStringLiteral("Guest 12"),
+                   QStringLiteral("abc"), QStringLiteral("VIP"))
+            << crlf({ QStringLiteral("^XA"), QStringLiteral("^CI28"), QStringLiteral("^PW812"),
+                   QStringLiteral("^LL609"), QStringLiteral("^LH0,0"),
+                   QStringLiteral("^FO140,40^BQN,2,6^FDQA,abc^FS"),
+                   QStringLiteral("^FO330,60^A0N,40,32^FB342,1,0,L,0^FDGuest 12^FS"),
+                   QStringLiteral("^FO330,110^A0N,28,22^FB342,1,0,L,0^FDTKT-12^FS"),
+                   QStringLiteral("^FO330,155^A0N,26,20^FB342,1,0,L,0^FDVIP^FS"),
+                   QStringLiteral("^XZ") });
+        QTest::newRow("layout 2")
+            << ZPLGenerator::badgeLayout_2(QStringLiteral("TKT-12"), QStringLiteral("Guest 12"),
+                   QStringLiteral("abc"), QStringLiteral("VIP"))
+            << crlf({ QStringLiteral("^XA"), QStringLiteral("^CI28"), QStringLiteral("^PW406"),
+                   QStringLiteral("^LL203"), QStringLiteral("^LH0,0"),
+                   QStringLiteral("^FO25,5^BQN,2,5^FDQA,abc^FS"),
+                   QStringLiteral("^FO185,25^A0N,32,24^FB196,1,0,L,0^FDGuest 12^FS"),
+                   QStringLiteral("^FO185,60^A0N,24,18^FB196,1,0,L,0^FDTKT-12^FS"),
+                   QStringLiteral("^FO185,95^A0N,24,18^FB196,1,0,L,0^FDVIP^FS"),
+                   QStringLiteral("^XZ") });
+        QTest::newRow("layout 3")
+            << ZPLGenerator::badgeLayout_3(QStringLiteral("TKT-12"), QStringLiteral("Guest 12"),
+                   QStringLiteral("id9"), QStringLiteral("id9"), QStringLiteral("Acme"))
+            << crlf({ QStringLiteral("^XA"), QStringLiteral("^CI28"), QStringLiteral("^PW1827"),
+                   QStringLiteral("^LL812"), QStringLiteral("^LH0,0"),
+                   QStringLiteral("^FO50,30^BQN,2,8^FDQA,id9^FS"),
+                   QStringLiteral("^FO310,60^A0N,60,48^FB1467,1,0,L,0^FDGuest 12^FS"),
+                   QStringLiteral("^FO310,120^A0N,40,32^FB1467,1,0,L,0^FDTKT-12^FS"),
+                   QStringLiteral("^FO310,170^A0N,36,28^FB1467,1,0,L,0^FDAcme^FS"),
+                   QStringLiteral("^FO310,220^A0N,32,24^FB1467,1,0,L,0^FDID: id9^FS"),
+                   QStringLiteral("^XZ") });
+        QTest::newRow("QR only") << ZPLGenerator::generateQROnlyZPL(QStringLiteral("abc"))
+                                 << crlf({ QStringLiteral("^XA"), QStringLiteral("^CI28"),
+                                        QStringLiteral("^PW406"), QStringLiteral("^LL406"),
+                                        QStringLiteral("^LH0,0"),
+                                        QStringLiteral("^FO128,20^BQN,2,5^FDQA,abc^FS"),
+                                        QStringLiteral("^XZ") });
+    }
+
+    void layouts_matchTheirGoldenText()
+    {
+        QFETCH(QString, zpl);
+        QFETCH(QString, expected);
+        QCOMPARE(zpl, expected);
+    }
+
+    void fieldValues_areSanitisedAndLineEndingsNormalised_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("empty") << QString() << QStringLiteral("^FD^FS");
+        QTest::newRow("caret and tilde") << QStringLiteral("A^B~C") << QStringLiteral("^FDABC^FS");
+        QTest::newRow("line feed") << QStringLiteral("A\nB") << QStringLiteral("^FDA\r\nB^FS");
+        QTest::newRow("carriage return")
+            << QStringLiteral("A\rB") << QStringLiteral("^FDA\r\nB^FS");
+        QTest::newRow("pair") << QStringLiteral("A\r\nB") << QStringLiteral("^FDA\r\nB^FS");
+        QTest::newRow("long name whole")
+            << QString(300, QLatin1Char('W'))
+            << QStringLiteral("^FD") + QString(300, QLatin1Char('W')) + QStringLiteral("^FS");
+    }
+
+    void fieldValues_areSanitisedAndLineEndingsNormalised()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, field);
+        const QString zpl = ZPLGenerator::badgeLayout_1(QString(), name, name, QString());
+        QVERIFY(zpl.contains(QStringLiteral("^FO330,60^A0N,40,32^FB342,1,0,L,0") + field));
+        QVERIFY(zpl.contains(QStringLiteral("^BQN,2,6^FDQA,") + field.mid(3)));
+        QVERIFY(zpl.startsWith(QLatin1String("^XA\r\n")));
+        QVERIFY(zpl.endsWith(QLatin1String("^XZ\r\n")));
+        QCOMPARE(zpl.count(QLatin1Char('\r')), zpl.count(QLatin1Char('\n')));
+        QCOMPARE(zpl.count(QLatin1Char('\n')), zpl.count(QStringLiteral("\r\n")));
+    }
+
+    void service_withoutHost_givesItsFallbacks()
+    {
+        AppBinding::ensureInitialized(nullptr);
+        QCOMPARE(awaitTask(ZebraPrinterService::initialize()), true);
+        QCOMPARE(awaitTask(ZebraPrinterService::getAvailablePrinters()), QStringList());
+        QVERIFY(!awaitTask(ZebraPrinterService::getDefaultPrinter()));
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression(QStringLiteral("^Error connecting to printer: .+")));
+        QCOMPARE(awaitTask(ZebraPrinterService::connectToPrinter(QStringLiteral("Q"))), false);
+        const QVariantMap status = awaitTask(ZebraPrinterService::getPrinterStatus());
+        QCOMPARE(status.value(QStringLiteral("connected")), QVariant(false));
+        QVERIFY(!status.value(QStringLiteral("error")).toString().isEmpty());
+
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression(QStringLiteral("^Error printing ZPL: .+")));
+        QTest::ignoreMessage(QtDebugMsg, "ZPL Commands to print:");
+        QTest::ignoreMessage(QtDebugMsg, "^XA^XZ");
+        QCOMPARE(awaitTask(ZebraPrinterService::printZPL(QStringLiteral("^XA^XZ"))), false);
+    }
+
+    void service_printWithoutConnectedPrinter_answersFalse()
+    {
+        engine::BinaryMessenger messenger;
+        engine::PluginRegistry registry(&messenger);
+        host::ZebraPrinterPlugin::registerWithRegistrar(
+            registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
+        AppBinding::ensureInitialized(&messenger);
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression(QStringLiteral("^Error printing ZPL: .*NO_PRINTER.*")));
+        QTest::ignoreMessage(QtDebugMsg, "ZPL Commands to print:");
+        QTest::ignoreMessage(QtDebugMsg, "^XA^XZ");
+        QCOMPARE(awaitTask(ZebraPrinterService::printZPL(QStringLiteral("^XA^XZ"))), false);
+        QCOMPARE(awaitTask(ZebraPrinterService::getDefaultPrinter()).has_value(),
+            !awaitTask(ZebraPrinterService::getAvailablePrinters()).isEmpty());
+    }
+
+    void printFlow_choosesTheSavedLayout_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("expected");
+        const TicketRegistrationList g = guest();
+        QTest::newRow("none") << -1
+                              << ZPLGenerator::badgeLayout_1(QStringLiteral("TKT-0012"),
+                                     QStringLiteral("José Zoë"), QStringLiteral("65f1c0de"),
+                                     QStringLiteral("VIP Pass"));
+        QTest::newRow("3 x 1.5") << int(BadgeLayout::size3x1_5)
+                                 << ZPLGenerator::badgeLayout_1(QStringLiteral("TKT-0012"),
+                                        QStringLiteral("José Zoë"), QStringLiteral("65f1c0de"),
+                                        QStringLiteral("VIP Pass"));
+        QTest::newRow("2 x 1") << int(BadgeLayout::size2x1)
+                               << ZPLGenerator::badgeLayout_2(QStringLiteral("TKT-0012"),
+                                      QStringLiteral("José Zoë"), QStringLiteral("65f1c0de"),
+                                      QStringLiteral("VIP Pass"));
+        QTest::newRow("9 x 4") << int(BadgeLayout::size9x4)
+                               << ZPLGenerator::badgeLayout_3(QStringLiteral("TKT-0012"),
+                                      QStringLiteral("José Zoë"), QStringLiteral("65f1c0de"),
+                                      QStringLiteral("65f1c0de"), QStringLiteral("Acme"));
+    }
+
+    void printFlow_choosesTheSavedLayout()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, expected);
+        startFakeHost();
+        PrinterProvider printers;
+        if (layout >= 0)
+            printers.setPrinterSetup(BadgeLayout(layout));
+        setDefaultPrinterName(QStringLiteral("Desk"));
+        setPrinterSetupSaved(true);
+        auto context = std::make_shared<RecordingContext>();
+        QCOMPARE(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)), true);
+        QCOMPARE(m_printed, QStringList { expected });
+        QCOMPARE(context->messages, QStringList { QStringLiteral("Badge printed successfully!") });
+    }
+
+    void printFlow_fillsMissingValues_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("layout 1") << int(BadgeLayout::size3x1_5)
+                                  << QStringList { QStringLiteral("^FDQA,N/A^FS"),
+                                         QStringLiteral("^FDN/A^FS"),
+                                         QStringLiteral("^FDEvent Ticket^FS") };
+        QTest::newRow("layout 3") << int(BadgeLayout::size9x4)
+                                  << QStringList { QStringLiteral("^FDQA,N/A^FS"),
+                                         QStringLiteral("^FDEvent Ticket^FS"),
+                                         QStringLiteral("^FDID: N/A^FS") };
+    }
+
+    void printFlow_fillsMissingValues()
+    {
+        QFETCH(int, layout);
+        QFETCH(QStringList, fields);
+        startFakeHost();
+        PrinterProvider printers;
+        printers.setPrinterSetup(BadgeLayout(layout));
+        setDefaultPrinterName(QStringLiteral("Desk"));
+        setPrinterSetupSaved(true);
+        awaitTask(KavrinService::instantBadgePrinter(
+            TicketRegistrationList {}, printers, std::make_shared<RecordingContext>()));
+        QCOMPARE(m_printed.size(), 1);
+        for (const QString &field : fields)
+            QVERIFY2(m_printed.first().contains(field), qPrintable(field));
+        QCOMPARE(m_printed.first().count(QStringLiteral("^FDN/A^FS")), 2);
+    }
+
+    void printFlow_layout3WithoutCompanyKey_printsAnEmptyLine()
+    {
+        startFakeHost();
+        PrinterProvider printers;
+        printers.setPrinterSetup(BadgeLayout::size9x4);
+        setDefaultPrinterName(QStringLiteral("Desk"));
+        setPrinterSetupSaved(true);
+        TicketRegistrationList registration = guest();
+        registration.formData = FormData {};
+        awaitTask(KavrinService::instantBadgePrinter(
+            registration, printers, std::make_shared<RecordingContext>()));
+        QVERIFY(m_printed.first().contains(
+            QStringLiteral("^FO310,170^A0N,36,28^FB1467,1,0,L,0^FD^FS")));
+    }
+
+    void printFlow_withoutSavedSetup_sendsNothing()
+    {
+        startFakeHost();
+        PrinterProvider printers;
+        printers.setPrinterSetup(BadgeLayout::size2x1);
+        auto context = std::make_shared<RecordingContext>();
+        QTest::ignoreMessage(QtDebugMsg, "isPrinterSetup: false");
+        QTest::ignoreMessage(QtDebugMsg, "defaultPrinterName: null");
+        QTest::ignoreMessage(
+            QtDebugMsg, "Error: No printer setup. Please setup a default printer first.");
+        QCOMPARE(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)), false);
+        QVERIFY(m_printed.isEmpty());
+        QCOMPARE(context->messages,
+            QStringList {
+                QStringLiteral("No printer setup. Please setup a default printer first.") });
+    }
+
+    void printFlow_hostAnswersFalseOrError_reportsFailure_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::newRow("all tools failed") << QVariant(false);
+        QTest::newRow("malformed answer") << QVariant(QStringLiteral("yes"));
+    }
+
+    void printFlow_hostAnswersFalseOrError_reportsFailure()
+    {
+        QFETCH(QVariant, answer);
+        startFakeHost();
+        m_printAnswer = answer;
+        PrinterProvider printers;
+        setDefaultPrinterName(QStringLiteral("Desk"));
+        setPrinterSetupSaved(true);
+        auto context = std::make_shared<RecordingContext>();
+        QCOMPARE(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)), false);
+        QCOMPARE(context->messages, QStringList { QStringLiteral("Failed to print badge") });
+    }
+
+    void endToEnd_badgeReachesThePrinterThroughCups()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        engine::BinaryMessenger messenger;
+        engine::PluginRegistry registry(&messenger);
+        host::ZebraPrinterPlugin::registerWithRegistrar(
+            registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
+        AppBinding::ensureInitialized(&messenger);
+
+        QVERIFY(awaitTask(ZebraPrinterService::getAvailablePrinters()).contains(cups.queue()));
+        QVERIFY(awaitTask(ZebraPrinterService::connectToPrinter(cups.queue())));
+        PrinterProvider printers;
+        printers.setPrinterSetup(BadgeLayout::size2x1);
+        setDefaultPrinterName(cups.queue());
+        setPrinterSetupSaved(true);
+        auto context = std::make_shared<RecordingContext>();
+        QVERIFY(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)));
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 30000);
+        QCOMPARE(
+            cups.jobs().first(), KavrinService::badgeZpl(guest(), BadgeLayout::size2x1).toUtf8());
+    }
+};
+
+QTEST_GUILESS_MAIN(PrintingTest)
+#include "tst_printing.moc"
