@@ -1,0 +1,110 @@
+// One badge print end to end (print flow, channel, plug-in, lp, CUPS accepting the job) against
+// a bare `lp -d QUEUE -o raw FILE` of the same label, alternating, in one run. Prints the medians
+// and their ratio. Needs a running cupsd (or root to start one).
+
+#include "app/core/utils/appbinding.h"
+#include "app/core/utils/kavrinservice.h"
+#include "app/core/utils/zebraprinterservice.h"
+#include "app/provider/printerprovider.h"
+
+#include "engine/binarymessenger.h"
+#include "engine/pluginregistry.h"
+#include "host/hostlog.h"
+#include "host/zebraprinterplugin.h"
+
+#include "support/awaittask.h"
+#include "support/cupsfixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+using namespace kavrin;
+
+namespace {
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+class QuietContext final : public app::UiContext
+{
+public:
+    bool isMounted() const override { return false; }
+    void showSnackBar(const QString &) override { }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
+    QTextStream out(stdout);
+
+    testsupport::CupsFixture cups;
+    if (!cups.reason().isEmpty()) {
+        out << "skipped: " << cups.reason() << Qt::endl;
+        return 0;
+    }
+    host::HostLog::setSink([](const QString &) {});
+    engine::BinaryMessenger messenger;
+    engine::PluginRegistry registry(&messenger);
+    host::ZebraPrinterPlugin::registerWithRegistrar(
+        registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
+    app::AppBinding::ensureInitialized(&messenger);
+
+    app::PrinterProvider printers;
+    printers.setPrinterSetup(app::BadgeLayout::size3x1_5);
+    app::setDefaultPrinterName(cups.queue());
+    app::setPrinterSetupSaved(true);
+    testsupport::awaitTask(app::ZebraPrinterService::connectToPrinter(cups.queue()));
+
+    app::TicketRegistrationList guest;
+    guest.id = QStringLiteral("65f1c0de");
+    guest.fullName = QStringLiteral("José Zoë");
+    guest.formattedTicketNumber = QStringLiteral("TKT-0012");
+    const QString zpl = app::KavrinService::badgeZpl(guest, app::BadgeLayout::size3x1_5);
+    QTemporaryFile label;
+    label.open();
+    label.write(zpl.toUtf8());
+    label.flush();
+
+    const auto context = std::make_shared<QuietContext>();
+    QList<double> flow, bare;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!testsupport::awaitTask(
+                app::KavrinService::instantBadgePrinter(guest, printers, context))) {
+            out << "the print flow failed" << Qt::endl;
+            return 1;
+        }
+        flow.append(clock.nsecsElapsed() / 1e6);
+
+        clock.restart();
+        QProcess lp;
+        lp.start(QStringLiteral("/usr/bin/lp"),
+            { QStringLiteral("-d"), cups.queue(), QStringLiteral("-o"), QStringLiteral("raw"),
+                label.fileName() });
+        lp.waitForFinished();
+        if (lp.exitCode() != 0) {
+            out << "bare lp failed" << Qt::endl;
+            return 1;
+        }
+        bare.append(clock.nsecsElapsed() / 1e6);
+    }
+    out << "rounds: " << rounds << Qt::endl;
+    out << "print flow median: " << median(flow) << " ms" << Qt::endl;
+    out << "bare lp median:    " << median(bare) << " ms" << Qt::endl;
+    out << "ratio:             " << median(flow) / median(bare) << Qt::endl;
+    return 0;
+}
