@@ -28,12 +28,31 @@ int exitStatusOf(const QProcess &process)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-// A program that is not there leaves the starting state without ever emitting started(), so
-// the state is what tells.
+// Tells once a process has left the starting state. A program that is not there never emits
+// started(); QProcess's state signals carry a private tag that qCoro cannot await directly.
+class StartWatcher final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StartWatcher(QProcess &process)
+    {
+        connect(&process, &QProcess::stateChanged, this, [this](QProcess::ProcessState state) {
+            if (state != QProcess::Starting)
+                Q_EMIT settled();
+        });
+    }
+
+Q_SIGNALS:
+    void settled();
+};
+
 QCoro::Task<bool> started(QProcess &process)
 {
-    while (process.state() == QProcess::Starting)
-        co_await qCoro(&process, &QProcess::stateChanged);
+    if (process.state() == QProcess::Starting) {
+        StartWatcher watcher(process);
+        co_await qCoro(&watcher, &StartWatcher::settled);
+    }
     co_return process.state() == QProcess::Running;
 }
 
@@ -114,3 +133,5 @@ QCoro::Task<int> ToolRunner::runShellStatusWithInput(
 }
 
 } // namespace kavrin::host
+
+#include "printertools.moc"
