@@ -1,5 +1,6 @@
 #include "app/myapp.h"
 
+#include "app/core/utils/apputils.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
@@ -22,6 +23,7 @@ MyApp::MyApp(Options options, QWidget *parent)
     , m_navigator(new Navigator(m_stack, this))
 {
     setObjectName(QStringLiteral("myApp"));
+    AppUtils::setRegistry(this, m_registry.get());
     m_registry->add<AuthProvider>();
     m_registry->add<TicketRegistrationProvider>(
         [] { return new TicketRegistrationProvider(DatabaseService::instance()); });

@@ -1,43 +1,142 @@
 #include "host/mainwindow.h"
 
+#include "app/core/utils/appbinding.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/screens/home_screen/printersetupdialog.h"
+#include "engine/binarymessenger.h"
 #include "engine/engine.h"
+#include "engine/methodchannel.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 
+using namespace kavrin;
+
 namespace {
 
-void grab(QWidget *window, const QString &dir, const QString &name)
+QString g_out;
+
+void save(const QPixmap &pixmap, const QString &name)
 {
-    window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    pixmap.save(QDir(g_out).filePath(name + QStringLiteral(".png")));
+}
+
+// A dialog is its own window: it is drawn over a picture of the window below it.
+void grabDialog(QWidget *window, QWidget *dialog, const QString &name)
+{
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(14, 18, 27, 110));
+    const QWidget *card = dialog->findChild<QWidget *>(QStringLiteral("printerSetupCard"));
+    const QPixmap cardPicture = const_cast<QWidget *>(card)->grab();
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(card->geometry()), 20, 20);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, Qt::white);
+    painter.setClipPath(shape);
+    painter.drawPixmap(card->geometry().topLeft(), cardPicture);
+    painter.end();
+    save(picture, name);
+}
+
+// Steps run one after another, each after the given pause.
+void runSteps(QList<std::pair<int, std::function<void()>>> steps)
+{
+    if (steps.isEmpty()) {
+        QApplication::quit();
+        return;
+    }
+    auto [delay, step] = steps.takeFirst();
+    QTimer::singleShot(delay, qApp, [step, steps] {
+        step();
+        runSteps(steps);
+    });
 }
 
 } // namespace
 
-// kavrin-screenshots OUTPUT_DIR: the main window as it starts, on the splash and then on the
-// page it routes to, with an empty preference store.
+// kavrin-screenshots OUTPUT_DIR: the main window on the splash and on the page it routes to,
+// then the printer setup dialog, against a stand-in printer host, loading, without printers
+// and ready with a status.
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kavrin"));
     QApplication::setApplicationName(QStringLiteral("kavrin"));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(out);
+    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(g_out);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
-    kavrin::host::MainWindow window;
+    host::MainWindow window;
     window.show();
-    QTimer::singleShot(500, &window, [&] { grab(&window, out, QStringLiteral("splash")); });
-    QTimer::singleShot(2600, &window, [&] {
-        grab(&window, out, QStringLiteral("login"));
-        QApplication::quit();
+
+    engine::BinaryMessenger messenger;
+    engine::MethodChannel printerHost(QStringLiteral("zebra_printer_channel"), &messenger);
+    QStringList printers;
+    bool answerInitialize = true;
+    printerHost.setMethodCallHandler(
+        [&](const engine::MethodCall &call, const engine::MethodResult &result) {
+            if (call.method == QLatin1String("initialize")) {
+                if (answerInitialize)
+                    result.success(true);
+                else
+                    QTimer::singleShot(60'000, &printerHost, [result] { result.success(true); });
+            } else if (call.method == QLatin1String("getAvailablePrinters")) {
+                result.success(printers);
+            } else if (call.method == QLatin1String("getDefaultPrinter")) {
+                result.success(printers.isEmpty() ? QString() : printers.first());
+            } else if (call.method == QLatin1String("getPrinterStatus")) {
+                QVariantMap status { { QStringLiteral("connected"), !printers.isEmpty() } };
+                if (!printers.isEmpty())
+                    status.insert(QStringLiteral("printerName"), printers.first());
+                result.success(status);
+            } else {
+                result.success(true);
+            }
+        });
+
+    app::StateRegistry registry;
+    registry.add<app::PrinterProvider>();
+    app::PrinterSetupDialog *dialog = nullptr;
+    const auto openDialog = [&] {
+        app::AppBinding::ensureInitialized(&messenger);
+        delete dialog;
+        dialog = new app::PrinterSetupDialog(registry, &window);
+        dialog->open();
+    };
+
+    runSteps({
+        { 500, [&] { save(window.grab(), QStringLiteral("splash")); } },
+        { 2100, [&] { save(window.grab(), QStringLiteral("login")); } },
+        { 0,
+            [&] {
+                answerInitialize = false;
+                openDialog();
+            } },
+        { 300, [&] { grabDialog(&window, dialog, QStringLiteral("printer-setup-loading")); } },
+        { 0,
+            [&] {
+                answerInitialize = true;
+                openDialog();
+            } },
+        { 300, [&] { grabDialog(&window, dialog, QStringLiteral("printer-setup-no-printers")); } },
+        { 0,
+            [&] {
+                printers = { QStringLiteral("Kavrin_Virtual_Zebra"),
+                    QStringLiteral("Registration_Desk_2_Zebra_ZD421_With_A_Long_Name") };
+                openDialog();
+            } },
+        { 300, [&] { grabDialog(&window, dialog, QStringLiteral("printer-setup-ready")); } },
     });
     return QApplication::exec();
 }

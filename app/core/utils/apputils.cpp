@@ -3,12 +3,16 @@
 #include "app/core/constants/colorclass.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
+#include "app/screens/home_screen/printersetupdialog.h"
 
 #include <QPointer>
 #include <QWidget>
 
 namespace kavrin::app {
 namespace {
+
+constexpr char RegistryProperty[] = "kavrinStateRegistry";
+constexpr std::chrono::milliseconds DialogSnackBarDuration { 4000 };
 
 class ScreenContext final : public UiContext
 {
@@ -44,6 +48,43 @@ void AppUtils::showInSnackBarNormal(const QString &message, QWidget *context)
         return;
     host->enqueue(
         { message, QColor::fromRgba(ColorClass::primaryBase), host->normalDuration(), true, true });
+}
+
+void AppUtils::showInSnackBarPlain(const QString &message, QWidget *context)
+{
+    QWidget *window = context ? context->window() : nullptr;
+    // A dialog's messages belong to the window it covers, which stays when the dialog closes.
+    if (window && window->parentWidget())
+        window = window->parentWidget()->window();
+    auto *host = SnackBarHost::forWindow(window);
+    if (!host)
+        return;
+    host->enqueue({ message, QColor::fromRgba(ColorClass::primaryBase), DialogSnackBarDuration,
+        false, true });
+}
+
+void AppUtils::showPrinterSetupDialog(QWidget *context)
+{
+    StateRegistry *registry = registryOf(context);
+    Navigator *navigator = Navigator::of(context);
+    if (!registry || !navigator)
+        return;
+    navigator->open(new PrinterSetupDialog(*registry, context->window()));
+}
+
+StateRegistry *AppUtils::registryOf(const QWidget *context)
+{
+    for (const QWidget *w = context; w; w = w->parentWidget()) {
+        const QVariant value = w->property(RegistryProperty);
+        if (value.isValid())
+            return static_cast<StateRegistry *>(value.value<void *>());
+    }
+    return nullptr;
+}
+
+void AppUtils::setRegistry(QWidget *root, StateRegistry *registry)
+{
+    root->setProperty(RegistryProperty, QVariant::fromValue(static_cast<void *>(registry)));
 }
 
 UiContextPtr AppUtils::contextOf(QWidget *page)

@@ -9,12 +9,25 @@ class QWidget;
 
 namespace kavrin::app {
 
+class StateRegistry;
+
 class KAVRIN_APP_EXPORT AppUtils
 {
 public:
     // The standard short message: a floating bar on primaryBase with a close icon, shown for two
     // seconds at the bottom of `context`'s window.
     static void showInSnackBarNormal(const QString &message, QWidget *context);
+
+    // A dialog's message: a floating bar on primaryBase without a close icon, shown for four
+    // seconds on the window below `context`'s dialog, so it outlives the dialog.
+    static void showInSnackBarPlain(const QString &message, QWidget *context);
+
+    // Opens the printer setup dialog over `context`'s window and returns at once.
+    static void showPrinterSetupDialog(QWidget *context);
+
+    // The application's shared state objects, as seen from any widget inside it.
+    static StateRegistry *registryOf(const QWidget *context);
+    static void setRegistry(QWidget *root, StateRegistry *registry);
 
     // The handle that logic started from `page` keeps on it.
     static UiContextPtr contextOf(QWidget *page);

@@ -3,9 +3,33 @@
 #include "app/core/constants/colorclass.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace kavrin::app {
+namespace {
+
+// Fusion with two changes: tooltips come after 400 ms, and a combo box opens a plain list that
+// respects its visible-item limit rather than a menu that may cover the window.
+class KavrinStyle final : public QProxyStyle
+{
+public:
+    KavrinStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    { }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 400;
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 QPalette Theme::paletteFromSeed(const QColor &seed)
 {
@@ -39,8 +63,7 @@ QPalette Theme::paletteFromSeed(const QColor &seed)
 
 void Theme::apply()
 {
-    if (auto *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    QApplication::setStyle(new KavrinStyle);
     QApplication::setPalette(paletteFromSeed(QColor::fromRgba(ColorClass::primaryBase)));
 }
 

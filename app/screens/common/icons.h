@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QColor>
+#include <QIcon>
+
+namespace kavrin::app {
+
+// The few line icons the screens use, drawn here so they follow any tint and any scale.
+class KAVRIN_APP_EXPORT Icons
+{
+public:
+    enum class Kind
+    {
+        Printer,
+        Info,
+        Help,
+        Refresh,
+        Warning
+    };
+    static QIcon icon(Kind kind, const QColor &color, int size = 24);
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,263 @@
+#include "app/core/utils/appbinding.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/screens/common/busybutton.h"
+#include "app/screens/common/snackbarhost.h"
+#include "app/screens/home_screen/printersetupdialog.h"
+
+#include "engine/binarymessenger.h"
+#include "engine/methodchannel.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace kavrin;
+using namespace kavrin::app;
+
+namespace {
+
+// Plays the host's printer plug-in with answers a test sets.
+struct FakeHost
+{
+    QStringList printers;
+    QString defaultPrinter;
+    bool initializeAnswer = true;
+    bool connectAnswer = true;
+    int connectDelayMs = 0;
+    int statusCalls = 0;
+    std::optional<QString> connected;
+};
+
+} // namespace
+
+class PrinterSetupDialogTest : public QObject
+{
+    Q_OBJECT
+
+    FakeHost m_host;
+    std::unique_ptr<engine::BinaryMessenger> m_messenger;
+    std::unique_ptr<engine::MethodChannel> m_channel;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<StateRegistry> m_registry;
+    QPointer<PrinterSetupDialog> m_dialog;
+
+    void answer(const engine::MethodCall &call, const engine::MethodResult &result)
+    {
+        const QString &m = call.method;
+        if (m == QLatin1String("initialize")) {
+            result.success(m_host.initializeAnswer);
+        } else if (m == QLatin1String("getAvailablePrinters")) {
+            result.success(m_host.printers);
+        } else if (m == QLatin1String("getDefaultPrinter")) {
+            result.success(m_host.defaultPrinter);
+        } else if (m == QLatin1String("getPrinterStatus")) {
+            ++m_host.statusCalls;
+            QVariantMap status { { QStringLiteral("connected"), m_host.connected.has_value() } };
+            if (m_host.connected)
+                status.insert(QStringLiteral("printerName"), *m_host.connected);
+            result.success(status);
+        } else if (m == QLatin1String("connectToPrinter")) {
+            const QString name
+                = call.arguments.toMap().value(QStringLiteral("printerName")).toString();
+            QTimer::singleShot(m_host.connectDelayMs, m_channel.get(), [this, name, result] {
+                if (m_host.connectAnswer)
+                    m_host.connected = name;
+                result.success(m_host.connectAnswer);
+            });
+        } else {
+            result.notImplemented();
+        }
+    }
+
+    void openDialog()
+    {
+        m_dialog = new PrinterSetupDialog(*m_registry, m_window.get());
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_dialog->open();
+    }
+
+    void openAndWaitUntilReady()
+    {
+        openDialog();
+        QTRY_VERIFY(m_dialog->isInitialized());
+        QTRY_VERIFY(m_host.statusCalls > 0);
+    }
+
+    template<class T> T *find(const char *name) const
+    {
+        return m_dialog->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    SnackBarHost *snackBars() const { return SnackBarHost::forWindow(m_window.get()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_host = FakeHost {};
+        m_messenger = std::make_unique<engine::BinaryMessenger>();
+        AppBinding::ensureInitialized(m_messenger.get());
+        m_channel = std::make_unique<engine::MethodChannel>(
+            QStringLiteral("zebra_printer_channel"), m_messenger.get());
+        m_channel->setMethodCallHandler(
+            [this](const engine::MethodCall &call, const engine::MethodResult &result) {
+                answer(call, result);
+            });
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1000, 760);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_registry = std::make_unique<StateRegistry>();
+        m_registry->add<PrinterProvider>();
+        setDefaultPrinterName(std::nullopt);
+        setPrinterSetupSaved(false);
+    }
+
+    void cleanup()
+    {
+        delete m_dialog;
+        m_window.reset();
+    }
+
+    void noPrinters_showsTheWarningAndOnlyCancel()
+    {
+        openAndWaitUntilReady();
+        QVERIFY(find<QFrame>("noPrintersBox")->isVisible());
+        QVERIFY(find<QPushButton>("refreshButton")->isVisible());
+        QCOMPARE(find<QComboBox>("printerComboBox")->count(), 0);
+        QCOMPARE(find<QComboBox>("printerComboBox")->currentIndex(), -1);
+        QVERIFY(find<QPushButton>("cancelButton")->isVisible());
+        QVERIFY(!find<QPushButton>("connectButton")->isVisible());
+        QVERIFY(!find<QPushButton>("saveButton")->isVisible());
+    }
+
+    void defaultAmongPrinters_isPreselectedOnceEach()
+    {
+        m_host.printers
+            = { QStringLiteral("Zebra_A"), QStringLiteral("Zebra_B"), QStringLiteral("Zebra_A") };
+        m_host.defaultPrinter = QStringLiteral("Zebra_B");
+        openAndWaitUntilReady();
+        auto *printers = find<QComboBox>("printerComboBox");
+        QCOMPARE(printers->count(), 2);
+        QCOMPARE(printers->currentText(), QStringLiteral("Zebra_B"));
+        QCOMPARE(printers->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("Zebra_A"));
+        QCOMPARE(
+            find<QComboBox>("badgeSizeComboBox")->currentText(), QStringLiteral("3 x 1.5 inches"));
+        QVERIFY(!find<QFrame>("noPrintersBox")->isVisible());
+        QVERIFY(find<QPushButton>("connectButton")->isVisible());
+        QVERIFY(find<QPushButton>("saveButton")->isVisible());
+        // No printer connected in this run: false, in grey.
+        auto *connected = find<QLabel>("connectedValueLabel");
+        QCOMPARE(connected->text(), QStringLiteral("false"));
+        QVERIFY(connected->styleSheet().contains(QLatin1String("#868c98")));
+        QVERIFY(!find<QLabel>("printerValueLabel")->isVisible());
+    }
+
+    void defaultNotInList_showsEmptyFieldButSavesTheDefault()
+    {
+        m_host.printers = { QStringLiteral("Zebra_A") };
+        m_host.defaultPrinter = QStringLiteral("Office_Laser");
+        openAndWaitUntilReady();
+        QCOMPARE(find<QComboBox>("printerComboBox")->currentIndex(), -1);
+
+        QTest::mouseClick(find<QPushButton>("saveButton"), Qt::LeftButton);
+        QCOMPARE(defaultPrinterName(), QStringLiteral("Office_Laser"));
+        QVERIFY(printerSetupSaved());
+        const auto &printers = m_registry->get<PrinterProvider>();
+        QVERIFY(printers.isPrinterSetup());
+        QVERIFY(printers.badgeLayout() == BadgeLayout::size3x1_5);
+        QTRY_VERIFY(!m_dialog);
+        QCOMPARE(snackBars()->currentText(), QStringLiteral("Printer setup saved successfully!"));
+    }
+
+    void savesTheChosenSize()
+    {
+        m_host.printers = { QStringLiteral("Zebra_A") };
+        openAndWaitUntilReady();
+        auto *sizes = find<QComboBox>("badgeSizeComboBox");
+        sizes->setCurrentIndex(2);
+        Q_EMIT sizes->activated(2);
+        QVERIFY(m_dialog->selectedBadgeLayout() == BadgeLayout::size9x4);
+        QTest::mouseClick(find<QPushButton>("saveButton"), Qt::LeftButton);
+        QVERIFY(m_registry->get<PrinterProvider>().badgeLayout() == BadgeLayout::size9x4);
+        QCOMPARE(defaultPrinterName(), QStringLiteral("Zebra_A"));
+    }
+
+    void chosenPrinter_staysChosenAfterRefresh()
+    {
+        m_host.printers = { QStringLiteral("Zebra_A"), QStringLiteral("Zebra_B") };
+        m_host.defaultPrinter = QStringLiteral("Zebra_A");
+        openAndWaitUntilReady();
+        auto *printers = find<QComboBox>("printerComboBox");
+        printers->setCurrentIndex(1);
+        Q_EMIT printers->activated(1);
+        QCOMPARE(m_dialog->selectedPrinter(), QStringLiteral("Zebra_B"));
+
+        find<QPushButton>("refreshButton")->click();
+        QVERIFY(!m_dialog->isInitialized());
+        QTRY_VERIFY(m_dialog->isInitialized());
+        QCOMPARE(printers->currentText(), QStringLiteral("Zebra_B"));
+    }
+
+    void connect_showsBusyThenConnectedStatus()
+    {
+        m_host.printers = { QStringLiteral("Zebra_A") };
+        m_host.connectDelayMs = 100;
+        openAndWaitUntilReady();
+        auto *connectButton = find<BusyButton>("connectButton");
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QVERIFY(connectButton->isBusy());
+        QVERIFY(!connectButton->isEnabled());
+        QCOMPARE(connectButton->accessibleName(), QStringLiteral("Connect"));
+        QVERIFY(find<QPushButton>("saveButton")->isEnabled());
+
+        QTRY_VERIFY(!connectButton->isBusy());
+        QVERIFY(connectButton->isEnabled());
+        QCOMPARE(snackBars()->currentText(), QStringLiteral("Connected to Zebra_A"));
+        auto *connected = find<QLabel>("connectedValueLabel");
+        QCOMPARE(connected->text(), QStringLiteral("true"));
+        QVERIFY(connected->styleSheet().contains(QLatin1String("#38c793")));
+        QCOMPARE(find<QLabel>("printerValueLabel")->text(), QStringLiteral("Zebra_A"));
+        // Connecting saves nothing.
+        QVERIFY(!printerSetupSaved());
+    }
+
+    void connectRefused_saysSoAndKeepsTheStatus()
+    {
+        m_host.printers = { QStringLiteral("Zebra_A") };
+        m_host.connectAnswer = false;
+        openAndWaitUntilReady();
+        const int statusCalls = m_host.statusCalls;
+        auto *connectButton = find<BusyButton>("connectButton");
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTRY_VERIFY(connectButton->isEnabled());
+        QCOMPARE(snackBars()->currentText(), QStringLiteral("Failed to connect to Zebra_A"));
+        QCOMPARE(m_host.statusCalls, statusCalls);
+    }
+
+    void initializeRefused_staysLoadingWithoutButtons()
+    {
+        m_host.initializeAnswer = false;
+        openDialog();
+        QTest::qWait(50);
+        QVERIFY(!m_dialog->isInitialized());
+        QVERIFY(find<QWidget>("loadingView")->isVisible());
+        QVERIFY(!find<QPushButton>("cancelButton")->isVisible());
+    }
+
+    void clickOutside_closesWithoutSaving()
+    {
+        m_host.printers = { QStringLiteral("Zebra_A") };
+        openAndWaitUntilReady();
+        QTest::mouseClick(m_dialog, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!m_dialog);
+        QVERIFY(!printerSetupSaved());
+    }
+};
+
+QTEST_MAIN(PrinterSetupDialogTest)
+#include "tst_printersetupdialog.moc"
