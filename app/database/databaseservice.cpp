@@ -1,20 +1,67 @@
 #include "app/database/databaseservice.h"
 
+#include "app/core/utils/currentevent.h"
+#include "app/database/appdatabase.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
 namespace kavrin::app {
 
 DatabaseService &DatabaseService::instance()
 {
-    static DatabaseService service;
-    return service;
+    // Never destroyed: the connection's thread must not be torn down behind the event loop's
+    // back while the process exits.
+    static auto *service = new DatabaseService;
+    return *service;
 }
 
-DatabaseService::DatabaseService() = default;
+QString DatabaseService::defaultPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("kavrin.db"));
+}
+
+DatabaseService::DatabaseService(std::function<QString()> pathProvider, QObject *parent)
+    : QObject(parent)
+    , m_pathProvider(std::move(pathProvider))
+{ }
+
 DatabaseService::~DatabaseService() = default;
 
 QCoro::Task<> DatabaseService::initialize()
 {
-    m_initialized = true;
+    if (!m_database)
+        m_database = new AppDatabase(m_pathProvider, this);
     co_return;
+}
+
+AppDatabase &DatabaseService::database() const
+{
+    if (!m_database)
+        throw DatabaseNotInitialized();
+    return *m_database;
+}
+
+QCoro::Task<> DatabaseService::saveTicketRegistrations(QList<TicketRegistrationList> list)
+{
+    AppDatabase &db = database();
+    QString eventId = currentEventId();
+    co_await db.insertTicketRegistrations(std::move(eventId), std::move(list));
+}
+
+QCoro::Task<QList<TicketRegistrationList>> DatabaseService::getTicketRegistrations()
+{
+    AppDatabase &db = database();
+    QString eventId = currentEventId();
+    co_return co_await db.getTicketRegistrationsAsModel(std::move(eventId));
+}
+
+QCoro::Task<bool> DatabaseService::hasLocalRegistrations()
+{
+    AppDatabase &db = database();
+    QString eventId = currentEventId();
+    co_return co_await db.hasRegistrations(std::move(eventId));
 }
 
 } // namespace kavrin::app

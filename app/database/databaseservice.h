@@ -1,30 +1,56 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/ticketregistrationlist.h"
 
 #include <QObject>
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+#include <stdexcept>
+
 namespace kavrin::app {
 
-// The local store of the current event's registrations.
+class AppDatabase;
+
+class KAVRIN_APP_EXPORT DatabaseNotInitialized : public std::logic_error
+{
+public:
+    DatabaseNotInitialized()
+        : std::logic_error("Database not initialized. Call initialize() first.")
+    { }
+};
+
+// The one entry to the local registration store; every operation acts on the current event.
 class KAVRIN_APP_EXPORT DatabaseService final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DatabaseService)
 
 public:
+    // The process-wide service; it lives, with its open file, until the process ends.
     static DatabaseService &instance();
+    // "kavrin.db" in the application's private data folder.
+    static QString defaultPath();
 
-    QCoro::Task<> initialize();
-    bool isInitialized() const { return m_initialized; }
-
-private:
-    DatabaseService();
+    explicit DatabaseService(std::function<QString()> pathProvider = &DatabaseService::defaultPath,
+        QObject *parent = nullptr);
     ~DatabaseService() override;
 
-    bool m_initialized = false;
+    // Creates the database on its first call; the file is opened at the first statement.
+    QCoro::Task<> initialize();
+    bool isInitialized() const { return m_database != nullptr; }
+    // Throws DatabaseNotInitialized before initialize().
+    AppDatabase &database() const;
+
+    QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list);
+    QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrations();
+    QCoro::Task<bool> hasLocalRegistrations();
+
+private:
+    std::function<QString()> m_pathProvider;
+    AppDatabase *m_database = nullptr;
 };
 
 } // namespace kavrin::app

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/app_export.h"
+
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -8,16 +11,20 @@
 namespace kavrin::app {
 
 // The ticket type of a registration.
-struct Ticket
+struct KAVRIN_APP_EXPORT Ticket
 {
+    static Ticket fromJson(const QJsonObject &json);
+
     std::optional<QString> id;
     std::optional<QString> title;
     std::optional<QString> thumbnail;
 };
 
 // The answers of the registration form.
-struct FormData
+struct KAVRIN_APP_EXPORT FormData
 {
+    static FormData fromJson(const QJsonObject &json);
+
     std::optional<QString> phoneNumberLength;
     std::optional<QString> gender;
     std::optional<QString> age;
@@ -31,8 +38,11 @@ struct FormData
 };
 
 // One attendee registration, as the list, the cache, search, scanning and badges share it.
-struct TicketRegistrationList
+struct KAVRIN_APP_EXPORT TicketRegistrationList
 {
+    // isParticipant is not part of the answer: it is set by the participant load.
+    static TicketRegistrationList fromJson(const QJsonObject &json);
+
     std::optional<QString> id;
     std::optional<QString> firstName;
     std::optional<QString> fullName;

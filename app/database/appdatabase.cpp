@@ -1,0 +1,444 @@
+#include "app/database/appdatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QUuid>
+
+#include <qcoro/qcorosignal.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace kavrin::app {
+namespace {
+
+class DatabaseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const QString Table = QStringLiteral("ticket_registrations");
+
+// The version-5 layout. Used for new files and for rebuilding old ones.
+QString createTableSql(const QString &name)
+{
+    return QStringLiteral(
+        "CREATE TABLE \"%1\" ("
+        "\"id\" TEXT NOT NULL, "
+        "\"event_id\" TEXT NOT NULL, "
+        "\"first_name\" TEXT NULL, "
+        "\"full_name\" TEXT NULL, "
+        "\"designation\" TEXT NULL, "
+        "\"company_name\" TEXT NULL, "
+        "\"authentication_id\" TEXT NULL, "
+        "\"key_image\" TEXT NULL, "
+        "\"email_id\" TEXT NULL, "
+        "\"phone_code\" TEXT NULL, "
+        "\"ticket_number\" INTEGER NULL, "
+        "\"ticket_id\" TEXT NULL, "
+        "\"ticket_title\" TEXT NULL, "
+        "\"ticket_thumbnail\" TEXT NULL, "
+        "\"is_participant\" INTEGER NOT NULL DEFAULT 0 CHECK (\"is_participant\" IN (0, 1)), "
+        "\"created_at\" INTEGER NOT NULL DEFAULT (CAST(strftime('%s', CURRENT_TIMESTAMP) "
+        "AS INTEGER)), "
+        "PRIMARY KEY (\"id\", \"event_id\"))")
+        .arg(name);
+}
+
+const QStringList Columns {
+    QStringLiteral("id"),
+    QStringLiteral("event_id"),
+    QStringLiteral("first_name"),
+    QStringLiteral("full_name"),
+    QStringLiteral("designation"),
+    QStringLiteral("company_name"),
+    QStringLiteral("authentication_id"),
+    QStringLiteral("key_image"),
+    QStringLiteral("email_id"),
+    QStringLiteral("phone_code"),
+    QStringLiteral("ticket_number"),
+    QStringLiteral("ticket_id"),
+    QStringLiteral("ticket_title"),
+    QStringLiteral("ticket_thumbnail"),
+    QStringLiteral("is_participant"),
+    QStringLiteral("created_at"),
+};
+
+[[noreturn]] void fail(const QString &what)
+{
+    throw DatabaseError(what.toStdString());
+}
+
+void exec(QSqlQuery &query, const QString &sql)
+{
+    if (!query.exec(sql))
+        fail(QStringLiteral("SQLite: ") + query.lastError().text() + QStringLiteral(" in: ") + sql);
+}
+
+void exec(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery query(db);
+    exec(query, sql);
+}
+
+void execPrepared(QSqlQuery &query)
+{
+    if (!query.exec())
+        fail(QStringLiteral("SQLite: ") + query.lastError().text());
+}
+
+QStringList columnsOf(QSqlDatabase &db)
+{
+    QStringList names;
+    QSqlQuery query(db);
+    exec(query, QStringLiteral("PRAGMA table_info(\"%1\")").arg(Table));
+    while (query.next())
+        names.append(query.value(1).toString());
+    return names;
+}
+
+// Brings a file of an older version to the current layout, keeping every row.
+void upgrade(QSqlDatabase &db, int from)
+{
+    if (from <= 2) {
+        // Versions 1 and 2 lack columns in the middle of the row: the table is rebuilt in the
+        // current layout, and the rows are copied with the new columns empty.
+        const QStringList old = columnsOf(db);
+        QStringList common;
+        for (const QString &column : Columns) {
+            if (old.contains(column))
+                common.append(QLatin1Char('"') + column + QLatin1Char('"'));
+        }
+        const QString rebuilt = Table + QStringLiteral("_rebuilt");
+        exec(db, createTableSql(rebuilt));
+        exec(db,
+            QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %2 FROM \"%3\"")
+                .arg(rebuilt, common.join(QLatin1Char(',')), Table));
+        exec(db, QStringLiteral("DROP TABLE \"%1\"").arg(Table));
+        exec(db, QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(rebuilt, Table));
+    }
+    // A rebuilt table has these already; they are only added where missing.
+    const QStringList present = columnsOf(db);
+    if (from <= 3 && !present.contains(QStringLiteral("is_participant")))
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"is_participant\" INTEGER NOT "
+                           "NULL DEFAULT 0 CHECK (\"is_participant\" IN (0, 1))")
+                .arg(Table));
+    if (from <= 4 && !present.contains(QStringLiteral("company_name")))
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"company_name\" TEXT NULL").arg(Table));
+}
+
+void migrate(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    exec(query, QStringLiteral("PRAGMA user_version"));
+    const int version = query.next() ? query.value(0).toInt() : 0;
+    // An unfinished statement would keep the table locked against the rebuild.
+    query.finish();
+    if (version == AppDatabase::schemaVersion)
+        return;
+    if (!db.transaction())
+        throw DatabaseError("SQLite: cannot begin the upgrade");
+    try {
+        if (version == 0)
+            exec(db, createTableSql(Table));
+        else if (version < AppDatabase::schemaVersion)
+            upgrade(db, version);
+        exec(db, QStringLiteral("PRAGMA user_version = %1").arg(AppDatabase::schemaVersion));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit())
+        throw DatabaseError("SQLite: cannot commit the upgrade");
+}
+
+QVariant textValue(const std::optional<QString> &value)
+{
+    if (!value)
+        return QVariant(QMetaType(QMetaType::QString));
+    // A null QString would be stored as NULL; an empty text stays an empty text.
+    return value->isNull() ? QVariant(QStringLiteral("")) : QVariant(*value);
+}
+
+std::optional<QString> optionalText(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+TicketRegistration rowFrom(const QSqlQuery &query)
+{
+    TicketRegistration row;
+    row.id = query.value(0).toString();
+    row.eventId = query.value(1).toString();
+    row.firstName = optionalText(query.value(2));
+    row.fullName = optionalText(query.value(3));
+    row.designation = optionalText(query.value(4));
+    row.companyName = optionalText(query.value(5));
+    row.authenticationId = optionalText(query.value(6));
+    row.keyImage = optionalText(query.value(7));
+    row.emailId = optionalText(query.value(8));
+    row.phoneCode = optionalText(query.value(9));
+    if (!query.value(10).isNull())
+        row.ticketNumber = query.value(10).toLongLong();
+    row.ticketId = optionalText(query.value(11));
+    row.ticketTitle = optionalText(query.value(12));
+    row.ticketThumbnail = optionalText(query.value(13));
+    row.isParticipant = query.value(14).toLongLong() != 0;
+    row.createdAt = QDateTime::fromSecsSinceEpoch(query.value(15).toLongLong(), Qt::LocalTime);
+    return row;
+}
+
+QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
+                      .arg(Columns.join(QStringLiteral("\", \"")), Table));
+    query.addBindValue(eventId);
+    execPrepared(query);
+    QList<TicketRegistration> rows;
+    while (query.next())
+        rows.append(rowFrom(query));
+    return rows;
+}
+
+QString insertSql(bool withCreatedAt)
+{
+    const qsizetype count = withCreatedAt ? Columns.size() : Columns.size() - 1;
+    QStringList names = Columns.mid(0, count);
+    QStringList marks(count, QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
+        .arg(Table, names.join(QStringLiteral("\", \"")), marks.join(QLatin1Char(',')));
+}
+
+void bindRecord(QSqlQuery &query, const QString &eventId, const TicketRegistrationList &record)
+{
+    const bool hasForm = record.formData.has_value();
+    const bool hasTicket = record.ticket.has_value();
+    query.addBindValue(textValue(record.id.value_or(QStringLiteral(""))));
+    query.addBindValue(eventId);
+    query.addBindValue(textValue(record.firstName));
+    query.addBindValue(textValue(record.fullName));
+    query.addBindValue(hasForm ? textValue(record.formData->designation) : textValue({}));
+    query.addBindValue(hasForm ? textValue(record.formData->company) : textValue({}));
+    query.addBindValue(textValue(record.authenticationId));
+    query.addBindValue(textValue(record.keyImage));
+    query.addBindValue(textValue(record.emailId));
+    query.addBindValue(textValue(record.phoneCode));
+    query.addBindValue(record.ticketNumber);
+    query.addBindValue(textValue(record.formattedTicketNumber));
+    query.addBindValue(hasTicket ? textValue(record.ticket->title) : textValue({}));
+    query.addBindValue(hasTicket ? textValue(record.ticket->thumbnail) : textValue({}));
+    query.addBindValue(record.isParticipant ? 1 : 0);
+    if (record.createdAt)
+        query.addBindValue(record.createdAt->toSecsSinceEpoch());
+}
+
+void replaceRows(
+    QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
+{
+    // The delete and the batch are one transaction: a batch that fails (two records with one
+    // id, a full disk) leaves the event's previous rows in place, so the offline cache is never
+    // emptied by a sync that went wrong half way.
+    if (!db.transaction())
+        fail(QStringLiteral("SQLite: ") + db.lastError().text());
+    try {
+        QSqlQuery remove(db);
+        remove.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
+        remove.addBindValue(eventId);
+        execPrepared(remove);
+
+        QSqlQuery withDate(db);
+        QSqlQuery withoutDate(db);
+        withDate.prepare(insertSql(true));
+        withoutDate.prepare(insertSql(false));
+        for (const TicketRegistrationList &record : list) {
+            QSqlQuery &insert = record.createdAt ? withDate : withoutDate;
+            bindRecord(insert, eventId, record);
+            execPrepared(insert);
+        }
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit())
+        fail(QStringLiteral("SQLite: ") + db.lastError().text());
+}
+
+} // namespace
+
+// Owns the connection; lives on the database thread.
+class DatabaseWorker final : public QObject
+{
+public:
+    explicit DatabaseWorker(std::function<QString()> pathProvider)
+        : m_pathProvider(std::move(pathProvider))
+        , m_connectionName(QStringLiteral("kavrin-") + QUuid::createUuid().toString())
+    { }
+
+    ~DatabaseWorker() override
+    {
+        if (m_opened) {
+            m_db.close();
+            m_db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connectionName);
+        }
+    }
+
+    QSqlDatabase &connection()
+    {
+        if (!m_opened) {
+            const QString path = m_pathProvider();
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+            m_db.setDatabaseName(path);
+            m_opened = true;
+            if (!m_db.open())
+                fail(QStringLiteral("cannot open ") + path + QStringLiteral(": ")
+                    + m_db.lastError().text());
+            migrate(m_db);
+            m_ready = true;
+        }
+        if (!m_ready)
+            throw DatabaseError("the database could not be opened");
+        return m_db;
+    }
+
+private:
+    std::function<QString()> m_pathProvider;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    bool m_opened = false;
+    bool m_ready = false;
+};
+
+// Where the worker's answer arrives, on the caller's thread.
+class JobDone final : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void done();
+};
+
+AppDatabase::AppDatabase(std::function<QString()> pathProvider, QObject *parent)
+    : QObject(parent)
+    , m_thread(new QThread)
+    , m_worker(new DatabaseWorker(std::move(pathProvider)))
+{
+    m_thread->setObjectName(QStringLiteral("kavrin-database"));
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+}
+
+AppDatabase::~AppDatabase()
+{
+    // The connection is closed on the thread that opened it.
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+QCoro::Task<> AppDatabase::post(std::function<void(QSqlDatabase &)> job)
+{
+    const std::shared_ptr<JobDone> done(new JobDone, [](JobDone *d) { d->deleteLater(); });
+    auto error = std::make_shared<std::exception_ptr>();
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, job = std::move(job), done, error] {
+            try {
+                job(worker->connection());
+            } catch (...) {
+                *error = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                done.get(), [done] { Q_EMIT done->done(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    co_await qCoro(done.get(), &JobDone::done);
+    if (*error)
+        std::rethrow_exception(*error);
+}
+
+QCoro::Task<> AppDatabase::insertTicketRegistrations(
+    QString eventId, QList<TicketRegistrationList> list)
+{
+    std::function<void(QSqlDatabase &)> job
+        = [eventId, list = std::move(list)](QSqlDatabase &db) { replaceRows(db, eventId, list); };
+    co_await post(std::move(job));
+}
+
+QCoro::Task<QList<TicketRegistration>> AppDatabase::getTicketRegistrations(QString eventId)
+{
+    std::function<QList<TicketRegistration>(QSqlDatabase &)> job
+        = [eventId](QSqlDatabase &db) { return selectRows(db, eventId); };
+    co_return co_await run(std::move(job));
+}
+
+QCoro::Task<QList<TicketRegistrationList>> AppDatabase::getTicketRegistrationsAsModel(
+    QString eventId)
+{
+    std::function<QList<TicketRegistrationList>(QSqlDatabase &)> job = [eventId](QSqlDatabase &db) {
+        const QList<TicketRegistration> rows = selectRows(db, eventId);
+        QList<TicketRegistrationList> records;
+        records.reserve(rows.size());
+        for (const TicketRegistration &row : rows)
+            records.append(toModel(row));
+        return records;
+    };
+    co_return co_await run(std::move(job));
+}
+
+QCoro::Task<bool> AppDatabase::hasRegistrations(QString eventId)
+{
+    std::function<bool(QSqlDatabase &)> job = [eventId](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("SELECT 1 FROM \"%1\" WHERE \"event_id\" = ? LIMIT 1").arg(Table));
+        query.addBindValue(eventId);
+        execPrepared(query);
+        return query.next();
+    };
+    co_return co_await run(std::move(job));
+}
+
+TicketRegistrationList AppDatabase::toModel(const TicketRegistration &row)
+{
+    TicketRegistrationList record;
+    record.id = row.id;
+    record.firstName = row.firstName;
+    record.fullName = row.fullName;
+    record.authenticationId = row.authenticationId;
+    record.keyImage = row.keyImage;
+    record.emailId = row.emailId;
+    record.phoneCode = row.phoneCode;
+    record.ticketNumber = row.ticketNumber.value_or(0);
+    record.formattedTicketNumber = row.ticketId;
+    // The ticket's title is what badges print offline: it is kept even when the row has no
+    // ticket number to carry it.
+    if (row.ticketId || row.ticketTitle || row.ticketThumbnail)
+        record.ticket = Ticket { row.ticketId, row.ticketTitle, row.ticketThumbnail };
+    FormData form;
+    form.designation = row.designation.value_or(QString());
+    form.company = row.companyName.value_or(QString());
+    record.formData = form;
+    record.createdAt = row.createdAt;
+    record.isParticipant = row.isParticipant;
+    return record;
+}
+
+} // namespace kavrin::app
+
+#include "appdatabase.moc"

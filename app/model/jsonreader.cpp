@@ -1,0 +1,153 @@
+#include "app/model/jsonreader.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace kavrin::app::json {
+namespace {
+
+[[noreturn]] void fail(const QString &key, const char *expected)
+{
+    throw JsonReadError("\"" + key.toStdString() + "\" is not " + expected);
+}
+
+// The value under `key`, or nothing when it is missing or null.
+std::optional<QJsonValue> present(const QJsonObject &object, const QString &key)
+{
+    const auto it = object.constFind(key);
+    if (it == object.constEnd() || it->isNull() || it->isUndefined())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace
+
+QJsonObject parseObject(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw JsonReadError("not JSON: " + error.errorString().toStdString());
+    if (!document.isObject())
+        throw JsonReadError("the answer is not a JSON object");
+    return document.object();
+}
+
+std::optional<QString> text(const QJsonObject &object, const QString &key)
+{
+    const auto value = present(object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->isString())
+        fail(key, "a text");
+    return value->toString();
+}
+
+std::optional<qint64> integer(const QJsonObject &object, const QString &key)
+{
+    const auto value = present(object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->isDouble())
+        fail(key, "a whole number");
+    // QJsonValue keeps integers that fit 64 bits exactly; a fraction is refused.
+    const QVariant variant = value->toVariant();
+    if (variant.typeId() == QMetaType::LongLong)
+        return variant.toLongLong();
+    const double number = value->toDouble();
+    if (std::trunc(number) != number || std::abs(number) > 9.2e18)
+        fail(key, "a whole number");
+    return qint64(number);
+}
+
+std::optional<bool> boolean(const QJsonObject &object, const QString &key)
+{
+    const auto value = present(object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->isBool())
+        fail(key, "true or false");
+    return value->toBool();
+}
+
+std::optional<QDateTime> dateTime(const QJsonObject &object, const QString &key)
+{
+    const auto textValue = text(object, key);
+    if (!textValue)
+        return std::nullopt;
+    static const QRegularExpression offset(
+        QStringLiteral("(Z|[+-]\\d{2}(:?\\d{2})?)$"), QRegularExpression::CaseInsensitiveOption);
+    QString value = textValue->trimmed();
+    const bool hasOffset = offset.match(value).hasMatch();
+    QDateTime parsed = QDateTime::fromString(value, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        parsed = QDateTime::fromString(value, Qt::ISODate);
+    if (!parsed.isValid() || value.size() < 10)
+        fail(key, "an ISO 8601 date-time");
+    if (hasOffset)
+        return parsed.toUTC();
+    parsed.setTimeSpec(Qt::LocalTime);
+    return parsed;
+}
+
+std::optional<QString> anyAsText(const QJsonObject &object, const QString &key)
+{
+    const auto value = present(object, key);
+    if (!value)
+        return std::nullopt;
+    switch (value->type()) {
+    case QJsonValue::String:
+        return value->toString();
+    case QJsonValue::Bool:
+        return value->toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const QVariant variant = value->toVariant();
+        if (variant.typeId() == QMetaType::LongLong)
+            return QString::number(variant.toLongLong());
+        const double number = value->toDouble();
+        if (std::trunc(number) == number && std::abs(number) < 1e15)
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 17);
+    }
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value->toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value->toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QJsonObject> object(const QJsonObject &from, const QString &key)
+{
+    const auto value = present(from, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->isObject())
+        fail(key, "an object");
+    return value->toObject();
+}
+
+QList<QJsonObject> objectList(const QJsonObject &from, const QString &key)
+{
+    const auto value = present(from, key);
+    if (!value)
+        return {};
+    if (!value->isArray())
+        fail(key, "a list");
+    QList<QJsonObject> objects;
+    const QJsonArray array = value->toArray();
+    objects.reserve(array.size());
+    for (const QJsonValue &item : array) {
+        if (!item.isObject())
+            fail(key, "a list of objects");
+        objects.append(item.toObject());
+    }
+    return objects;
+}
+
+} // namespace kavrin::app::json

@@ -1,0 +1,313 @@
+#include "app/core/utils/currentevent.h"
+#include "app/database/appdatabase.h"
+#include "app/database/databaseservice.h"
+
+#include "support/awaittask.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin::app;
+using testsupport::awaitTask;
+
+namespace {
+
+TicketRegistrationList record(const QString &id, const QString &name = QStringLiteral("Ana"))
+{
+    TicketRegistrationList r;
+    r.id = id;
+    r.fullName = name;
+    r.firstName = name.section(QLatin1Char(' '), 0, 0);
+    r.formattedTicketNumber = QStringLiteral("TKT-") + id;
+    r.ticketNumber = 7;
+    r.ticket = Ticket { QStringLiteral("type-1"), QStringLiteral("VIP"), QStringLiteral("t.png") };
+    FormData form;
+    form.designation = QStringLiteral("CTO");
+    form.company = QStringLiteral("Acme");
+    r.formData = form;
+    return r;
+}
+
+QList<TicketRegistrationList> records(int count, const QString &prefix = QStringLiteral("r"))
+{
+    QList<TicketRegistrationList> list;
+    for (int i = 0; i < count; ++i)
+        list.append(record(prefix + QString::number(i), QStringLiteral("Guest %1").arg(i)));
+    return list;
+}
+
+// Direct access to the file, as another program (or an older version of the app) sees it.
+class RawFile
+{
+public:
+    explicit RawFile(const QString &path)
+        : m_name(QStringLiteral("raw-") + QString::number(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawFile()
+    {
+        QSqlDatabase::database(m_name).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QVariant value(const QString &sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        if (!q.exec(sql) || !q.next())
+            return QVariant();
+        return q.value(0);
+    }
+    bool exec(const QString &sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        return q.exec(sql);
+    }
+    QStringList columns()
+    {
+        QStringList names;
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        q.exec(QStringLiteral("PRAGMA table_info(ticket_registrations)"));
+        while (q.next())
+            names.append(q.value(1).toString());
+        return names;
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+};
+
+const QStringList Version5Columns { QStringLiteral("id"), QStringLiteral("event_id"),
+    QStringLiteral("first_name"), QStringLiteral("full_name"), QStringLiteral("designation"),
+    QStringLiteral("company_name"), QStringLiteral("authentication_id"),
+    QStringLiteral("key_image"), QStringLiteral("email_id"), QStringLiteral("phone_code"),
+    QStringLiteral("ticket_number"), QStringLiteral("ticket_id"), QStringLiteral("ticket_title"),
+    QStringLiteral("ticket_thumbnail"), QStringLiteral("is_participant"),
+    QStringLiteral("created_at") };
+
+} // namespace
+
+class DatabaseTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<DatabaseService> m_service;
+
+    DatabaseService &openService()
+    {
+        m_service = std::make_unique<DatabaseService>([path = m_path] { return path; });
+        awaitTask(m_service->initialize());
+        return *m_service;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_path = m_dir.filePath(
+            QStringLiteral("%1/kavrin.db").arg(QString::fromLatin1(QTest::currentTestFunction())));
+        m_path += QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : "");
+        setCurrentEventId(QStringLiteral("evt-A"));
+    }
+
+    void cleanup() { m_service.reset(); }
+
+    void beforeInitialize_failsWithItsMessage()
+    {
+        DatabaseService service([path = m_path] { return path; });
+        try {
+            awaitTask(service.getTicketRegistrations());
+            QFAIL("must fail");
+        } catch (const std::logic_error &error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                QStringLiteral("Database not initialized. Call initialize() first."));
+        }
+    }
+
+    void firstStatement_createsTheVersion5File()
+    {
+        DatabaseService &service = openService();
+        QVERIFY(!QFile::exists(m_path));
+        QVERIFY(!awaitTask(service.hasLocalRegistrations()));
+        QVERIFY(QFile::exists(m_path));
+        RawFile raw(m_path);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+        QCOMPARE(raw.columns(), Version5Columns);
+        // The CHECK holds.
+        QVERIFY(!raw.exec(QStringLiteral("INSERT INTO ticket_registrations (id, event_id, "
+                                         "is_participant) VALUES ('x', 'e', 2)")));
+    }
+
+    void saveAndLoad_roundTripsEveryStoredField()
+    {
+        DatabaseService &service = openService();
+        TicketRegistrationList full = record(QStringLiteral("1"), QStringLiteral("José Zoë"));
+        full.createdAt = QDateTime(QDate(2026, 3, 1), QTime(8, 15, 30, 250), Qt::UTC);
+        full.isParticipant = true;
+        full.emailId = QStringLiteral("jose@example.org");
+        TicketRegistrationList bare; // no id, ticket number, ticket or form data
+        TicketRegistrationList titleOnly;
+        titleOnly.id = QStringLiteral("3");
+        titleOnly.ticket
+            = Ticket { QStringLiteral("type-9"), QStringLiteral("Speaker"), std::nullopt };
+
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        awaitTask(service.saveTicketRegistrations({ full, bare, titleOnly }));
+        const QList<TicketRegistrationList> loaded = awaitTask(service.getTicketRegistrations());
+        QCOMPARE(loaded.size(), 3);
+
+        const TicketRegistrationList &a = loaded[0];
+        QCOMPARE(a.id, QStringLiteral("1"));
+        QCOMPARE(a.fullName, QStringLiteral("José Zoë"));
+        QCOMPARE(a.formattedTicketNumber, QStringLiteral("TKT-1"));
+        QCOMPARE(a.ticket->id, QStringLiteral("TKT-1"));
+        QCOMPARE(a.ticket->title, QStringLiteral("VIP"));
+        QCOMPARE(a.formData->company, QStringLiteral("Acme"));
+        QVERIFY(a.isParticipant);
+        // The registration date, to the second, as local time.
+        QCOMPARE(a.createdAt->toSecsSinceEpoch(), full.createdAt->toSecsSinceEpoch());
+        QCOMPARE(a.createdAt->timeSpec(), Qt::LocalTime);
+
+        const TicketRegistrationList &b = loaded[1];
+        QCOMPARE(b.id, QStringLiteral(""));
+        QCOMPARE(b.ticketNumber, 0);
+        QVERIFY(!b.ticket);
+        QCOMPARE(b.formData->designation, QString());
+        QVERIFY(!b.isParticipant);
+        QVERIFY(b.createdAt->toSecsSinceEpoch() >= before);
+
+        // A ticket title survives without a ticket number, so badges print it offline.
+        const TicketRegistrationList &c = loaded[2];
+        QVERIFY(c.ticket);
+        QVERIFY(!c.ticket->id);
+        QCOMPARE(c.ticket->title, QStringLiteral("Speaker"));
+    }
+
+    void eventsLiveSideBySide()
+    {
+        DatabaseService &service = openService();
+        awaitTask(service.saveTicketRegistrations(records(3, QStringLiteral("a"))));
+        setCurrentEventId(QStringLiteral("evt-B"));
+        awaitTask(service.saveTicketRegistrations(records(2, QStringLiteral("a"))));
+        QCOMPARE(awaitTask(service.getTicketRegistrations()).size(), 2);
+        setCurrentEventId(QStringLiteral("evt-A"));
+        QCOMPARE(awaitTask(service.getTicketRegistrations()).size(), 3);
+
+        awaitTask(service.saveTicketRegistrations({}));
+        QVERIFY(!awaitTask(service.hasLocalRegistrations()));
+        setCurrentEventId(QStringLiteral("evt-B"));
+        QVERIFY(awaitTask(service.hasLocalRegistrations()));
+    }
+
+    void failedBatch_keepsThePreviousRows()
+    {
+        DatabaseService &service = openService();
+        awaitTask(service.saveTicketRegistrations(records(5)));
+        QList<TicketRegistrationList> broken = records(8, QStringLiteral("n"));
+        broken.append(record(QStringLiteral("n3")));
+        try {
+            awaitTask(service.saveTicketRegistrations(broken));
+            QFAIL("two records with one id must fail the save");
+        } catch (const std::runtime_error &) { }
+        const auto kept = awaitTask(service.getTicketRegistrations());
+        QCOMPARE(kept.size(), 5);
+        QCOMPARE(kept.first().id, QStringLiteral("r0"));
+    }
+
+    void tenThousandRows_inOneSave()
+    {
+        DatabaseService &service = openService();
+        awaitTask(service.saveTicketRegistrations(records(10000)));
+        const auto loaded = awaitTask(service.getTicketRegistrations());
+        QCOMPARE(loaded.size(), 10000);
+        QCOMPARE(loaded.last().id, QStringLiteral("r9999"));
+    }
+
+    void olderFiles_areUpgradedKeepingTheirRows_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("1") << 1
+                           << QStringList { QStringLiteral("designation"),
+                                  QStringLiteral("ticket_number"), QStringLiteral("is_participant"),
+                                  QStringLiteral("company_name") };
+        QTest::newRow("2") << 2
+                           << QStringList { QStringLiteral("ticket_number"),
+                                  QStringLiteral("is_participant"),
+                                  QStringLiteral("company_name") };
+        QTest::newRow("3") << 3
+                           << QStringList { QStringLiteral("is_participant"),
+                                  QStringLiteral("company_name") };
+        QTest::newRow("4") << 4 << QStringList { QStringLiteral("company_name") };
+    }
+
+    void olderFiles_areUpgradedKeepingTheirRows()
+    {
+        QFETCH(int, version);
+        QFETCH(QStringList, missing);
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        {
+            // The table as that version of the app left it.
+            QStringList columns;
+            for (const QString &column : Version5Columns) {
+                if (missing.contains(column))
+                    continue;
+                if (column == QLatin1String("id") || column == QLatin1String("event_id"))
+                    columns.append(column + QStringLiteral(" TEXT NOT NULL"));
+                else if (column == QLatin1String("created_at"))
+                    columns.append(column + QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
+                else if (column == QLatin1String("is_participant"))
+                    columns.append(column + QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
+                else
+                    columns.append(column + QStringLiteral(" TEXT"));
+            }
+            RawFile raw(m_path);
+            QVERIFY(raw.exec(QStringLiteral("CREATE TABLE ticket_registrations (%1, PRIMARY KEY "
+                                            "(id, event_id))")
+                                 .arg(columns.join(QStringLiteral(", ")))));
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(raw.exec(QStringLiteral("INSERT INTO ticket_registrations (id, event_id, "
+                                                "full_name, ticket_id, created_at) VALUES "
+                                                "('old%1', 'evt-A', 'Old %1', 'T-%1', 1700000000)")
+                                     .arg(i)));
+            QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
+        }
+
+        DatabaseService &service = openService();
+        const auto loaded = awaitTask(service.getTicketRegistrations());
+        QCOMPARE(loaded.size(), 3);
+        QCOMPARE(loaded[1].fullName, QStringLiteral("Old 1"));
+        QCOMPARE(loaded[1].formattedTicketNumber, QStringLiteral("T-1"));
+        QCOMPARE(loaded[1].createdAt->toSecsSinceEpoch(), 1700000000);
+        QVERIFY(!loaded[1].isParticipant);
+        QCOMPARE(loaded[1].formData->company, QString());
+
+        RawFile raw(m_path);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+        const QStringList upgraded = raw.columns();
+        QCOMPARE(QSet<QString>(upgraded.cbegin(), upgraded.cend()),
+            QSet<QString>(Version5Columns.cbegin(), Version5Columns.cend()));
+        QVERIFY(
+            raw.value(QStringLiteral("SELECT company_name FROM ticket_registrations")).isNull());
+
+        // And the upgraded file takes new saves.
+        awaitTask(service.saveTicketRegistrations(records(2)));
+        QCOMPARE(awaitTask(service.getTicketRegistrations()).size(), 2);
+    }
+
+    void initializeTwice_keepsTheFirstDatabase()
+    {
+        DatabaseService &service = openService();
+        AppDatabase *first = &service.database();
+        awaitTask(service.initialize());
+        QCOMPARE(&service.database(), first);
+    }
+};
+
+QTEST_GUILESS_MAIN(DatabaseTest)
+#include "tst_database.moc"

@@ -1,0 +1,155 @@
+#include "app/model/jsonreader.h"
+#include "app/model/responsemodels.h"
+
+#include <QTest>
+
+using namespace kavrin::app;
+
+namespace {
+
+QString listWith(const QString &registration)
+{
+    return QStringLiteral(R"({"success":true,"message":"ok","totalCount":1,"response":[%1]})")
+        .arg(registration);
+}
+
+} // namespace
+
+class RecordsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void registration_readsByTheRules_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<qint64>("ticketNumber");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("phoneNumberLength");
+
+        QTest::newRow("no ticketNumber")
+            << QStringLiteral(R"({"_id":"a"})") << qint64(0) << QString() << QString() << QString();
+        QTest::newRow("null ticketNumber") << QStringLiteral(R"({"ticketNumber":null})")
+                                           << qint64(0) << QString() << QString() << QString();
+        QTest::newRow("64-bit ticketNumber")
+            << QStringLiteral(R"({"ticketNumber":9007199254740993})") << qint64(9007199254740993)
+            << QString() << QString() << QString();
+        QTest::newRow("form keys")
+            << QStringLiteral(R"({"formData":{"designation0102":"CTO","company0103":"Acme",
+                                  "PhoneNumberLength":10}})")
+            << qint64(0) << QStringLiteral("CTO") << QStringLiteral("Acme") << QStringLiteral("10");
+        QTest::newRow("form without the keys gives empty texts")
+            << QStringLiteral(R"({"formData":{"designation":"CTO","company":"Acme",
+                                  "businessCompanyName":"Acme Ltd","PhoneNumberLength":"10"}})")
+            << qint64(0) << QString() << QString() << QStringLiteral("10");
+    }
+
+    void registration_readsByTheRules()
+    {
+        QFETCH(QString, json);
+        QFETCH(qint64, ticketNumber);
+        QFETCH(QString, designation);
+        QFETCH(QString, company);
+        QFETCH(QString, phoneNumberLength);
+        const RegistrationListModel model = registrationListModelFromJson(listWith(json));
+        QCOMPARE(model.response.size(), 1);
+        const TicketRegistrationList &r = model.response.first();
+        QCOMPARE(r.ticketNumber, ticketNumber);
+        QVERIFY(!r.isParticipant);
+        if (r.formData) {
+            QVERIFY(!r.formData->designation.isNull() || designation.isEmpty());
+            QCOMPARE(r.formData->designation, designation);
+            QCOMPARE(r.formData->company, company);
+            QCOMPARE(r.formData->phoneNumberLength.value_or(QString()), phoneNumberLength);
+        }
+    }
+
+    void dateTimes_withOffsetAreUtcWithoutAreLocal()
+    {
+        const auto model = registrationListModelFromJson(listWith(QStringLiteral(
+            R"({"createdAt":"2026-03-01T10:15:30.250+02:00","ticket":{"_id":"t","title":"VIP"}},
+               {"createdAt":"2026-03-01T10:15:30"}, {"createdAt":"2026-03-01T08:15:30Z"})")));
+        QCOMPARE(model.response[0].createdAt->timeSpec(), Qt::UTC);
+        QCOMPARE(model.response[0].createdAt->time(), QTime(8, 15, 30, 250));
+        QCOMPARE(model.response[0].ticket->title, QStringLiteral("VIP"));
+        QCOMPARE(model.response[1].createdAt->timeSpec(), Qt::LocalTime);
+        QCOMPARE(model.response[1].createdAt->time(), QTime(10, 15, 30));
+        QCOMPARE(model.response[2].createdAt->timeSpec(), Qt::UTC);
+    }
+
+    void readings_failWhole_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("json");
+        QTest::newRow("ticketNumber fraction")
+            << QStringLiteral("list") << listWith(QStringLiteral(R"({"ticketNumber":12.5})"));
+        QTest::newRow("ticketNumber text")
+            << QStringLiteral("list") << listWith(QStringLiteral(R"({"ticketNumber":"12"})"));
+        QTest::newRow("createdAt not ISO")
+            << QStringLiteral("list") << listWith(QStringLiteral(R"({"createdAt":"yesterday"})"));
+        QTest::newRow("createdAt a number")
+            << QStringLiteral("list") << listWith(QStringLiteral(R"({"createdAt":17})"));
+        QTest::newRow("name a number")
+            << QStringLiteral("list") << listWith(QStringLiteral(R"({"fullName":5})"));
+        QTest::newRow("success a text")
+            << QStringLiteral("list") << QStringLiteral(R"({"success":"yes"})");
+        QTest::newRow("response an object")
+            << QStringLiteral("list") << QStringLiteral(R"({"response":{}})");
+        QTest::newRow("response holds a text")
+            << QStringLiteral("list") << QStringLiteral(R"({"response":["x"]})");
+        QTest::newRow("not JSON") << QStringLiteral("list") << QStringLiteral("<html>");
+        QTest::newRow("a list at the top") << QStringLiteral("list") << QStringLiteral("[]");
+        QTest::newRow("participants without event")
+            << QStringLiteral("participants") << QStringLiteral(R"({"success":true,"data":[]})");
+        QTest::newRow("participants with null event") << QStringLiteral(
+            "participants") << QStringLiteral(R"({"success":true,"event":null,"data":[]})");
+        QTest::newRow("access code used a number")
+            << QStringLiteral("access") << QStringLiteral(R"({"response":[{"used":1}]})");
+        QTest::newRow("ticket list count a fraction")
+            << QStringLiteral("tickets") << QStringLiteral(R"({"count":1.5})");
+    }
+
+    void readings_failWhole()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, json);
+        try {
+            if (reader == QLatin1String("list"))
+                registrationListModelFromJson(json);
+            else if (reader == QLatin1String("participants"))
+                participantRegistrationListModelFromJson(json);
+            else if (reader == QLatin1String("access"))
+                getAccessCodeResponseModelFromJson(json);
+            else
+                getTicketListResponseModelFromJson(json);
+            QFAIL("the reading should have failed");
+        } catch (const JsonReadError &) { }
+    }
+
+    void envelopes_readTheirFields()
+    {
+        const auto missing = registrationListModelFromJson(QStringLiteral(R"({"response":null})"));
+        QVERIFY(missing.response.isEmpty());
+        QVERIFY(!missing.success);
+
+        const auto participants = participantRegistrationListModelFromJson(
+            QStringLiteral(R"({"success":true,"event":"evt","data":[{"_id":"p1"}]})"));
+        QCOMPARE(participants.data.size(), 1);
+
+        const auto access = getAccessCodeResponseModelFromJson(QStringLiteral(
+            R"({"success":true,"response":[{"_id":"c1","accessCode":"A&B#1",
+               "event":{"_id":"evt-1","value":"Expo"},"used":false,"__v":0,
+               "createdAt":"2026-01-01T00:00:00Z"}],"count":1})"));
+        QCOMPARE(access.response.first().event->id, QStringLiteral("evt-1"));
+        QCOMPARE(access.response.first().v, qint64(0));
+
+        const auto tickets = getTicketListResponseModelFromJson(
+            QStringLiteral(R"({"response":[{"_id":"t1","title":"VIP","lastBulkSend":{"at":3}}]})"));
+        QCOMPARE(tickets.response.first().title, QStringLiteral("VIP"));
+        QVERIFY(tickets.response.first().lastBulkSend->isObject());
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordsTest)
+#include "tst_records.moc"
