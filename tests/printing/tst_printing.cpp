@@ -32,6 +32,7 @@ class RecordingContext final : public UiContext
 public:
     bool isMounted() const override { return true; }
     void showSnackBar(const QString &message) override { messages.append(message); }
+    void replaceWithSplash() override { }
     QStringList messages;
 };
 

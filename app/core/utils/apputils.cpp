@@ -4,6 +4,7 @@
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/printersetupdialog.h"
+#include "app/screens/splash/splashscreen.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +34,16 @@ public:
     {
         if (m_page)
             AppUtils::showInSnackBarNormal(message, m_page);
+    }
+
+    void replaceWithSplash() override
+    {
+        StateRegistry *registry = AppUtils::registryOf(m_page);
+        Navigator *navigator = Navigator::of(m_page);
+        if (!registry || !navigator || !navigator->isMounted(m_page))
+            return;
+        // The splash replaces the page on top, which is this one while it is mounted.
+        navigator->replace(new SplashScreen(*registry, SplashScreen::Delays {}));
     }
 
 private:

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 class QWidget;
 
 namespace kavrin::app {
@@ -28,6 +30,9 @@ public:
     // The application's shared state objects, as seen from any widget inside it.
     static StateRegistry *registryOf(const QWidget *context);
     static void setRegistry(QWidget *root, StateRegistry *registry);
+
+    // Whether a GET of the probe address answers 200. Lives with the logic: it needs no widget.
+    static QCoro::Task<bool> hasInternet();
 
     // The handle that logic started from `page` keeps on it.
     static UiContextPtr contextOf(QWidget *page);

@@ -1,0 +1,49 @@
+#include "app/core/utils/apiurls.h"
+
+#include "app/core/utils/appsettings.h"
+#include "app/core/utils/currentevent.h"
+
+#include <QUrl>
+
+namespace kavrin::app {
+namespace {
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+} // namespace
+
+QString ApiUrls::baseUrl()
+{
+    return AppSettings::backendUrl() + QStringLiteral("/api/v1");
+}
+
+QString ApiUrls::appLogin(const QString &accessCode)
+{
+    return baseUrl() + QStringLiteral("/access-code?accessCode=") + encoded(accessCode);
+}
+
+QString ApiUrls::registerList()
+{
+    return baseUrl() + QStringLiteral("/ticket-registration/all?event=") + encoded(currentEventId())
+        + QStringLiteral("&ticket=&searchkey=&type=Ticket&skip=0&limit=10000");
+}
+
+QString ApiUrls::participantList()
+{
+    return baseUrl() + QStringLiteral("/ticket-registration/participant-type?event=")
+        + encoded(currentEventId()) + QStringLiteral("&limit=1000");
+}
+
+QString ApiUrls::getTicketList(const QString &eventId)
+{
+    return baseUrl() + QStringLiteral("/ticket?event=") + encoded(eventId)
+        + QStringLiteral("&type=Ticket");
+}
+
+QString ApiUrls::postTicketRegistration(const QString &ticketId)
+{
+    return baseUrl() + QStringLiteral("/ticket-registration/") + encoded(ticketId);
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QString>
+
+namespace kavrin::app {
+
+// The addresses of the backend's operations. Inserted values are percent-encoded, so an access
+// code with "&" or "#" stays one query value.
+class KAVRIN_APP_EXPORT ApiUrls
+{
+public:
+    static QString baseUrl();
+    static QString appLogin(const QString &accessCode);
+    // Both read currentEventId at the time of the call.
+    static QString registerList();
+    static QString participantList();
+    static QString getTicketList(const QString &eventId);
+    static QString postTicketRegistration(const QString &ticketId);
+};
+
+} // namespace kavrin::app

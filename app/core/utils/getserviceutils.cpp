@@ -1,0 +1,265 @@
+#include "app/core/utils/getserviceutils.h"
+
+#include "app/core/utils/appsettings.h"
+#include "app/core/utils/apputils.h"
+#include "app/core/utils/networkutils.h"
+#include "app/core/utils/sharedutils.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
+
+namespace kavrin::app {
+namespace {
+
+GetServiceUtils::Timeouts &currentTimeouts()
+{
+    static GetServiceUtils::Timeouts timeouts;
+    return timeouts;
+}
+
+QNetworkAccessManager &sharedManager()
+{
+    // One per thread: the manager belongs to the thread that made it.
+    static thread_local QNetworkAccessManager manager;
+    return manager;
+}
+
+void show(const UiContextPtr &context, const QString &message)
+{
+    if (context && context->isMounted())
+        context->showSnackBar(message);
+}
+
+int statusOf(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// UTF-8 for JSON without a declared set, the declared set when there is one (ISO-8859-1 when
+// it is unknown), ISO-8859-1 otherwise.
+QString decodeBody(const QByteArray &body, const QString &contentType)
+{
+    const QString lower = contentType.toLower();
+    const qsizetype at = lower.indexOf(QLatin1String("charset="));
+    QStringDecoder decoder;
+    if (at >= 0) {
+        QString charset = lower.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
+        charset.remove(QLatin1Char('"'));
+        decoder = QStringDecoder(charset.toLatin1().constData(), QStringDecoder::Flag::Stateless);
+        if (!decoder.isValid())
+            decoder = QStringDecoder(QStringDecoder::Latin1, QStringDecoder::Flag::Stateless);
+    } else if (lower.contains(QLatin1String("json"))) {
+        decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    } else {
+        decoder = QStringDecoder(QStringDecoder::Latin1, QStringDecoder::Flag::Stateless);
+    }
+    QString text = decoder(body);
+    if (decoder.hasError())
+        throw FetchError("the answer is not valid in its character set");
+    return text;
+}
+
+// Leaves a reply that nobody waits for any more to finish on its own and then go.
+void abandon(QNetworkReply *reply)
+{
+    if (reply->isFinished())
+        reply->deleteLater();
+    else
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+} // namespace
+
+void GetServiceUtils::setTimeouts(Timeouts timeouts)
+{
+    currentTimeouts() = timeouts;
+}
+
+GetServiceUtils::Timeouts GetServiceUtils::timeouts()
+{
+    return currentTimeouts();
+}
+
+QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr context)
+{
+    const QUrl address(url);
+    const QString host = address.host();
+    const bool reachable = co_await NetworkUtils::canReachHost(host);
+    if (!reachable) {
+        const QString message = QStringLiteral("Cannot reach server: ") + host;
+        show(context, message);
+        throw FetchError(message.toStdString());
+    }
+
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply *reply = sharedManager().get(request);
+    const std::chrono::milliseconds timeout = currentTimeouts().get;
+    const auto finished = co_await qCoro(reply, &QNetworkReply::finished, timeout);
+    if (!finished && !reply->isFinished()) {
+        abandon(reply);
+        qDebug().noquote() << QStringLiteral("Request timeout after %1 seconds")
+                                  .arg(double(timeout.count()) / 1000.0);
+        throw FetchError("Request timeout");
+    }
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
+        reply, [](QNetworkReply *r) { r->deleteLater(); });
+
+    const int status = statusOf(reply);
+    if (status == 0)
+        throw FetchError(reply->errorString().toStdString());
+    if (status == 200)
+        co_return decodeBody(
+            reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
+
+    qDebug().noquote() << url + QStringLiteral(" status code: ") + QString::number(status);
+    if (status == 401) {
+        // The backend no longer accepts this desk: it is signed out.
+        co_await SharedUtils::clear();
+        if (context && context->isMounted()) {
+            context->replaceWithSplash();
+            context->showSnackBar(QString::number(status) + QStringLiteral(" - Login Failed"));
+        }
+    } else if (status == 500) {
+        show(context, QStringLiteral("status code: %1, - Bad Gateway").arg(status));
+    } else {
+        show(context, QStringLiteral("Something went wrong."));
+    }
+    throw FetchError("Failed to get Data");
+}
+
+QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
+    QString url, QJsonObject body, UiContextPtr context)
+{
+    const bool online = co_await AppUtils::hasInternet();
+    if (!online) {
+        show(context, QStringLiteral("Failed"));
+        show(context, QStringLiteral("An unexpected error occurred"));
+        co_return std::nullopt;
+    }
+
+    // Each POST has a client of its own.
+    QNetworkAccessManager manager;
+    QNetworkRequest request { QUrl(url) };
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", "Bearer " + AppSettings::apiToken().toUtf8());
+    QNetworkReply *reply
+        = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    const std::unique_ptr<QNetworkReply> owned(reply);
+
+    // Until the request is out, the connect time-out runs; after it, the receive time-out,
+    // restarted whenever something arrives.
+    const Timeouts timeouts = currentTimeouts();
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, reply, [reply, &timedOut] {
+        timedOut = true;
+        reply->abort();
+    });
+    const auto receiving = [&watchdog, timeouts] { watchdog.start(timeouts.postReceive); };
+    QObject::connect(reply, &QNetworkReply::requestSent, &watchdog, receiving);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &watchdog, receiving);
+    QObject::connect(reply, &QNetworkReply::readyRead, &watchdog, receiving);
+    watchdog.start(timeouts.postConnect);
+    if (!reply->isFinished())
+        co_await qCoro(reply, &QNetworkReply::finished);
+    watchdog.stop();
+
+    const int status = statusOf(reply);
+    const QByteArray answer = reply->readAll();
+    QString failure;
+    if (timedOut) {
+        failure = QStringLiteral("Connection timed out");
+    } else if (status >= 200 && status <= 299) {
+        qDebug().noquote() << QStringLiteral("response: ") + QString::fromUtf8(answer);
+        if (status != 200 && status != 201) {
+            show(context, QStringLiteral("statusCode: %1").arg(status));
+            co_return std::nullopt;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(answer);
+        if (!document.isObject()) {
+            show(context, QStringLiteral("An unexpected error occurred"));
+            co_return std::nullopt;
+        }
+        const QJsonObject object = document.object();
+        const QString message = object.value(QStringLiteral("message")).toVariant().toString();
+        if (object.value(QStringLiteral("success")).toBool()) {
+            if (!message.contains(QLatin1String("OTP sent")) && !message.isEmpty())
+                show(context, message);
+        } else {
+            qDebug().noquote() << message;
+            if (!message.isEmpty())
+                show(context, message);
+        }
+        co_return object;
+    } else if (status != 0) {
+        switch (status) {
+        case 400:
+            failure = QStringLiteral("Bad request");
+            break;
+        case 401:
+            failure = QStringLiteral("Unauthorized");
+            break;
+        case 403:
+            failure = QStringLiteral("Forbidden");
+            break;
+        case 404:
+            failure = QStringLiteral("Not found");
+            break;
+        case 500:
+            failure = QStringLiteral("Internal server error");
+            break;
+        default:
+            failure = QStringLiteral("An error occurred");
+        }
+    } else {
+        switch (reply->error()) {
+        case QNetworkReply::OperationCanceledError:
+            failure = QStringLiteral("Request cancelled");
+            break;
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::UnknownNetworkError:
+            failure = QStringLiteral("No internet connection");
+            break;
+        case QNetworkReply::TimeoutError:
+            failure = QStringLiteral("Connection timed out");
+            break;
+        case QNetworkReply::SslHandshakeFailedError:
+        default:
+            failure = QStringLiteral("An unexpected error occurred");
+        }
+    }
+    qDebug().noquote() << QStringLiteral("error: ") + reply->errorString();
+    show(context, failure);
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> AppUtils::hasInternet()
+{
+    QNetworkRequest request { QUrl(AppSettings::probeUrl()) };
+    QNetworkReply *reply = sharedManager().get(request);
+    const auto finished = co_await qCoro(reply, &QNetworkReply::finished, currentTimeouts().probe);
+    if (!finished && !reply->isFinished()) {
+        abandon(reply);
+        co_return false;
+    }
+    const bool ok = statusOf(reply) == 200;
+    reply->deleteLater();
+    co_return ok;
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/app_export.h"
+#include "app/core/utils/uicontext.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+namespace kavrin::app {
+
+// Why a GET gave no body; what() is the text callers log ("Request timeout", ...).
+class KAVRIN_APP_EXPORT FetchError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The requests to the backend: a GET for the four reading operations and a POST for the one
+// that writes. Both show their own messages on the caller's screen while it is on screen.
+class KAVRIN_APP_EXPORT GetServiceUtils
+{
+public:
+    struct Timeouts
+    {
+        std::chrono::milliseconds get { 30000 };
+        std::chrono::milliseconds postConnect { 15000 };
+        std::chrono::milliseconds postReceive { 15000 };
+        std::chrono::milliseconds probe { 10000 };
+    };
+    // Tests shorten them; nobody else changes them.
+    static void setTimeouts(Timeouts timeouts);
+    static Timeouts timeouts();
+
+    // The body of a 200 answer. Throws FetchError with "Cannot reach server: {host}",
+    // "Request timeout" or "Failed to get Data"; a failure of the connection itself comes
+    // through as a FetchError with the network's own description.
+    static QCoro::Task<QString> fetchData(QString url, UiContextPtr context);
+
+    // The decoded answer of a 200 or 201, nothing otherwise. Never throws.
+    static QCoro::Task<std::optional<QJsonObject>> postData(
+        QString url, QJsonObject body, UiContextPtr context);
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,332 @@
+#include "tools/demobackend/demobackend.h"
+
+#include <QDateTime>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QThread>
+#include <QUrlQuery>
+
+namespace kavrin::tools {
+
+struct DemoBackend::State
+{
+    mutable QMutex mutex;
+    QJsonArray registrations;
+    QJsonArray participants;
+    QJsonArray accessCodeResponse;
+    QJsonArray tickets;
+    QString apiToken = QStringLiteral("demo-token");
+    QList<Fault> faults;
+    QStringList requests;
+    int nextNumber = 100000;
+};
+
+namespace {
+
+using Status = QHttpServerResponder::StatusCode;
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+void answer(QHttpServerResponder &responder, const QJsonObject &object, int status = 200)
+{
+    responder.write(json(object), QByteArrayLiteral("application/json"), Status(status));
+}
+
+} // namespace
+
+QJsonArray DemoBackend::generateRegistrations(int count, int firstNumber)
+{
+    static const QStringList first { QStringLiteral("José"), QStringLiteral("Zoë"),
+        QStringLiteral("Ana"), QStringLiteral("Łukasz"), QStringLiteral("Søren"),
+        QStringLiteral("Aisha"), QStringLiteral("Mei"), QStringLiteral("Priya"),
+        QStringLiteral("Chidi"), QStringLiteral("Björn"), QStringLiteral("Renée"),
+        QStringLiteral("Mateo"), QStringLiteral("Yuki"), QStringLiteral("Olumide"),
+        QStringLiteral("François"), QStringLiteral("Noor"), QStringLiteral("Ingrid"),
+        QStringLiteral("Kwame") };
+    static const QStringList last { QStringLiteral("García"), QStringLiteral("Müller"),
+        QStringLiteral("Nakamura"), QStringLiteral("Okafor"), QStringLiteral("Kowalski"),
+        QStringLiteral("Jensen"), QStringLiteral("Haddad"), QStringLiteral("Chen"),
+        QStringLiteral("Sharma"), QStringLiteral("O'Brien"), QStringLiteral("Dubois"),
+        QStringLiteral("Silva") };
+    static const QStringList companies { QStringLiteral("Acme Ltd"),
+        QStringLiteral("Nordlicht GmbH"), QStringLiteral("Café Olé S.A."), QString(),
+        QStringLiteral("Tokyo Dynamics 東京"), QStringLiteral("Lagos Labs") };
+    static const QStringList tickets { QStringLiteral("General Admission"), QStringLiteral("VIP"),
+        QStringLiteral("Speaker"), QStringLiteral("Exhibitor") };
+
+    QJsonArray list;
+    for (int i = 0; i < count; ++i) {
+        const int n = firstNumber + i;
+        const QString given = first[n % first.size()];
+        const QString family = last[(n * 7) % last.size()];
+        QJsonObject r;
+        r.insert(QStringLiteral("_id"), QStringLiteral("65f1%1").arg(n, 8, 16, QLatin1Char('0')));
+        r.insert(QStringLiteral("firstName"), given);
+        r.insert(QStringLiteral("fullName"), QString(given + QLatin1Char(' ') + family));
+        r.insert(QStringLiteral("authenticationId"),
+            QStringLiteral("9%1").arg(100000000 + n * 7919 % 900000000));
+        r.insert(
+            QStringLiteral("phoneCode"), n % 3 ? QStringLiteral("+91") : QStringLiteral("+44"));
+        r.insert(QStringLiteral("emailId"),
+            (n % 11 == 0) ? QJsonValue(QJsonValue::Null)
+                          : QJsonValue(QStringLiteral("guest%1@example.org").arg(n)));
+        r.insert(QStringLiteral("formattedTicketNumber"),
+            QStringLiteral("TKT-%1").arg(n, 6, 10, QLatin1Char('0')));
+        if (n % 13 != 0)
+            r.insert(QStringLiteral("ticketNumber"), n);
+        if (n % 17 != 0) {
+            const QString title = tickets[n % tickets.size()];
+            r.insert(QStringLiteral("ticket"),
+                QJsonObject {
+                    { QStringLiteral("_id"), QStringLiteral("ticket-%1").arg(n % tickets.size()) },
+                    { QStringLiteral("title"), title } });
+        }
+        if (n % 19 != 0) {
+            QJsonObject form { { QStringLiteral("PhoneNumberLength"), 10 },
+                { QStringLiteral("designation0102"),
+                    n % 2 ? QStringLiteral("Engineer") : QStringLiteral("Directrice") } };
+            const QString company = companies[n % companies.size()];
+            if (!company.isEmpty())
+                form.insert(QStringLiteral("company0103"), company);
+            r.insert(QStringLiteral("formData"), form);
+        }
+        r.insert(QStringLiteral("createdAt"),
+            QDateTime(QDate(2026, 11, 1), QTime(9, 0), Qt::UTC)
+                .addSecs(qint64(n) * 97)
+                .toString(Qt::ISODateWithMs));
+        list.append(r);
+    }
+    return list;
+}
+
+DemoBackend::DemoBackend()
+    : DemoBackend(Event {})
+{ }
+
+DemoBackend::DemoBackend(Event event)
+    : m_event(std::move(event))
+    , m_state(std::make_shared<State>())
+    , m_thread(new QThread)
+    , m_context(new QObject)
+{
+    m_state->registrations = generateRegistrations(300);
+    m_state->participants = generateRegistrations(12, 5000);
+    m_state->tickets
+        = QJsonArray { QJsonObject { { QStringLiteral("_id"), QStringLiteral("ticket-0") },
+                           { QStringLiteral("title"), QStringLiteral("General Admission") } },
+              QJsonObject { { QStringLiteral("_id"), QStringLiteral("ticket-1") },
+                  { QStringLiteral("title"), QStringLiteral("VIP") },
+                  { QStringLiteral("lastBulkSend"), QJsonValue(QJsonValue::Null) } } };
+    m_state->accessCodeResponse
+        = QJsonArray { QJsonObject { { QStringLiteral("_id"), QStringLiteral("code-1") },
+            { QStringLiteral("accessCode"), m_event.accessCode },
+            { QStringLiteral("event"),
+                QJsonObject { { QStringLiteral("_id"), m_event.id },
+                    { QStringLiteral("value"), m_event.name } } },
+            { QStringLiteral("used"), false },
+            { QStringLiteral("createdAt"), QStringLiteral("2026-10-01T08:00:00.000Z") },
+            { QStringLiteral("__v"), 0 } } };
+    m_thread->setObjectName(QStringLiteral("demo-backend"));
+    m_context->moveToThread(m_thread);
+    m_thread->start();
+}
+
+DemoBackend::~DemoBackend()
+{
+    if (m_server)
+        QMetaObject::invokeMethod(
+            m_server, [server = m_server] { delete server; }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_context;
+    delete m_thread;
+}
+
+quint16 DemoBackend::listen(quint16 port)
+{
+    const std::shared_ptr<State> state = m_state;
+    const Event event = m_event;
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, port, state, event] {
+            m_server = new QHttpServer;
+            m_server->setMissingHandler([state, event](const QHttpServerRequest &request,
+                                            QHttpServerResponder &&responder) {
+                const QString path = request.url().path();
+                const QUrlQuery query = request.query();
+                Fault fault;
+                bool faulty = false;
+                QJsonObject body;
+                {
+                    QMutexLocker lock(&state->mutex);
+                    state->requests.append(path
+                        + (request.url().hasQuery()
+                                ? QLatin1Char('?') + request.url().query(QUrl::FullyEncoded)
+                                : QString()));
+                    for (const Fault &f : std::as_const(state->faults)) {
+                        if (path.startsWith(f.path)) {
+                            fault = f;
+                            faulty = true;
+                        }
+                    }
+                }
+                if (faulty && fault.delayMs > 0)
+                    QThread::msleep(ulong(fault.delayMs));
+                if (faulty && fault.status) {
+                    answer(responder,
+                        QJsonObject { { QStringLiteral("success"), false },
+                            { QStringLiteral("message"),
+                                QStringLiteral("Fault %1").arg(fault.status) } },
+                        fault.status);
+                    return;
+                }
+                if (faulty && fault.malformed) {
+                    responder.write(QByteArrayLiteral("<html>Service unavailable</html>"),
+                        QByteArrayLiteral("application/json"), Status::Ok);
+                    return;
+                }
+                if (faulty && !fault.contentType.isEmpty()) {
+                    responder.write(fault.body, fault.contentType, Status::Ok);
+                    return;
+                }
+
+                QMutexLocker lock(&state->mutex);
+                const QString eventId
+                    = query.queryItemValue(QStringLiteral("event"), QUrl::FullyDecoded);
+                if (path == QLatin1String("/probe")) {
+                    responder.write(QByteArrayLiteral("ok"), QByteArrayLiteral("text/plain"));
+                } else if (path == QLatin1String("/api/v1/access-code")) {
+                    const QString code
+                        = query.queryItemValue(QStringLiteral("accessCode"), QUrl::FullyDecoded);
+                    QJsonArray matches;
+                    for (const QJsonValue &item : std::as_const(state->accessCodeResponse)) {
+                        if (item.toObject().value(QStringLiteral("accessCode")).toString() == code)
+                            matches.append(item);
+                    }
+                    answer(responder,
+                        { { QStringLiteral("success"), true },
+                            { QStringLiteral("message"), QStringLiteral("Access codes") },
+                            { QStringLiteral("response"), matches },
+                            { QStringLiteral("count"), matches.size() } });
+                } else if (path == QLatin1String("/api/v1/ticket-registration/all")) {
+                    const QJsonArray list
+                        = eventId == event.id ? state->registrations : QJsonArray();
+                    answer(responder,
+                        { { QStringLiteral("success"), true },
+                            { QStringLiteral("message"), QStringLiteral("Registrations fetched") },
+                            { QStringLiteral("response"), list },
+                            { QStringLiteral("totalCount"), list.size() } });
+                } else if (path == QLatin1String("/api/v1/ticket-registration/participant-type")) {
+                    answer(responder,
+                        { { QStringLiteral("success"), true }, { QStringLiteral("event"), eventId },
+                            { QStringLiteral("data"),
+                                eventId == event.id ? state->participants : QJsonArray() } });
+                } else if (path == QLatin1String("/api/v1/ticket")) {
+                    answer(responder,
+                        { { QStringLiteral("success"), true },
+                            { QStringLiteral("message"), QStringLiteral("Tickets") },
+                            { QStringLiteral("response"), state->tickets },
+                            { QStringLiteral("count"), state->tickets.size() } });
+                } else if (path.startsWith(QLatin1String("/api/v1/ticket-registration/"))
+                    && request.method() == QHttpServerRequest::Method::Post) {
+                    if (request.value("Authorization") != "Bearer " + state->apiToken.toUtf8()) {
+                        answer(responder,
+                            { { QStringLiteral("success"), false },
+                                { QStringLiteral("message"), QStringLiteral("Unauthorized") } },
+                            401);
+                        return;
+                    }
+                    QJsonObject member = QJsonDocument::fromJson(request.body()).object();
+                    const int number = state->nextNumber++;
+                    member.insert(QStringLiteral("_id"), QStringLiteral("walkin-%1").arg(number));
+                    member.insert(QStringLiteral("formattedTicketNumber"),
+                        QStringLiteral("TKT-%1").arg(number));
+                    member.insert(QStringLiteral("ticketNumber"), number);
+                    state->participants.append(member);
+                    answer(responder,
+                        { { QStringLiteral("success"), true },
+                            { QStringLiteral("message"),
+                                QStringLiteral(
+                                    "Registration successful. OTP sent to the attendee.") },
+                            { QStringLiteral("data"), member } },
+                        201);
+                } else {
+                    answer(responder,
+                        { { QStringLiteral("success"), false },
+                            { QStringLiteral("message"), QStringLiteral("Not found") } },
+                        404);
+                }
+            });
+            m_port = m_server->listen(QHostAddress::LocalHost, port);
+        },
+        Qt::BlockingQueuedConnection);
+    return m_port;
+}
+
+QString DemoBackend::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void DemoBackend::setRegistrations(const QJsonArray &registrations)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->registrations = registrations;
+}
+
+void DemoBackend::setParticipants(const QJsonArray &participants)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->participants = participants;
+}
+
+void DemoBackend::setAccessCodeResponse(const QJsonArray &response)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->accessCodeResponse = response;
+}
+
+void DemoBackend::setTickets(const QJsonArray &tickets)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->tickets = tickets;
+}
+
+void DemoBackend::setApiToken(const QString &token)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->apiToken = token;
+}
+
+void DemoBackend::setFault(const Fault &fault)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->faults.append(fault);
+}
+
+void DemoBackend::clearFaults()
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->faults.clear();
+}
+
+QStringList DemoBackend::requests() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->requests;
+}
+
+QJsonArray DemoBackend::registrations() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->registrations;
+}
+
+} // namespace kavrin::tools

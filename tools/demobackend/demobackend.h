@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QHttpServer;
+class QThread;
+
+namespace kavrin::tools {
+
+// A stand-in for the event backend. It serves on 127.0.0.1 from a thread of its own, so a
+// delayed answer never holds up the client under test. Every setter may be called from any
+// thread.
+class DemoBackend final
+{
+    Q_DISABLE_COPY_MOVE(DemoBackend)
+
+public:
+    // What the next answers do instead of the normal thing, for paths starting with `path`.
+    struct Fault
+    {
+        QString path; // "" for every path
+        int status = 0; // answer with this status and a small JSON body
+        int delayMs = 0; // wait this long before answering
+        bool malformed = false; // answer 200 with a body that is not JSON
+        QByteArray contentType; // answer 200 with this content type (raw body bytes below)
+        QByteArray body;
+    };
+
+    struct Event
+    {
+        QString id = QStringLiteral("evt-demo-2026");
+        QString name = QStringLiteral("Kavrin Demo Expo 2026");
+        QString accessCode = QStringLiteral("DEMO-2026");
+    };
+
+    DemoBackend();
+    explicit DemoBackend(Event event);
+    ~DemoBackend();
+
+    // Listens on 127.0.0.1; port 0 picks a free one. Gives the port, 0 on failure.
+    quint16 listen(quint16 port = 0);
+    QString baseUrl() const;
+    Event event() const { return m_event; }
+
+    void setRegistrations(const QJsonArray &registrations);
+    void setParticipants(const QJsonArray &participants);
+    void setAccessCodeResponse(const QJsonArray &response);
+    void setTickets(const QJsonArray &tickets);
+    void setApiToken(const QString &token);
+    void setFault(const Fault &fault);
+    void clearFaults();
+
+    // The path and query of each request received, oldest first.
+    QStringList requests() const;
+    QJsonArray registrations() const;
+
+    // Realistic registrations: non-ASCII names, missing and null fields. Deterministic.
+    static QJsonArray generateRegistrations(int count, int firstNumber = 1);
+
+private:
+    struct State;
+    Event m_event;
+    std::shared_ptr<State> m_state;
+    QThread *m_thread;
+    QObject *m_context; // lives on m_thread: what work for the server is posted to
+    QHttpServer *m_server = nullptr;
+    quint16 m_port = 0;
+};
+
+} // namespace kavrin::tools
