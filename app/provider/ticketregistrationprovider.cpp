@@ -1,11 +1,36 @@
 #include "app/provider/ticketregistrationprovider.h"
 
+#include "app/core/utils/apiurls.h"
+#include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
 #include "app/database/databaseservice.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QPointer>
+
+#include <typeinfo>
 
 namespace kavrin::app {
+namespace {
+
+void log(const QString &line)
+{
+    qDebug().noquote() << line;
+}
+
+QString orNull(const std::optional<QString> &value)
+{
+    return value.value_or(QStringLiteral("null"));
+}
+
+QString describe(const std::exception &error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
 
 TicketRegistrationProvider::TicketRegistrationProvider(DatabaseService &database, QObject *parent)
     : ChangeNotifier(parent)
@@ -14,20 +39,149 @@ TicketRegistrationProvider::TicketRegistrationProvider(DatabaseService &database
 
 TicketRegistrationProvider::~TicketRegistrationProvider() = default;
 
+void TicketRegistrationProvider::setDataLoading(bool value)
+{
+    m_isDataLoading = value;
+    notifyListeners();
+}
+
+TicketRegistrationProvider::Registrations TicketRegistrationProvider::withParticipants(
+    Registrations list, const Registrations &participants)
+{
+    QHash<QString, qsizetype> byId;
+    byId.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].id)
+            byId.insert(*list[i].id, i);
+    }
+    for (const TicketRegistrationList &participant : participants) {
+        const auto it = participant.id ? byId.constFind(*participant.id) : byId.cend();
+        if (it != byId.cend()) {
+            list[*it].isParticipant = true;
+            continue;
+        }
+        if (participant.id)
+            byId.insert(*participant.id, list.size());
+        list.append(participant);
+    }
+    return list;
+}
+
 QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextPtr context)
 {
-    Q_UNUSED(context);
-    qDebug().noquote() << QStringLiteral("Loading registrations of event") << currentEventId();
+    const QPointer<TicketRegistrationProvider> self(this);
+    DatabaseService *database = &m_database;
     Q_EMIT registrationFetchStarted(currentEventId());
-    co_return;
+    m_registrationListModel.reset();
+
+    std::optional<QString> failure;
+    try {
+        const bool hasLocal = co_await database->hasLocalRegistrations();
+        if (!self)
+            co_return;
+        if (hasLocal) {
+            Registrations local = co_await database->getTicketRegistrations();
+            if (!self)
+                co_return;
+            log(QStringLiteral("Loaded %1 registrations from local database").arg(local.size()));
+            // No notification: screens read the list when they next look.
+            self->m_registrationList = std::move(local);
+        } else {
+            self->setDataLoading(true);
+        }
+
+        const QString url = ApiUrls::registerList();
+        const QString body = co_await GetServiceUtils::fetchData(url, context);
+        if (!self)
+            co_return;
+        // A list of ten thousand is read off the UI thread.
+        std::function<RegistrationListModel()> read
+            = [body] { return registrationListModelFromJson(body); };
+        RegistrationListModel model = co_await inBackground(std::move(read));
+        if (!self)
+            co_return;
+
+        Registrations list
+            = withParticipants(model.response, self->m_participants.value_or(Registrations()));
+        model.response = list;
+        self->m_registrationListModel = model;
+        self->m_registrationList = list;
+        log(QStringLiteral("Ticket Registration List length: %1").arg(list.size()));
+
+        // An empty answer is not saved: the cache keeps the event's earlier rows.
+        if (!list.isEmpty()) {
+            co_await database->saveTicketRegistrations(list);
+            log(QStringLiteral("Saved %1 registrations to local database").arg(list.size()));
+        }
+        log(QStringLiteral("Ticket registration data fetched successfully"));
+        log(QStringLiteral("Total registrations: %1")
+                .arg(model.totalCount ? QString::number(*model.totalCount)
+                                      : QStringLiteral("null")));
+        log(QStringLiteral("Success: %1")
+                .arg(model.success
+                        ? (*model.success ? QStringLiteral("true") : QStringLiteral("false"))
+                        : QStringLiteral("null")));
+        log(QStringLiteral("Message: %1").arg(orNull(model.message)));
+        if (self) {
+            self->setDataLoading(false);
+            log(QStringLiteral("Ticket Registration Data fetched successfully"));
+        }
+    } catch (const std::exception &error) {
+        failure = describe(error);
+        if (self) {
+            self->m_isDataLoading = false;
+            self->notifyListeners();
+        }
+        log(QStringLiteral("Ticket Registration Data Error: ") + *failure);
+        log(QStringLiteral("Stack trace: ") + QString::fromLatin1(typeid(error).name()));
+    }
+    if (self)
+        self->notifyListeners();
 }
 
 QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr context)
 {
-    Q_UNUSED(context);
-    qDebug().noquote() << QStringLiteral("Loading participants of event") << currentEventId();
+    const QPointer<TicketRegistrationProvider> self(this);
     Q_EMIT participantFetchStarted(currentEventId());
-    co_return;
+    setDataLoading(true);
+    try {
+        const QString url = ApiUrls::participantList();
+        const QString body = co_await GetServiceUtils::fetchData(url, context);
+        if (!self)
+            co_return;
+        ParticipantRegistrationListModel model = participantRegistrationListModelFromJson(body);
+        for (TicketRegistrationList &participant : model.data)
+            participant.isParticipant = true;
+        self->m_participantListModel = model;
+        self->m_participants = model.data;
+        log(QStringLiteral("Participant list fetched successfully. Count: %1")
+                .arg(model.data.size()));
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Participant List Error: ") + describe(error));
+        log(QStringLiteral("Stack trace: ") + QString::fromLatin1(typeid(error).name()));
+    }
+    if (!self)
+        co_return;
+    self->setDataLoading(false);
+    self->notifyListeners();
+}
+
+QCoro::Task<> TicketRegistrationProvider::refreshAfterAdd(UiContextPtr context)
+{
+    const QPointer<TicketRegistrationProvider> self(this);
+    notifyListeners();
+    try {
+        co_await fetchParticipantList(context);
+        if (!self)
+            co_return;
+        co_await self->fetchTicketRegistrationData(context);
+    } catch (...) {
+        if (self)
+            self->notifyListeners();
+        throw;
+    }
+    if (self)
+        self->notifyListeners();
 }
 
 } // namespace kavrin::app

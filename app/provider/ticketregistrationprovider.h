@@ -1,37 +1,68 @@
 #pragma once
 
 #include "app/core/utils/uicontext.h"
+#include "app/model/responsemodels.h"
 #include "app/provider/changenotifier.h"
 
 #include <qcoro/qcorotask.h>
+
+#include <optional>
 
 namespace kavrin::app {
 
 class DatabaseService;
 
-// The registrations of the current event and whether they are loading.
+// The registrations of the current event for every screen: the local cache first, so the desk
+// works at once and offline, then the backend's list with the participants added, which is
+// written back to the cache.
 class KAVRIN_APP_EXPORT TicketRegistrationProvider final : public ChangeNotifier
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TicketRegistrationProvider)
 
 public:
+    using Registrations = QList<TicketRegistrationList>;
+
     explicit TicketRegistrationProvider(DatabaseService &database, QObject *parent = nullptr);
     ~TicketRegistrationProvider() override;
 
-    bool isLoading() const { return m_isLoading; }
+    bool isDataLoading() const { return m_isDataLoading; }
+    const std::optional<RegistrationListModel> &registrationListModel() const
+    {
+        return m_registrationListModel;
+    }
+    const std::optional<ParticipantRegistrationListModel> &participantListModel() const
+    {
+        return m_participantListModel;
+    }
+    // Absent until the cache or the backend has given a list.
+    const std::optional<Registrations> &registrationList() const { return m_registrationList; }
+    const std::optional<Registrations> &participants() const { return m_participants; }
 
+    void setDataLoading(bool value);
+
+    // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
     QCoro::Task<> fetchTicketRegistrationData(UiContextPtr context);
     QCoro::Task<> fetchParticipantList(UiContextPtr context);
+    // The participants, then the registrations, so the new member is in the saved list.
+    QCoro::Task<> refreshAfterAdd(UiContextPtr context);
+
+    // The backend list with the participants at its end. A participant already in the list is
+    // marked there instead of appearing twice: two rows with one id would break every save.
+    static Registrations withParticipants(Registrations list, const Registrations &participants);
 
 Q_SIGNALS:
-    // Which event a load was started for; lets a screen or a test see the start of a load.
+    // Which event a load was started for.
     void registrationFetchStarted(const QString &eventId);
     void participantFetchStarted(const QString &eventId);
 
 private:
     DatabaseService &m_database;
-    bool m_isLoading = false;
+    bool m_isDataLoading = false;
+    std::optional<RegistrationListModel> m_registrationListModel;
+    std::optional<ParticipantRegistrationListModel> m_participantListModel;
+    std::optional<Registrations> m_registrationList;
+    std::optional<Registrations> m_participants;
 };
 
 } // namespace kavrin::app

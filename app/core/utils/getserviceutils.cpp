@@ -176,11 +176,11 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
     watchdog.stop();
 
     const int status = statusOf(reply);
-    const QByteArray answer = reply->readAll();
     QString failure;
     if (timedOut) {
         failure = QStringLiteral("Connection timed out");
     } else if (status >= 200 && status <= 299) {
+        const QByteArray answer = reply->readAll();
         qDebug().noquote() << QStringLiteral("response: ") + QString::fromUtf8(answer);
         if (status != 200 && status != 201) {
             show(context, QStringLiteral("statusCode: %1").arg(status));

@@ -1,0 +1,329 @@
+#include "app/core/utils/apiurls.h"
+#include "app/core/utils/apputils.h"
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/core/utils/sharedutils.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+#include "support/recordingcontext.h"
+
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+using testsupport::RecordingContext;
+using Fault = tools::DemoBackend::Fault;
+
+namespace {
+
+// A port on which nothing listens: connections to it are refused at once.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+struct GetOutcome
+{
+    QString body;
+    QString failure;
+};
+
+} // namespace
+
+class BackendTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<tools::DemoBackend> m_backend;
+    QTemporaryDir m_settings;
+
+    void pointAt(const QString &base, const QString &probe = {})
+    {
+        qputenv("KAVRIN_BACKEND_URL", base.toUtf8());
+        qputenv("KAVRIN_PROBE_URL",
+            (probe.isEmpty() ? m_backend->baseUrl() + QStringLiteral("/probe") : probe).toUtf8());
+    }
+
+    GetOutcome get(const QString &url, const std::shared_ptr<RecordingContext> &context)
+    {
+        GetOutcome outcome;
+        try {
+            outcome.body = awaitTask(GetServiceUtils::fetchData(url, context));
+        } catch (const std::exception &error) {
+            outcome.failure = QString::fromUtf8(error.what());
+        }
+        return outcome;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+
+    void init()
+    {
+        m_backend = std::make_unique<tools::DemoBackend>();
+        QVERIFY(m_backend->listen() != 0);
+        pointAt(m_backend->baseUrl());
+        qputenv("KAVRIN_API_TOKEN", "demo-token");
+        GetServiceUtils::setTimeouts({});
+        setCurrentEventId(m_backend->event().id);
+    }
+
+    void cleanup() { m_backend.reset(); }
+
+    void endpoints_keepTheirQueryAndEncodeValues()
+    {
+        qputenv("KAVRIN_BACKEND_URL", "http://desk.example:8080/");
+        setCurrentEventId(QStringLiteral("evt 1&2"));
+        QCOMPARE(ApiUrls::appLogin(QStringLiteral("A&B#1 x")),
+            QStringLiteral("http://desk.example:8080/api/v1/access-code?accessCode=A%26B%231%20x"));
+        QCOMPARE(ApiUrls::registerList(),
+            QStringLiteral("http://desk.example:8080/api/v1/ticket-registration/all?event="
+                           "evt%201%262&ticket=&searchkey=&type=Ticket&skip=0&limit=10000"));
+        QCOMPARE(ApiUrls::participantList(),
+            QStringLiteral("http://desk.example:8080/api/v1/ticket-registration/"
+                           "participant-type?event=evt%201%262&limit=1000"));
+        QCOMPARE(ApiUrls::getTicketList(QStringLiteral("e#9")),
+            QStringLiteral("http://desk.example:8080/api/v1/ticket?event=e%239&type=Ticket"));
+        QCOMPARE(ApiUrls::postTicketRegistration(QStringLiteral("t/1")),
+            QStringLiteral("http://desk.example:8080/api/v1/ticket-registration/t%2F1"));
+    }
+
+    void accessCodeWithAmpersandAndHash_reachesTheBackendWhole()
+    {
+        const auto context = std::make_shared<RecordingContext>();
+        const QString code = QStringLiteral("A&B#1");
+        m_backend->setAccessCodeResponse(
+            QJsonArray { QJsonObject { { QStringLiteral("accessCode"), code } } });
+        const GetOutcome outcome = get(ApiUrls::appLogin(code), context);
+        QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
+        QVERIFY(outcome.body.contains(QLatin1String("\"accessCode\":\"A&B#1\"")));
+    }
+
+    void get_unresolvableHost_sendsNothing()
+    {
+        pointAt(QStringLiteral("http://kavrin-test.invalid"));
+        const auto context = std::make_shared<RecordingContext>();
+        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        QCOMPARE(outcome.failure, QStringLiteral("Cannot reach server: kavrin-test.invalid"));
+        QCOMPARE(context->messages, QStringList { outcome.failure });
+    }
+
+    void get_statusesShowTheirMessage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("500") << 500 << QStringLiteral("status code: 500, - Bad Gateway");
+        QTest::newRow("418") << 418 << QStringLiteral("Something went wrong.");
+        QTest::newRow("404") << 404 << QStringLiteral("Something went wrong.");
+    }
+
+    void get_statusesShowTheirMessage()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), status));
+        const auto context = std::make_shared<RecordingContext>();
+        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        QCOMPARE(outcome.failure, QStringLiteral("Failed to get Data"));
+        QCOMPARE(context->messages, QStringList { message });
+        QCOMPARE(context->splashReplacements, 0);
+    }
+
+    void get_401_signsOutThroughTheSplash()
+    {
+        awaitTask(SharedUtils::setString(QStringLiteral("evt-demo-2026")));
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), 401));
+        const auto context = std::make_shared<RecordingContext>();
+        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        QCOMPARE(outcome.failure, QStringLiteral("Failed to get Data"));
+        QCOMPARE(awaitTask(SharedUtils::getString()), QString());
+        QCOMPARE(context->splashReplacements, 1);
+        QCOMPARE(context->messages, QStringList { QStringLiteral("401 - Login Failed") });
+        QCOMPARE(currentEventId(), m_backend->event().id);
+
+        // A screen that is gone neither navigates nor shows, but the desk is signed out.
+        awaitTask(SharedUtils::setString(QStringLiteral("evt-demo-2026")));
+        context->mounted = false;
+        get(ApiUrls::registerList(), context);
+        QCOMPARE(context->splashReplacements, 1);
+        QCOMPARE(awaitTask(SharedUtils::getString()), QString());
+    }
+
+    void get_slowAnswer_timesOutSilently()
+    {
+        GetServiceUtils::setTimeouts({ 200ms });
+        m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 1000));
+        const auto context = std::make_shared<RecordingContext>();
+        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        QCOMPARE(outcome.failure, QStringLiteral("Request timeout"));
+        QVERIFY(context->messages.isEmpty());
+    }
+
+    void get_refusedConnection_reachesTheCallerWithoutMessage()
+    {
+        pointAt(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+        const auto context = std::make_shared<RecordingContext>();
+        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        QVERIFY(outcome.failure.contains(QLatin1String("refused"), Qt::CaseInsensitive));
+        QVERIFY(context->messages.isEmpty());
+    }
+
+    void get_decodesByTheDeclaredCharacterSet_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("JSON without a set is UTF-8")
+            << QByteArray("application/json") << QByteArray("\"Jos\xc3\xa9\"")
+            << QStringLiteral("\"José\"");
+        QTest::newRow("declared Latin-1")
+            << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("\"Jos\xe9\"")
+            << QStringLiteral("\"José\"");
+        QTest::newRow("unknown set is Latin-1") << QByteArray("text/plain; charset=x-kavrin")
+                                                << QByteArray("Jos\xe9") << QStringLiteral("José");
+        QTest::newRow("not JSON, no set is Latin-1")
+            << QByteArray("text/plain") << QByteArray("Jos\xc3\xa9") << QStringLiteral("JosÃ©");
+        QTest::newRow("invalid UTF-8 fails")
+            << QByteArray("application/json") << QByteArray("\"Jos\xe9\"") << QString();
+    }
+
+    void get_decodesByTheDeclaredCharacterSet()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        Fault fault;
+        fault.path = QStringLiteral("/api");
+        fault.contentType = contentType;
+        fault.body = body;
+        m_backend->setFault(fault);
+        const GetOutcome outcome
+            = get(ApiUrls::registerList(), std::make_shared<RecordingContext>());
+        if (text.isNull())
+            QVERIFY(!outcome.failure.isEmpty());
+        else
+            QCOMPARE(outcome.body, text);
+    }
+
+    void post_answersAndFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("400") << 400 << QStringLiteral("Bad request");
+        QTest::newRow("401") << 401 << QStringLiteral("Unauthorized");
+        QTest::newRow("403") << 403 << QStringLiteral("Forbidden");
+        QTest::newRow("404") << 404 << QStringLiteral("Not found");
+        QTest::newRow("500") << 500 << QStringLiteral("Internal server error");
+        QTest::newRow("422") << 422 << QStringLiteral("An error occurred");
+        QTest::newRow("204") << 204 << QStringLiteral("statusCode: 204");
+    }
+
+    void post_answersAndFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), status));
+        const auto context = std::make_shared<RecordingContext>();
+        const auto answer = awaitTask(GetServiceUtils::postData(
+            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context));
+        QVERIFY(!answer);
+        QCOMPARE(context->messages, QStringList { message });
+    }
+
+    void post_success_withOtpSentShowsNothing()
+    {
+        const auto context = std::make_shared<RecordingContext>();
+        const auto answer = awaitTask(GetServiceUtils::postData(
+            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")),
+            QJsonObject { { QStringLiteral("fullName"), QStringLiteral("Walk In") } }, context));
+        QVERIFY(answer);
+        QCOMPARE(answer->value(QStringLiteral("success")).toBool(), true);
+        QVERIFY(context->messages.isEmpty());
+    }
+
+    void post_successFalse_showsTheMessageAndReturnsTheAnswer()
+    {
+        Fault fault;
+        fault.path = QStringLiteral("/api");
+        fault.contentType = "application/json";
+        fault.body = R"({"success":false,"message":"Email already registered"})";
+        m_backend->setFault(fault);
+        const auto context = std::make_shared<RecordingContext>();
+        const auto answer = awaitTask(GetServiceUtils::postData(
+            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context));
+        QVERIFY(answer);
+        QCOMPARE(context->messages, QStringList { QStringLiteral("Email already registered") });
+    }
+
+    void post_wrongTokenIsUnauthorized()
+    {
+        qputenv("KAVRIN_API_TOKEN", "not-the-token");
+        const auto context = std::make_shared<RecordingContext>();
+        QVERIFY(!awaitTask(GetServiceUtils::postData(
+            ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context)));
+        QCOMPARE(context->messages, QStringList { QStringLiteral("Unauthorized") });
+    }
+
+    void post_connectionFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no internet") << QStringLiteral("offline")
+                                     << QStringList { QStringLiteral("Failed"),
+                                            QStringLiteral("An unexpected error occurred") };
+        QTest::newRow("refused") << QStringLiteral("refused")
+                                 << QStringList { QStringLiteral("No internet connection") };
+        QTest::newRow("slow answer")
+            << QStringLiteral("slow") << QStringList { QStringLiteral("Connection timed out") };
+        QTest::newRow("not an object") << QStringLiteral(
+            "malformed") << QStringList { QStringLiteral("An unexpected error occurred") };
+    }
+
+    void post_connectionFailures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, messages);
+        const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
+        if (kind == QLatin1String("offline"))
+            pointAt(m_backend->baseUrl(), closed + QStringLiteral("/probe"));
+        else if (kind == QLatin1String("refused"))
+            pointAt(closed, m_backend->baseUrl() + QStringLiteral("/probe"));
+        else if (kind == QLatin1String("slow")) {
+            GetServiceUtils::setTimeouts({ 30s, 300ms, 300ms });
+            m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 1500));
+        } else {
+            Fault fault;
+            fault.path = QStringLiteral("/api");
+            fault.malformed = true;
+            m_backend->setFault(fault);
+        }
+        const auto context = std::make_shared<RecordingContext>();
+        QVERIFY(!awaitTask(GetServiceUtils::postData(
+            ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context)));
+        QCOMPARE(context->messages, messages);
+    }
+
+    void hasInternet_isTheProbesStatus()
+    {
+        QVERIFY(awaitTask(AppUtils::hasInternet()));
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/probe"), 503));
+        QVERIFY(!awaitTask(AppUtils::hasInternet()));
+    }
+};
+
+QTEST_GUILESS_MAIN(BackendTest)
+#include "tst_backend.moc"
