@@ -14,10 +14,11 @@ struct BinaryReply::State
     ~State()
     {
         if (!answered)
-            post(std::nullopt);
+            post(QByteArray());
     }
 
-    void post(std::optional<QByteArray> reply) const
+    // An empty reply is no answer: every encoded answer has at least its tag byte.
+    void post(QByteArray reply) const
     {
         if (!pending)
             return;
@@ -45,7 +46,7 @@ void BinaryReply::send(const QByteArray &reply) const
     if (!m_state || m_state->answered)
         return;
     m_state->answered = true;
-    m_state->post(reply.isEmpty() ? std::nullopt : std::optional<QByteArray>(reply));
+    m_state->post(reply);
 }
 
 bool BinaryReply::isAnswered() const
@@ -86,7 +87,7 @@ QCoro::Task<std::optional<QByteArray>> BinaryMessenger::send(QString channel, QB
     const auto it = m_handlers.constFind(channel);
     if (it == m_handlers.cend() || !it->context) {
         reply = BinaryReply();
-        pending->deliver(std::nullopt);
+        pending->deliver(QByteArray());
         co_return std::nullopt;
     }
 
@@ -100,7 +101,10 @@ QCoro::Task<std::optional<QByteArray>> BinaryMessenger::send(QString channel, QB
 
     PendingReply *waiting = pending.get();
     co_await qCoro(waiting, &PendingReply::delivered);
-    co_return pending->reply();
+    const QByteArray answer = pending->reply();
+    if (answer.isEmpty())
+        co_return std::nullopt;
+    co_return answer;
 }
 
 PendingReply::PendingReply(QObject *parent)
@@ -109,7 +113,7 @@ PendingReply::PendingReply(QObject *parent)
 
 PendingReply::~PendingReply() = default;
 
-void PendingReply::deliver(std::optional<QByteArray> reply)
+void PendingReply::deliver(QByteArray reply)
 {
     if (m_done)
         return;

@@ -76,14 +76,15 @@ public:
     explicit PendingReply(QObject *parent = nullptr);
     ~PendingReply() override;
 
-    std::optional<QByteArray> reply() const { return m_reply; }
-    void deliver(std::optional<QByteArray> reply);
+    // Empty when there was no answer.
+    QByteArray reply() const { return m_reply; }
+    void deliver(QByteArray reply);
 
 Q_SIGNALS:
     void delivered();
 
 private:
-    std::optional<QByteArray> m_reply;
+    QByteArray m_reply;
     bool m_done = false;
 };
 

@@ -94,16 +94,17 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
         const QString body = co_await GetServiceUtils::fetchData(url, context);
         if (!self)
             co_return;
-        // A list of ten thousand is read off the UI thread.
+        // Ten thousand registrations are read, and the participants added, off the UI thread.
         std::function<RegistrationListModel()> read
-            = [body] { return registrationListModelFromJson(body); };
+            = [body, participants = self->m_participants.value_or(Registrations())] {
+                  RegistrationListModel parsed = registrationListModelFromJson(body);
+                  parsed.response = withParticipants(std::move(parsed.response), participants);
+                  return parsed;
+              };
         RegistrationListModel model = co_await inBackground(std::move(read));
         if (!self)
             co_return;
-
-        Registrations list
-            = withParticipants(model.response, self->m_participants.value_or(Registrations()));
-        model.response = list;
+        const Registrations list = model.response;
         self->m_registrationListModel = model;
         self->m_registrationList = list;
         log(QStringLiteral("Ticket Registration List length: %1").arg(list.size()));

@@ -2,6 +2,7 @@
 
 #include "app/core/utils/appsettings.h"
 #include "app/core/utils/apputils.h"
+#include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/networkutils.h"
 #include "app/core/utils/sharedutils.h"
 
@@ -117,9 +118,15 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
     const int status = statusOf(reply);
     if (status == 0)
         throw FetchError(reply->errorString().toStdString());
-    if (status == 200)
-        co_return decodeBody(
-            reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
+    if (status == 200) {
+        // A list of ten thousand registrations is megabytes: decoded off the UI thread.
+        std::function<QString()> decode
+            = [bytes = reply->readAll(),
+                  type = reply->header(QNetworkRequest::ContentTypeHeader).toString()] {
+                  return decodeBody(bytes, type);
+              };
+        co_return co_await inBackground(std::move(decode));
+    }
 
     qDebug().noquote() << url + QStringLiteral(" status code: ") + QString::number(status);
     if (status == 401) {

@@ -1,0 +1,187 @@
+// The registration cache at the size of a large event: 10,000 registrations and 1,000
+// participants read from their JSON answers and saved, then the 10,000 rows loaded again, side
+// by side with the sqlite3 command-line tool importing the same rows in one transaction and
+// selecting them. Then a whole sync through the provider against the demo backend, measuring
+// the longest time the UI thread's event loop went without a turn.
+
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/database/databaseservice.h"
+#include "app/model/responsemodels.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+#include "support/recordingcontext.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using testsupport::awaitTask;
+
+namespace {
+
+QString sqlText(const QJsonValue &value)
+{
+    if (value.isNull() || value.isUndefined())
+        return QStringLiteral("NULL");
+    QString text = value.toVariant().toString();
+    text.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// The same rows as the app stores them, as one transaction of plain INSERTs.
+QByteArray importScript(const QJsonArray &rows, const QString &eventId)
+{
+    QString sql = QStringLiteral(
+        "CREATE TABLE ticket_registrations (id TEXT NOT NULL, event_id TEXT NOT NULL, first_name "
+        "TEXT, full_name TEXT, designation TEXT, company_name TEXT, authentication_id TEXT, "
+        "key_image TEXT, email_id TEXT, phone_code TEXT, ticket_number INTEGER, ticket_id TEXT, "
+        "ticket_title TEXT, ticket_thumbnail TEXT, is_participant INTEGER NOT NULL DEFAULT 0 "
+        "CHECK (is_participant IN (0, 1)), created_at INTEGER NOT NULL DEFAULT "
+        "(CAST(strftime('%s', CURRENT_TIMESTAMP) AS INTEGER)), PRIMARY KEY (id, event_id));\n"
+        "BEGIN;\n");
+    for (const QJsonValue &value : rows) {
+        const QJsonObject r = value.toObject();
+        const QJsonObject form = r.value(QStringLiteral("formData")).toObject();
+        const QJsonObject ticket = r.value(QStringLiteral("ticket")).toObject();
+        sql += QStringLiteral("INSERT INTO ticket_registrations VALUES (%1,'%2',%3,%4,%5,%6,%7,"
+                              "NULL,%8,%9,%10,%11,%12,NULL,%13,%14);\n")
+                   .arg(sqlText(r.value(QStringLiteral("_id"))), eventId,
+                       sqlText(r.value(QStringLiteral("firstName"))),
+                       sqlText(r.value(QStringLiteral("fullName"))),
+                       sqlText(form.value(QStringLiteral("designation0102"))),
+                       sqlText(form.value(QStringLiteral("company0103"))),
+                       sqlText(r.value(QStringLiteral("authenticationId"))),
+                       sqlText(r.value(QStringLiteral("emailId"))),
+                       sqlText(r.value(QStringLiteral("phoneCode"))))
+                   .arg(r.value(QStringLiteral("ticketNumber")).toInteger())
+                   .arg(sqlText(r.value(QStringLiteral("formattedTicketNumber"))),
+                       sqlText(ticket.value(QStringLiteral("title"))),
+                       r.value(QStringLiteral("isParticipant")).toBool() ? QStringLiteral("1")
+                                                                         : QStringLiteral("0"))
+                   .arg(1762000000);
+    }
+    sql += QStringLiteral("COMMIT;\n");
+    return sql.toUtf8();
+}
+
+double runSqlite(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess sqlite;
+    sqlite.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    sqlite.start(QStringLiteral("sqlite3"), arguments);
+    sqlite.write(input);
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished(-1);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return sqlite.exitCode() == 0 ? ms : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const QString eventId = QStringLiteral("evt-demo-2026");
+    setCurrentEventId(eventId);
+
+    const QJsonArray registrations = tools::DemoBackend::generateRegistrations(10000);
+    const QJsonArray participants = tools::DemoBackend::generateRegistrations(1000, 50000);
+    const QString registrationsBody = QString::fromUtf8(QJsonDocument(
+        QJsonObject { { QStringLiteral("success"), true },
+            { QStringLiteral("response"), registrations },
+            { QStringLiteral("totalCount"),
+                registrations.size() } }).toJson(QJsonDocument::Compact));
+    const QString participantsBody = QString::fromUtf8(QJsonDocument(
+        QJsonObject { { QStringLiteral("success"), true }, { QStringLiteral("event"), eventId },
+            { QStringLiteral("data"), participants } }).toJson(QJsonDocument::Compact));
+
+    // The app: read both answers, merge, save in one transaction, then load.
+    const QString appPath = dir.filePath(QStringLiteral("app.db"));
+    DatabaseService service([appPath] { return appPath; });
+    awaitTask(service.initialize());
+    awaitTask(service.hasLocalRegistrations()); // opens and creates the file
+    QElapsedTimer clock;
+    clock.start();
+    RegistrationListModel model = registrationListModelFromJson(registrationsBody);
+    ParticipantRegistrationListModel people
+        = participantRegistrationListModelFromJson(participantsBody);
+    for (auto &p : people.data)
+        p.isParticipant = true;
+    const auto merged = TicketRegistrationProvider::withParticipants(model.response, people.data);
+    awaitTask(service.saveTicketRegistrations(merged));
+    const double appSave = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    const auto loaded = awaitTask(service.getTicketRegistrations());
+    const double appLoad = clock.nsecsElapsed() / 1e6;
+
+    // sqlite3: the same rows imported in one transaction, then selected.
+    QJsonArray all = registrations;
+    for (const QJsonValue &p : participants) {
+        QJsonObject o = p.toObject();
+        o.insert(QStringLiteral("isParticipant"), true);
+        all.append(o);
+    }
+    const QString cliPath = dir.filePath(QStringLiteral("cli.db"));
+    const double cliSave = runSqlite({ cliPath }, importScript(all, eventId));
+    const double cliLoad
+        = runSqlite({ cliPath,
+                        QStringLiteral("SELECT * FROM ticket_registrations WHERE event_id = '%1';")
+                            .arg(eventId) },
+            QByteArray());
+
+    out << "rows saved: " << merged.size() << ", rows loaded: " << loaded.size() << Qt::endl;
+    out << "parse + save (app):     " << appSave << " ms" << Qt::endl;
+    out << "import (sqlite3 CLI):   " << cliSave << " ms" << Qt::endl;
+    out << "save ratio:             " << appSave / cliSave << Qt::endl;
+    out << "load (app):             " << appLoad << " ms" << Qt::endl;
+    out << "select (sqlite3 CLI):   " << cliLoad << " ms" << Qt::endl;
+    out << "load ratio:             " << appLoad / cliLoad << Qt::endl;
+
+    // A whole sync of that size, watching the UI thread's event loop.
+    tools::DemoBackend backend;
+    backend.setRegistrations(registrations);
+    backend.setParticipants(participants);
+    backend.listen();
+    qputenv("KAVRIN_BACKEND_URL", backend.baseUrl().toUtf8());
+    const QString syncPath = dir.filePath(QStringLiteral("sync.db"));
+    DatabaseService syncService([syncPath] { return syncPath; });
+    awaitTask(syncService.initialize());
+    TicketRegistrationProvider provider(syncService);
+    const auto context = std::make_shared<testsupport::RecordingContext>();
+    awaitTask(provider.fetchParticipantList(context));
+
+    QElapsedTimer sinceTurn;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTurn.nsecsElapsed());
+        sinceTurn.restart();
+    });
+    clock.restart();
+    sinceTurn.start();
+    ticker.start();
+    awaitTask(provider.fetchTicketRegistrationData(context), 120000);
+    ticker.stop();
+    out << "sync of " << provider.registrationList()->size()
+        << " registrations: " << clock.nsecsElapsed() / 1e6 << " ms" << Qt::endl;
+    out << "longest UI thread stall: " << longestGap / 1e6 << " ms" << Qt::endl;
+    return 0;
+}
