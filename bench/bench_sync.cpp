@@ -90,6 +90,12 @@ double runSqlite(const QStringList &arguments, const QByteArray &input)
     return sqlite.exitCode() == 0 ? ms : -1;
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,46 +118,62 @@ int main(int argc, char *argv[])
         QJsonObject { { QStringLiteral("success"), true }, { QStringLiteral("event"), eventId },
             { QStringLiteral("data"), participants } }).toJson(QJsonDocument::Compact));
 
-    // The app: read both answers, merge, save in one transaction, then load.
-    const QString appPath = dir.filePath(QStringLiteral("app.db"));
-    DatabaseService service([appPath] { return appPath; });
-    awaitTask(service.initialize());
-    awaitTask(service.hasLocalRegistrations()); // opens and creates the file
-    QElapsedTimer clock;
-    clock.start();
-    RegistrationListModel model = registrationListModelFromJson(registrationsBody);
-    ParticipantRegistrationListModel people
-        = participantRegistrationListModelFromJson(participantsBody);
-    for (auto &p : people.data)
-        p.isParticipant = true;
-    const auto merged = TicketRegistrationProvider::withParticipants(model.response, people.data);
-    awaitTask(service.saveTicketRegistrations(merged));
-    const double appSave = clock.nsecsElapsed() / 1e6;
-    clock.restart();
-    const auto loaded = awaitTask(service.getTicketRegistrations());
-    const double appLoad = clock.nsecsElapsed() / 1e6;
-
-    // sqlite3: the same rows imported in one transaction, then selected.
     QJsonArray all = registrations;
     for (const QJsonValue &p : participants) {
         QJsonObject o = p.toObject();
         o.insert(QStringLiteral("isParticipant"), true);
         all.append(o);
     }
-    const QString cliPath = dir.filePath(QStringLiteral("cli.db"));
-    const double cliSave = runSqlite({ cliPath }, importScript(all, eventId));
-    const double cliLoad
-        = runSqlite({ cliPath,
-                        QStringLiteral("SELECT * FROM ticket_registrations WHERE event_id = '%1';")
-                            .arg(eventId) },
-            QByteArray());
+    const QByteArray script = importScript(all, eventId);
 
-    out << "rows saved: " << merged.size() << ", rows loaded: " << loaded.size() << Qt::endl;
-    out << "parse + save (app):     " << appSave << " ms" << Qt::endl;
-    out << "import (sqlite3 CLI):   " << cliSave << " ms" << Qt::endl;
+    // Five rounds of each, alternating, each into a new file; medians are compared.
+    constexpr int Rounds = 5;
+    QList<double> appSaves, appLoads, cliSaves, cliLoads;
+    qsizetype savedRows = 0;
+    qsizetype loadedRows = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        // The app: read both answers, merge, save in one transaction, then load.
+        const QString appPath = dir.filePath(QStringLiteral("app%1.db").arg(round));
+        DatabaseService service([appPath] { return appPath; });
+        awaitTask(service.initialize());
+        awaitTask(service.hasLocalRegistrations()); // opens and creates the file
+        QElapsedTimer clock;
+        clock.start();
+        RegistrationListModel model = registrationListModelFromJson(registrationsBody);
+        ParticipantRegistrationListModel people
+            = participantRegistrationListModelFromJson(participantsBody);
+        for (auto &p : people.data)
+            p.isParticipant = true;
+        const auto merged
+            = TicketRegistrationProvider::withParticipants(model.response, people.data);
+        awaitTask(service.saveTicketRegistrations(merged));
+        appSaves.append(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        const auto loaded = awaitTask(service.getTicketRegistrations());
+        appLoads.append(clock.nsecsElapsed() / 1e6);
+        savedRows = merged.size();
+        loadedRows = loaded.size();
+
+        // sqlite3: the same rows imported in one transaction, then selected.
+        const QString cliPath = dir.filePath(QStringLiteral("cli%1.db").arg(round));
+        cliSaves.append(runSqlite({ cliPath }, script));
+        cliLoads.append(runSqlite(
+            { cliPath,
+                QStringLiteral("SELECT * FROM ticket_registrations WHERE event_id = '%1';")
+                    .arg(eventId) },
+            QByteArray()));
+    }
+    const double appSave = median(appSaves);
+    const double appLoad = median(appLoads);
+    const double cliSave = median(cliSaves);
+    const double cliLoad = median(cliLoads);
+
+    out << "rows saved: " << savedRows << ", rows loaded: " << loadedRows << Qt::endl;
+    out << "parse + save (app, median):   " << appSave << " ms" << Qt::endl;
+    out << "import (sqlite3, median):     " << cliSave << " ms" << Qt::endl;
     out << "save ratio:             " << appSave / cliSave << Qt::endl;
-    out << "load (app):             " << appLoad << " ms" << Qt::endl;
-    out << "select (sqlite3 CLI):   " << cliLoad << " ms" << Qt::endl;
+    out << "load (app, median):           " << appLoad << " ms" << Qt::endl;
+    out << "select (sqlite3, median):     " << cliLoad << " ms" << Qt::endl;
     out << "load ratio:             " << appLoad / cliLoad << Qt::endl;
 
     // A whole sync of that size, watching the UI thread's event loop.
@@ -175,7 +197,8 @@ int main(int argc, char *argv[])
         longestGap = std::max(longestGap, sinceTurn.nsecsElapsed());
         sinceTurn.restart();
     });
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     sinceTurn.start();
     ticker.start();
     awaitTask(provider.fetchTicketRegistrationData(context), 120000);

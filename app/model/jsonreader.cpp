@@ -2,7 +2,6 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cmath>
@@ -10,18 +9,32 @@
 namespace kavrin::app::json {
 namespace {
 
-[[noreturn]] void fail(const QString &key, const char *expected)
+[[noreturn]] void fail(QLatin1StringView key, const char *expected)
 {
-    throw JsonReadError("\"" + key.toStdString() + "\" is not " + expected);
+    throw JsonReadError(
+        "\"" + std::string(key.data(), size_t(key.size())) + "\" is not " + expected);
 }
 
 // The value under `key`, or nothing when it is missing or null.
-std::optional<QJsonValue> present(const QJsonObject &object, const QString &key)
+std::optional<QJsonValue> present(const QJsonObject &object, QLatin1StringView key)
 {
     const auto it = object.constFind(key);
     if (it == object.constEnd() || it->isNull() || it->isUndefined())
         return std::nullopt;
     return *it;
+}
+
+// "Z", or an offset such as +02:00, -0530 or +02 after the time.
+bool hasZoneDesignator(const QString &value)
+{
+    const qsizetype timeAt = value.indexOf(QLatin1Char('T'));
+    if (timeAt < 0)
+        return false;
+    if (value.endsWith(QLatin1Char('Z'), Qt::CaseInsensitive))
+        return true;
+    const qsizetype sign
+        = std::max(value.lastIndexOf(QLatin1Char('+')), value.lastIndexOf(QLatin1Char('-')));
+    return sign > timeAt;
 }
 
 } // namespace
@@ -37,7 +50,7 @@ QJsonObject parseObject(const QString &text)
     return document.object();
 }
 
-std::optional<QString> text(const QJsonObject &object, const QString &key)
+std::optional<QString> text(const QJsonObject &object, QLatin1StringView key)
 {
     const auto value = present(object, key);
     if (!value)
@@ -47,7 +60,7 @@ std::optional<QString> text(const QJsonObject &object, const QString &key)
     return value->toString();
 }
 
-std::optional<qint64> integer(const QJsonObject &object, const QString &key)
+std::optional<qint64> integer(const QJsonObject &object, QLatin1StringView key)
 {
     const auto value = present(object, key);
     if (!value)
@@ -64,7 +77,7 @@ std::optional<qint64> integer(const QJsonObject &object, const QString &key)
     return qint64(number);
 }
 
-std::optional<bool> boolean(const QJsonObject &object, const QString &key)
+std::optional<bool> boolean(const QJsonObject &object, QLatin1StringView key)
 {
     const auto value = present(object, key);
     if (!value)
@@ -74,15 +87,13 @@ std::optional<bool> boolean(const QJsonObject &object, const QString &key)
     return value->toBool();
 }
 
-std::optional<QDateTime> dateTime(const QJsonObject &object, const QString &key)
+std::optional<QDateTime> dateTime(const QJsonObject &object, QLatin1StringView key)
 {
     const auto textValue = text(object, key);
     if (!textValue)
         return std::nullopt;
-    static const QRegularExpression offset(
-        QStringLiteral("(Z|[+-]\\d{2}(:?\\d{2})?)$"), QRegularExpression::CaseInsensitiveOption);
-    QString value = textValue->trimmed();
-    const bool hasOffset = offset.match(value).hasMatch();
+    const QString value = textValue->trimmed();
+    const bool hasOffset = hasZoneDesignator(value);
     QDateTime parsed = QDateTime::fromString(value, Qt::ISODateWithMs);
     if (!parsed.isValid())
         parsed = QDateTime::fromString(value, Qt::ISODate);
@@ -94,7 +105,7 @@ std::optional<QDateTime> dateTime(const QJsonObject &object, const QString &key)
     return parsed;
 }
 
-std::optional<QString> anyAsText(const QJsonObject &object, const QString &key)
+std::optional<QString> anyAsText(const QJsonObject &object, QLatin1StringView key)
 {
     const auto value = present(object, key);
     if (!value)
@@ -122,7 +133,7 @@ std::optional<QString> anyAsText(const QJsonObject &object, const QString &key)
     }
 }
 
-std::optional<QJsonObject> object(const QJsonObject &from, const QString &key)
+std::optional<QJsonObject> object(const QJsonObject &from, QLatin1StringView key)
 {
     const auto value = present(from, key);
     if (!value)
@@ -132,7 +143,7 @@ std::optional<QJsonObject> object(const QJsonObject &from, const QString &key)
     return value->toObject();
 }
 
-QList<QJsonObject> objectList(const QJsonObject &from, const QString &key)
+QList<QJsonObject> objectList(const QJsonObject &from, QLatin1StringView key)
 {
     const auto value = present(from, key);
     if (!value)

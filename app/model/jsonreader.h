@@ -27,25 +27,28 @@ namespace json {
 
 KAVRIN_APP_EXPORT QJsonObject parseObject(const QString &text);
 
-KAVRIN_APP_EXPORT std::optional<QString> text(const QJsonObject &object, const QString &key);
-KAVRIN_APP_EXPORT std::optional<qint64> integer(const QJsonObject &object, const QString &key);
-KAVRIN_APP_EXPORT std::optional<bool> boolean(const QJsonObject &object, const QString &key);
+KAVRIN_APP_EXPORT std::optional<QString> text(const QJsonObject &object, QLatin1StringView key);
+KAVRIN_APP_EXPORT std::optional<qint64> integer(const QJsonObject &object, QLatin1StringView key);
+KAVRIN_APP_EXPORT std::optional<bool> boolean(const QJsonObject &object, QLatin1StringView key);
 // ISO 8601; with an offset or "Z" the time is UTC, without one it is local time.
-KAVRIN_APP_EXPORT std::optional<QDateTime> dateTime(const QJsonObject &object, const QString &key);
+KAVRIN_APP_EXPORT std::optional<QDateTime> dateTime(
+    const QJsonObject &object, QLatin1StringView key);
 // The text form of whatever value stands there: 10 gives "10".
-KAVRIN_APP_EXPORT std::optional<QString> anyAsText(const QJsonObject &object, const QString &key);
-KAVRIN_APP_EXPORT std::optional<QJsonObject> object(const QJsonObject &object, const QString &key);
+KAVRIN_APP_EXPORT std::optional<QString> anyAsText(
+    const QJsonObject &object, QLatin1StringView key);
+KAVRIN_APP_EXPORT std::optional<QJsonObject> object(
+    const QJsonObject &object, QLatin1StringView key);
 // Missing or null is the empty list; every element must be an object.
-KAVRIN_APP_EXPORT QList<QJsonObject> objectList(const QJsonObject &object, const QString &key);
+KAVRIN_APP_EXPORT QList<QJsonObject> objectList(const QJsonObject &object, QLatin1StringView key);
 
-template<class T> std::optional<T> nested(const QJsonObject &from, const QString &key)
+template<class T> std::optional<T> nested(const QJsonObject &from, QLatin1StringView key)
 {
     if (const auto inner = object(from, key))
         return T::fromJson(*inner);
     return std::nullopt;
 }
 
-template<class T> QList<T> list(const QJsonObject &from, const QString &key)
+template<class T> QList<T> list(const QJsonObject &from, QLatin1StringView key)
 {
     QList<T> items;
     const QList<QJsonObject> objects = objectList(from, key);

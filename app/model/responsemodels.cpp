@@ -6,51 +6,51 @@ namespace kavrin::app {
 
 Event Event::fromJson(const QJsonObject &json)
 {
-    return { json::text(json, QStringLiteral("_id")), json::text(json, QStringLiteral("value")) };
+    return { json::text(json, QLatin1String("_id")), json::text(json, QLatin1String("value")) };
 }
 
 Response Response::fromJson(const QJsonObject &json)
 {
     Response r;
-    r.id = json::text(json, QStringLiteral("_id"));
-    r.accessCode = json::text(json, QStringLiteral("accessCode"));
-    r.event = json::nested<Event>(json, QStringLiteral("event"));
-    r.used = json::boolean(json, QStringLiteral("used"));
-    r.createdAt = json::dateTime(json, QStringLiteral("createdAt"));
-    r.updatedAt = json::dateTime(json, QStringLiteral("updatedAt"));
-    r.v = json::integer(json, QStringLiteral("__v"));
+    r.id = json::text(json, QLatin1String("_id"));
+    r.accessCode = json::text(json, QLatin1String("accessCode"));
+    r.event = json::nested<Event>(json, QLatin1String("event"));
+    r.used = json::boolean(json, QLatin1String("used"));
+    r.createdAt = json::dateTime(json, QLatin1String("createdAt"));
+    r.updatedAt = json::dateTime(json, QLatin1String("updatedAt"));
+    r.v = json::integer(json, QLatin1String("__v"));
     return r;
 }
 
 GetAccessCodeResponseModel GetAccessCodeResponseModel::fromJson(const QJsonObject &json)
 {
     GetAccessCodeResponseModel m;
-    m.success = json::boolean(json, QStringLiteral("success"));
-    m.message = json::text(json, QStringLiteral("message"));
-    m.response = json::list<Response>(json, QStringLiteral("response"));
-    m.count = json::integer(json, QStringLiteral("count"));
-    m.totalCount = json::integer(json, QStringLiteral("totalCount"));
-    m.filterCount = json::integer(json, QStringLiteral("filterCount"));
+    m.success = json::boolean(json, QLatin1String("success"));
+    m.message = json::text(json, QLatin1String("message"));
+    m.response = json::list<Response>(json, QLatin1String("response"));
+    m.count = json::integer(json, QLatin1String("count"));
+    m.totalCount = json::integer(json, QLatin1String("totalCount"));
+    m.filterCount = json::integer(json, QLatin1String("filterCount"));
     return m;
 }
 
 RegistrationListModel RegistrationListModel::fromJson(const QJsonObject &json)
 {
     RegistrationListModel m;
-    m.success = json::boolean(json, QStringLiteral("success"));
-    m.message = json::text(json, QStringLiteral("message"));
-    m.response = json::list<TicketRegistrationList>(json, QStringLiteral("response"));
-    m.totalCount = json::integer(json, QStringLiteral("totalCount"));
+    m.success = json::boolean(json, QLatin1String("success"));
+    m.message = json::text(json, QLatin1String("message"));
+    m.response = json::list<TicketRegistrationList>(json, QLatin1String("response"));
+    m.totalCount = json::integer(json, QLatin1String("totalCount"));
     return m;
 }
 
 ParticipantRegistrationListModel ParticipantRegistrationListModel::fromJson(const QJsonObject &json)
 {
     ParticipantRegistrationListModel m;
-    m.success = json::boolean(json, QStringLiteral("success"));
-    if (!json::text(json, QStringLiteral("event")))
+    m.success = json::boolean(json, QLatin1String("success"));
+    if (!json::text(json, QLatin1String("event")))
         throw JsonReadError("\"event\" is missing from the participant answer");
-    m.data = json::list<TicketRegistrationList>(json, QStringLiteral("data"));
+    m.data = json::list<TicketRegistrationList>(json, QLatin1String("data"));
     return m;
 }
 
@@ -60,20 +60,20 @@ TicketList TicketList::fromJson(const QJsonObject &json)
     const QJsonValue lastBulkSend = json.value(QStringLiteral("lastBulkSend"));
     if (!lastBulkSend.isNull() && !lastBulkSend.isUndefined())
         t.lastBulkSend = lastBulkSend;
-    t.id = json::text(json, QStringLiteral("_id"));
-    t.title = json::text(json, QStringLiteral("title"));
+    t.id = json::text(json, QLatin1String("_id"));
+    t.title = json::text(json, QLatin1String("title"));
     return t;
 }
 
 GetTicketListResponseModel GetTicketListResponseModel::fromJson(const QJsonObject &json)
 {
     GetTicketListResponseModel m;
-    m.success = json::boolean(json, QStringLiteral("success"));
-    m.message = json::text(json, QStringLiteral("message"));
-    m.response = json::list<TicketList>(json, QStringLiteral("response"));
-    m.count = json::integer(json, QStringLiteral("count"));
-    m.totalCount = json::integer(json, QStringLiteral("totalCount"));
-    m.filterCount = json::integer(json, QStringLiteral("filterCount"));
+    m.success = json::boolean(json, QLatin1String("success"));
+    m.message = json::text(json, QLatin1String("message"));
+    m.response = json::list<TicketList>(json, QLatin1String("response"));
+    m.count = json::integer(json, QLatin1String("count"));
+    m.totalCount = json::integer(json, QLatin1String("totalCount"));
+    m.filterCount = json::integer(json, QLatin1String("filterCount"));
     return m;
 }
 
