@@ -39,7 +39,7 @@ class QuietContext final : public app::UiContext
 public:
     bool isMounted() const override { return false; }
     void showSnackBar(const QString &) override { }
-    void replaceWithSplash() override { }
+    void replaceWith(Page) override {}
 };
 
 } // namespace

@@ -12,12 +12,14 @@
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
+#include "support/recordingcontext.h"
 
 #include <QTest>
 
 using namespace kavrin;
 using namespace kavrin::app;
 using testsupport::awaitTask;
+using testsupport::RecordingContext;
 
 namespace {
 
@@ -25,16 +27,6 @@ QString crlf(const QStringList &lines)
 {
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
-
-// Collects what the print flow tells the person at the desk.
-class RecordingContext final : public UiContext
-{
-public:
-    bool isMounted() const override { return true; }
-    void showSnackBar(const QString &message) override { messages.append(message); }
-    void replaceWithSplash() override { }
-    QStringList messages;
-};
 
 TicketRegistrationList guest()
 {

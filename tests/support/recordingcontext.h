@@ -12,11 +12,17 @@ class RecordingContext final : public kavrin::app::UiContext
 public:
     bool isMounted() const override { return mounted; }
     void showSnackBar(const QString &message) override { messages.append(message); }
-    void replaceWithSplash() override { ++splashReplacements; }
+    void replaceWith(Page page) override
+    {
+        pages.append(page);
+        if (page == Page::Splash)
+            ++splashReplacements;
+    }
 
     bool mounted = true;
     QStringList messages;
     int splashReplacements = 0;
+    QList<Page> pages;
 };
 
 // Collects the debug log while it lives.

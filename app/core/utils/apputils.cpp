@@ -4,6 +4,8 @@
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/printersetupdialog.h"
+#include "app/screens/home_screen/homescreen.h"
+#include "app/screens/login/loginscreen.h"
 #include "app/screens/splash/splashscreen.h"
 
 #include <QPointer>
@@ -36,14 +38,24 @@ public:
             AppUtils::showInSnackBarNormal(message, m_page);
     }
 
-    void replaceWithSplash() override
+    void replaceWith(Page page) override
     {
         StateRegistry *registry = AppUtils::registryOf(m_page);
         Navigator *navigator = Navigator::of(m_page);
         if (!registry || !navigator || !navigator->isMounted(m_page))
             return;
-        // The splash replaces the page on top, which is this one while it is mounted.
-        navigator->replace(new SplashScreen(*registry, SplashScreen::Delays {}));
+        // Replacing acts on the page on top, which is this one while it is mounted.
+        switch (page) {
+        case Page::Splash:
+            navigator->replace(new SplashScreen(*registry, SplashScreen::Delays{}));
+            return;
+        case Page::Login:
+            navigator->replace(new LoginScreen(*registry));
+            return;
+        case Page::Home:
+            navigator->replace(new HomeScreen(*registry));
+            return;
+        }
     }
 
 private:

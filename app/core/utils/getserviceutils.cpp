@@ -133,7 +133,7 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
         // The backend no longer accepts this desk: it is signed out.
         co_await SharedUtils::clear();
         if (context && context->isMounted()) {
-            context->replaceWithSplash();
+            context->replaceWith(UiContext::Page::Splash);
             context->showSnackBar(QString::number(status) + QStringLiteral(" - Login Failed"));
         }
     } else if (status == 500) {

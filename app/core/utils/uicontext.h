@@ -18,9 +18,10 @@ public:
     virtual bool isMounted() const = 0;
     // The standard short message.
     virtual void showSnackBar(const QString &message) = 0;
-    // The desk was signed out by the backend: this screen gives way to the splash screen,
-    // which leads to the login.
-    virtual void replaceWithSplash() = 0;
+    // The top-level pages that logic can send the desk to, each replacing the screen the
+    // context belongs to.
+    enum class Page { Splash, Login, Home };
+    virtual void replaceWith(Page page) = 0;
 };
 
 using UiContextPtr = std::shared_ptr<UiContext>;
