@@ -24,7 +24,8 @@ MyApp::MyApp(Options options, QWidget *parent)
 {
     setObjectName(QStringLiteral("myApp"));
     AppUtils::setRegistry(this, m_registry.get());
-    m_registry->add<AuthProvider>();
+    StateRegistry *registry = m_registry.get();
+    m_registry->add<AuthProvider>([registry] { return new AuthProvider(*registry); });
     m_registry->add<TicketRegistrationProvider>(
         [] { return new TicketRegistrationProvider(DatabaseService::instance()); });
     m_registry->add<AddTicketRegistrationProvider>();

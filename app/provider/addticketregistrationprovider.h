@@ -1,10 +1,18 @@
 #pragma once
 
+#include "app/core/utils/uicontext.h"
+#include "app/model/responsemodels.h"
 #include "app/provider/changenotifier.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
 
 namespace kavrin::app {
 
-// The registration of walk-in members; its fields arrive with the add-member dialog.
+// The registration of walk-in members: the event's ticket types, the chosen ticket and the
+// telephone country. One instance for the whole run, so a choice survives between openings of
+// the add-member dialog.
 class KAVRIN_APP_EXPORT AddTicketRegistrationProvider final : public ChangeNotifier
 {
     Q_OBJECT
@@ -13,6 +21,37 @@ class KAVRIN_APP_EXPORT AddTicketRegistrationProvider final : public ChangeNotif
 public:
     explicit AddTicketRegistrationProvider(QObject *parent = nullptr);
     ~AddTicketRegistrationProvider() override;
+
+    bool isDataLoading() const { return m_isDataLoading; }
+    const std::optional<GetTicketListResponseModel> &ticketListResponse() const
+    {
+        return m_ticketListResponse;
+    }
+    // Absent until a load succeeds, and again after one fails.
+    const std::optional<QList<TicketList>> &tickets() const { return m_tickets; }
+    const std::optional<TicketList> &selectedTicket() const { return m_selectedTicket; }
+    const std::optional<QString> &selectedTicketId() const { return m_selectedTicketId; }
+    QString countryDialCode() const { return m_countryDialCode; }
+    QString countryFlag() const { return m_countryFlag; }
+    bool isSubmitting() const { return m_isSubmitting; }
+
+    void setDataLoading(bool value);
+    void setSubmitting(bool value);
+    void setCountry(const QString &flag, const QString &dialCode);
+    // The first ticket type with that title; nothing changes when there is none.
+    void setSelectedTicket(const QString &title);
+
+    QCoro::Task<> getTicketsList(UiContextPtr context, QString eventId);
+
+private:
+    bool m_isDataLoading = false;
+    std::optional<GetTicketListResponseModel> m_ticketListResponse;
+    std::optional<QList<TicketList>> m_tickets;
+    std::optional<TicketList> m_selectedTicket;
+    std::optional<QString> m_selectedTicketId;
+    QString m_countryDialCode = QStringLiteral("+91");
+    QString m_countryFlag = QStringLiteral("\U0001F1EE\U0001F1F3");
+    bool m_isSubmitting = false;
 };
 
 } // namespace kavrin::app

@@ -1,11 +1,123 @@
 #include "app/provider/authprovider.h"
 
+#include "app/core/utils/apiurls.h"
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/core/utils/sharedutils.h"
+#include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+
+#include <QDebug>
+#include <QPointer>
+
 namespace kavrin::app {
 
-AuthProvider::AuthProvider(QObject *parent)
+AuthProvider::AuthProvider(StateRegistry &registry, QObject *parent)
     : ChangeNotifier(parent)
-{ }
+    , m_registry(registry)
+{
+}
 
 AuthProvider::~AuthProvider() = default;
+
+std::optional<QString> AuthProvider::validateCode(const QString &value)
+{
+    if (value.isEmpty())
+        return QStringLiteral("Access code is required");
+    if (value.size() < 4)
+        return QStringLiteral("Access code must be at least 4 characters");
+    return std::nullopt;
+}
+
+void AuthProvider::toggleObscureCode()
+{
+    m_obscureCode = !m_obscureCode;
+    notifyListeners();
+}
+
+void AuthProvider::setLoading(bool loading)
+{
+    m_isLoading = loading;
+    notifyListeners();
+}
+
+QCoro::Task<> AuthProvider::handleLogin(UiContextPtr context)
+{
+    // The button is disabled while a login runs; this holds for any other way in too.
+    if (m_isLoading)
+        co_return;
+    m_validationMessage = validateCode(m_accessCode);
+    Q_EMIT validated();
+    if (m_validationMessage || !context || !context->isMounted())
+        co_return;
+    try {
+        const QString code = m_accessCode.trimmed();
+        const bool signedIn = co_await appLogin(code, context);
+        if (signedIn && context->isMounted())
+            context->replaceWith(UiContext::Page::Home);
+    } catch (...) {
+        // The screen stays as it is; appLogin has said what the desk needs to know.
+    }
+}
+
+QCoro::Task<bool> AuthProvider::appLogin(QString accessCode, UiContextPtr context)
+{
+    const QPointer<AuthProvider> self(this);
+    setLoading(true);
+    try {
+        const QString url = ApiUrls::appLogin(accessCode);
+        const QString body = co_await GetServiceUtils::fetchData(url, context);
+        if (!self)
+            co_return false;
+        if (body.isEmpty()) {
+            self->setLoading(false);
+            co_return false;
+        }
+        self->m_loginResponse = getAccessCodeResponseModelFromJson(body);
+        if (self->m_loginResponse->response.isEmpty()) {
+            if (context && context->isMounted())
+                context->showSnackBar(QStringLiteral("Login failed: invalid access code"));
+            self->setLoading(false);
+            co_return false;
+        }
+        co_await self->initializeData(context);
+        if (!self)
+            co_return false;
+        self->clearSessions();
+        self->setLoading(false);
+        co_return true;
+    } catch (const std::exception &error) {
+        qDebug().noquote() << QStringLiteral("App Login error: ") + QString::fromUtf8(error.what());
+    }
+    if (self)
+        self->setLoading(false);
+    co_return false;
+}
+
+QCoro::Task<> AuthProvider::initializeData(UiContextPtr context)
+{
+    const QPointer<AuthProvider> self(this);
+    StateRegistry *registry = &m_registry;
+    m_currentAccess = m_loginResponse->response.first();
+    const QString eventId = m_currentAccess->event ? m_currentAccess->event->id.value_or(QString())
+                                                   : QString();
+    co_await SharedUtils::setString(eventId);
+    setCurrentEventId(eventId);
+    co_await registry->get<TicketRegistrationProvider>().fetchTicketRegistrationData(context);
+    co_await registry->get<AddTicketRegistrationProvider>().getTicketsList(context, eventId);
+}
+
+void AuthProvider::clearSessions()
+{
+    m_sessions.clear();
+    notifyListeners();
+}
+
+void AuthProvider::logout()
+{
+    clearSessions();
+    notifyListeners();
+}
 
 } // namespace kavrin::app

@@ -4,10 +4,11 @@
 
 namespace kavrin::app {
 
-BusyButton::BusyButton(const QString &text, const QColor &spinnerColor, QWidget *parent)
+BusyButton::BusyButton(const QString &text, const QColor &spinnerColor, QWidget *parent,
+                       int spinnerRadius)
     : QPushButton(text, parent)
     , m_text(text)
-    , m_spinner(new ActivitySpinner(8, spinnerColor, this))
+    , m_spinner(new ActivitySpinner(spinnerRadius, spinnerColor, this))
 {
     setAccessibleName(text);
     m_spinner->hide();

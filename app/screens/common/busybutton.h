@@ -10,13 +10,14 @@ class ActivitySpinner;
 
 // A button that shows a small spinner in place of its text while its operation runs. It keeps
 // its text as the accessible name, so a screen reader still knows which button is busy.
-class KAVRIN_APP_EXPORT BusyButton final : public QPushButton
+class KAVRIN_APP_EXPORT BusyButton : public QPushButton
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BusyButton)
 
 public:
-    BusyButton(const QString &text, const QColor &spinnerColor, QWidget *parent = nullptr);
+    BusyButton(const QString &text, const QColor &spinnerColor, QWidget *parent = nullptr,
+               int spinnerRadius = 8);
     ~BusyButton() override;
 
     void setBusy(bool busy);

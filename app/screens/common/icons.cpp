@@ -60,6 +60,63 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
         p.drawEllipse(QPointF(12, 17), 0.6, 0.6);
         return;
     }
+    case Icons::Kind::Lock:
+        p.drawRoundedRect(QRectF(5, 11, 14, 10), 2, 2);
+        p.drawArc(QRectF(8, 4, 8, 10), 0, 180 * 16);
+        p.drawLine(QPointF(8, 9), QPointF(8, 11));
+        p.drawLine(QPointF(16, 9), QPointF(16, 11));
+        return;
+    case Icons::Kind::Eye:
+    case Icons::Kind::EyeOff: {
+        QPainterPath eye;
+        eye.moveTo(2, 12);
+        eye.quadTo(12, 2, 22, 12);
+        eye.quadTo(12, 22, 2, 12);
+        p.drawPath(eye);
+        p.drawEllipse(QPointF(12, 12), 3, 3);
+        if (kind == Icons::Kind::EyeOff)
+            p.drawLine(QPointF(4, 4), QPointF(20, 20));
+        return;
+    }
+    case Icons::Kind::QrScanner:
+        for (const QPointF corner : {QPointF(3, 3), QPointF(21, 3), QPointF(3, 21), QPointF(21, 21)}) {
+            const qreal dx = corner.x() < 12 ? 5 : -5;
+            const qreal dy = corner.y() < 12 ? 5 : -5;
+            p.drawLine(corner, corner + QPointF(dx, 0));
+            p.drawLine(corner, corner + QPointF(0, dy));
+        }
+        p.drawRect(QRectF(7.5, 7.5, 3.5, 3.5));
+        p.drawRect(QRectF(13, 7.5, 3.5, 3.5));
+        p.drawRect(QRectF(7.5, 13, 3.5, 3.5));
+        p.drawLine(QPointF(13.5, 14), QPointF(16.5, 14));
+        p.drawLine(QPointF(15, 16.5), QPointF(16.5, 16.5));
+        return;
+    case Icons::Kind::Search:
+        p.drawEllipse(QRectF(4, 4, 12, 12));
+        p.drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
+        return;
+    case Icons::Kind::Sync: {
+        p.drawArc(QRectF(4, 4, 16, 16), 30 * 16, 150 * 16);
+        p.drawArc(QRectF(4, 4, 16, 16), 210 * 16, 150 * 16);
+        p.drawPolyline(QPolygonF{QPointF(15, 4.5), QPointF(19, 7), QPointF(19.5, 2.5)});
+        p.drawPolyline(QPolygonF{QPointF(9, 19.5), QPointF(5, 17), QPointF(4.5, 21.5)});
+        return;
+    }
+    case Icons::Kind::PersonAdd:
+        p.drawEllipse(QRectF(5, 4, 8, 8));
+        p.drawArc(QRectF(2, 14, 14, 12), 0, 180 * 16);
+        p.drawLine(QPointF(19, 8), QPointF(19, 14));
+        p.drawLine(QPointF(16, 11), QPointF(22, 11));
+        return;
+    case Icons::Kind::Logout:
+        p.drawPolyline(QPolygonF{QPointF(10, 4), QPointF(4, 4), QPointF(4, 20), QPointF(10, 20)});
+        p.drawLine(QPointF(9, 12), QPointF(20, 12));
+        p.drawPolyline(QPolygonF{QPointF(16, 8), QPointF(20, 12), QPointF(16, 16)});
+        return;
+    case Icons::Kind::Check:
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        p.drawPolyline(QPolygonF{QPointF(8, 12.5), QPointF(11, 15.5), QPointF(16.5, 9)});
+        return;
     }
 }
 

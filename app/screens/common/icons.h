@@ -17,7 +17,16 @@ public:
         Info,
         Help,
         Refresh,
-        Warning
+        Warning,
+        Lock,
+        Eye,
+        EyeOff,
+        QrScanner,
+        Search,
+        Sync,
+        PersonAdd,
+        Logout,
+        Check
     };
     static QIcon icon(Kind kind, const QColor &color, int size = 24);
 };

@@ -1,32 +1,173 @@
 #include "app/screens/home_screen/homescreen.h"
 
+#include "app/core/utils/apputils.h"
+#include "app/core/utils/sharedutils.h"
+#include "app/provider/authprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/common/placeholderpage.h"
+#include "app/screens/common/snackbarhost.h"
+#include "app/screens/home_screen/logoutdialog.h"
+#include "app/screens/home_screen/widgets/datastatus.h"
+#include "app/screens/home_screen/widgets/homeactionbutton.h"
+#include "app/screens/home_screen/widgets/homeappbar.h"
+#include "app/screens/home_screen/widgets/homeheader.h"
+#include "app/screens/home_screen/widgets/mainactionbuttons.h"
+#include "app/screens/home_screen/widgets/secondaryactions.h"
+#include "app/screens/login/loginscreen.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace kavrin::app {
+namespace {
+
+constexpr std::chrono::milliseconds GuardMessageDuration{4000};
+
+// A screen that is not built yet: it says what it will be and leads back.
+QWidget *standInPage(const QString &title, const QString &note)
+{
+    auto *page = new PlaceholderPage(title, note);
+    auto *back = new QPushButton(QObject::tr("Back"), page);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setCursor(Qt::PointingHandCursor);
+    back->move(20, 16);
+    QObject::connect(back, &QPushButton::clicked, page, [page] {
+        if (Navigator *navigator = Navigator::of(page))
+            navigator->pop();
+    });
+    return page;
+}
+
+} // namespace
 
 HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
-    : PlaceholderPage(tr("Home screen"),
-                      tr("Scanning, searching and printing badges for this event come here."),
-                      parent)
+    : QWidget(parent)
     , m_registry(registry)
+    , m_registrations(registry.get<TicketRegistrationProvider>())
+    , m_cards(new MainActionButtons)
+    , m_actions(new SecondaryActions)
+    , m_status(new DataStatus)
 {
     setObjectName(QStringLiteral("homeScreen"));
-    auto &registrations = m_registry.get<TicketRegistrationProvider>();
-    auto *status = findChild<QLabel *>(QStringLiteral("noteLabel"));
-    const auto update = [status, &registrations] {
-        const auto &list = registrations.registrationList();
-        if (registrations.isDataLoading())
-            status->setText(tr("Loading registrations..."));
-        else if (list)
-            status->setText(tr("%n registrations loaded", nullptr, int(list->size())));
-    };
-    connect(&registrations, &TicketRegistrationProvider::changed, this, update);
-    update();
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto *content = new QWidget;
+    content->setMaximumWidth(800);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 24, 0, 32);
+    column->setSpacing(0);
+    column->addWidget(new HomeHeader);
+    column->addSpacing(30); // the cards keep 10 of the 40 as room to grow
+    column->addWidget(m_cards);
+    column->addSpacing(40);
+    column->addWidget(m_actions);
+    column->addSpacing(50);
+    column->addWidget(m_status);
+    column->addStretch(1);
+
+    auto *centred = new QWidget;
+    centred->setAutoFillBackground(false);
+    auto *centering = new QHBoxLayout(centred);
+    centering->setContentsMargins(24, 0, 24, 0);
+    centering->addWidget(content);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centred);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
+                                         "{ background: white; }"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new HomeAppBar);
+    layout->addWidget(scroll, 1);
+
+    connect(m_cards->scanCard(), &QAbstractButton::clicked, this, [this] {
+        navigateIfLoaded(tr("Scan Ticket"), tr("Scanning a ticket's QR code comes here."));
+    });
+    connect(m_cards->searchCard(), &QAbstractButton::clicked, this, [this] {
+        navigateIfLoaded(tr("Search Tickets"),
+                         tr("Searching by name, phone or ticket number comes here."));
+    });
+    connect(m_actions->syncItem(), &QAbstractButton::clicked, this, &HomeScreen::syncData);
+    connect(m_actions->printerItem(), &QAbstractButton::clicked, this,
+            [this] { AppUtils::showPrinterSetupDialog(this); });
+    connect(m_actions->addMemberItem(), &QAbstractButton::clicked, this, [this] {
+        auto *dialog = new QDialog(window());
+        dialog->setObjectName(QStringLiteral("addMemberDialog"));
+        dialog->setWindowTitle(tr("Add Member"));
+        auto *layout = new QVBoxLayout(dialog);
+        layout->addWidget(new QLabel(tr("Registering a walk-in attendee comes here."), dialog));
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+        connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->open(dialog);
+    });
+    connect(m_actions->logoutItem(), &QAbstractButton::clicked, this, &HomeScreen::handleLogout);
+    connect(&m_registrations, &TicketRegistrationProvider::changed, this, &HomeScreen::rebuild);
+    rebuild();
 }
 
 HomeScreen::~HomeScreen() = default;
+
+void HomeScreen::rebuild()
+{
+    const bool loading = m_registrations.isDataLoading();
+    const auto &list = m_registrations.registrationList();
+    if (loading)
+        m_status->setState(DataStatus::State::Loading);
+    else if (!list)
+        m_status->setState(DataStatus::State::NoData);
+    else
+        m_status->setState(DataStatus::State::Loaded, list->size());
+    m_actions->syncItem()->setEnabled(!loading);
+    m_actions->syncItem()->setBusy(loading);
+}
+
+void HomeScreen::navigateIfLoaded(const QString &title, const QString &note)
+{
+    const auto &list = m_registrations.registrationList();
+    if (!list || list->isEmpty()) {
+        if (auto *host = SnackBarHost::forWindow(this))
+            host->enqueue({tr("Please wait for registration data to load"), QColor(0xF1, 0x7B, 0x2C),
+                           GuardMessageDuration, false, false});
+        return;
+    }
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->push(standInPage(title, note));
+}
+
+void HomeScreen::syncData()
+{
+    m_registrations.setDataLoading(true);
+    const UiContextPtr context = AppUtils::contextOf(this);
+    m_registrations.fetchTicketRegistrationData(context);
+    m_registrations.fetchParticipantList(context);
+}
+
+void HomeScreen::handleLogout()
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    auto *dialog = new LogoutDialog(window());
+    connect(dialog, &QDialog::accepted, this, [this] {
+        m_registry.get<AuthProvider>().logout();
+        SharedUtils::setString(QString());
+        if (Navigator *nav = Navigator::of(this))
+            nav->replace(new LoginScreen(m_registry));
+    });
+    navigator->open(dialog);
+}
 
 } // namespace kavrin::app

@@ -2,14 +2,19 @@
 
 #include "app/app_export.h"
 
-#include "app/screens/common/placeholderpage.h"
+#include <QWidget>
 
 namespace kavrin::app {
 
+class DataStatus;
+class MainActionButtons;
+class SecondaryActions;
 class StateRegistry;
+class TicketRegistrationProvider;
 
-// The desk's starting point once signed in. For now it only says where the desk is.
-class KAVRIN_APP_EXPORT HomeScreen final : public PlaceholderPage
+// The desk's main screen once signed in: the ways to find an attendee, the desk operations and
+// the state of the registration data, which it follows as it changes.
+class KAVRIN_APP_EXPORT HomeScreen final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HomeScreen)
@@ -19,7 +24,17 @@ public:
     ~HomeScreen() override;
 
 private:
+    void rebuild();
+    // The cards open their screens only once there is something to find.
+    void navigateIfLoaded(const QString &title, const QString &note);
+    void syncData();
+    void handleLogout();
+
     StateRegistry &m_registry;
+    TicketRegistrationProvider &m_registrations;
+    MainActionButtons *m_cards;
+    SecondaryActions *m_actions;
+    DataStatus *m_status;
 };
 
 } // namespace kavrin::app

@@ -1,15 +1,68 @@
 #include "app/screens/login/loginscreen.h"
 
+#include "app/core/utils/apputils.h"
+#include "app/provider/authprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/screens/login/widgets/custombutton.h"
+#include "app/screens/login/widgets/customtextfield.h"
+#include "app/screens/login/widgets/loginheader.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 namespace kavrin::app {
 
 LoginScreen::LoginScreen(StateRegistry &registry, QWidget *parent)
-    : PlaceholderPage(
-        tr("Login screen"), tr("Signing in with the event's access code comes here."), parent)
-    , m_registry(registry)
+    : QWidget(parent)
+    , m_auth(registry.get<AuthProvider>())
+    , m_field(new CustomTextField(tr("Access Code"), tr("Enter your access code"), this))
+    , m_button(new CustomButton(tr("Login"), this))
 {
     setObjectName(QStringLiteral("loginScreen"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto *column = new QWidget(this);
+    column->setFixedWidth(500);
+    auto *form = new QVBoxLayout(column);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->addWidget(new LoginHeader(column));
+    form->addSpacing(48);
+    form->addWidget(m_field);
+    form->addSpacing(40);
+    form->addWidget(m_button);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    layout->addWidget(column, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    QLineEdit *edit = m_field->lineEdit();
+    edit->setText(m_auth.accessCode());
+    // Return in the field does not sign in: only the button does.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_auth.setAccessCode(text);
+    });
+    connect(m_field, &CustomTextField::toggleObscureRequested, &m_auth,
+            &AuthProvider::toggleObscureCode);
+    connect(m_button, &QPushButton::clicked, this,
+            [this] { m_auth.handleLogin(AppUtils::contextOf(this)); });
+    connect(&m_auth, &AuthProvider::changed, this, &LoginScreen::rebuild);
+    connect(&m_auth, &AuthProvider::validated, this,
+            [this] { m_field->setMessage(m_auth.validationMessage()); });
+    rebuild();
+    setFocusProxy(edit);
 }
 
 LoginScreen::~LoginScreen() = default;
+
+void LoginScreen::rebuild()
+{
+    m_field->setObscured(m_auth.obscureCode());
+    m_button->setBusy(m_auth.isLoading());
+}
 
 } // namespace kavrin::app

@@ -2,14 +2,18 @@
 
 #include "app/app_export.h"
 
-#include "app/screens/common/placeholderpage.h"
+#include <QWidget>
 
 namespace kavrin::app {
 
+class AuthProvider;
+class CustomButton;
+class CustomTextField;
 class StateRegistry;
 
-// Sign-in with the event's access code. For now it only says where the desk is.
-class KAVRIN_APP_EXPORT LoginScreen final : public PlaceholderPage
+// Sign-in with the event's access code. The screen keeps nothing itself: the typed code, its
+// visibility, the validation and the progress live in AuthProvider.
+class KAVRIN_APP_EXPORT LoginScreen final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LoginScreen)
@@ -19,7 +23,11 @@ public:
     ~LoginScreen() override;
 
 private:
-    StateRegistry &m_registry;
+    void rebuild();
+
+    AuthProvider &m_auth;
+    CustomTextField *m_field;
+    CustomButton *m_button;
 };
 
 } // namespace kavrin::app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QDialog>
+
+namespace kavrin::app {
+
+// "Are you sure you want to logout?" with Cancel and a red Logout.
+class KAVRIN_APP_EXPORT LogoutDialog final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LogoutDialog)
+
+public:
+    explicit LogoutDialog(QWidget *parent = nullptr);
+    ~LogoutDialog() override;
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,102 @@
+#include "app/screens/home_screen/widgets/datastatus.h"
+
+#include "app/screens/common/activityspinner.h"
+#include "app/screens/common/icons.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kavrin::app {
+namespace {
+struct Look
+{
+    QColor ink;
+    QColor background;
+};
+
+Look lookOf(DataStatus::State state)
+{
+    switch (state) {
+    case DataStatus::State::Loading:
+        return {QColor(0x52, 0x58, 0x66), QColor(0xF6, 0xF8, 0xFA)};
+    case DataStatus::State::NoData:
+        return {QColor(0xC2, 0x54, 0x0A), QColor(0xFF, 0xF4, 0xEB)};
+    case DataStatus::State::Loaded:
+        return {QColor(0x1F, 0xA0, 0x6E), QColor(0xEB, 0xFA, 0xF3)};
+    }
+    return {};
+}
+} // namespace
+
+DataStatus::DataStatus(QWidget *parent)
+    : QWidget(parent)
+    , m_icon(new QLabel(this))
+    , m_spinner(new ActivitySpinner(9, QColor(0x52, 0x58, 0x66), this))
+    , m_text(new QLabel(this))
+{
+    setObjectName(QStringLiteral("dataStatus"));
+    m_text->setObjectName(QStringLiteral("dataStatusLabel"));
+    QFont font = m_text->font();
+    font.setPixelSize(15);
+    font.setWeight(QFont::DemiBold);
+    m_text->setFont(font);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(10);
+    layout->addStretch(1);
+    layout->addWidget(m_icon);
+    layout->addWidget(m_spinner);
+    layout->addWidget(m_text);
+    layout->addStretch(1);
+    setState(State::NoData);
+}
+
+DataStatus::~DataStatus() = default;
+
+QString DataStatus::text() const
+{
+    return m_text->text();
+}
+
+void DataStatus::setState(State state, qsizetype count)
+{
+    m_state = state;
+    const Look look = lookOf(state);
+    QString message;
+    switch (state) {
+    case State::Loading:
+        message = tr("Loading registration data...");
+        break;
+    case State::NoData:
+        message = tr("No registration data available");
+        m_icon->setPixmap(Icons::icon(Icons::Kind::Warning, look.ink, 20).pixmap(20, 20));
+        break;
+    case State::Loaded:
+        message = tr("%1 registrations loaded").arg(count);
+        m_icon->setPixmap(Icons::icon(Icons::Kind::Check, look.ink, 20).pixmap(20, 20));
+        break;
+    }
+    m_icon->setVisible(state != State::Loading);
+    m_spinner->setVisible(state == State::Loading);
+    if (m_text->text() != message) {
+        m_text->setText(message);
+        QAccessibleEvent changed(m_text, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    m_text->setStyleSheet(QStringLiteral("color: %1;").arg(look.ink.name()));
+    update();
+}
+
+void DataStatus::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    p.fillPath(box, lookOf(m_state).background);
+}
+
+} // namespace kavrin::app

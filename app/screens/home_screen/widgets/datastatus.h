@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QWidget>
+
+class QLabel;
+namespace kavrin::app {
+
+class ActivitySpinner;
+// One line on the state of the registration data.
+class KAVRIN_APP_EXPORT DataStatus final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DataStatus)
+
+public:
+    explicit DataStatus(QWidget *parent = nullptr);
+    ~DataStatus() override;
+
+    enum class State { Loading, NoData, Loaded };
+    void setState(State state, qsizetype count = 0);
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    State m_state = State::NoData;
+    QLabel *m_icon;
+    ActivitySpinner *m_spinner;
+    QLabel *m_text;
+};
+
+} // namespace kavrin::app

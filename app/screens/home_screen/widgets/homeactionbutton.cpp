@@ -1,0 +1,192 @@
+#include "app/screens/home_screen/widgets/homeactionbutton.h"
+
+#include "app/core/constants/colorclass.h"
+#include "app/screens/common/activityspinner.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+namespace kavrin::app {
+namespace {
+// Room around the drawing for it to grow into.
+constexpr int Inset = 10;
+const QColor Ink(0x0A, 0x0D, 0x14);
+const QColor Grey(0x6B, 0x72, 0x80);
+const QColor DisabledGrey(0xC0, 0xC4, 0xCC);
+} // namespace
+
+HomeActionButton::HomeActionButton(Style style, Icons::Kind icon, const QString &title,
+                                   const QString &subtitle, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_style(style)
+    , m_icon(icon)
+    , m_title(title)
+    , m_subtitle(subtitle)
+    , m_animation(new QVariantAnimation(this))
+    , m_shadow(new QGraphicsDropShadowEffect(this))
+{
+    setText(title);
+    setAccessibleName(title);
+    if (!subtitle.isEmpty())
+        setAccessibleDescription(subtitle);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    m_animation->setDuration(200);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { applyProgress(value.toReal()); });
+    setGraphicsEffect(m_shadow);
+    if (style == Style::Item) {
+        m_spinner = new ActivitySpinner(9, QColor::fromRgba(ColorClass::primaryBase), this);
+        m_spinner->hide();
+    }
+    applyProgress(0);
+}
+
+HomeActionButton::~HomeActionButton() = default;
+
+QSize HomeActionButton::sizeHint() const
+{
+    return m_style == Style::Item ? QSize(120, 96) : QSize(360, 160 + 2 * Inset);
+}
+
+void HomeActionButton::setBusy(bool busy)
+{
+    m_busy = busy;
+    if (m_spinner) {
+        m_spinner->setVisible(busy);
+        m_spinner->move(width() / 2 - m_spinner->width() / 2, height() / 2 - 24);
+    }
+    update();
+}
+
+void HomeActionButton::applyProgress(qreal t)
+{
+    m_progress = t;
+    const bool card = m_style != Style::Item;
+    const qreal offset = card ? 8 + 4 * t : 2 + 2 * t;
+    const qreal blur = card ? 20 + 10 * t : 4 + 8 * t;
+    const qreal opacity = m_style == Style::ScanCard    ? 0.3 + 0.2 * t
+                          : m_style == Style::SearchCard ? 0.1 + 0.1 * t
+                                                         : 0.05 + 0.1 * t;
+    QColor color = m_style == Style::ScanCard ? QColor::fromRgba(ColorClass::primaryBase)
+                                              : QColor(Qt::black);
+    color.setAlphaF(float(isEnabled() ? opacity : 0));
+    m_shadow->setOffset(0, offset);
+    m_shadow->setBlurRadius(blur);
+    m_shadow->setColor(color);
+    update();
+}
+
+void HomeActionButton::enterEvent(QEnterEvent *event)
+{
+    if (isEnabled()) {
+        m_animation->setDirection(QAbstractAnimation::Forward);
+        if (m_animation->state() != QAbstractAnimation::Running)
+            m_animation->start();
+    }
+    QAbstractButton::enterEvent(event);
+}
+
+void HomeActionButton::leaveEvent(QEvent *event)
+{
+    m_animation->setDirection(QAbstractAnimation::Backward);
+    if (m_animation->state() != QAbstractAnimation::Running && m_progress > 0)
+        m_animation->start();
+    QAbstractButton::leaveEvent(event);
+}
+
+void HomeActionButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        if (!isEnabled()) {
+            m_animation->stop();
+            applyProgress(0);
+        }
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    QAbstractButton::changeEvent(event);
+}
+
+void HomeActionButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(Inset, Inset, -Inset, -Inset);
+    const qreal scale = 1 + 0.05 * m_progress;
+    p.translate(area.center());
+    p.scale(scale, scale);
+    p.translate(-area.center());
+
+    const QColor primary = QColor::fromRgba(ColorClass::primaryBase);
+    QPainterPath shape;
+    const bool card = m_style != Style::Item;
+    shape.addRoundedRect(area, card ? 20 : 14, card ? 20 : 14);
+    QColor iconColor = primary;
+    QColor titleColor = Ink;
+    QColor subtitleColor = Grey;
+    if (m_style == Style::ScanCard) {
+        QLinearGradient gradient(area.topLeft(), area.bottomRight());
+        QColor faded = primary;
+        faded.setAlphaF(0.8f);
+        gradient.setColorAt(0, primary);
+        gradient.setColorAt(1, faded);
+        p.fillPath(shape, gradient);
+        iconColor = titleColor = subtitleColor = Qt::white;
+    } else if (m_style == Style::SearchCard) {
+        p.fillPath(shape, Qt::white);
+        p.setPen(QPen(QColor(0xE2, 0xE4, 0xE9), 1));
+        p.drawPath(shape);
+    } else if (m_progress > 0) {
+        p.fillPath(shape, Qt::white);
+    }
+    if (!isEnabled())
+        iconColor = titleColor = subtitleColor = DisabledGrey;
+    if (hasFocus()) {
+        p.setPen(QPen(m_style == Style::ScanCard ? QColor(Qt::white) : primary, 2));
+        p.drawPath(QPainterPath(shape).translated(0, 0));
+    }
+
+    QFont titleFont = font();
+    QFont subtitleFont = font();
+    if (card) {
+        const QRectF badge(area.left() + 24, area.top() + 24, 52, 52);
+        QColor badgeFill = m_style == Style::ScanCard ? QColor(255, 255, 255, 50) : primary;
+        if (m_style == Style::SearchCard)
+            badgeFill.setAlphaF(0.1f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(badgeFill);
+        p.drawRoundedRect(badge, 14, 14);
+        p.drawPixmap(badge.adjusted(12, 12, -12, -12).toRect(),
+                     Icons::icon(m_icon, iconColor, 28).pixmap(QSize(28, 28), devicePixelRatioF()));
+        titleFont.setPixelSize(22);
+        titleFont.setWeight(QFont::Bold);
+        subtitleFont.setPixelSize(15);
+        p.setFont(titleFont);
+        p.setPen(titleColor);
+        p.drawText(QRectF(area.left() + 24, area.top() + 92, area.width() - 48, 30),
+                   Qt::AlignLeft | Qt::AlignVCenter, m_title);
+        p.setFont(subtitleFont);
+        p.setPen(subtitleColor);
+        p.drawText(QRectF(area.left() + 24, area.top() + 120, area.width() - 48, 24),
+                   Qt::AlignLeft | Qt::AlignVCenter, m_subtitle);
+        return;
+    }
+    if (!m_busy) {
+        const QRectF icon(area.center().x() - 13, area.top() + 12, 26, 26);
+        p.drawPixmap(icon.toRect(),
+                     Icons::icon(m_icon, iconColor, 26).pixmap(QSize(26, 26), devicePixelRatioF()));
+    }
+    titleFont.setPixelSize(14);
+    titleFont.setWeight(QFont::DemiBold);
+    p.setFont(titleFont);
+    p.setPen(titleColor);
+    p.drawText(QRectF(area.left(), area.top() + 44, area.width(), 24), Qt::AlignCenter, m_title);
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,29 @@
+#include "app/screens/home_screen/widgets/homeappbar.h"
+
+#include "app/core/constants/colorclass.h"
+#include "app/core/utils/assets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace kavrin::app {
+
+HomeAppBar::HomeAppBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("homeAppBar"));
+    setFixedHeight(56);
+    auto *logo = new QLabel(this);
+    logo->setPixmap(Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 30,
+                                      QColor::fromRgba(ColorClass::primaryBase),
+                                      devicePixelRatioF()));
+    logo->setAccessibleName(tr("Kavrin"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 0, 20, 0);
+    layout->addWidget(logo);
+    layout->addStretch(1);
+}
+
+HomeAppBar::~HomeAppBar() = default;
+
+} // namespace kavrin::app

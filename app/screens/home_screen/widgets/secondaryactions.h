@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QWidget>
+
+
+namespace kavrin::app {
+
+class HomeActionButton;
+// Sync, Printer, Add Member and Logout in one light box.
+class KAVRIN_APP_EXPORT SecondaryActions final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SecondaryActions)
+
+public:
+    explicit SecondaryActions(QWidget *parent = nullptr);
+    ~SecondaryActions() override;
+
+    HomeActionButton *syncItem() const { return m_sync; }
+    HomeActionButton *printerItem() const { return m_printer; }
+    HomeActionButton *addMemberItem() const { return m_addMember; }
+    HomeActionButton *logoutItem() const { return m_logout; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    HomeActionButton *m_sync;
+    HomeActionButton *m_printer;
+    HomeActionButton *m_addMember;
+    HomeActionButton *m_logout;
+};
+
+} // namespace kavrin::app

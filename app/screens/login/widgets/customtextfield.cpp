@@ -1,0 +1,91 @@
+#include "app/screens/login/widgets/customtextfield.h"
+
+#include "app/core/constants/colorclass.h"
+#include "app/screens/common/icons.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kavrin::app {
+namespace {
+constexpr QRgb Red = 0xFFDF1C41;
+const QColor IconGrey(0x86, 0x8C, 0x98);
+} // namespace
+
+CustomTextField::CustomTextField(const QString &label, const QString &hint, QWidget *parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_toggle(new QAction(this))
+    , m_message(new QLabel(this))
+{
+    auto *caption = new QLabel(label, this);
+    QFont font = caption->font();
+    font.setPixelSize(16);
+    font.setWeight(QFont::DemiBold);
+    caption->setFont(font);
+    caption->setStyleSheet(QStringLiteral("color: #0A0D14;"));
+    caption->setBuddy(m_edit);
+
+    m_edit->setObjectName(QStringLiteral("accessCodeLineEdit"));
+    m_edit->setPlaceholderText(hint);
+    m_edit->setAccessibleName(label);
+    m_edit->setMinimumHeight(52);
+    QFont editFont = m_edit->font();
+    editFont.setPixelSize(16);
+    m_edit->setFont(editFont);
+    m_edit->addAction(Icons::icon(Icons::Kind::Lock, IconGrey, 20), QLineEdit::LeadingPosition);
+    m_toggle->setObjectName(QStringLiteral("obscureToggleAction"));
+    m_edit->addAction(m_toggle, QLineEdit::TrailingPosition);
+    connect(m_toggle, &QAction::triggered, this, &CustomTextField::toggleObscureRequested);
+
+    m_message->setObjectName(QStringLiteral("accessCodeMessageLabel"));
+    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgba(Red).name()));
+    m_message->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(caption);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_message);
+    setObscured(true);
+}
+
+CustomTextField::~CustomTextField() = default;
+
+void CustomTextField::setObscured(bool obscured)
+{
+    m_edit->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
+    m_toggle->setIcon(Icons::icon(obscured ? Icons::Kind::EyeOff : Icons::Kind::Eye, IconGrey, 20));
+    const QString name = obscured ? tr("Show access code") : tr("Hide access code");
+    m_toggle->setText(name);
+    m_toggle->setToolTip(name);
+    // The toggle is a tool button inside the field: give it the same name for screen readers.
+    for (QToolButton *button : m_edit->findChildren<QToolButton *>()) {
+        if (button->defaultAction() == m_toggle)
+            button->setAccessibleName(name);
+    }
+}
+
+void CustomTextField::setMessage(const std::optional<QString> &message)
+{
+    m_hasError = message.has_value();
+    m_message->setText(message.value_or(QString()));
+    m_message->setVisible(m_hasError);
+    restyle();
+}
+
+void CustomTextField::restyle()
+{
+    const QString primary = QColor::fromRgba(ColorClass::primaryBase).name();
+    const QString border = m_hasError ? QColor::fromRgba(Red).name() : QStringLiteral("#CDD0D5");
+    m_edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 12px;"
+                                         " padding: 0 10px; background: white; color: #0A0D14; }"
+                                         "QLineEdit:focus { border: 2px solid %2; padding: 0 9px; }")
+                              .arg(border, m_hasError ? border : primary));
+}
+
+} // namespace kavrin::app
