@@ -1,19 +1,34 @@
 #include "host/mainwindow.h"
 
 #include "app/core/utils/appbinding.h"
+#include "app/core/utils/currentevent.h"
+#include "app/database/databaseservice.h"
+#include "app/myapp.h"
+#include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
+#include "app/screens/login/loginscreen.h"
 #include "engine/binarymessenger.h"
 #include "engine/engine.h"
 #include "engine/methodchannel.h"
+#include "tools/demobackend/demobackend.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -45,6 +60,12 @@ void grabDialog(QWidget *window, QWidget *dialog, const QString &name)
     painter.drawPixmap(card->geometry().topLeft(), cardPicture);
     painter.end();
     save(picture, name);
+}
+
+// Loads the demo event's registrations into the desk through its sync, without waiting.
+void startLoad(app::MyApp &desk)
+{
+    desk.registry().get<app::TicketRegistrationProvider>().fetchTicketRegistrationData({});
 }
 
 // Steps run one after another, each after the given pause.
@@ -115,7 +136,82 @@ int main(int argc, char *argv[])
         dialog->open();
     };
 
+    // The desk's own pages, in a window of the program's size, against the demo backend.
+    tools::DemoBackend backend;
+    backend.listen();
+    qputenv("KAVRIN_BACKEND_URL", backend.baseUrl().toUtf8());
+    app::setCurrentEventId(backend.event().id);
+    // The cache goes to the test-mode data folder, away from a real desk's.
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(app::DatabaseService::defaultPath());
+    app::DatabaseService::instance().initialize();
+    app::MyApp desk(app::MyApp::Options { { std::chrono::hours(1), std::chrono::hours(1) } });
+    desk.resize(window.size());
+    desk.show();
+    app::LoginScreen *login = nullptr;
+    app::HomeScreen *home = nullptr;
+    const auto deskDialog = [&desk](const QString &name) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == name && w->isVisible())
+                return w;
+        }
+        Q_UNUSED(desk);
+        return static_cast<QWidget *>(nullptr);
+    };
+
     runSteps({
+        { 0,
+            [&] {
+                login = new app::LoginScreen(desk.registry());
+                desk.navigator().replace(login);
+            } },
+        { 300, [&] { save(desk.grab(), QStringLiteral("login-empty")); } },
+        { 0, [&] { login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click(); } },
+        { 100, [&] { save(desk.grab(), QStringLiteral("login-validation")); } },
+        { 0,
+            [&] {
+                login->findChild<QLineEdit *>(QStringLiteral("accessCodeLineEdit"))
+                    ->setText(QStringLiteral("DEMO-2026"));
+                desk.registry().get<app::AuthProvider>().setLoading(true);
+            } },
+        { 200, [&] { save(desk.grab(), QStringLiteral("login-loading")); } },
+        { 0,
+            [&] {
+                desk.registry().get<app::AuthProvider>().setLoading(false);
+                home = new app::HomeScreen(desk.registry());
+                desk.navigator().replace(home);
+            } },
+        { 300, [&] { save(desk.grab(), QStringLiteral("home-no-data")); } },
+        { 0, [&] { desk.registry().get<app::TicketRegistrationProvider>().setDataLoading(true); } },
+        { 200, [&] { save(desk.grab(), QStringLiteral("home-loading")); } },
+        { 0,
+            [&] {
+                // The registrations of the demo event, through the real sync.
+                startLoad(desk);
+            } },
+        { 800, [&] { save(desk.grab(), QStringLiteral("home-loaded")); } },
+        { 0,
+            [&] {
+                QWidget *card = home->findChild<QWidget *>(QStringLiteral("searchTicketsButton"));
+                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+                QApplication::sendEvent(card, &enter);
+            } },
+        { 400, [&] { save(desk.grab(), QStringLiteral("home-card-hovered")); } },
+        { 0, [&] { home->findChild<QAbstractButton *>(QStringLiteral("logoutButton"))->click(); } },
+        { 300,
+            [&] {
+                if (QWidget *dialog = deskDialog(QStringLiteral("logoutDialog"))) {
+                    QPixmap picture = desk.grab();
+                    QPainter painter(&picture);
+                    painter.fillRect(picture.rect(), QColor(14, 18, 27, 110));
+                    const QPixmap box = dialog->grab();
+                    painter.drawPixmap((picture.width() - box.width()) / 2,
+                        (picture.height() - box.height()) / 2, box);
+                    painter.end();
+                    save(picture, QStringLiteral("logout-dialog"));
+                    dialog->close();
+                }
+            } },
         { 500, [&] { save(window.grab(), QStringLiteral("splash")); } },
         { 2100, [&] { save(window.grab(), QStringLiteral("login")); } },
         { 0,

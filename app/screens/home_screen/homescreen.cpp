@@ -26,7 +26,7 @@
 namespace kavrin::app {
 namespace {
 
-constexpr std::chrono::milliseconds GuardMessageDuration{4000};
+constexpr std::chrono::milliseconds GuardMessageDuration { 4000 };
 
 // A screen that is not built yet: it says what it will be and leads back.
 QWidget *standInPage(const QString &title, const QString &note)
@@ -67,7 +67,7 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     column->addWidget(new HomeHeader);
     column->addSpacing(30); // the cards keep 10 of the 40 as room to grow
     column->addWidget(m_cards);
-    column->addSpacing(40);
+    column->addSpacing(24); // and 16 of these 40 lie under the cards, for their shadows
     column->addWidget(m_actions);
     column->addSpacing(50);
     column->addWidget(m_status);
@@ -95,12 +95,12 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
         navigateIfLoaded(tr("Scan Ticket"), tr("Scanning a ticket's QR code comes here."));
     });
     connect(m_cards->searchCard(), &QAbstractButton::clicked, this, [this] {
-        navigateIfLoaded(tr("Search Tickets"),
-                         tr("Searching by name, phone or ticket number comes here."));
+        navigateIfLoaded(
+            tr("Search Tickets"), tr("Searching by name, phone or ticket number comes here."));
     });
     connect(m_actions->syncItem(), &QAbstractButton::clicked, this, &HomeScreen::syncData);
     connect(m_actions->printerItem(), &QAbstractButton::clicked, this,
-            [this] { AppUtils::showPrinterSetupDialog(this); });
+        [this] { AppUtils::showPrinterSetupDialog(this); });
     connect(m_actions->addMemberItem(), &QAbstractButton::clicked, this, [this] {
         auto *dialog = new QDialog(window());
         dialog->setObjectName(QStringLiteral("addMemberDialog"));
@@ -139,8 +139,8 @@ void HomeScreen::navigateIfLoaded(const QString &title, const QString &note)
     const auto &list = m_registrations.registrationList();
     if (!list || list->isEmpty()) {
         if (auto *host = SnackBarHost::forWindow(this))
-            host->enqueue({tr("Please wait for registration data to load"), QColor(0xF1, 0x7B, 0x2C),
-                           GuardMessageDuration, false, false});
+            host->enqueue({ tr("Please wait for registration data to load"),
+                QColor(0xF1, 0x7B, 0x2C), GuardMessageDuration, false, false });
         return;
     }
     if (Navigator *navigator = Navigator::of(this))

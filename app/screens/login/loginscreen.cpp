@@ -19,6 +19,7 @@ LoginScreen::LoginScreen(StateRegistry &registry, QWidget *parent)
     , m_button(new CustomButton(tr("Login"), this))
 {
     setObjectName(QStringLiteral("loginScreen"));
+    m_button->setObjectName(QStringLiteral("loginButton"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -43,16 +44,15 @@ LoginScreen::LoginScreen(StateRegistry &registry, QWidget *parent)
     QLineEdit *edit = m_field->lineEdit();
     edit->setText(m_auth.accessCode());
     // Return in the field does not sign in: only the button does.
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_auth.setAccessCode(text);
-    });
+    connect(edit, &QLineEdit::textChanged, this,
+        [this](const QString &text) { m_auth.setAccessCode(text); });
     connect(m_field, &CustomTextField::toggleObscureRequested, &m_auth,
-            &AuthProvider::toggleObscureCode);
+        &AuthProvider::toggleObscureCode);
     connect(m_button, &QPushButton::clicked, this,
-            [this] { m_auth.handleLogin(AppUtils::contextOf(this)); });
+        [this] { m_auth.handleLogin(AppUtils::contextOf(this)); });
     connect(&m_auth, &AuthProvider::changed, this, &LoginScreen::rebuild);
     connect(&m_auth, &AuthProvider::validated, this,
-            [this] { m_field->setMessage(m_auth.validationMessage()); });
+        [this] { m_field->setMessage(m_auth.validationMessage()); });
     rebuild();
     setFocusProxy(edit);
 }

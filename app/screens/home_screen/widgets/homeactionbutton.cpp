@@ -11,15 +11,16 @@
 
 namespace kavrin::app {
 namespace {
-// Room around the drawing for it to grow into.
+// Room around the drawing for it to grow into, with more below for the shadow.
 constexpr int Inset = 10;
+constexpr int ShadowRoom = 26;
 const QColor Ink(0x0A, 0x0D, 0x14);
 const QColor Grey(0x6B, 0x72, 0x80);
 const QColor DisabledGrey(0xC0, 0xC4, 0xCC);
 } // namespace
 
-HomeActionButton::HomeActionButton(Style style, Icons::Kind icon, const QString &title,
-                                   const QString &subtitle, QWidget *parent)
+HomeActionButton::HomeActionButton(
+    Style style, Icons::Kind icon, const QString &title, const QString &subtitle, QWidget *parent)
     : QAbstractButton(parent)
     , m_style(style)
     , m_icon(icon)
@@ -39,7 +40,7 @@ HomeActionButton::HomeActionButton(Style style, Icons::Kind icon, const QString 
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     connect(m_animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { applyProgress(value.toReal()); });
+        [this](const QVariant &value) { applyProgress(value.toReal()); });
     setGraphicsEffect(m_shadow);
     if (style == Style::Item) {
         m_spinner = new ActivitySpinner(9, QColor::fromRgba(ColorClass::primaryBase), this);
@@ -52,7 +53,7 @@ HomeActionButton::~HomeActionButton() = default;
 
 QSize HomeActionButton::sizeHint() const
 {
-    return m_style == Style::Item ? QSize(120, 96) : QSize(360, 160 + 2 * Inset);
+    return m_style == Style::Item ? QSize(120, 96) : QSize(360, 160 + Inset + ShadowRoom);
 }
 
 void HomeActionButton::setBusy(bool busy)
@@ -71,9 +72,9 @@ void HomeActionButton::applyProgress(qreal t)
     const bool card = m_style != Style::Item;
     const qreal offset = card ? 8 + 4 * t : 2 + 2 * t;
     const qreal blur = card ? 20 + 10 * t : 4 + 8 * t;
-    const qreal opacity = m_style == Style::ScanCard    ? 0.3 + 0.2 * t
-                          : m_style == Style::SearchCard ? 0.1 + 0.1 * t
-                                                         : 0.05 + 0.1 * t;
+    const qreal opacity = m_style == Style::ScanCard ? 0.3 + 0.2 * t
+        : m_style == Style::SearchCard               ? 0.1 + 0.1 * t
+                                                     : 0.05 + 0.1 * t;
     QColor color = m_style == Style::ScanCard ? QColor::fromRgba(ColorClass::primaryBase)
                                               : QColor(Qt::black);
     color.setAlphaF(float(isEnabled() ? opacity : 0));
@@ -117,7 +118,8 @@ void HomeActionButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(Inset, Inset, -Inset, -Inset);
+    const int bottom = m_style == Style::Item ? Inset : ShadowRoom;
+    const QRectF area = QRectF(rect()).adjusted(Inset, Inset, -Inset, -bottom);
     const qreal scale = 1 + 0.05 * m_progress;
     p.translate(area.center());
     p.scale(scale, scale);
@@ -163,24 +165,24 @@ void HomeActionButton::paintEvent(QPaintEvent *)
         p.setBrush(badgeFill);
         p.drawRoundedRect(badge, 14, 14);
         p.drawPixmap(badge.adjusted(12, 12, -12, -12).toRect(),
-                     Icons::icon(m_icon, iconColor, 28).pixmap(QSize(28, 28), devicePixelRatioF()));
+            Icons::icon(m_icon, iconColor, 28).pixmap(QSize(28, 28), devicePixelRatioF()));
         titleFont.setPixelSize(22);
         titleFont.setWeight(QFont::Bold);
         subtitleFont.setPixelSize(15);
         p.setFont(titleFont);
         p.setPen(titleColor);
         p.drawText(QRectF(area.left() + 24, area.top() + 92, area.width() - 48, 30),
-                   Qt::AlignLeft | Qt::AlignVCenter, m_title);
+            Qt::AlignLeft | Qt::AlignVCenter, m_title);
         p.setFont(subtitleFont);
         p.setPen(subtitleColor);
         p.drawText(QRectF(area.left() + 24, area.top() + 120, area.width() - 48, 24),
-                   Qt::AlignLeft | Qt::AlignVCenter, m_subtitle);
+            Qt::AlignLeft | Qt::AlignVCenter, m_subtitle);
         return;
     }
     if (!m_busy) {
         const QRectF icon(area.center().x() - 13, area.top() + 12, 26, 26);
         p.drawPixmap(icon.toRect(),
-                     Icons::icon(m_icon, iconColor, 26).pixmap(QSize(26, 26), devicePixelRatioF()));
+            Icons::icon(m_icon, iconColor, 26).pixmap(QSize(26, 26), devicePixelRatioF()));
     }
     titleFont.setPixelSize(14);
     titleFont.setWeight(QFont::DemiBold);
