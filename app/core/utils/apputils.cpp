@@ -3,8 +3,8 @@
 #include "app/core/constants/colorclass.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
-#include "app/screens/home_screen/printersetupdialog.h"
 #include "app/screens/home_screen/homescreen.h"
+#include "app/screens/home_screen/printersetupdialog.h"
 #include "app/screens/login/loginscreen.h"
 #include "app/screens/splash/splashscreen.h"
 
@@ -22,6 +22,7 @@ class ScreenContext final : public UiContext
 public:
     explicit ScreenContext(QWidget *page)
         : m_page(page)
+        , m_window(page ? page->window() : nullptr)
     { }
 
     bool isMounted() const override
@@ -34,8 +35,10 @@ public:
 
     void showSnackBar(const QString &message) override
     {
-        if (m_page)
-            AppUtils::showInSnackBarNormal(message, m_page);
+        // The message belongs to the window, which outlives a page that navigation just took
+        // out of it.
+        if (m_window)
+            AppUtils::showInSnackBarNormal(message, m_window);
     }
 
     void replaceWith(Page page) override
@@ -47,7 +50,7 @@ public:
         // Replacing acts on the page on top, which is this one while it is mounted.
         switch (page) {
         case Page::Splash:
-            navigator->replace(new SplashScreen(*registry, SplashScreen::Delays{}));
+            navigator->replace(new SplashScreen(*registry, SplashScreen::Delays {}));
             return;
         case Page::Login:
             navigator->replace(new LoginScreen(*registry));
@@ -60,6 +63,7 @@ public:
 
 private:
     QPointer<QWidget> m_page;
+    QPointer<QWidget> m_window;
 };
 
 } // namespace

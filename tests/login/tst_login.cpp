@@ -1,0 +1,351 @@
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/core/utils/sharedutils.h"
+#include "app/database/databaseservice.h"
+#include "app/myapp.h"
+#include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/authprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/busybutton.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/common/snackbarhost.h"
+#include "app/screens/home_screen/homescreen.h"
+#include "app/screens/home_screen/widgets/datastatus.h"
+#include "app/screens/home_screen/widgets/homeactionbutton.h"
+#include "app/screens/login/loginscreen.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+using Fault = tools::DemoBackend::Fault;
+
+class LoginTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<tools::DemoBackend> m_backend;
+    std::unique_ptr<MyApp> m_app;
+
+    // The desk, on the login screen.
+    void openLogin()
+    {
+        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        m_app->resize(1000, 760);
+        m_app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        m_app->navigator().replace(new LoginScreen(m_app->registry()));
+    }
+
+    QString topName() const { return m_app->navigator().top()->objectName(); }
+
+    template<class T> T *find(const char *name) const
+    {
+        return m_app->navigator().top()->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    void typeAndLogin(const QString &code)
+    {
+        auto *edit = find<QLineEdit>("accessCodeLineEdit");
+        edit->clear();
+        QTest::keyClicks(edit, code);
+        QTest::mouseClick(find<QPushButton>("loginButton"), Qt::LeftButton);
+    }
+
+    QString snackBar() const { return SnackBarHost::forWindow(m_app.get())->currentText(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(DatabaseService::defaultPath());
+        awaitTask(DatabaseService::instance().initialize());
+    }
+
+    void init()
+    {
+        m_backend = std::make_unique<tools::DemoBackend>();
+        QVERIFY(m_backend->listen() != 0);
+        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        GetServiceUtils::setTimeouts({});
+        awaitTask(SharedUtils::clear());
+        setCurrentEventId(QStringLiteral("before"));
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_backend.reset();
+    }
+
+    void validator_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << QStringLiteral("Access code is required");
+        QTest::newRow("one") << QStringLiteral("a")
+                             << QStringLiteral("Access code must be at least 4 characters");
+        QTest::newRow("three") << QStringLiteral("abc")
+                               << QStringLiteral("Access code must be at least 4 characters");
+        QTest::newRow("four spaces pass") << QStringLiteral("    ") << QString();
+        QTest::newRow("four") << QStringLiteral("abcd") << QString();
+    }
+
+    void validator()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QCOMPARE(AuthProvider::validateCode(value).value_or(QString()), message);
+    }
+
+    void emptyField_showsTheMessageAndSendsNothing()
+    {
+        openLogin();
+        typeAndLogin(QString());
+        auto *message = find<QLabel>("accessCodeMessageLabel");
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QStringLiteral("Access code is required"));
+        QVERIFY(m_backend->requests().isEmpty());
+        // Return in the field does not log in.
+        QTest::keyClicks(find<QLineEdit>("accessCodeLineEdit"), QStringLiteral("DEMO-2026"));
+        QTest::keyClick(find<QLineEdit>("accessCodeLineEdit"), Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(m_backend->requests().isEmpty());
+    }
+
+    void fourSpaces_areSentAsTheEmptyCode()
+    {
+        openLogin();
+        typeAndLogin(QStringLiteral("    "));
+        QTRY_COMPARE(snackBar(), QStringLiteral("Login failed: invalid access code"));
+        QCOMPARE(m_backend->requests().first(), QStringLiteral("/api/v1/access-code?accessCode="));
+        QVERIFY(find<QPushButton>("loginButton")->isEnabled());
+        QCOMPARE(topName(), QStringLiteral("loginScreen"));
+    }
+
+    void success_opensHomeOnlyOnceEverythingIsLoaded()
+    {
+        openLogin();
+        auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
+        auto &tickets = m_app->registry().get<AddTicketRegistrationProvider>();
+        bool loadedWhenHomeOpened = false;
+        connect(&m_app->navigator(), &Navigator::topChanged, this, [&](QWidget *page) {
+            if (page->objectName() == QLatin1String("homeScreen"))
+                loadedWhenHomeOpened
+                    = registrations.registrationList().has_value() && tickets.tickets().has_value();
+        });
+        typeAndLogin(QStringLiteral("  DEMO-2026 "));
+        auto *button = find<BusyButton>("loginButton");
+        QVERIFY(button->isBusy() && !button->isEnabled());
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        QVERIFY(loadedWhenHomeOpened);
+        QCOMPARE(currentEventId(), m_backend->event().id);
+        QCOMPARE(awaitTask(SharedUtils::getString()), m_backend->event().id);
+        QCOMPARE(registrations.registrationList()->size(), m_backend->registrations().size());
+        QCOMPARE(tickets.selectedTicketId(), QStringLiteral("ticket-0"));
+        QCOMPARE(m_app->navigator().depth(), 1);
+        // Participants are not loaded at login.
+        QVERIFY(!registrations.participants());
+    }
+
+    void accessRecords_firstEventWinsAndNoEventIsEmpty_data()
+    {
+        QTest::addColumn<QJsonArray>("records");
+        QTest::addColumn<QString>("eventId");
+        const auto record = [](const QJsonValue &event) {
+            QJsonObject r { { QStringLiteral("accessCode"), QStringLiteral("CODE") } };
+            if (!event.isUndefined())
+                r.insert(QStringLiteral("event"), event);
+            return r;
+        };
+        QTest::newRow("two records") << QJsonArray {
+            record(QJsonObject { { QStringLiteral("_id"), QStringLiteral("first") } }),
+            record(QJsonObject { { QStringLiteral("_id"), QStringLiteral("second") } })
+        } << QStringLiteral("first");
+        QTest::newRow("no event") << QJsonArray { record(QJsonValue::Undefined) } << QString();
+    }
+
+    void accessRecords_firstEventWinsAndNoEventIsEmpty()
+    {
+        QFETCH(QJsonArray, records);
+        QFETCH(QString, eventId);
+        m_backend->setAccessCodeResponse(records);
+        openLogin();
+        typeAndLogin(QStringLiteral("CODE"));
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        QCOMPARE(currentEventId(), eventId);
+        QCOMPARE(awaitTask(SharedUtils::getString()), eventId);
+    }
+
+    void failures_leaveTheButtonEnabled_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("500") << QStringLiteral("500")
+                             << QStringLiteral("status code: 500, - Bad Gateway")
+                             << QStringLiteral("loginScreen");
+        QTest::newRow("418") << QStringLiteral("418") << QStringLiteral("Something went wrong.")
+                             << QStringLiteral("loginScreen");
+        QTest::newRow("401") << QStringLiteral("401") << QStringLiteral("401 - Login Failed")
+                             << QStringLiteral("splashScreen");
+        QTest::newRow("unreachable") << QStringLiteral("unreachable")
+                                     << QStringLiteral("Cannot reach server: kavrin-test.invalid")
+                                     << QStringLiteral("loginScreen");
+        QTest::newRow("time-out") << QStringLiteral("timeout") << QString()
+                                  << QStringLiteral("loginScreen");
+        QTest::newRow("unreadable")
+            << QStringLiteral("malformed") << QString() << QStringLiteral("loginScreen");
+    }
+
+    void failures_leaveTheButtonEnabled()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, page);
+        if (kind == QLatin1String("unreachable")) {
+            qputenv("KAVRIN_BACKEND_URL", "http://kavrin-test.invalid");
+        } else if (kind == QLatin1String("timeout")) {
+            GetServiceUtils::setTimeouts({ 200ms });
+            m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 800));
+        } else if (kind == QLatin1String("malformed")) {
+            Fault fault;
+            fault.path = QStringLiteral("/api");
+            fault.malformed = true;
+            m_backend->setFault(fault);
+        } else {
+            m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), kind.toInt()));
+        }
+        openLogin();
+        auto &auth = m_app->registry().get<AuthProvider>();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_VERIFY(!auth.isLoading());
+        QCOMPARE(snackBar(), message);
+        QCOMPARE(topName(), page);
+        if (page == QLatin1String("loginScreen"))
+            QVERIFY(find<QPushButton>("loginButton")->isEnabled());
+        QCOMPARE(awaitTask(SharedUtils::getString()), QString());
+    }
+
+    void secondPressWhileLoading_doesNothing()
+    {
+        m_backend->setFault(Fault::delayed(QStringLiteral("/api/v1/access-code"), 300));
+        openLogin();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        find<QPushButton>("loginButton")->click();
+        m_app->registry().get<AuthProvider>().handleLogin(nullptr);
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        const QStringList requests = m_backend->requests();
+        QCOMPARE(std::count_if(requests.cbegin(), requests.cend(),
+                     [](const QString &r) {
+                         return r.startsWith(QLatin1String("/api/v1/access-code"));
+                     }),
+            1);
+    }
+
+    void logout_returnsToLoginKeepingTheCode()
+    {
+        openLogin();
+        QTest::mouseClick(
+            find<QLabel>("accessCodeMessageLabel")->parentWidget()->findChild<QLineEdit *>(),
+            Qt::LeftButton);
+        m_app->registry().get<AuthProvider>().toggleObscureCode();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+
+        find<QAbstractButton>("logoutButton")->click();
+        auto *dialog = m_app->window()->findChild<QDialog *>(QStringLiteral("logoutDialog"));
+        QVERIFY(dialog && dialog->isVisible());
+        QTest::mouseClick(
+            dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QCOMPARE(topName(), QStringLiteral("homeScreen"));
+
+        find<QAbstractButton>("logoutButton")->click();
+        dialog = m_app->window()->findChild<QDialog *>(QStringLiteral("logoutDialog"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmLogoutButton")),
+            Qt::LeftButton);
+        QCOMPARE(topName(), QStringLiteral("loginScreen"));
+        auto *edit = find<QLineEdit>("accessCodeLineEdit");
+        QCOMPARE(edit->text(), QStringLiteral("DEMO-2026"));
+        QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+        QTRY_COMPARE(awaitTask(SharedUtils::getString()), QString());
+
+        // The next start of the program opens the login screen.
+        MyApp next(MyApp::Options { { 10ms, 10ms } });
+        QSignalSpy routed(&next.navigator(), &Navigator::topChanged);
+        QVERIFY(routed.wait(2000));
+        QCOMPARE(next.navigator().top()->objectName(), QStringLiteral("loginScreen"));
+    }
+
+    void home_followsTheRegistrationData()
+    {
+        openLogin();
+        auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
+        m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        auto *status = find<DataStatus>("dataStatus");
+        auto *sync = find<HomeActionButton>("syncButton");
+        QCOMPARE(status->text(), QStringLiteral("No registration data available"));
+
+        // Both cards refuse to open before any data.
+        find<QAbstractButton>("scanTicketButton")->click();
+        QCOMPARE(snackBar(), QStringLiteral("Please wait for registration data to load"));
+        QCOMPARE(m_app->navigator().depth(), 1);
+
+        registrations.setDataLoading(true);
+        QCOMPARE(status->text(), QStringLiteral("Loading registration data..."));
+        QVERIFY(!sync->isEnabled());
+        QVERIFY(find<HomeActionButton>("printerButton")->isEnabled());
+
+        // An empty list is loaded, but the cards still refuse.
+        m_backend->setRegistrations({});
+        m_backend->setParticipants({});
+        setCurrentEventId(m_backend->event().id);
+        sync->setEnabled(true);
+        registrations.setDataLoading(false);
+        sync->click();
+        QTRY_COMPARE(status->text(), QStringLiteral("0 registrations loaded"));
+        QVERIFY(sync->isEnabled());
+        find<QAbstractButton>("searchTicketsButton")->click();
+        QCOMPARE(m_app->navigator().depth(), 1);
+
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(7));
+        sync->click();
+        QTRY_COMPARE(status->text(), QStringLiteral("7 registrations loaded"));
+        find<QAbstractButton>("searchTicketsButton")->click();
+        QCOMPARE(m_app->navigator().depth(), 2);
+    }
+
+    void hover_growsTheCardOver200ms()
+    {
+        openLogin();
+        m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        auto *card = find<HomeActionButton>("scanTicketButton");
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(card, &enter);
+        QTRY_COMPARE_WITH_TIMEOUT(card->hoverProgress(), 1.0, 1000);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(card, &leave);
+        QTRY_COMPARE_WITH_TIMEOUT(card->hoverProgress(), 0.0, 1000);
+    }
+};
+
+QTEST_MAIN(LoginTest)
+#include "tst_login.moc"
