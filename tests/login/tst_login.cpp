@@ -321,14 +321,28 @@ private Q_SLOTS:
         sync->setEnabled(true);
         registrations.setDataLoading(false);
         sync->click();
+        // Both loads of the sync have ended: the participants and the backend's list have come.
+        QTRY_VERIFY(registrations.participants().has_value()
+            && registrations.registrationListModel().has_value() && !registrations.isDataLoading());
         QTRY_COMPARE(status->text(), QStringLiteral("0 registrations loaded"));
         QVERIFY(sync->isEnabled());
         find<QAbstractButton>("searchTicketsButton")->click();
         QCOMPARE(m_app->navigator().depth(), 1);
+    }
 
+    void home_opensTheCardsOnceThereAreRegistrations()
+    {
         m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(7));
-        sync->click();
-        QTRY_COMPARE(status->text(), QStringLiteral("7 registrations loaded"));
+        m_backend->setParticipants({});
+        setCurrentEventId(m_backend->event().id);
+        openLogin();
+        auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
+        m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        find<HomeActionButton>("syncButton")->click();
+        QTRY_VERIFY(registrations.participants().has_value()
+            && registrations.registrationListModel().has_value() && !registrations.isDataLoading());
+        QTRY_COMPARE(
+            find<DataStatus>("dataStatus")->text(), QStringLiteral("7 registrations loaded"));
         find<QAbstractButton>("searchTicketsButton")->click();
         QCOMPARE(m_app->navigator().depth(), 2);
     }

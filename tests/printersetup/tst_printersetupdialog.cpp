@@ -85,7 +85,8 @@ class PrinterSetupDialogTest : public QObject
     {
         openDialog();
         QTRY_VERIFY(m_dialog->isInitialized());
-        QTRY_VERIFY(m_host.statusCalls > 0);
+        // The status has arrived and is shown.
+        QTRY_VERIFY(find<QWidget>("statusBox")->isVisible());
     }
 
     template<class T> T *find(const char *name) const
