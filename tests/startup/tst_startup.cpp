@@ -154,6 +154,17 @@ private Q_SLOTS:
         QCOMPARE(currentEventId(), QStringLiteral("unset"));
     }
 
+    void splashTakenAwayWhileWaiting_setsNothing()
+    {
+        testsupport::awaitTask(SharedUtils::setString(QStringLiteral("evt-42")));
+        {
+            MyApp app(MyApp::Options { { Initial, AfterFailure } });
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(int(Initial.count()) * 3);
+        QCOMPARE(currentEventId(), QStringLiteral("unset"));
+    }
+
     void snackBar_floatsAboveTheEdgeAndQueuesTheNextMessage()
     {
         QWidget window;

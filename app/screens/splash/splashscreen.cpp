@@ -80,6 +80,9 @@ QCoro::Task<> SplashScreen::route()
     QString failure;
     try {
         co_await QCoro::sleepFor(delays.initial);
+        // A splash that was taken away while it waited routes nowhere and sets nothing.
+        if (!self)
+            co_return;
         const QString eventId = co_await SharedUtils::getString();
         setCurrentEventId(eventId);
         if (!self)
