@@ -47,4 +47,24 @@ QPixmap Assets::tintedSvg(
     return QPixmap::fromImage(image);
 }
 
+QPixmap Assets::circleBadge(
+    int diameter, const QColor &fill, const QPixmap &content, qreal devicePixelRatio)
+{
+    QPixmap badge(QSize(diameter, diameter) * devicePixelRatio);
+    badge.setDevicePixelRatio(devicePixelRatio);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(0, 0, diameter, diameter));
+    const QSizeF natural = content.deviceIndependentSize();
+    const qreal scale = natural.width() > 0 ? std::min(1.0, diameter * 0.8 / natural.width()) : 1.0;
+    const QSizeF drawn = natural * scale;
+    const QPointF origin((diameter - drawn.width()) / 2, (diameter - drawn.height()) / 2);
+    painter.drawPixmap(QRectF(origin, drawn), content, QRectF(QPointF(0, 0), content.size()));
+    return badge;
+}
+
 } // namespace kavrin::app

@@ -17,6 +17,9 @@ public:
     // The SVG drawn `height` pixels high, its width in proportion, painted in one colour.
     static QPixmap tintedSvg(
         const QString &relative, int height, const QColor &color, qreal devicePixelRatio = 1.0);
+    // `content` centred on a filled circle, shrunk to fit 80 % of its width when it is wider.
+    static QPixmap circleBadge(
+        int diameter, const QColor &fill, const QPixmap &content, qreal devicePixelRatio = 1.0);
 };
 
 } // namespace kavrin::app

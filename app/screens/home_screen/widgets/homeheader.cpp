@@ -1,10 +1,10 @@
 #include "app/screens/home_screen/widgets/homeheader.h"
 
 #include "app/core/constants/colorclass.h"
+#include "app/core/utils/assets.h"
 #include "app/screens/common/icons.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace kavrin::app {
@@ -14,34 +14,24 @@ HomeHeader::HomeHeader(QWidget *parent)
 {
     const QColor primary = QColor::fromRgba(ColorClass::primaryBase);
     const qreal ratio = devicePixelRatioF();
-    QPixmap badge(QSize(120, 120) * ratio);
-    badge.setDevicePixelRatio(ratio);
-    badge.fill(Qt::transparent);
-    {
-        QPainter p(&badge);
-        p.setRenderHint(QPainter::Antialiasing);
-        QColor fill = primary;
-        fill.setAlphaF(0.1f);
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawEllipse(QRectF(0, 0, 120, 120));
-        p.drawPixmap(QRect(36, 36, 48, 48),
-                     Icons::icon(Icons::Kind::QrScanner, primary, 48).pixmap(QSize(48, 48), ratio));
-    }
+    QColor fill = primary;
+    fill.setAlphaF(0.1f);
+    const QPixmap badge = Assets::circleBadge(120, fill,
+        Icons::icon(Icons::Kind::QrScanner, primary, 48).pixmap(QSize(48, 48), ratio), ratio);
     auto *icon = new QLabel(this);
     icon->setPixmap(badge);
 
-    const auto text = [this](const QString &value, int size, QFont::Weight weight,
-                             const char *color) {
-        auto *label = new QLabel(value, this);
-        QFont font = label->font();
-        font.setPixelSize(size);
-        font.setWeight(weight);
-        label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
-        label->setAlignment(Qt::AlignHCenter);
-        return label;
-    };
+    const auto text
+        = [this](const QString &value, int size, QFont::Weight weight, const char *color) {
+              auto *label = new QLabel(value, this);
+              QFont font = label->font();
+              font.setPixelSize(size);
+              font.setWeight(weight);
+              label->setFont(font);
+              label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
+              label->setAlignment(Qt::AlignHCenter);
+              return label;
+          };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

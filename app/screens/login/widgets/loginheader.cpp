@@ -4,7 +4,6 @@
 #include "app/core/utils/assets.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace kavrin::app {
@@ -13,29 +12,15 @@ namespace {
 QPixmap logoInCircle(qreal ratio)
 {
     const QColor primary = QColor::fromRgba(ColorClass::primaryBase);
-    QPixmap circle(QSize(100, 100) * ratio);
-    circle.setDevicePixelRatio(ratio);
-    circle.fill(Qt::transparent);
-    QPainter painter(&circle);
-    painter.setRenderHint(QPainter::Antialiasing);
     QColor fill = primary;
     fill.setAlphaF(0.1f);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawEllipse(QRectF(0, 0, 100, 100));
-    const QPixmap logo =
-        Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 50, primary, ratio);
-    const QSizeF logoSize = logo.deviceIndependentSize();
-    // A word mark wider than the circle is drawn within it, keeping its proportions.
-    const qreal scale = std::min(1.0, 80.0 / logoSize.width());
-    const QSizeF drawn = logoSize * scale;
-    painter.drawPixmap(QRectF(QPointF(50 - drawn.width() / 2, 50 - drawn.height() / 2), drawn),
-                       logo, QRectF(QPointF(0, 0), logo.size()));
-    return circle;
+    return Assets::circleBadge(100, fill,
+        Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 50, primary, ratio),
+        ratio);
 }
 
 QLabel *text(const QString &value, int pixelSize, QFont::Weight weight, const QString &color,
-             QWidget *parent)
+    QWidget *parent)
 {
     auto *label = new QLabel(value, parent);
     QFont font = label->font();
@@ -63,8 +48,8 @@ LoginHeader::LoginHeader(QWidget *parent)
     layout->addSpacing(24);
     layout->addWidget(text(tr("Welcome Back"), 32, QFont::Bold, QStringLiteral("#0A0D14"), this));
     layout->addSpacing(8);
-    layout->addWidget(text(tr("Sign in to access the Kavrin"), 16, QFont::Normal,
-                           QStringLiteral("#6B7280"), this));
+    layout->addWidget(text(
+        tr("Sign in to access the Kavrin"), 16, QFont::Normal, QStringLiteral("#6B7280"), this));
 }
 
 LoginHeader::~LoginHeader() = default;
