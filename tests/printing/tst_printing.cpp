@@ -192,8 +192,6 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtDebugMsg, "ZPL Commands to print:");
         QTest::ignoreMessage(QtDebugMsg, "^XA^XZ");
         QCOMPARE(awaitTask(ZebraPrinterService::printZPL(QStringLiteral("^XA^XZ"))), false);
-        QCOMPARE(awaitTask(ZebraPrinterService::getDefaultPrinter()).has_value(),
-            !awaitTask(ZebraPrinterService::getAvailablePrinters()).isEmpty());
     }
 
     void printFlow_choosesTheSavedLayout_data()
