@@ -1,6 +1,5 @@
 #include "app/myapp.h"
 
-#include "app/core/utils/apputils.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
@@ -9,6 +8,7 @@
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 
 #include <QStackedWidget>

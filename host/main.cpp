@@ -4,6 +4,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Every line names its category ("kavrin.app", "kavrin.host"), which is its fixed prefix.
+    // QT_MESSAGE_PATTERN still wins when it is set.
+    qSetMessagePattern(QStringLiteral("%{category}: %{message}"));
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kavrin"));
     QApplication::setApplicationName(QStringLiteral("kavrin"));

@@ -4,6 +4,7 @@
 
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
+#include "engine/zpltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,14 +29,6 @@ std::optional<QString> textArgument(const QVariant &arguments, const QString &ke
     if (map.isEmpty() || it == map.cend() || it->typeId() != QMetaType::QString)
         return std::nullopt;
     return it->toString();
-}
-
-QString normalizeLineEndings(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
 }
 
 QStringList words(const QString &line)
@@ -249,7 +242,7 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitZplToPrinter(
 {
     if (!zpl.contains(QLatin1String("^XZ")))
         zpl += QLatin1String("^XZ");
-    const QString text = normalizeLineEndings(zpl);
+    const QString text = engine::normalizeZplLineEndings(zpl);
     const QString path = writeJobFile(tools.jobDirectory, text);
     const auto cleanUp = [&path] { QFile::remove(path); };
 

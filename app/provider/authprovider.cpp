@@ -1,6 +1,7 @@
 #include "app/provider/authprovider.h"
 
 #include "app/core/utils/apiurls.h"
+#include "app/core/utils/applog.h"
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
 #include "app/core/utils/sharedutils.h"
@@ -8,7 +9,6 @@
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace kavrin::app {
@@ -16,8 +16,7 @@ namespace kavrin::app {
 AuthProvider::AuthProvider(StateRegistry &registry, QObject *parent)
     : ChangeNotifier(parent)
     , m_registry(registry)
-{
-}
+{ }
 
 AuthProvider::~AuthProvider() = default;
 
@@ -88,7 +87,8 @@ QCoro::Task<bool> AuthProvider::appLogin(QString accessCode, UiContextPtr contex
         self->setLoading(false);
         co_return true;
     } catch (const std::exception &error) {
-        qDebug().noquote() << QStringLiteral("App Login error: ") + QString::fromUtf8(error.what());
+        qCDebug(lcApp).noquote() << QStringLiteral("App Login error: ")
+                + QString::fromUtf8(error.what());
     }
     if (self)
         self->setLoading(false);
@@ -100,8 +100,8 @@ QCoro::Task<> AuthProvider::initializeData(UiContextPtr context)
     const QPointer<AuthProvider> self(this);
     StateRegistry *registry = &m_registry;
     m_currentAccess = m_loginResponse->response.first();
-    const QString eventId = m_currentAccess->event ? m_currentAccess->event->id.value_or(QString())
-                                                   : QString();
+    const QString eventId
+        = m_currentAccess->event ? m_currentAccess->event->id.value_or(QString()) : QString();
     co_await SharedUtils::setString(eventId);
     setCurrentEventId(eventId);
     co_await registry->get<TicketRegistrationProvider>().fetchTicketRegistrationData(context);

@@ -2,8 +2,12 @@
 
 namespace kavrin::app {
 namespace {
+
+// The one saved setup of the run.
 struct SavedSetup
 {
+    bool isPrinterSetup = false;
+    std::optional<BadgeLayout> badgeLayout;
     std::optional<QString> printerName;
     bool saved = false;
 };
@@ -13,6 +17,7 @@ SavedSetup &savedSetup()
     static SavedSetup setup;
     return setup;
 }
+
 } // namespace
 
 PrinterProvider::PrinterProvider(QObject *parent)
@@ -21,10 +26,31 @@ PrinterProvider::PrinterProvider(QObject *parent)
 
 PrinterProvider::~PrinterProvider() = default;
 
+bool PrinterProvider::isPrinterSetup() const
+{
+    return savedSetup().isPrinterSetup;
+}
+
+std::optional<BadgeLayout> PrinterProvider::badgeLayout() const
+{
+    return savedSetup().badgeLayout;
+}
+
 void PrinterProvider::setPrinterSetup(BadgeLayout layout)
 {
-    m_isPrinterSetup = true;
-    m_badgeLayout = layout;
+    savedSetup().isPrinterSetup = true;
+    savedSetup().badgeLayout = layout;
+    notifyListeners();
+}
+
+void PrinterProvider::saveSetup(BadgeLayout layout, const QString &printerName)
+{
+    // Listeners hear of the save once every part of it is in place.
+    SavedSetup &setup = savedSetup();
+    setup.isPrinterSetup = true;
+    setup.badgeLayout = layout;
+    setup.printerName = printerName;
+    setup.saved = true;
     notifyListeners();
 }
 

@@ -8,6 +8,8 @@
 namespace kavrin::app {
 
 // The printer setup saved in this run. Nothing of it is stored: each start begins without one.
+// The provider's fields and the process-wide values below are views of one saved setup, so they
+// cannot disagree.
 class KAVRIN_APP_EXPORT PrinterProvider final : public ChangeNotifier
 {
     Q_OBJECT
@@ -17,14 +19,12 @@ public:
     explicit PrinterProvider(QObject *parent = nullptr);
     ~PrinterProvider() override;
 
-    bool isPrinterSetup() const { return m_isPrinterSetup; }
-    std::optional<BadgeLayout> badgeLayout() const { return m_badgeLayout; }
+    bool isPrinterSetup() const;
+    std::optional<BadgeLayout> badgeLayout() const;
 
     void setPrinterSetup(BadgeLayout layout);
-
-private:
-    bool m_isPrinterSetup = false;
-    std::optional<BadgeLayout> m_badgeLayout;
+    // What "Save Setup" does: the size, then the queue, then the saved flag, then one notice.
+    void saveSetup(BadgeLayout layout, const QString &printerName);
 };
 
 // The queue of the saved setup, readable without the provider.

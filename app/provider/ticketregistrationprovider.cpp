@@ -1,12 +1,12 @@
 #include "app/provider/ticketregistrationprovider.h"
 
 #include "app/core/utils/apiurls.h"
+#include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
 #include "app/database/databaseservice.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QPointer>
 
@@ -17,12 +17,7 @@ namespace {
 
 void log(const QString &line)
 {
-    qDebug().noquote() << line;
-}
-
-QString orNull(const std::optional<QString> &value)
-{
-    return value.value_or(QStringLiteral("null"));
+    qCDebug(lcApp).noquote() << line;
 }
 
 QString describe(const std::exception &error)

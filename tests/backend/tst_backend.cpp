@@ -1,7 +1,7 @@
 #include "app/core/utils/apiurls.h"
-#include "app/core/utils/apputils.h"
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
+#include "app/core/utils/networkutils.h"
 #include "app/core/utils/sharedutils.h"
 #include "tools/demobackend/demobackend.h"
 
@@ -319,9 +319,9 @@ private Q_SLOTS:
 
     void hasInternet_isTheProbesStatus()
     {
-        QVERIFY(awaitTask(AppUtils::hasInternet()));
+        QVERIFY(awaitTask(NetworkUtils::hasInternet()));
         m_backend->setFault(Fault::withStatus(QStringLiteral("/probe"), 503));
-        QVERIFY(!awaitTask(AppUtils::hasInternet()));
+        QVERIFY(!awaitTask(NetworkUtils::hasInternet()));
     }
 };
 

@@ -1,4 +1,3 @@
-#include "app/core/utils/apputils.h"
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/sharedutils.h"
 #include "app/myapp.h"
@@ -9,6 +8,7 @@
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
 

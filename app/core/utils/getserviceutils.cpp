@@ -1,12 +1,11 @@
 #include "app/core/utils/getserviceutils.h"
 
+#include "app/core/utils/applog.h"
 #include "app/core/utils/appsettings.h"
-#include "app/core/utils/apputils.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/networkutils.h"
 #include "app/core/utils/sharedutils.h"
 
-#include <QDebug>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,24 +24,6 @@ GetServiceUtils::Timeouts &currentTimeouts()
 {
     static GetServiceUtils::Timeouts timeouts;
     return timeouts;
-}
-
-QNetworkAccessManager &sharedManager()
-{
-    // One per thread: the manager belongs to the thread that made it.
-    static thread_local QNetworkAccessManager manager;
-    return manager;
-}
-
-void show(const UiContextPtr &context, const QString &message)
-{
-    if (context && context->isMounted())
-        context->showSnackBar(message);
-}
-
-int statusOf(const QNetworkReply *reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
 // UTF-8 for JSON without a declared set, the declared set when there is one (ISO-8859-1 when
@@ -69,15 +50,6 @@ QString decodeBody(const QByteArray &body, const QString &contentType)
     return text;
 }
 
-// Leaves a reply that nobody waits for any more to finish on its own and then go.
-void abandon(QNetworkReply *reply)
-{
-    if (reply->isFinished())
-        reply->deleteLater();
-    else
-        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-}
-
 } // namespace
 
 void GetServiceUtils::setTimeouts(Timeouts timeouts)
@@ -97,25 +69,25 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
     const bool reachable = co_await NetworkUtils::canReachHost(host);
     if (!reachable) {
         const QString message = QStringLiteral("Cannot reach server: ") + host;
-        show(context, message);
+        showWhileMounted(context, message);
         throw FetchError(message.toStdString());
     }
 
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply *reply = sharedManager().get(request);
+    QNetworkReply *reply = NetworkUtils::sharedManager().get(request);
     const std::chrono::milliseconds timeout = currentTimeouts().get;
     const auto finished = co_await qCoro(reply, &QNetworkReply::finished, timeout);
     if (!finished && !reply->isFinished()) {
-        abandon(reply);
-        qDebug().noquote() << QStringLiteral("Request timeout after %1 seconds")
-                                  .arg(double(timeout.count()) / 1000.0);
+        NetworkUtils::abandon(reply);
+        qCDebug(lcApp).noquote() << QStringLiteral("Request timeout after %1 seconds")
+                                        .arg(double(timeout.count()) / 1000.0);
         throw FetchError("Request timeout");
     }
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
 
-    const int status = statusOf(reply);
+    const int status = NetworkUtils::statusOf(reply);
     if (status == 0)
         throw FetchError(reply->errorString().toStdString());
     if (status == 200) {
@@ -128,7 +100,7 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
         co_return co_await inBackground(std::move(decode));
     }
 
-    qDebug().noquote() << url + QStringLiteral(" status code: ") + QString::number(status);
+    qCDebug(lcApp).noquote() << url + QStringLiteral(" status code: ") + QString::number(status);
     if (status == 401) {
         // The backend no longer accepts this desk: it is signed out.
         co_await SharedUtils::clear();
@@ -137,9 +109,9 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
             context->showSnackBar(QString::number(status) + QStringLiteral(" - Login Failed"));
         }
     } else if (status == 500) {
-        show(context, QStringLiteral("status code: %1, - Bad Gateway").arg(status));
+        showWhileMounted(context, QStringLiteral("status code: %1, - Bad Gateway").arg(status));
     } else {
-        show(context, QStringLiteral("Something went wrong."));
+        showWhileMounted(context, QStringLiteral("Something went wrong."));
     }
     throw FetchError("Failed to get Data");
 }
@@ -147,10 +119,10 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
 QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
     QString url, QJsonObject body, UiContextPtr context)
 {
-    const bool online = co_await AppUtils::hasInternet();
+    const bool online = co_await NetworkUtils::hasInternet();
     if (!online) {
-        show(context, QStringLiteral("Failed"));
-        show(context, QStringLiteral("An unexpected error occurred"));
+        showWhileMounted(context, QStringLiteral("Failed"));
+        showWhileMounted(context, QStringLiteral("An unexpected error occurred"));
         co_return std::nullopt;
     }
 
@@ -182,31 +154,31 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
         co_await qCoro(reply, &QNetworkReply::finished);
     watchdog.stop();
 
-    const int status = statusOf(reply);
+    const int status = NetworkUtils::statusOf(reply);
     QString failure;
     if (timedOut) {
         failure = QStringLiteral("Connection timed out");
     } else if (status >= 200 && status <= 299) {
         const QByteArray answer = reply->readAll();
-        qDebug().noquote() << QStringLiteral("response: ") + QString::fromUtf8(answer);
+        qCDebug(lcApp).noquote() << QStringLiteral("response: ") + QString::fromUtf8(answer);
         if (status != 200 && status != 201) {
-            show(context, QStringLiteral("statusCode: %1").arg(status));
+            showWhileMounted(context, QStringLiteral("statusCode: %1").arg(status));
             co_return std::nullopt;
         }
         const QJsonDocument document = QJsonDocument::fromJson(answer);
         if (!document.isObject()) {
-            show(context, QStringLiteral("An unexpected error occurred"));
+            showWhileMounted(context, QStringLiteral("An unexpected error occurred"));
             co_return std::nullopt;
         }
         const QJsonObject object = document.object();
         const QString message = object.value(QStringLiteral("message")).toVariant().toString();
         if (object.value(QStringLiteral("success")).toBool()) {
             if (!message.contains(QLatin1String("OTP sent")) && !message.isEmpty())
-                show(context, message);
+                showWhileMounted(context, message);
         } else {
-            qDebug().noquote() << message;
+            qCDebug(lcApp).noquote() << message;
             if (!message.isEmpty())
-                show(context, message);
+                showWhileMounted(context, message);
         }
         co_return object;
     } else if (status != 0) {
@@ -250,23 +222,9 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
             failure = QStringLiteral("An unexpected error occurred");
         }
     }
-    qDebug().noquote() << QStringLiteral("error: ") + reply->errorString();
-    show(context, failure);
+    qCDebug(lcApp).noquote() << QStringLiteral("error: ") + reply->errorString();
+    showWhileMounted(context, failure);
     co_return std::nullopt;
-}
-
-QCoro::Task<bool> AppUtils::hasInternet()
-{
-    QNetworkRequest request { QUrl(AppSettings::probeUrl()) };
-    QNetworkReply *reply = sharedManager().get(request);
-    const auto finished = co_await qCoro(reply, &QNetworkReply::finished, currentTimeouts().probe);
-    if (!finished && !reply->isFinished()) {
-        abandon(reply);
-        co_return false;
-    }
-    const bool ok = statusOf(reply) == 200;
-    reply->deleteLater();
-    co_return ok;
 }
 
 } // namespace kavrin::app

@@ -1,10 +1,10 @@
 #include "app/core/utils/kavrinservice.h"
 
+#include "app/core/utils/applog.h"
 #include "app/core/utils/zebraprinterservice.h"
 #include "app/core/utils/zplgenerator.h"
 #include "app/provider/printerprovider.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace kavrin::app {
@@ -12,17 +12,6 @@ namespace {
 
 const QString NotAvailable = QStringLiteral("N/A");
 const QString EventTicket = QStringLiteral("Event Ticket");
-
-QString orNull(const std::optional<QString> &value)
-{
-    return value.value_or(QStringLiteral("null"));
-}
-
-void show(const UiContextPtr &context, const QString &message)
-{
-    if (context && context->isMounted())
-        context->showSnackBar(message);
-}
 
 } // namespace
 
@@ -54,37 +43,38 @@ QCoro::Task<bool> KavrinService::instantBadgePrinter(
 {
     const QPointer<PrinterProvider> provider(&printers);
     try {
-        qDebug().noquote() << QStringLiteral("isPrinterSetup: ")
+        qCDebug(lcApp).noquote() << QStringLiteral("isPrinterSetup: ")
                 + (printerSetupSaved() ? QStringLiteral("true") : QStringLiteral("false"));
-        qDebug().noquote() << QStringLiteral("defaultPrinterName: ") + orNull(defaultPrinterName());
+        qCDebug(lcApp).noquote() << QStringLiteral("defaultPrinterName: ")
+                + orNull(defaultPrinterName());
 
         const std::optional<QString> printer
             = printerSetupSaved() ? defaultPrinterName() : std::nullopt;
         if (!printer) {
-            qDebug().noquote() << QStringLiteral(
-                "Error: No printer setup. Please setup a default printer first.");
-            show(
+            qCDebug(lcApp).noquote()
+                << QStringLiteral("Error: No printer setup. Please setup a default printer first.");
+            showWhileMounted(
                 context, QStringLiteral("No printer setup. Please setup a default printer first."));
             co_return false;
         }
-        qDebug().noquote() << QStringLiteral("Instant printing badge for: ")
+        qCDebug(lcApp).noquote() << QStringLiteral("Instant printing badge for: ")
                 + orNull(registration.fullName) + QStringLiteral(" using printer: ") + *printer;
 
         const std::optional<BadgeLayout> layout = provider ? provider->badgeLayout() : std::nullopt;
-        qDebug().noquote() << QStringLiteral("badgeLayout: ")
+        qCDebug(lcApp).noquote() << QStringLiteral("badgeLayout: ")
                 + (layout ? toString(*layout) : QStringLiteral("null"));
 
         const QString zpl = badgeZpl(registration, layout);
         const bool printed = co_await ZebraPrinterService::printZPL(zpl);
         if (printed) {
-            qDebug().noquote() << QStringLiteral("Badge printed successfully!");
-            show(context, QStringLiteral("Badge printed successfully!"));
+            qCDebug(lcApp).noquote() << QStringLiteral("Badge printed successfully!");
+            showWhileMounted(context, QStringLiteral("Badge printed successfully!"));
             co_return true;
         }
-        show(context, QStringLiteral("Failed to print badge"));
+        showWhileMounted(context, QStringLiteral("Failed to print badge"));
         co_return false;
     } catch (const std::exception &error) {
-        qDebug().noquote() << QStringLiteral("Error printing badge: ")
+        qCDebug(lcApp).noquote() << QStringLiteral("Error printing badge: ")
                 + QString::fromUtf8(error.what());
     }
     co_return false;

@@ -7,8 +7,6 @@
 
 #include <qcoro/qcorotask.h>
 
-class QWidget;
-
 namespace kavrin::app {
 
 class PrinterProvider;
@@ -20,10 +18,6 @@ public:
     // True only when the host reports that a print tool accepted the badge.
     static QCoro::Task<bool> instantBadgePrinter(
         TicketRegistrationList registration, PrinterProvider &printers, UiContextPtr context);
-
-    // Opens the QR-only label dialog for `registration` over `context` and returns at once.
-    static void showQROnlyPrinterDialog(
-        QWidget *context, const TicketRegistrationList &registration);
 
     // The ZPL that instantBadgePrinter sends for `registration` in `layout`.
     static QString badgeZpl(

@@ -1,6 +1,11 @@
 #include "app/core/utils/networkutils.h"
 
+#include "app/core/utils/appsettings.h"
+#include "app/core/utils/getserviceutils.h"
+
 #include <QHostInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <qcoro/qcorosignal.h>
 
@@ -33,6 +38,40 @@ QCoro::Task<bool> NetworkUtils::canReachHost(QString host)
     });
     co_await qCoro(&result, &LookupResult::done);
     co_return result.reachable;
+}
+
+QCoro::Task<bool> NetworkUtils::hasInternet()
+{
+    QNetworkRequest request { QUrl(AppSettings::probeUrl()) };
+    QNetworkReply *reply = sharedManager().get(request);
+    const auto finished
+        = co_await qCoro(reply, &QNetworkReply::finished, GetServiceUtils::timeouts().probe);
+    if (!finished && !reply->isFinished()) {
+        abandon(reply);
+        co_return false;
+    }
+    const bool ok = statusOf(reply) == 200;
+    reply->deleteLater();
+    co_return ok;
+}
+
+QNetworkAccessManager &NetworkUtils::sharedManager()
+{
+    static thread_local QNetworkAccessManager manager;
+    return manager;
+}
+
+int NetworkUtils::statusOf(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+void NetworkUtils::abandon(QNetworkReply *reply)
+{
+    if (reply->isFinished())
+        reply->deleteLater();
+    else
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
 } // namespace kavrin::app

@@ -6,13 +6,28 @@
 
 #include <qcoro/qcorotask.h>
 
+class QNetworkAccessManager;
+class QNetworkReply;
+
 namespace kavrin::app {
 
+// Whether a request can succeed at all, and the plumbing that every request shares.
 class KAVRIN_APP_EXPORT NetworkUtils
 {
 public:
-    // True when the name resolves to at least one address.
+    // True when the name resolves to at least one address. Only a name look-up: a host that
+    // resolves may still refuse the connection.
     static QCoro::Task<bool> canReachHost(QString host);
+
+    // Whether a GET of the probe address answers 200 within the probe time-out.
+    static QCoro::Task<bool> hasInternet();
+
+    // The calling thread's manager: a manager belongs to the thread that made it.
+    static QNetworkAccessManager &sharedManager();
+    // The HTTP status of a finished reply, 0 when there was no answer.
+    static int statusOf(const QNetworkReply *reply);
+    // Leaves a reply that nobody waits for any more to finish on its own and then go.
+    static void abandon(QNetworkReply *reply);
 };
 
 } // namespace kavrin::app

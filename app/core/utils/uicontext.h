@@ -20,10 +20,18 @@ public:
     virtual void showSnackBar(const QString &message) = 0;
     // The top-level pages that logic can send the desk to, each replacing the screen the
     // context belongs to.
-    enum class Page { Splash, Login, Home };
+    enum class Page
+    {
+        Splash,
+        Login,
+        Home
+    };
     virtual void replaceWith(Page page) = 0;
 };
 
 using UiContextPtr = std::shared_ptr<UiContext>;
+
+// The standard short message, shown only while the screen that asked for it is still shown.
+KAVRIN_APP_EXPORT void showWhileMounted(const UiContextPtr &context, const QString &message);
 
 } // namespace kavrin::app

@@ -1,10 +1,9 @@
 #include "app/core/utils/zebraprinterservice.h"
 
 #include "app/core/utils/appbinding.h"
+#include "app/core/utils/applog.h"
 
 #include "engine/methodchannel.h"
-
-#include <QDebug>
 
 namespace kavrin::app {
 namespace {
@@ -31,7 +30,7 @@ QCoro::Task<QVariant> invoke(QString method, QVariant arguments = {})
 
 void logFailure(const char *prefix, const std::exception &error)
 {
-    qDebug().noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
+    qCDebug(lcApp).noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
 }
 
 bool expectBool(const QVariant &answer, const QString &method)
@@ -130,8 +129,8 @@ QCoro::Task<bool> ZebraPrinterService::printZPL(QString zplCommands)
         co_return expectBool(answer, method);
     } catch (const std::exception &error) {
         logFailure("Error printing ZPL: ", error);
-        qDebug().noquote() << QStringLiteral("ZPL Commands to print:");
-        qDebug().noquote() << zplCommands;
+        qCDebug(lcApp).noquote() << QStringLiteral("ZPL Commands to print:");
+        qCDebug(lcApp).noquote() << zplCommands;
     }
     // A badge that did not reach a queue was not printed, whatever the reason.
     co_return false;

@@ -1,5 +1,7 @@
 #include "app/core/utils/zplgenerator.h"
 
+#include "engine/zpltext.h"
+
 #include <initializer_list>
 
 namespace kavrin::app {
@@ -62,7 +64,7 @@ QString build(const Label &label, std::initializer_list<TextField> fields)
             + sanitize(field.text) + QStringLiteral("^FS"));
     }
     line(QStringLiteral("^XZ"));
-    return ZPLGenerator::normalizeLineEndings(zpl);
+    return engine::normalizeZplLineEndings(zpl);
 }
 
 } // namespace
@@ -94,14 +96,6 @@ QString ZPLGenerator::badgeLayout_3(const QString &formattedTicketNumber, const 
 QString ZPLGenerator::generateQROnlyZPL(const QString &qrData)
 {
     return build({ 406, 406, 128, 20, 5, qrData }, {});
-}
-
-QString ZPLGenerator::normalizeLineEndings(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
 }
 
 } // namespace kavrin::app

@@ -21,9 +21,6 @@ public:
         const QString &idText, const QString &qrData, const QString &company);
     // A 2 x 2 inch label with the QR code alone.
     static QString generateQROnlyZPL(const QString &qrData);
-
-    // CR LF pairs and lone CRs become LF, then every LF becomes CR LF.
-    static QString normalizeLineEndings(QString text);
 };
 
 } // namespace kavrin::app

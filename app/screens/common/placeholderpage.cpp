@@ -1,7 +1,7 @@
 #include "app/screens/common/placeholderpage.h"
 
 #include "app/core/constants/colorclass.h"
-#include "app/core/utils/assets.h"
+#include "app/screens/common/assets.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

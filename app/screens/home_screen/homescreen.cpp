@@ -1,10 +1,10 @@
 #include "app/screens/home_screen/homescreen.h"
 
-#include "app/core/utils/apputils.h"
 #include "app/core/utils/sharedutils.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/placeholderpage.h"
 #include "app/screens/common/snackbarhost.h"

@@ -1,8 +1,8 @@
 #include "app/screens/login/loginscreen.h"
 
-#include "app/core/utils/apputils.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/stateregistry.h"
+#include "app/screens/common/apputils.h"
 #include "app/screens/login/widgets/custombutton.h"
 #include "app/screens/login/widgets/customtextfield.h"
 #include "app/screens/login/widgets/loginheader.h"

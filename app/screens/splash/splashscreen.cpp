@@ -1,18 +1,18 @@
 #include "app/screens/splash/splashscreen.h"
 
 #include "app/core/constants/colorclass.h"
-#include "app/core/utils/apputils.h"
-#include "app/core/utils/assets.h"
+#include "app/core/utils/applog.h"
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/sharedutils.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/common/activityspinner.h"
+#include "app/screens/common/apputils.h"
+#include "app/screens/common/assets.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/login/loginscreen.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -110,7 +110,8 @@ QCoro::Task<> SplashScreen::route()
         failure = QString::fromUtf8(error.what());
     }
 
-    qDebug().noquote() << QStringLiteral("Error initializing ticket registration data: ") + failure;
+    qCDebug(lcApp).noquote() << QStringLiteral("Error initializing ticket registration data: ")
+            + failure;
     co_await QCoro::sleepFor(delays.afterFailure);
     if (!self)
         co_return;

@@ -1,7 +1,7 @@
 #include "app/screens/home_screen/widgets/homeappbar.h"
 
 #include "app/core/constants/colorclass.h"
-#include "app/core/utils/assets.h"
+#include "app/screens/common/assets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,8 +15,7 @@ HomeAppBar::HomeAppBar(QWidget *parent)
     setFixedHeight(56);
     auto *logo = new QLabel(this);
     logo->setPixmap(Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 30,
-                                      QColor::fromRgba(ColorClass::primaryBase),
-                                      devicePixelRatioF()));
+        QColor::fromRgba(ColorClass::primaryBase), devicePixelRatioF()));
     logo->setAccessibleName(tr("Kavrin"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 0, 20, 0);

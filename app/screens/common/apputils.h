@@ -2,10 +2,9 @@
 
 #include "app/app_export.h"
 #include "app/core/utils/uicontext.h"
+#include "app/model/ticketregistrationlist.h"
 
 #include <QString>
-
-#include <qcoro/qcorotask.h>
 
 class QWidget;
 
@@ -13,6 +12,8 @@ namespace kavrin::app {
 
 class StateRegistry;
 
+// The screens' helpers: messages, the dialogs that logic asks for, and the way from a widget to
+// the application's shared state.
 class KAVRIN_APP_EXPORT AppUtils
 {
 public:
@@ -27,12 +28,14 @@ public:
     // Opens the printer setup dialog over `context`'s window and returns at once.
     static void showPrinterSetupDialog(QWidget *context);
 
+    // Opens the QR-only label dialog for `registration` over `context`'s window and returns at
+    // once. It belongs to the print flow, but opens a widget, so it lives here.
+    static void showQROnlyPrinterDialog(
+        QWidget *context, const TicketRegistrationList &registration);
+
     // The application's shared state objects, as seen from any widget inside it.
     static StateRegistry *registryOf(const QWidget *context);
     static void setRegistry(QWidget *root, StateRegistry *registry);
-
-    // Whether a GET of the probe address answers 200. Lives with the logic: it needs no widget.
-    static QCoro::Task<bool> hasInternet();
 
     // The handle that logic started from `page` keeps on it.
     static UiContextPtr contextOf(QWidget *page);

@@ -1,14 +1,12 @@
-#include "app/core/utils/apputils.h"
+#include "app/screens/common/apputils.h"
 
 #include "app/core/constants/colorclass.h"
+#include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/screencontext.h"
 #include "app/screens/common/snackbarhost.h"
-#include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
-#include "app/screens/login/loginscreen.h"
-#include "app/screens/splash/splashscreen.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace kavrin::app {
@@ -16,55 +14,6 @@ namespace {
 
 constexpr char RegistryProperty[] = "kavrinStateRegistry";
 constexpr std::chrono::milliseconds DialogSnackBarDuration { 4000 };
-
-class ScreenContext final : public UiContext
-{
-public:
-    explicit ScreenContext(QWidget *page)
-        : m_page(page)
-        , m_window(page ? page->window() : nullptr)
-    { }
-
-    bool isMounted() const override
-    {
-        if (!m_page)
-            return false;
-        const Navigator *navigator = Navigator::of(m_page);
-        return !navigator || navigator->isMounted(m_page);
-    }
-
-    void showSnackBar(const QString &message) override
-    {
-        // The message belongs to the window, which outlives a page that navigation just took
-        // out of it.
-        if (m_window)
-            AppUtils::showInSnackBarNormal(message, m_window);
-    }
-
-    void replaceWith(Page page) override
-    {
-        StateRegistry *registry = AppUtils::registryOf(m_page);
-        Navigator *navigator = Navigator::of(m_page);
-        if (!registry || !navigator || !navigator->isMounted(m_page))
-            return;
-        // Replacing acts on the page on top, which is this one while it is mounted.
-        switch (page) {
-        case Page::Splash:
-            navigator->replace(new SplashScreen(*registry, SplashScreen::Delays {}));
-            return;
-        case Page::Login:
-            navigator->replace(new LoginScreen(*registry));
-            return;
-        case Page::Home:
-            navigator->replace(new HomeScreen(*registry));
-            return;
-        }
-    }
-
-private:
-    QPointer<QWidget> m_page;
-    QPointer<QWidget> m_window;
-};
 
 } // namespace
 
@@ -97,6 +46,19 @@ void AppUtils::showPrinterSetupDialog(QWidget *context)
     if (!registry || !navigator)
         return;
     navigator->open(new PrinterSetupDialog(*registry, context->window()));
+}
+
+void AppUtils::showQROnlyPrinterDialog(QWidget *context, const TicketRegistrationList &registration)
+{
+    if (!context)
+        return;
+    auto *dialog = new QROnlyPrinterDialog(registration, context->window());
+    if (Navigator *navigator = Navigator::of(context))
+        navigator->open(dialog);
+    else {
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    }
 }
 
 StateRegistry *AppUtils::registryOf(const QWidget *context)

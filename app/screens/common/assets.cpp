@@ -1,4 +1,4 @@
-#include "app/core/utils/assets.h"
+#include "app/screens/common/assets.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,177 @@
+#include "app/provider/printersetupmodel.h"
+
+#include "app/core/utils/applog.h"
+#include "app/core/utils/zebraprinterservice.h"
+#include "app/provider/printerprovider.h"
+
+#include <QPointer>
+
+namespace kavrin::app {
+
+PrinterSetupModel::PrinterSetupModel(BadgeSize badgeSize, QObject *parent)
+    : ChangeNotifier(parent)
+    , m_badgeSize(badgeSize)
+{ }
+
+PrinterSetupModel::~PrinterSetupModel() = default;
+
+QStringList PrinterSetupModel::printerChoices() const
+{
+    QStringList unique;
+    for (const QString &name : m_availablePrinters) {
+        if (!unique.contains(name))
+            unique.append(name);
+    }
+    return unique;
+}
+
+bool PrinterSetupModel::hasPrinter() const
+{
+    return m_selectedPrinter.has_value() || (m_defaultPrinter && !m_defaultPrinter->isEmpty());
+}
+
+std::optional<QString> PrinterSetupModel::statusText(const QString &key) const
+{
+    const auto it = m_printerStatus.constFind(key);
+    if (it == m_printerStatus.cend())
+        return std::nullopt;
+    if (it->typeId() == QMetaType::Bool)
+        return it->toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (it->isNull())
+        return QStringLiteral("null");
+    return it->toString();
+}
+
+bool PrinterSetupModel::isConnected() const
+{
+    const QVariant connected = m_printerStatus.value(QStringLiteral("connected"));
+    return connected.typeId() == QMetaType::Bool && connected.toBool();
+}
+
+void PrinterSetupModel::selectPrinter(const QString &name)
+{
+    m_selectedPrinter = name;
+    notifyListeners();
+}
+
+void PrinterSetupModel::selectBadgeLayout(BadgeLayout layout)
+{
+    m_selectedBadgeLayout = layout;
+    notifyListeners();
+}
+
+QCoro::Task<> PrinterSetupModel::initializeZebraPrinter()
+{
+    const QPointer<PrinterSetupModel> self(this);
+    m_isInitialized = false;
+    notifyListeners();
+
+    QString failure;
+    try {
+        const bool ready = co_await ZebraPrinterService::initialize();
+        if (!self || !ready)
+            co_return;
+        const QStringList printers = co_await ZebraPrinterService::getAvailablePrinters();
+        if (!self)
+            co_return;
+        const std::optional<QString> defaultPrinter
+            = co_await ZebraPrinterService::getDefaultPrinter();
+        if (!self)
+            co_return;
+
+        self->m_isInitialized = true;
+        self->m_availablePrinters = printers;
+        self->m_defaultPrinter = defaultPrinter;
+        if (!self->m_selectedPrinter) {
+            if (defaultPrinter && !defaultPrinter->isEmpty())
+                self->m_selectedPrinter = defaultPrinter;
+            else if (!printers.isEmpty())
+                self->m_selectedPrinter = printers.first();
+        }
+        if (self->m_badgeSize == BadgeSize::Chosen && !self->m_selectedBadgeLayout)
+            self->m_selectedBadgeLayout = BadgeLayout::size3x1_5;
+        self->notifyListeners();
+
+        co_await self->checkPrinterStatus();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (self && !failure.isNull())
+        Q_EMIT self->message(QStringLiteral("Error initializing Zebra printer: ") + failure);
+}
+
+QCoro::Task<> PrinterSetupModel::checkPrinterStatus()
+{
+    const QPointer<PrinterSetupModel> self(this);
+    try {
+        const QVariantMap status = co_await ZebraPrinterService::getPrinterStatus();
+        if (!self)
+            co_return;
+        self->m_printerStatus = status;
+        self->notifyListeners();
+    } catch (const std::exception &error) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Error checking printer status: ")
+                + QString::fromUtf8(error.what());
+    }
+}
+
+QCoro::Task<> PrinterSetupModel::connectToPrinter()
+{
+    if (!m_selectedPrinter) {
+        Q_EMIT message(QStringLiteral("Please select a printer first"));
+        co_return;
+    }
+    const QPointer<PrinterSetupModel> self(this);
+    const QString printer = *m_selectedPrinter;
+    m_isConnecting = true;
+    notifyListeners();
+
+    QString failure;
+    try {
+        const bool connected = co_await ZebraPrinterService::connectToPrinter(printer);
+        if (!self)
+            co_return;
+        if (connected) {
+            Q_EMIT self->message(QStringLiteral("Connected to ") + printer);
+            co_await self->checkPrinterStatus();
+        } else {
+            Q_EMIT self->message(QStringLiteral("Failed to connect to ") + printer);
+        }
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!self)
+        co_return;
+    if (!failure.isNull())
+        Q_EMIT self->message(QStringLiteral("Error connecting to printer: ") + failure);
+    self->m_isConnecting = false;
+    self->notifyListeners();
+}
+
+bool PrinterSetupModel::savePrinterSetup(PrinterProvider &printers)
+{
+    if (!m_selectedPrinter) {
+        Q_EMIT message(QStringLiteral("Please select a printer first"));
+        return false;
+    }
+    if (!m_selectedBadgeLayout) {
+        Q_EMIT message(QStringLiteral("Please select a badge size"));
+        return false;
+    }
+    m_isSaving = true;
+    notifyListeners();
+    bool saved = false;
+    try {
+        printers.saveSetup(*m_selectedBadgeLayout, *m_selectedPrinter);
+        Q_EMIT message(QStringLiteral("Printer setup saved successfully!"));
+        saved = true;
+    } catch (const std::exception &error) {
+        Q_EMIT message(
+            QStringLiteral("Error saving printer setup: ") + QString::fromUtf8(error.what()));
+    }
+    m_isSaving = false;
+    notifyListeners();
+    return saved;
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,132 @@
+#include "app/screens/common/overlaydialog.h"
+
+#include "app/core/constants/colorclass.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kavrin::app {
+namespace {
+
+const QString ScrollStyle = QStringLiteral(R"(
+QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }
+QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+)");
+
+} // namespace
+
+OverlayDialog::OverlayDialog(QWidget *window, int maxWidth)
+    : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_maxWidth(maxWidth)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_card = new QFrame(this);
+    auto *shadow = new QGraphicsDropShadowEffect(m_card);
+    shadow->setBlurRadius(40);
+    shadow->setOffset(0, 12);
+    shadow->setColor(QColor(14, 18, 27, 60));
+    m_card->setGraphicsEffect(shadow);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addStretch(1);
+    outer->addWidget(m_card, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+
+    m_cardLayout = new QVBoxLayout(m_card);
+    m_cardLayout->setContentsMargins(24, 24, 24, 24);
+    m_cardLayout->setSpacing(20);
+
+    m_scroll = new QScrollArea(m_card);
+    m_scroll->setObjectName(QStringLiteral("bodyScrollArea"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
+                                           "{ background: transparent; }")
+        + ScrollStyle.arg(ColorClass::css(ColorClass::strokeMain)));
+    m_cardLayout->addWidget(m_scroll, 1);
+
+    if (window)
+        window->installEventFilter(this);
+    fitToWindow();
+}
+
+OverlayDialog::~OverlayDialog() = default;
+
+void OverlayDialog::setHeader(QWidget *header)
+{
+    m_header = header;
+    m_cardLayout->insertWidget(0, header);
+}
+
+void OverlayDialog::setBody(QWidget *body)
+{
+    m_scroll->setWidget(body);
+    fitBody();
+}
+
+void OverlayDialog::setActions(QWidget *actions)
+{
+    m_actions = actions;
+    m_cardLayout->addWidget(actions);
+}
+
+void OverlayDialog::fitBody()
+{
+    const QMargins margins = m_cardLayout->contentsMargins();
+    int chrome = margins.top() + margins.bottom();
+    if (m_header)
+        chrome += m_header->sizeHint().height() + m_cardLayout->spacing();
+    if (m_actions && !m_actions->isHidden())
+        chrome += m_cardLayout->spacing() + m_actions->sizeHint().height();
+    const int wanted = m_scroll->widget() ? m_scroll->widget()->sizeHint().height() : 0;
+    m_scroll->setMinimumHeight(qMax(0, qMin(wanted, m_card->maximumHeight() - chrome)));
+}
+
+void OverlayDialog::fitToWindow()
+{
+    QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect area = window ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size())
+                              : QRect(0, 0, 1180, 800);
+    setGeometry(area);
+    m_card->setFixedWidth(qMin(int(area.width() * 0.9), m_maxWidth));
+    m_card->setMaximumHeight(int(area.height() * 0.8));
+    fitBody();
+}
+
+void OverlayDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitToWindow();
+}
+
+void OverlayDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(14, 18, 27, 110));
+}
+
+void OverlayDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_card->geometry().contains(event->position().toPoint()))
+        reject();
+    else
+        QDialog::mousePressEvent(event);
+}
+
+bool OverlayDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        fitToWindow();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,50 @@
+#include "app/screens/common/styledlabel.h"
+
+#include "app/core/constants/colorclass.h"
+
+#include <QHBoxLayout>
+
+namespace kavrin::app {
+
+QLabel *styledLabel(const QString &text, QWidget *parent, const LabelStyle &style)
+{
+    auto *label = new QLabel(text, parent);
+    if (!style.objectName.isEmpty())
+        label->setObjectName(style.objectName);
+    QFont font = label->font();
+    if (style.pixelSize > 0)
+        font.setPixelSize(style.pixelSize);
+    else if (!qFuzzyCompare(style.scale, 1.0))
+        font.setPointSizeF(font.pointSizeF() * style.scale);
+    font.setWeight(style.weight);
+    label->setFont(font);
+    if (style.color.isValid())
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(style.color.name()));
+    if (style.alignment)
+        label->setAlignment(style.alignment);
+    return label;
+}
+
+QLabel *iconLabel(Icons::Kind kind, const QColor &color, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(Icons::icon(kind, color, size).pixmap(size, size));
+    label->setFixedSize(size, size);
+    label->setAccessibleName(QString());
+    return label;
+}
+
+QWidget *sectionHeading(const QString &text, std::optional<Icons::Kind> icon, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    if (icon)
+        layout->addWidget(iconLabel(*icon, QColor::fromRgba(ColorClass::primaryBase), 20, row));
+    layout->addWidget(styledLabel(text, row, { .scale = 1.1, .weight = QFont::DemiBold }));
+    layout->addStretch(1);
+    return row;
+}
+
+} // namespace kavrin::app

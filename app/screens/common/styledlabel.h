@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/screens/common/icons.h"
+
+#include <QFont>
+#include <QLabel>
+
+#include <optional>
+
+namespace kavrin::app {
+
+// How a label's text looks. A size of 0 keeps the inherited one; an invalid colour keeps the
+// inherited colour (or the style sheet's).
+struct LabelStyle
+{
+    qreal scale = 1.0;
+    int pixelSize = 0;
+    QFont::Weight weight = QFont::Normal;
+    QColor color = {};
+    Qt::Alignment alignment = {};
+    QString objectName = {};
+};
+
+QLabel *styledLabel(const QString &text, QWidget *parent, const LabelStyle &style = {});
+
+// An icon drawn at `size`, as a label that is only decoration.
+QLabel *iconLabel(Icons::Kind kind, const QColor &color, int size, QWidget *parent);
+
+// A section's title, with an icon in primaryBase before it when there is one.
+QWidget *sectionHeading(const QString &text, std::optional<Icons::Kind> icon, QWidget *parent);
+
+} // namespace kavrin::app
