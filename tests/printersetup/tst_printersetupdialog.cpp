@@ -1,12 +1,10 @@
-#include "app/core/utils/appbinding.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/printersetupdialog.h"
 
-#include "engine/binarymessenger.h"
-#include "engine/methodchannel.h"
+#include "support/fakeprinterhost.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -14,65 +12,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-using namespace kavrin;
 using namespace kavrin::app;
-
-namespace {
-
-// Plays the host's printer plug-in with answers a test sets.
-struct FakeHost
-{
-    QStringList printers;
-    QString defaultPrinter;
-    bool initializeAnswer = true;
-    bool connectAnswer = true;
-    int connectDelayMs = 0;
-    int statusCalls = 0;
-    std::optional<QString> connected;
-};
-
-} // namespace
 
 class PrinterSetupDialogTest : public QObject
 {
     Q_OBJECT
 
-    FakeHost m_host;
-    std::unique_ptr<engine::BinaryMessenger> m_messenger;
-    std::unique_ptr<engine::MethodChannel> m_channel;
+    std::unique_ptr<testsupport::FakePrinterHost> m_host;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<StateRegistry> m_registry;
     QPointer<PrinterSetupDialog> m_dialog;
-
-    void answer(const engine::MethodCall &call, const engine::MethodResult &result)
-    {
-        const QString &m = call.method;
-        if (m == QLatin1String("initialize")) {
-            result.success(m_host.initializeAnswer);
-        } else if (m == QLatin1String("getAvailablePrinters")) {
-            result.success(m_host.printers);
-        } else if (m == QLatin1String("getDefaultPrinter")) {
-            result.success(m_host.defaultPrinter);
-        } else if (m == QLatin1String("getPrinterStatus")) {
-            ++m_host.statusCalls;
-            QVariantMap status { { QStringLiteral("connected"), m_host.connected.has_value() } };
-            if (m_host.connected)
-                status.insert(QStringLiteral("printerName"), *m_host.connected);
-            result.success(status);
-        } else if (m == QLatin1String("connectToPrinter")) {
-            const QString name
-                = call.arguments.toMap().value(QStringLiteral("printerName")).toString();
-            QTimer::singleShot(m_host.connectDelayMs, m_channel.get(), [this, name, result] {
-                if (m_host.connectAnswer)
-                    m_host.connected = name;
-                result.success(m_host.connectAnswer);
-            });
-        } else {
-            result.notImplemented();
-        }
-    }
 
     void openDialog()
     {
@@ -99,15 +49,7 @@ class PrinterSetupDialogTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_host = FakeHost {};
-        m_messenger = std::make_unique<engine::BinaryMessenger>();
-        AppBinding::ensureInitialized(m_messenger.get());
-        m_channel = std::make_unique<engine::MethodChannel>(
-            QStringLiteral("zebra_printer_channel"), m_messenger.get());
-        m_channel->setMethodCallHandler(
-            [this](const engine::MethodCall &call, const engine::MethodResult &result) {
-                answer(call, result);
-            });
+        m_host = std::make_unique<testsupport::FakePrinterHost>();
         m_window = std::make_unique<QWidget>();
         m_window->resize(1000, 760);
         m_window->show();
@@ -138,9 +80,9 @@ private Q_SLOTS:
 
     void defaultAmongPrinters_isPreselectedOnceEach()
     {
-        m_host.printers
+        m_host->printers
             = { QStringLiteral("Zebra_A"), QStringLiteral("Zebra_B"), QStringLiteral("Zebra_A") };
-        m_host.defaultPrinter = QStringLiteral("Zebra_B");
+        m_host->defaultPrinter = QStringLiteral("Zebra_B");
         openAndWaitUntilReady();
         auto *printers = find<QComboBox>("printerComboBox");
         QCOMPARE(printers->count(), 2);
@@ -160,8 +102,8 @@ private Q_SLOTS:
 
     void defaultNotInList_showsEmptyFieldButSavesTheDefault()
     {
-        m_host.printers = { QStringLiteral("Zebra_A") };
-        m_host.defaultPrinter = QStringLiteral("Office_Laser");
+        m_host->printers = { QStringLiteral("Zebra_A") };
+        m_host->defaultPrinter = QStringLiteral("Office_Laser");
         openAndWaitUntilReady();
         QCOMPARE(find<QComboBox>("printerComboBox")->currentIndex(), -1);
 
@@ -177,7 +119,7 @@ private Q_SLOTS:
 
     void savesTheChosenSize()
     {
-        m_host.printers = { QStringLiteral("Zebra_A") };
+        m_host->printers = { QStringLiteral("Zebra_A") };
         openAndWaitUntilReady();
         auto *sizes = find<QComboBox>("badgeSizeComboBox");
         sizes->setCurrentIndex(2);
@@ -190,8 +132,8 @@ private Q_SLOTS:
 
     void chosenPrinter_staysChosenAfterRefresh()
     {
-        m_host.printers = { QStringLiteral("Zebra_A"), QStringLiteral("Zebra_B") };
-        m_host.defaultPrinter = QStringLiteral("Zebra_A");
+        m_host->printers = { QStringLiteral("Zebra_A"), QStringLiteral("Zebra_B") };
+        m_host->defaultPrinter = QStringLiteral("Zebra_A");
         openAndWaitUntilReady();
         auto *printers = find<QComboBox>("printerComboBox");
         printers->setCurrentIndex(1);
@@ -206,8 +148,8 @@ private Q_SLOTS:
 
     void connect_showsBusyThenConnectedStatus()
     {
-        m_host.printers = { QStringLiteral("Zebra_A") };
-        m_host.connectDelayMs = 100;
+        m_host->printers = { QStringLiteral("Zebra_A") };
+        m_host->connectDelayMs = 100;
         openAndWaitUntilReady();
         auto *connectButton = find<BusyButton>("connectButton");
         QTest::mouseClick(connectButton, Qt::LeftButton);
@@ -229,20 +171,20 @@ private Q_SLOTS:
 
     void connectRefused_saysSoAndKeepsTheStatus()
     {
-        m_host.printers = { QStringLiteral("Zebra_A") };
-        m_host.connectAnswer = false;
+        m_host->printers = { QStringLiteral("Zebra_A") };
+        m_host->connectAnswer = false;
         openAndWaitUntilReady();
-        const int statusCalls = m_host.statusCalls;
+        const int statusCalls = m_host->statusCalls;
         auto *connectButton = find<BusyButton>("connectButton");
         QTest::mouseClick(connectButton, Qt::LeftButton);
         QTRY_VERIFY(connectButton->isEnabled());
         QCOMPARE(snackBars()->currentText(), QStringLiteral("Failed to connect to Zebra_A"));
-        QCOMPARE(m_host.statusCalls, statusCalls);
+        QCOMPARE(m_host->statusCalls, statusCalls);
     }
 
     void initializeRefused_staysLoadingWithoutButtons()
     {
-        m_host.initializeAnswer = false;
+        m_host->initializeAnswer = false;
         openDialog();
         QTest::qWait(50);
         QVERIFY(!m_dialog->isInitialized());
@@ -252,7 +194,7 @@ private Q_SLOTS:
 
     void clickOutside_closesWithoutSaving()
     {
-        m_host.printers = { QStringLiteral("Zebra_A") };
+        m_host->printers = { QStringLiteral("Zebra_A") };
         openAndWaitUntilReady();
         QTest::mouseClick(m_dialog, Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_VERIFY(!m_dialog);
