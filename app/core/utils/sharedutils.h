@@ -25,6 +25,7 @@ public:
     // Both throw PreferenceStoreError when the store cannot be read or written.
     static QCoro::Task<QString> getString();
     static QCoro::Task<> setString(QString value);
+    // Wipes every setting of the app, not only the event id.
     static QCoro::Task<> clear();
 };
 

@@ -1,5 +1,7 @@
 #include "app/screens/home_screen/logoutdialog.h"
 
+#include "app/core/constants/colorclass.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,16 +15,20 @@ LogoutDialog::LogoutDialog(QWidget *parent)
     setObjectName(QStringLiteral("logoutDialog"));
     setWindowTitle(tr("Logout"));
     setMinimumWidth(380);
+    using C = ColorClass;
     setStyleSheet(QStringLiteral(
         "QDialog { background: white; }"
-        "QLabel#titleLabel { color: #0A0D14; }"
-        "QLabel#messageLabel { color: #525866; }"
+        "QLabel#titleLabel { color: %1; }"
+        "QLabel#messageLabel { color: %2; }"
         "QPushButton { border-radius: 10px; padding: 10px 22px; font-weight: 600; }"
-        "QPushButton#cancelButton { background: #F6F8FA; color: #525866; border: 1px solid #E2E4E9; }"
-        "QPushButton#cancelButton:hover { background: #EEF0F3; }"
-        "QPushButton#confirmLogoutButton { background: #DF1C41; color: white; border: none; }"
-        "QPushButton#confirmLogoutButton:hover { background: #C01837; }"
-        "QPushButton:focus { border: 2px solid #375DFB; }"));
+        "QPushButton#cancelButton { background: %3; color: %2; border: 1px solid %4; }"
+        "QPushButton#cancelButton:hover { background: %5; }"
+        "QPushButton#confirmLogoutButton { background: %6; color: white; border: none; }"
+        "QPushButton#confirmLogoutButton:hover { background: %7; }"
+        "QPushButton:focus { border: 2px solid %8; }")
+                      .arg(C::css(C::textMain), C::css(C::textSub), C::css(C::surfaceSoft),
+                          C::css(C::strokeSoft), C::css(C::surfaceHover), C::css(C::error),
+                          C::css(C::errorDark), C::css(C::primaryBase)));
 
     auto *title = new QLabel(tr("Logout"), this);
     title->setObjectName(QStringLiteral("titleLabel"));

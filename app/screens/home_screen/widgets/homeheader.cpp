@@ -3,6 +3,7 @@
 #include "app/core/constants/colorclass.h"
 #include "app/screens/common/assets.h"
 #include "app/screens/common/icons.h"
+#include "app/screens/common/styledlabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,25 +22,21 @@ HomeHeader::HomeHeader(QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setPixmap(badge);
 
-    const auto text
-        = [this](const QString &value, int size, QFont::Weight weight, const char *color) {
-              auto *label = new QLabel(value, this);
-              QFont font = label->font();
-              font.setPixelSize(size);
-              font.setWeight(weight);
-              label->setFont(font);
-              label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
-              label->setAlignment(Qt::AlignHCenter);
-              return label;
-          };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(icon, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
-    layout->addWidget(text(tr("Kavrin"), 36, QFont::Bold, "#0A0D14"));
+    layout->addWidget(styledLabel(tr("Kavrin"), this,
+        { .pixelSize = 36,
+            .weight = QFont::Bold,
+            .color = QColor::fromRgba(ColorClass::textMain),
+            .alignment = Qt::AlignHCenter }));
     layout->addSpacing(6);
-    layout->addWidget(text(tr("Scan tickets to generate badges"), 18, QFont::Normal, "#6B7280"));
+    layout->addWidget(styledLabel(tr("Scan tickets to generate badges"), this,
+        { .pixelSize = 18,
+            .color = QColor::fromRgba(ColorClass::textMuted),
+            .alignment = Qt::AlignHCenter }));
 }
 
 HomeHeader::~HomeHeader() = default;

@@ -9,9 +9,9 @@ namespace kavrin::app {
 MainActionButtons::MainActionButtons(QWidget *parent)
     : QWidget(parent)
     , m_scan(new HomeActionButton(HomeActionButton::Style::ScanCard, Icons::Kind::QrScanner,
-                                  tr("Scan Ticket"), tr("Quick QR scanning"), this))
+          tr("Scan Ticket"), tr("Quick QR scanning"), this))
     , m_search(new HomeActionButton(HomeActionButton::Style::SearchCard, Icons::Kind::Search,
-                                    tr("Search Tickets"), tr("Find tickets"), this))
+          tr("Search Tickets"), tr("Find tickets"), this))
 {
     m_scan->setObjectName(QStringLiteral("scanTicketButton"));
     m_search->setObjectName(QStringLiteral("searchTicketsButton"));

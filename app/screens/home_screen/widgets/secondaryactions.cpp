@@ -10,14 +10,14 @@ namespace kavrin::app {
 
 SecondaryActions::SecondaryActions(QWidget *parent)
     : QWidget(parent)
-    , m_sync(new HomeActionButton(HomeActionButton::Style::Item, Icons::Kind::Sync, tr("Sync"),
-                                  {}, this))
-    , m_printer(new HomeActionButton(HomeActionButton::Style::Item, Icons::Kind::Printer,
-                                     tr("Printer"), {}, this))
-    , m_addMember(new HomeActionButton(HomeActionButton::Style::Item, Icons::Kind::PersonAdd,
-                                       tr("Add Member"), {}, this))
-    , m_logout(new HomeActionButton(HomeActionButton::Style::Item, Icons::Kind::Logout,
-                                    tr("Logout"), {}, this))
+    , m_sync(new HomeActionButton(
+          HomeActionButton::Style::Item, Icons::Kind::Sync, tr("Sync"), {}, this))
+    , m_printer(new HomeActionButton(
+          HomeActionButton::Style::Item, Icons::Kind::Printer, tr("Printer"), {}, this))
+    , m_addMember(new HomeActionButton(
+          HomeActionButton::Style::Item, Icons::Kind::PersonAdd, tr("Add Member"), {}, this))
+    , m_logout(new HomeActionButton(
+          HomeActionButton::Style::Item, Icons::Kind::Logout, tr("Logout"), {}, this))
 {
     m_sync->setObjectName(QStringLiteral("syncButton"));
     m_printer->setObjectName(QStringLiteral("printerButton"));
@@ -26,7 +26,7 @@ SecondaryActions::SecondaryActions(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
-    for (HomeActionButton *item : {m_sync, m_printer, m_addMember, m_logout})
+    for (HomeActionButton *item : { m_sync, m_printer, m_addMember, m_logout })
         layout->addWidget(item, 1);
 }
 
@@ -41,7 +41,7 @@ void SecondaryActions::paintEvent(QPaintEvent *)
     p.fillPath(box, QColor(0xF6, 0xF8, 0xFA));
     // Thin lines between the items.
     p.setPen(QPen(QColor(0xE2, 0xE4, 0xE9), 1));
-    const QList<HomeActionButton *> items{m_sync, m_printer, m_addMember, m_logout};
+    const QList<HomeActionButton *> items { m_sync, m_printer, m_addMember, m_logout };
     for (qsizetype i = 1; i < items.size(); ++i) {
         const qreal x = (items[i - 1]->geometry().right() + items[i]->geometry().left()) / 2.0;
         p.drawLine(QPointF(x, height() * 0.25), QPointF(x, height() * 0.75));

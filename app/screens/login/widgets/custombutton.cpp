@@ -14,12 +14,15 @@ CustomButton::CustomButton(const QString &text, QWidget *parent)
     font.setPixelSize(16);
     font.setWeight(QFont::DemiBold);
     setFont(font);
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                 " border-radius: 14px; }"
-                                 "QPushButton:hover { background: #2547D0; }"
-                                 "QPushButton:focus { border: 2px solid #253EA7; }"
-                                 "QPushButton:disabled { background: #F6F8FA; }")
-                      .arg(QColor::fromRgba(ColorClass::primaryBase).name()));
+    setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                       " border-radius: 14px; }"
+                       "QPushButton:hover { background: %2; }"
+                       "QPushButton:focus { border: 2px solid %3; }"
+                       "QPushButton:disabled { background: %4; }")
+            .arg(ColorClass::css(ColorClass::primaryBase),
+                ColorClass::css(ColorClass::primaryHover), ColorClass::css(ColorClass::primaryDark),
+                ColorClass::css(ColorClass::surfaceSoft)));
 }
 
 CustomButton::~CustomButton() = default;

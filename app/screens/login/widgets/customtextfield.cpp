@@ -11,8 +11,7 @@
 
 namespace kavrin::app {
 namespace {
-constexpr QRgb Red = 0xFFDF1C41;
-const QColor IconGrey(0x86, 0x8C, 0x98);
+const QColor IconGrey = QColor::fromRgba(ColorClass::textSoft);
 } // namespace
 
 CustomTextField::CustomTextField(const QString &label, const QString &hint, QWidget *parent)
@@ -26,7 +25,7 @@ CustomTextField::CustomTextField(const QString &label, const QString &hint, QWid
     font.setPixelSize(16);
     font.setWeight(QFont::DemiBold);
     caption->setFont(font);
-    caption->setStyleSheet(QStringLiteral("color: #0A0D14;"));
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(ColorClass::css(ColorClass::textMain)));
     caption->setBuddy(m_edit);
 
     m_edit->setObjectName(QStringLiteral("accessCodeLineEdit"));
@@ -42,7 +41,7 @@ CustomTextField::CustomTextField(const QString &label, const QString &hint, QWid
     connect(m_toggle, &QAction::triggered, this, &CustomTextField::toggleObscureRequested);
 
     m_message->setObjectName(QStringLiteral("accessCodeMessageLabel"));
-    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgba(Red).name()));
+    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(ColorClass::css(ColorClass::error)));
     m_message->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -80,12 +79,13 @@ void CustomTextField::setMessage(const std::optional<QString> &message)
 
 void CustomTextField::restyle()
 {
-    const QString primary = QColor::fromRgba(ColorClass::primaryBase).name();
-    const QString border = m_hasError ? QColor::fromRgba(Red).name() : QStringLiteral("#CDD0D5");
-    m_edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 12px;"
-                                         " padding: 0 10px; background: white; color: #0A0D14; }"
-                                         "QLineEdit:focus { border: 2px solid %2; padding: 0 9px; }")
-                              .arg(border, m_hasError ? border : primary));
+    const QString primary = ColorClass::css(ColorClass::primaryBase);
+    const QString border = ColorClass::css(m_hasError ? ColorClass::error : ColorClass::strokeMain);
+    m_edit->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 12px;"
+                       " padding: 0 10px; background: white; color: %3; }"
+                       "QLineEdit:focus { border: 2px solid %2; padding: 0 9px; }")
+            .arg(border, m_hasError ? border : primary, ColorClass::css(ColorClass::textMain)));
 }
 
 } // namespace kavrin::app

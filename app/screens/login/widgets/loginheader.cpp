@@ -2,6 +2,7 @@
 
 #include "app/core/constants/colorclass.h"
 #include "app/screens/common/assets.h"
+#include "app/screens/common/styledlabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,19 +20,6 @@ QPixmap logoInCircle(qreal ratio)
         ratio);
 }
 
-QLabel *text(const QString &value, int pixelSize, QFont::Weight weight, const QString &color,
-    QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-    label->setAlignment(Qt::AlignHCenter);
-    return label;
-}
-
 } // namespace
 
 LoginHeader::LoginHeader(QWidget *parent)
@@ -46,10 +34,16 @@ LoginHeader::LoginHeader(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addSpacing(24);
-    layout->addWidget(text(tr("Welcome Back"), 32, QFont::Bold, QStringLiteral("#0A0D14"), this));
+    layout->addWidget(styledLabel(tr("Welcome Back"), this,
+        { .pixelSize = 32,
+            .weight = QFont::Bold,
+            .color = QColor::fromRgba(ColorClass::textMain),
+            .alignment = Qt::AlignHCenter }));
     layout->addSpacing(8);
-    layout->addWidget(text(
-        tr("Sign in to access the Kavrin"), 16, QFont::Normal, QStringLiteral("#6B7280"), this));
+    layout->addWidget(styledLabel(tr("Sign in to access the Kavrin"), this,
+        { .pixelSize = 16,
+            .color = QColor::fromRgba(ColorClass::textMuted),
+            .alignment = Qt::AlignHCenter }));
 }
 
 LoginHeader::~LoginHeader() = default;
