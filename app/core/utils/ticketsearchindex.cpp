@@ -3,10 +3,7 @@
 namespace kavrin::app {
 namespace {
 
-QString lowered(const std::optional<QString> &field)
-{
-    return field ? field->toLower() : QString();
-}
+constexpr QChar Separator(0x1F);
 
 } // namespace
 
@@ -14,8 +11,14 @@ TicketSearchIndex::TicketSearchIndex(const QList<TicketRegistrationList> &regist
 {
     m_texts.reserve(registrations.size());
     for (const TicketRegistrationList &record : registrations) {
-        m_texts.append({ lowered(record.fullName), lowered(record.authenticationId),
-            lowered(record.formattedTicketNumber) });
+        QString text;
+        for (const std::optional<QString> *field :
+            { &record.fullName, &record.authenticationId, &record.formattedTicketNumber }) {
+            // A missing field adds nothing, so it never matches.
+            if (*field)
+                text += (*field)->toLower() + Separator;
+        }
+        m_texts.append(text);
     }
 }
 
@@ -23,14 +26,12 @@ QList<qsizetype> TicketSearchIndex::find(const QString &query) const
 {
     const QString q = query.toLower();
     QList<qsizetype> found;
+    // A query with the separator in it could match across two fields; nobody types it.
+    if (q.isEmpty() || q.contains(Separator))
+        return found;
     for (qsizetype i = 0; i < m_texts.size(); ++i) {
-        for (const QString &text : m_texts[i]) {
-            // A missing field is null and never matches, not even the empty query.
-            if (!text.isNull() && text.contains(q)) {
-                found.append(i);
-                break;
-            }
-        }
+        if (m_texts[i].contains(q))
+            found.append(i);
     }
     return found;
 }

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <array>
-
 namespace kavrin::app {
 
 // The searchable texts of a registration list, lower-cased once, so that a query at the desk is
@@ -21,15 +19,15 @@ public:
     explicit TicketSearchIndex(const QList<TicketRegistrationList> &registrations);
 
     // The positions in the indexed list of the records that match `query`, in list order.
-    // `query` is taken as it is: the screen trims it and never searches for the empty text.
+    // `query` is taken as it is (the screen trims it); the empty query finds nothing.
     QList<qsizetype> find(const QString &query) const;
 
     qsizetype size() const { return m_texts.size(); }
 
 private:
-    // Null where the record has no such field.
-    using Texts = std::array<QString, 3>;
-    QList<Texts> m_texts;
+    // Per record its present fields, lower-cased and joined by a separator that no query
+    // holds, so one substring test covers all three and a match never spans two fields.
+    QList<QString> m_texts;
 };
 
 } // namespace kavrin::app
