@@ -9,8 +9,7 @@ namespace kavrin::app {
 
 AddTicketRegistrationProvider::AddTicketRegistrationProvider(QObject *parent)
     : ChangeNotifier(parent)
-{
-}
+{ }
 
 AddTicketRegistrationProvider::~AddTicketRegistrationProvider() = default;
 

@@ -27,7 +27,10 @@ public:
     explicit AuthProvider(StateRegistry &registry, QObject *parent = nullptr);
     ~AuthProvider() override;
 
-    const std::optional<GetAccessCodeResponseModel> &loginResponse() const { return m_loginResponse; }
+    const std::optional<GetAccessCodeResponseModel> &loginResponse() const
+    {
+        return m_loginResponse;
+    }
     const std::optional<Response> &currentAccess() const { return m_currentAccess; }
     const QList<SessionModel> &sessions() const { return m_sessions; }
     bool isLoading() const { return m_isLoading; }

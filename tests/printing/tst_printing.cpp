@@ -52,6 +52,9 @@ class PrintingTest : public QObject
     std::unique_ptr<engine::MethodChannel> m_host;
     QStringList m_printed;
     QVariant m_printAnswer = true;
+    // The queue the host prints to, and each queue it was told to connect to.
+    std::optional<QString> m_connected;
+    QStringList m_connects;
 
     void startFakeHost()
     {
@@ -62,10 +65,19 @@ class PrintingTest : public QObject
             QStringLiteral("zebra_printer_channel"), m_messenger.get());
         m_host->setMethodCallHandler(
             [this](const engine::MethodCall &call, const engine::MethodResult &result) {
+                const QVariantMap arguments = call.arguments.toMap();
                 if (call.method == QLatin1String("printZPL")) {
-                    m_printed.append(
-                        call.arguments.toMap().value(QStringLiteral("zplCommands")).toString());
+                    m_printed.append(arguments.value(QStringLiteral("zplCommands")).toString());
                     result.success(m_printAnswer);
+                } else if (call.method == QLatin1String("connectToPrinter")) {
+                    m_connected = arguments.value(QStringLiteral("printerName")).toString();
+                    m_connects.append(*m_connected);
+                    result.success(true);
+                } else if (call.method == QLatin1String("getPrinterStatus")) {
+                    QVariantMap status { { QStringLiteral("connected"), m_connected.has_value() } };
+                    if (m_connected)
+                        status.insert(QStringLiteral("printerName"), *m_connected);
+                    result.success(status);
                 } else {
                     result.notImplemented();
                 }
@@ -77,6 +89,8 @@ private Q_SLOTS:
     {
         m_printed.clear();
         m_printAnswer = true;
+        m_connected.reset();
+        m_connects.clear();
         setPrinterSetupSaved(false);
         setDefaultPrinterName(std::nullopt);
         host::HostLog::setSink([](const QString &) {});
@@ -314,6 +328,55 @@ private Q_SLOTS:
         auto context = std::make_shared<RecordingContext>();
         QCOMPARE(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)), false);
         QCOMPARE(context->messages, QStringList { QStringLiteral("Failed to print badge") });
+    }
+
+    void printFlow_printsOnTheSavedQueue_data()
+    {
+        QTest::addColumn<QString>("hostQueue");
+        QTest::addColumn<QStringList>("connects");
+        QTest::newRow("host on no queue") << QString() << QStringList { QStringLiteral("B") };
+        QTest::newRow("host on another queue")
+            << QStringLiteral("A") << QStringList { QStringLiteral("B") };
+        QTest::newRow("host on the saved queue") << QStringLiteral("B") << QStringList();
+    }
+
+    void printFlow_printsOnTheSavedQueue()
+    {
+        QFETCH(QString, hostQueue);
+        QFETCH(QStringList, connects);
+        startFakeHost();
+        if (!hostQueue.isEmpty())
+            m_connected = hostQueue;
+        PrinterProvider printers;
+        printers.saveSetup(BadgeLayout::size2x1, QStringLiteral("B"));
+        auto context = std::make_shared<RecordingContext>();
+        QVERIFY(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)));
+        QCOMPARE(m_connects, connects);
+        QCOMPARE(m_connected, QStringLiteral("B"));
+        QCOMPARE(m_printed.size(), 1);
+    }
+
+    void endToEnd_connectAThenSaveB_printsOnB()
+    {
+        testsupport::CupsFixture a;
+        testsupport::CupsFixture b;
+        if (!a.reason().isEmpty() || !b.reason().isEmpty())
+            QSKIP(qPrintable(a.reason() + b.reason()));
+        engine::BinaryMessenger messenger;
+        engine::PluginRegistry registry(&messenger);
+        host::ZebraPrinterPlugin::registerWithRegistrar(
+            registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
+        AppBinding::ensureInitialized(&messenger);
+
+        QVERIFY(awaitTask(ZebraPrinterService::connectToPrinter(a.queue())));
+        PrinterProvider printers;
+        printers.saveSetup(BadgeLayout::size3x1_5, b.queue());
+        auto context = std::make_shared<RecordingContext>();
+        QVERIFY(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)));
+        QTRY_COMPARE_WITH_TIMEOUT(b.jobs().size(), 1, 30000);
+        QCOMPARE(
+            b.jobs().first(), KavrinService::badgeZpl(guest(), BadgeLayout::size3x1_5).toUtf8());
+        QVERIFY(a.jobs().isEmpty());
     }
 
     void endToEnd_badgeReachesThePrinterThroughCups()

@@ -28,6 +28,7 @@ struct ColorClass
     static constexpr QRgb error = 0xFFDF1C41;
     static constexpr QRgb errorDark = 0xFFC01837;
     static constexpr QRgb warning = 0xFFE97A0C;
+    static constexpr QRgb attention = 0xFFF17B2C;
     static constexpr QRgb warningText = 0xFF8A4B0B;
     static constexpr QRgb warningStroke = 0xFFF6B51E;
     static constexpr QRgb warningSurface = 0xFFFFF4EB;

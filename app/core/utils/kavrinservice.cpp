@@ -38,6 +38,16 @@ QString KavrinService::badgeZpl(
     return ZPLGenerator::badgeLayout_1(ticketNumber, name, id, subtitle);
 }
 
+QCoro::Task<bool> KavrinService::connectSavedPrinter(QString printer)
+{
+    const QVariantMap status = co_await ZebraPrinterService::getPrinterStatus();
+    const QVariant connected = status.value(QStringLiteral("connected"));
+    if (connected.typeId() == QMetaType::Bool && connected.toBool()
+        && status.value(QStringLiteral("printerName")).toString() == printer)
+        co_return true;
+    co_return co_await ZebraPrinterService::connectToPrinter(printer);
+}
+
 QCoro::Task<bool> KavrinService::instantBadgePrinter(
     TicketRegistrationList registration, PrinterProvider &printers, UiContextPtr context)
 {
@@ -65,7 +75,9 @@ QCoro::Task<bool> KavrinService::instantBadgePrinter(
                 + (layout ? toString(*layout) : QStringLiteral("null"));
 
         const QString zpl = badgeZpl(registration, layout);
-        const bool printed = co_await ZebraPrinterService::printZPL(zpl);
+        bool printed = co_await connectSavedPrinter(*printer);
+        if (printed)
+            printed = co_await ZebraPrinterService::printZPL(zpl);
         if (printed) {
             qCDebug(lcApp).noquote() << QStringLiteral("Badge printed successfully!");
             showWhileMounted(context, QStringLiteral("Badge printed successfully!"));

@@ -19,6 +19,12 @@ public:
     static QCoro::Task<bool> instantBadgePrinter(
         TicketRegistrationList registration, PrinterProvider &printers, UiContextPtr context);
 
+    // Makes the host print to `printer`: the host prints to the queue connected last, which
+    // need not be the saved one (Connect to A, then Save B; or Save without Connect). Asks the
+    // host first, so a desk that is already on the queue pays no connect. False when the host
+    // would not connect.
+    static QCoro::Task<bool> connectSavedPrinter(QString printer);
+
     // The ZPL that instantBadgePrinter sends for `registration` in `layout`.
     static QString badgeZpl(
         const TicketRegistrationList &registration, std::optional<BadgeLayout> layout);

@@ -7,6 +7,7 @@
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/printersetupdialog.h"
 
+#include <QLocale>
 #include <QWidget>
 
 namespace kavrin::app {
@@ -59,6 +60,11 @@ void AppUtils::showQROnlyPrinterDialog(QWidget *context, const TicketRegistratio
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     }
+}
+
+QString AppUtils::formatDate(const QDateTime &dateTime)
+{
+    return QLocale().toString(dateTime.date(), QStringLiteral("dd MMM yyyy"));
 }
 
 StateRegistry *AppUtils::registryOf(const QWidget *context)

@@ -4,6 +4,7 @@
 #include "app/core/utils/uicontext.h"
 #include "app/model/ticketregistrationlist.h"
 
+#include <QDateTime>
 #include <QString>
 
 class QWidget;
@@ -32,6 +33,10 @@ public:
     // once. It belongs to the print flow, but opens a widget, so it lives here.
     static void showQROnlyPrinterDialog(
         QWidget *context, const TicketRegistrationList &registration);
+
+    // "05 Mar 2025": the day, month and year as stored, in the desk's language, with no
+    // conversion between UTC and local time.
+    static QString formatDate(const QDateTime &dateTime);
 
     // The application's shared state objects, as seen from any widget inside it.
     static StateRegistry *registryOf(const QWidget *context);

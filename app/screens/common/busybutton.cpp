@@ -4,8 +4,8 @@
 
 namespace kavrin::app {
 
-BusyButton::BusyButton(const QString &text, const QColor &spinnerColor, QWidget *parent,
-                       int spinnerRadius)
+BusyButton::BusyButton(
+    const QString &text, const QColor &spinnerColor, QWidget *parent, int spinnerRadius)
     : QPushButton(text, parent)
     , m_text(text)
     , m_spinner(new ActivitySpinner(spinnerRadius, spinnerColor, this))

@@ -17,7 +17,7 @@ class KAVRIN_APP_EXPORT BusyButton : public QPushButton
 
 public:
     BusyButton(const QString &text, const QColor &spinnerColor, QWidget *parent = nullptr,
-               int spinnerRadius = 8);
+        int spinnerRadius = 8);
     ~BusyButton() override;
 
     void setBusy(bool busy);

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
+
+#include <cmath>
 
 namespace kavrin::app {
 namespace {
@@ -79,7 +82,8 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
         return;
     }
     case Icons::Kind::QrScanner:
-        for (const QPointF corner : {QPointF(3, 3), QPointF(21, 3), QPointF(3, 21), QPointF(21, 21)}) {
+        for (const QPointF corner :
+            { QPointF(3, 3), QPointF(21, 3), QPointF(3, 21), QPointF(21, 21) }) {
             const qreal dx = corner.x() < 12 ? 5 : -5;
             const qreal dy = corner.y() < 12 ? 5 : -5;
             p.drawLine(corner, corner + QPointF(dx, 0));
@@ -98,8 +102,8 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
     case Icons::Kind::Sync: {
         p.drawArc(QRectF(4, 4, 16, 16), 30 * 16, 150 * 16);
         p.drawArc(QRectF(4, 4, 16, 16), 210 * 16, 150 * 16);
-        p.drawPolyline(QPolygonF{QPointF(15, 4.5), QPointF(19, 7), QPointF(19.5, 2.5)});
-        p.drawPolyline(QPolygonF{QPointF(9, 19.5), QPointF(5, 17), QPointF(4.5, 21.5)});
+        p.drawPolyline(QPolygonF { QPointF(15, 4.5), QPointF(19, 7), QPointF(19.5, 2.5) });
+        p.drawPolyline(QPolygonF { QPointF(9, 19.5), QPointF(5, 17), QPointF(4.5, 21.5) });
         return;
     }
     case Icons::Kind::PersonAdd:
@@ -109,13 +113,105 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
         p.drawLine(QPointF(16, 11), QPointF(22, 11));
         return;
     case Icons::Kind::Logout:
-        p.drawPolyline(QPolygonF{QPointF(10, 4), QPointF(4, 4), QPointF(4, 20), QPointF(10, 20)});
+        p.drawPolyline(
+            QPolygonF { QPointF(10, 4), QPointF(4, 4), QPointF(4, 20), QPointF(10, 20) });
         p.drawLine(QPointF(9, 12), QPointF(20, 12));
-        p.drawPolyline(QPolygonF{QPointF(16, 8), QPointF(20, 12), QPointF(16, 16)});
+        p.drawPolyline(QPolygonF { QPointF(16, 8), QPointF(20, 12), QPointF(16, 16) });
         return;
     case Icons::Kind::Check:
         p.drawEllipse(QRectF(3, 3, 18, 18));
-        p.drawPolyline(QPolygonF{QPointF(8, 12.5), QPointF(11, 15.5), QPointF(16.5, 9)});
+        p.drawPolyline(QPolygonF { QPointF(8, 12.5), QPointF(11, 15.5), QPointF(16.5, 9) });
+        return;
+    case Icons::Kind::Star: {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 == 0 ? 9.5 : 4.2;
+            const qreal angle = qDegreesToRadians(-90.0 + i * 36.0);
+            star << QPointF(12 + radius * std::cos(angle), 12.8 + radius * std::sin(angle));
+        }
+        p.setBrush(color);
+        p.drawPolygon(star);
+        return;
+    }
+    case Icons::Kind::Person:
+        p.drawEllipse(QRectF(8, 3.5, 8, 8));
+        p.drawArc(QRectF(4, 14, 16, 14), 0, 180 * 16);
+        return;
+    case Icons::Kind::ArrowForward:
+        p.drawPolyline(QPolygonF { QPointF(9, 5), QPointF(16, 12), QPointF(9, 19) });
+        return;
+    case Icons::Kind::ArrowBack:
+        p.drawLine(QPointF(5, 12), QPointF(20, 12));
+        p.drawPolyline(QPolygonF { QPointF(11, 6), QPointF(5, 12), QPointF(11, 18) });
+        return;
+    case Icons::Kind::SearchOff:
+        p.drawEllipse(QRectF(4, 4, 12, 12));
+        p.drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
+        p.drawLine(QPointF(7.5, 7.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 7.5), QPointF(7.5, 12.5));
+        return;
+    case Icons::Kind::Qr:
+        for (const QPointF corner : { QPointF(3.5, 3.5), QPointF(13.5, 3.5), QPointF(3.5, 13.5) }) {
+            p.drawRect(QRectF(corner, QSizeF(7, 7)));
+            p.setBrush(color);
+            p.drawRect(QRectF(corner + QPointF(2.5, 2.5), QSizeF(2, 2)));
+            p.setBrush(Qt::NoBrush);
+        }
+        p.drawLine(QPointF(14, 14), QPointF(14, 20.5));
+        p.drawLine(QPointF(17, 17), QPointF(20.5, 17));
+        p.drawLine(QPointF(20.5, 14), QPointF(20.5, 14.2));
+        p.drawLine(QPointF(17.5, 20.5), QPointF(20.5, 20.5));
+        return;
+    case Icons::Kind::Close:
+        p.drawLine(QPointF(6, 6), QPointF(18, 18));
+        p.drawLine(QPointF(18, 6), QPointF(6, 18));
+        return;
+    case Icons::Kind::Email:
+        p.drawRoundedRect(QRectF(3, 5, 18, 14), 2, 2);
+        p.drawPolyline(QPolygonF { QPointF(3.5, 6.5), QPointF(12, 13), QPointF(20.5, 6.5) });
+        return;
+    case Icons::Kind::Phone:
+        p.drawRoundedRect(QRectF(6.5, 2.5, 11, 19), 2.5, 2.5);
+        p.drawLine(QPointF(10.5, 18), QPointF(13.5, 18));
+        return;
+    case Icons::Kind::Calendar:
+        p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
+        p.drawLine(QPointF(3.5, 10), QPointF(20.5, 10));
+        p.drawLine(QPointF(8, 3), QPointF(8, 7));
+        p.drawLine(QPointF(16, 3), QPointF(16, 7));
+        return;
+    case Icons::Kind::Business:
+        p.drawRect(QRectF(4, 4, 10, 16.5));
+        p.drawPolyline(QPolygonF { QPointF(14, 9), QPointF(20, 9), QPointF(20, 20.5) });
+        p.drawLine(QPointF(2.5, 20.5), QPointF(21.5, 20.5));
+        for (const qreal y : { 8.0, 12.0, 16.0 }) {
+            p.drawLine(QPointF(7, y), QPointF(7.2, y));
+            p.drawLine(QPointF(10.8, y), QPointF(11, y));
+        }
+        return;
+    case Icons::Kind::Ticket: {
+        QPainterPath ticket;
+        ticket.moveTo(3, 6);
+        ticket.lineTo(21, 6);
+        ticket.lineTo(21, 10);
+        ticket.arcTo(QRectF(19, 10, 4, 4), 90, 180);
+        ticket.lineTo(21, 18);
+        ticket.lineTo(3, 18);
+        ticket.lineTo(3, 14);
+        ticket.arcTo(QRectF(1, 10, 4, 4), -90, 180);
+        ticket.closeSubpath();
+        p.drawPath(ticket);
+        p.setPen(QPen(color, 1.5, Qt::DotLine, Qt::RoundCap));
+        p.drawLine(QPointF(15, 7.5), QPointF(15, 16.5));
+        return;
+    }
+    case Icons::Kind::Event:
+        p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
+        p.drawLine(QPointF(3.5, 10), QPointF(20.5, 10));
+        p.drawLine(QPointF(8, 3), QPointF(8, 7));
+        p.drawLine(QPointF(16, 3), QPointF(16, 7));
+        p.setBrush(color);
+        p.drawRect(QRectF(13.5, 13.5, 3.5, 3.5));
         return;
     }
 }

@@ -26,7 +26,20 @@ public:
         Sync,
         PersonAdd,
         Logout,
-        Check
+        Check,
+        Star,
+        Person,
+        ArrowForward,
+        ArrowBack,
+        SearchOff,
+        Qr,
+        Close,
+        Email,
+        Phone,
+        Calendar,
+        Business,
+        Ticket,
+        Event
     };
     static QIcon icon(Kind kind, const QColor &color, int size = 24);
 };

@@ -76,7 +76,14 @@ int Navigator::depth() const
 
 bool Navigator::isMounted(const QWidget *page) const
 {
-    return page && m_stack && m_stack->indexOf(const_cast<QWidget *>(page)) >= 0;
+    if (!m_stack)
+        return false;
+    // A part of a page, such as its print panel, is mounted while its page is.
+    for (const QWidget *w = page; w; w = w->parentWidget()) {
+        if (m_stack->indexOf(const_cast<QWidget *>(w)) >= 0)
+            return true;
+    }
+    return false;
 }
 
 void Navigator::afterNextFrame(std::function<void()> callback)

@@ -32,8 +32,9 @@ public:
 
     QWidget *top() const;
     int depth() const;
-    // Whether `page` is still one of this navigator's pages. A coroutine that started on a page
-    // asks this after every await before it touches the page or navigates.
+    // Whether `page`, or the page it is part of, is still one of this navigator's pages. A
+    // coroutine that started on a page asks this after every await before it touches the page
+    // or navigates.
     bool isMounted(const QWidget *page) const;
 
     // Runs `callback` once the event loop has dealt with what the last navigation asked for,

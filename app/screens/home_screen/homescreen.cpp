@@ -1,5 +1,6 @@
 #include "app/screens/home_screen/homescreen.h"
 
+#include "app/core/constants/colorclass.h"
 #include "app/core/utils/sharedutils.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/stateregistry.h"
@@ -16,6 +17,7 @@
 #include "app/screens/home_screen/widgets/mainactionbuttons.h"
 #include "app/screens/home_screen/widgets/secondaryactions.h"
 #include "app/screens/login/loginscreen.h"
+#include "app/screens/ticket_search/ticketsearchscreen.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -92,12 +94,12 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     layout->addWidget(scroll, 1);
 
     connect(m_cards->scanCard(), &QAbstractButton::clicked, this, [this] {
-        navigateIfLoaded(tr("Scan Ticket"), tr("Scanning a ticket's QR code comes here."));
+        navigateIfLoaded([this] {
+            return standInPage(tr("Scan Ticket"), tr("Scanning a ticket's QR code comes here."));
+        });
     });
-    connect(m_cards->searchCard(), &QAbstractButton::clicked, this, [this] {
-        navigateIfLoaded(
-            tr("Search Tickets"), tr("Searching by name, phone or ticket number comes here."));
-    });
+    connect(m_cards->searchCard(), &QAbstractButton::clicked, this,
+        [this] { navigateIfLoaded([this] { return new TicketSearchScreen(m_registry); }); });
     connect(m_actions->syncItem(), &QAbstractButton::clicked, this, &HomeScreen::syncData);
     connect(m_actions->printerItem(), &QAbstractButton::clicked, this,
         [this] { AppUtils::showPrinterSetupDialog(this); });
@@ -134,17 +136,17 @@ void HomeScreen::rebuild()
     m_actions->syncItem()->setBusy(loading);
 }
 
-void HomeScreen::navigateIfLoaded(const QString &title, const QString &note)
+void HomeScreen::navigateIfLoaded(const std::function<QWidget *()> &page)
 {
     const auto &list = m_registrations.registrationList();
     if (!list || list->isEmpty()) {
         if (auto *host = SnackBarHost::forWindow(this))
             host->enqueue({ tr("Please wait for registration data to load"),
-                QColor(0xF1, 0x7B, 0x2C), GuardMessageDuration, false, false });
+                QColor::fromRgba(ColorClass::attention), GuardMessageDuration, false, false });
         return;
     }
     if (Navigator *navigator = Navigator::of(this))
-        navigator->push(standInPage(title, note));
+        navigator->push(page());
 }
 
 void HomeScreen::syncData()

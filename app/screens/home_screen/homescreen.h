@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace kavrin::app {
 
 class DataStatus;
@@ -25,8 +27,9 @@ public:
 
 private:
     void rebuild();
-    // The cards open their screens only once there is something to find.
-    void navigateIfLoaded(const QString &title, const QString &note);
+    // The cards open their screens only once there is something to find: then this pushes
+    // the page that `page` makes.
+    void navigateIfLoaded(const std::function<QWidget *()> &page);
     void syncData();
     void handleLogout();
 

@@ -1,0 +1,78 @@
+#include "app/provider/qronlyprintmodel.h"
+
+#include "app/core/utils/applog.h"
+#include "app/core/utils/kavrinservice.h"
+#include "app/core/utils/zebraprinterservice.h"
+#include "app/core/utils/zplgenerator.h"
+#include "app/provider/printerprovider.h"
+
+#include <QPointer>
+
+namespace kavrin::app {
+
+QROnlyPrintModel::QROnlyPrintModel(TicketRegistrationList registration, QObject *parent)
+    : ChangeNotifier(parent)
+    , m_registration(std::move(registration))
+    , m_printers(PrinterSetupModel::BadgeSize::NotChosen)
+{
+    connect(&m_printers, &PrinterSetupModel::changed, this, &QROnlyPrintModel::changed);
+    connect(&m_printers, &PrinterSetupModel::message, this, &QROnlyPrintModel::message);
+}
+
+QROnlyPrintModel::~QROnlyPrintModel() = default;
+
+QString QROnlyPrintModel::generateQRData() const
+{
+    return m_registration.id.value_or(QStringLiteral("N/A"));
+}
+
+QCoro::Task<bool> QROnlyPrintModel::printQROnly()
+{
+    const bool saved = printerSetupSaved();
+    const std::optional<QString> printer
+        = saved ? defaultPrinterName() : m_printers.selectedPrinter();
+    if (!printer) {
+        Q_EMIT message(QStringLiteral("Please select a printer first or setup a default printer"));
+        co_return false;
+    }
+    const QPointer<QROnlyPrintModel> self(this);
+    m_isPrinting = true;
+    notifyListeners();
+
+    bool printed = false;
+    QString failure;
+    try {
+        qCDebug(lcApp).noquote() << QStringLiteral("Printing QR code only for: ")
+                + orNull(m_registration.fullName) + QStringLiteral(" using printer: ") + *printer;
+        // Without a saved setup the label goes to the printer found here; with one, to the
+        // saved queue, which the host may not hold yet.
+        bool connected = false;
+        if (saved)
+            connected = co_await KavrinService::connectSavedPrinter(*printer);
+        else
+            connected = co_await ZebraPrinterService::connectToPrinter(*printer);
+        if (!self)
+            co_return false;
+        if (!connected) {
+            Q_EMIT self->message(QStringLiteral("Failed to connect to printer: ") + *printer);
+        } else {
+            const QString zpl = ZPLGenerator::generateQROnlyZPL(self->generateQRData());
+            printed = co_await ZebraPrinterService::printZPL(zpl);
+            if (!self)
+                co_return false;
+            Q_EMIT self->message(printed ? QStringLiteral("QR code printed successfully!")
+                                         : QStringLiteral("Failed to print QR code"));
+        }
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!self)
+        co_return false;
+    if (!failure.isNull())
+        Q_EMIT self->message(QStringLiteral("Error printing QR code: ") + failure);
+    self->m_isPrinting = false;
+    self->notifyListeners();
+    co_return printed;
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,74 @@
+#include "app/screens/badge_display/badgedisplayscreen.h"
+
+#include "app/provider/printerprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/screens/badge_display/widgets/badgeappbar.h"
+#include "app/screens/badge_display/widgets/badgecard.h"
+#include "app/screens/badge_display/widgets/printbuttons.h"
+#include "app/screens/common/navigator.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace kavrin::app {
+
+BadgeDisplayScreen::BadgeDisplayScreen(
+    StateRegistry &registry, TicketRegistrationList registration, QWidget *parent)
+    : QWidget(parent)
+    , m_registration(std::move(registration))
+{
+    setObjectName(QStringLiteral("badgeDisplayScreen"));
+    setAccessibleName(
+        tr("Badge of %1").arg(m_registration.fullName.value_or(QStringLiteral("N/A"))));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(32, 32, 32, 32);
+    rowLayout->setSpacing(48);
+    // The card takes two thirds, centred there; the panel one third; both from the top.
+    auto *cardArea = new QWidget(row);
+    auto *cardLayout = new QHBoxLayout(cardArea);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->addWidget(
+        new BadgeCard(m_registration, cardArea), 0, Qt::AlignHCenter | Qt::AlignTop);
+    rowLayout->addWidget(cardArea, 2, Qt::AlignTop);
+    auto *panelArea = new QWidget(row);
+    auto *panelLayout = new QHBoxLayout(panelArea);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(
+        new PrintButtons(m_registration, registry.get<PrinterProvider>(), panelArea), 0,
+        Qt::AlignLeft | Qt::AlignTop);
+    rowLayout->addWidget(panelArea, 1, Qt::AlignTop);
+
+    // A small window scrolls rather than squeezing the fixed-size card.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("badgeScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(row);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
+                                         "{ background: white; }"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new BadgeAppBar(this));
+    layout->addWidget(scroll, 1);
+
+    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    back->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, this, [this] {
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->pop();
+    });
+}
+
+BadgeDisplayScreen::~BadgeDisplayScreen() = default;
+
+} // namespace kavrin::app

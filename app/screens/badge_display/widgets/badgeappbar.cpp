@@ -1,0 +1,66 @@
+#include "app/screens/badge_display/widgets/badgeappbar.h"
+
+#include "app/core/constants/colorclass.h"
+#include "app/screens/common/apputils.h"
+#include "app/screens/common/assets.h"
+#include "app/screens/common/icons.h"
+#include "app/screens/common/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace kavrin::app {
+namespace {
+
+QToolButton *iconButton(Icons::Kind kind, const QString &tip, const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(Icons::icon(kind, QColor::fromRgba(ColorClass::textMain), 24));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoRaise(true);
+    button->setFixedSize(40, 40);
+    return button;
+}
+
+} // namespace
+
+BadgeAppBar::BadgeAppBar(QWidget *parent)
+    : QWidget(parent)
+    , m_back(iconButton(Icons::Kind::ArrowBack, tr("Back"), QStringLiteral("backButton"), this))
+{
+    setObjectName(QStringLiteral("badgeAppBar"));
+    setFixedHeight(56);
+    setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 20px; }"
+                                 "QToolButton:hover, QToolButton:focus { background: %1; }")
+                      .arg(ColorClass::css(ColorClass::surfaceHover)));
+    auto *logo = new QLabel(this);
+    logo->setPixmap(Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 30,
+        QColor::fromRgba(ColorClass::primaryBase), devicePixelRatioF()));
+    logo->setAccessibleName(tr("Kavrin"));
+    auto *printer = iconButton(
+        Icons::Kind::Printer, tr("Setup Printer"), QStringLiteral("setupPrinterButton"), this);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 0, 20, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_back);
+    layout->addWidget(logo);
+    layout->addStretch(1);
+    layout->addWidget(printer);
+
+    connect(m_back, &QToolButton::clicked, this, [this] {
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->pop();
+    });
+    connect(
+        printer, &QToolButton::clicked, this, [this] { AppUtils::showPrinterSetupDialog(this); });
+}
+
+BadgeAppBar::~BadgeAppBar() = default;
+
+} // namespace kavrin::app

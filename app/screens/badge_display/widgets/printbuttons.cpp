@@ -1,0 +1,75 @@
+#include "app/screens/badge_display/widgets/printbuttons.h"
+
+#include "app/core/constants/colorclass.h"
+#include "app/core/utils/applog.h"
+#include "app/core/utils/kavrinservice.h"
+#include "app/provider/printerprovider.h"
+#include "app/screens/badge_display/widgets/actionbutton.h"
+#include "app/screens/badge_display/widgets/printerstatusbox.h"
+#include "app/screens/common/apputils.h"
+#include "app/screens/common/styledlabel.h"
+
+#include <QVBoxLayout>
+
+namespace kavrin::app {
+
+PrintButtons::PrintButtons(
+    TicketRegistrationList registration, PrinterProvider &printers, QWidget *parent)
+    : QWidget(parent)
+    , m_registration(std::move(registration))
+    , m_printers(printers)
+    , m_status(new PrinterStatusBox(this))
+{
+    setObjectName(QStringLiteral("printButtons"));
+    setFixedWidth(320);
+    auto *printBadge
+        = new ActionButton(tr("Print Badge"), tr("Print complete badge with all details"),
+            Icons::Kind::Printer, ActionButton::Style::Primary, this);
+    printBadge->setObjectName(QStringLiteral("printBadgeButton"));
+    auto *printQr = new ActionButton(tr("Print QR Only"), tr("Print just the QR code"),
+        Icons::Kind::Qr, ActionButton::Style::Secondary, this);
+    printQr->setObjectName(QStringLiteral("printQrOnlyButton"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(styledLabel(tr("Print Controls"), this,
+        { .pixelSize = 24,
+            .weight = QFont::Bold,
+            .color = QColor::fromRgba(ColorClass::textMain) }));
+    layout->addSpacing(4);
+    layout->addWidget(styledLabel(tr("Print and manage badge settings"), this,
+        { .pixelSize = 14, .color = QColor::fromRgba(ColorClass::textSub) }));
+    layout->addSpacing(24);
+    layout->addWidget(printBadge);
+    layout->addSpacing(16);
+    layout->addWidget(printQr);
+    layout->addSpacing(32);
+    layout->addWidget(m_status);
+    layout->addStretch(1);
+
+    connect(printBadge, &QAbstractButton::clicked, this, &PrintButtons::printBadge);
+    connect(printQr, &QAbstractButton::clicked, this,
+        [this] { AppUtils::showQROnlyPrinterDialog(this, m_registration); });
+    connect(m_status, &QAbstractButton::clicked, this,
+        [this] { AppUtils::showPrinterSetupDialog(this); });
+    connect(&m_printers, &PrinterProvider::changed, this,
+        [this] { m_status->setReady(m_printers.isPrinterSetup()); });
+    m_status->setReady(m_printers.isPrinterSetup());
+}
+
+PrintButtons::~PrintButtons() = default;
+
+void PrintButtons::printBadge()
+{
+    if (!m_printers.isPrinterSetup()) {
+        AppUtils::showInSnackBarNormal(tr("Please setup a printer first"), window());
+        return;
+    }
+    qCDebug(lcApp).noquote() << QStringLiteral("Printing badge: ")
+            + orNull(m_registration.fullName);
+    // Every press is a print of its own; the flow reports its outcome itself.
+    KavrinService::instantBadgePrinter(m_registration, m_printers, AppUtils::contextOf(this));
+}
+
+} // namespace kavrin::app
