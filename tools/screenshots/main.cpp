@@ -8,15 +8,18 @@
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
 #include "app/screens/login/loginscreen.h"
+#include "app/screens/ticket_search/ticketsearchscreen.h"
 #include "engine/binarymessenger.h"
 #include "engine/engine.h"
 #include "engine/methodchannel.h"
 #include "tools/demobackend/demobackend.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
@@ -45,12 +48,13 @@ void save(const QPixmap &pixmap, const QString &name)
 }
 
 // A dialog is its own window: it is drawn over a picture of the window below it.
-void grabDialog(QWidget *window, QWidget *dialog, const QString &name)
+void grabDialog(QWidget *window, QWidget *dialog, const QString &name,
+    const QString &cardName = QStringLiteral("printerSetupCard"))
 {
     QPixmap picture = window->grab();
     QPainter painter(&picture);
     painter.fillRect(picture.rect(), QColor(14, 18, 27, 110));
-    const QWidget *card = dialog->findChild<QWidget *>(QStringLiteral("printerSetupCard"));
+    const QWidget *card = dialog->findChild<QWidget *>(cardName);
     const QPixmap cardPicture = const_cast<QWidget *>(card)->grab();
     QPainterPath shape;
     shape.addRoundedRect(QRectF(card->geometry()), 20, 20);
@@ -66,6 +70,12 @@ void grabDialog(QWidget *window, QWidget *dialog, const QString &name)
 void startLoad(app::MyApp &desk)
 {
     desk.registry().get<app::TicketRegistrationProvider>().fetchTicketRegistrationData({});
+    desk.registry().get<app::TicketRegistrationProvider>().fetchParticipantList({});
+}
+
+QString sizeName(const QSize &size)
+{
+    return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
 }
 
 // Steps run one after another, each after the given pause.
@@ -159,7 +169,7 @@ int main(int argc, char *argv[])
         return static_cast<QWidget *>(nullptr);
     };
 
-    runSteps({
+    QList<std::pair<int, std::function<void()>>> steps {
         { 0,
             [&] {
                 login = new app::LoginScreen(desk.registry());
@@ -233,6 +243,110 @@ int main(int argc, char *argv[])
                 openDialog();
             } },
         { 300, [&] { grabDialog(&window, dialog, QStringLiteral("printer-setup-ready")); } },
-    });
+    };
+
+    // The search, the badge and the QR-only dialog at the program's size and at a small one.
+    const QList<QSize> sizes { QSize(1280, 800), QSize(1024, 640) };
+    auto &registrations = desk.registry().get<app::TicketRegistrationProvider>();
+    app::TicketSearchScreen *search = nullptr;
+    const auto typeInSearch = [&](const QString &text) {
+        search->findChild<QLineEdit *>(QStringLiteral("searchLineEdit"))->setText(text);
+    };
+    const auto participantPhone = [&] {
+        for (const app::TicketRegistrationList &r : registrations.registrationList().value())
+            if (r.isParticipant && r.fullName)
+                return r.authenticationId.value_or(*r.fullName);
+        return QStringLiteral("a");
+    };
+    const auto fullRecord = [&] {
+        for (const app::TicketRegistrationList &r : registrations.registrationList().value())
+            if (r.emailId && r.authenticationId && r.formData && r.ticket && r.createdAt)
+                return r;
+        return registrations.registrationList()->first();
+    };
+    app::TicketRegistrationList sparse;
+    sparse.id = QStringLiteral("r0a1b2c3");
+    sparse.fullName = QStringLiteral("Ana Lima");
+    const auto showBadge = [&](const app::TicketRegistrationList &record) {
+        while (desk.navigator().depth() > 1)
+            desk.navigator().pop();
+        desk.navigator().push(new app::BadgeDisplayScreen(desk.registry(), record));
+    };
+    steps.append({ 0, [&] {
+                      app::AppBinding::ensureInitialized(&messenger);
+                      window.hide();
+                      home = new app::HomeScreen(desk.registry());
+                      desk.navigator().replace(home);
+                  } });
+    for (const QSize &size : sizes) {
+        const QString suffix = sizeName(size);
+        steps.append({ 0, [&, size] {
+                          desk.resize(size);
+                          while (desk.navigator().depth() > 1)
+                              desk.navigator().pop();
+                          search = new app::TicketSearchScreen(desk.registry());
+                          desk.navigator().push(search);
+                      } });
+        steps.append(
+            { 300, [&, suffix] { save(desk.grab(), QStringLiteral("search-empty") + suffix); } });
+        steps.append({ 0, [&] { typeInSearch(QStringLiteral("a")); } });
+        steps.append(
+            { 700, [&, suffix] { save(desk.grab(), QStringLiteral("search-results") + suffix); } });
+        steps.append({ 0, [&] { typeInSearch(participantPhone()); } });
+        steps.append({ 700,
+            [&, suffix] { save(desk.grab(), QStringLiteral("search-participant") + suffix); } });
+        steps.append({ 0, [&] { typeInSearch(QStringLiteral("zzqx")); } });
+        steps.append({ 700,
+            [&, suffix] { save(desk.grab(), QStringLiteral("search-no-results") + suffix); } });
+        steps.append({ 0, [&] { typeInSearch(QStringLiteral("an")); } });
+        steps.append({ 100,
+            [&, suffix] { save(desk.grab(), QStringLiteral("search-searching") + suffix); } });
+        steps.append({ 0, [&] { registrations.setDataLoading(true); } });
+        steps.append({ 100, [&, suffix] {
+                          save(desk.grab(), QStringLiteral("search-loading") + suffix);
+                          registrations.setDataLoading(false);
+                      } });
+        steps.append({ 0, [&] { showBadge(fullRecord()); } });
+        steps.append({ 300, [&, suffix] {
+                          save(desk.grab(), QStringLiteral("badge-full-before-setup") + suffix);
+                      } });
+        steps.append({ 0, [&] { showBadge(sparse); } });
+        steps.append({ 300, [&, suffix] {
+                          save(desk.grab(), QStringLiteral("badge-sparse-before-setup") + suffix);
+                      } });
+        steps.append({ 0, [&] {
+                          printers = { QStringLiteral("Kavrin_Virtual_Zebra") };
+                          desk.navigator()
+                              .top()
+                              ->findChild<QAbstractButton *>(QStringLiteral("printQrOnlyButton"))
+                              ->click();
+                      } });
+        steps.append({ 400, [&, suffix] {
+                          if (QWidget *qr = deskDialog(QStringLiteral("qrOnlyPrinterDialog"))) {
+                              grabDialog(&desk, qr, QStringLiteral("qr-only-dialog") + suffix,
+                                  QStringLiteral("qrOnlyCard"));
+                              qr->close();
+                          }
+                      } });
+    }
+    steps.append({ 0, [&] {
+                      desk.registry().get<app::PrinterProvider>().saveSetup(
+                          app::BadgeLayout::size3x1_5, QStringLiteral("Kavrin_Virtual_Zebra"));
+                  } });
+    for (const QSize &size : sizes) {
+        const QString suffix = sizeName(size);
+        steps.append({ 0, [&, size] {
+                          desk.resize(size);
+                          showBadge(fullRecord());
+                      } });
+        steps.append({ 300, [&, suffix] {
+                          save(desk.grab(), QStringLiteral("badge-full-after-setup") + suffix);
+                      } });
+        steps.append({ 0, [&] { showBadge(sparse); } });
+        steps.append({ 300, [&, suffix] {
+                          save(desk.grab(), QStringLiteral("badge-sparse-after-setup") + suffix);
+                      } });
+    }
+    runSteps(steps);
     return QApplication::exec();
 }

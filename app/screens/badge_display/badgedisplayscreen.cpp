@@ -6,6 +6,7 @@
 #include "app/screens/badge_display/widgets/badgecard.h"
 #include "app/screens/badge_display/widgets/printbuttons.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/theme.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -53,7 +54,8 @@ BadgeDisplayScreen::BadgeDisplayScreen(
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(row);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                                         "{ background: white; }"));
+                                         "{ background: white; }")
+        + Theme::scrollBarStyle());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

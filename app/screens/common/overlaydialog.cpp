@@ -1,6 +1,6 @@
 #include "app/screens/common/overlaydialog.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/theme.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -10,16 +10,6 @@
 #include <QVBoxLayout>
 
 namespace kavrin::app {
-namespace {
-
-const QString ScrollStyle = QStringLiteral(R"(
-QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }
-QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
-)");
-
-} // namespace
 
 OverlayDialog::OverlayDialog(QWidget *window, int maxWidth)
     : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint)
@@ -50,7 +40,7 @@ OverlayDialog::OverlayDialog(QWidget *window, int maxWidth)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
                                            "{ background: transparent; }")
-        + ScrollStyle.arg(ColorClass::css(ColorClass::strokeMain)));
+        + Theme::scrollBarStyle());
     m_cardLayout->addWidget(m_scroll, 1);
 
     if (window)

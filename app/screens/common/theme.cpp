@@ -67,4 +67,14 @@ void Theme::apply()
     QApplication::setPalette(paletteFromSeed(QColor::fromRgba(ColorClass::primaryBase)));
 }
 
+QString Theme::scrollBarStyle()
+{
+    return QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+        .arg(ColorClass::css(ColorClass::strokeMain));
+}
+
 } // namespace kavrin::app

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 namespace kavrin::app {
 
@@ -13,6 +14,8 @@ class KAVRIN_APP_EXPORT Theme
 public:
     static QPalette paletteFromSeed(const QColor &seed);
     static void apply();
+    // A thin vertical scroll bar for style sheets: a rounded handle on no track.
+    static QString scrollBarStyle();
 };
 
 } // namespace kavrin::app

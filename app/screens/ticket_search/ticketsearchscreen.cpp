@@ -8,6 +8,7 @@
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/styledlabel.h"
+#include "app/screens/common/theme.h"
 #include "app/screens/ticket_search/widgets/searchstatusview.h"
 #include "app/screens/ticket_search/widgets/ticketcarddelegate.h"
 
@@ -64,7 +65,10 @@ TicketSearchScreen::TicketSearchScreen(
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(true);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: white; outline: none; }"));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: white; outline: none; }")
+        + Theme::scrollBarStyle());
     m_list->installEventFilter(this);
 
     m_resultsPage = new QWidget;
@@ -81,7 +85,7 @@ TicketSearchScreen::TicketSearchScreen(
     auto *content = new QWidget;
     content->setMaximumWidth(900);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 24, 0, 0);
+    column->setContentsMargins(0, 24, 0, 16);
     column->setSpacing(20);
     column->addWidget(buildSearchField());
     column->addWidget(m_area, 1);
