@@ -44,7 +44,6 @@ void TicketSearchModel::setText(const QString &text, const Registrations &list)
         Q_EMIT changed();
         return;
     }
-    Q_EMIT changed();
     performSearch(m_query, list, ++m_started);
 }
 

@@ -1,8 +1,13 @@
 #include "app/core/utils/ticketsearchindex.h"
+#include "app/provider/ticketsearchmodel.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(kavrin::app::TicketRegistrationList)
+
 using namespace kavrin::app;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -68,6 +73,108 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QList<qsizetype>, found);
         QCOMPARE(TicketSearchIndex(desk()).find(query), found);
+    }
+
+    void model_searchesTheTrimmedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("spaces around")
+            << QStringLiteral("  anna  ") << QStringLiteral("anna")
+            << QStringList { QStringLiteral("Anna Berg"), QStringLiteral("Joanna Smith") };
+        QTest::newRow("only spaces") << QStringLiteral("   ") << QString() << QStringList();
+    }
+
+    void model_searchesTheTrimmedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, query);
+        QFETCH(QStringList, names);
+        TicketSearchModel model(1ms);
+        model.setText(text, desk());
+        QCOMPARE(model.query(), query);
+        QTRY_VERIFY(!model.isSearching());
+        QStringList found;
+        for (int row = 0; row < model.rowCount(); ++row)
+            found.append(model.data(model.index(row)).toString());
+        QCOMPARE(found, names);
+    }
+
+    void model_twoQuickChanges_leaveTheResultsOfTheLast()
+    {
+        TicketSearchModel model(30ms);
+        QList<bool> searching;
+        connect(&model, &TicketSearchModel::changed, this,
+            [&] { searching.append(model.isSearching()); });
+        model.setText(QStringLiteral("a"), desk());
+        QVERIFY(model.isSearching());
+        model.setText(QStringLiteral("ann"), desk());
+        QTRY_VERIFY(!model.isSearching());
+        // The first search shows its results once it ends; the second replaces them.
+        QTRY_COMPARE(model.query(), QStringLiteral("ann"));
+        QTRY_COMPARE(model.rowCount(), 2);
+        QTest::qWait(60);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(1)).toString(), QStringLiteral("Joanna Smith"));
+        QVERIFY(searching.first());
+        QVERIFY(!searching.last());
+    }
+
+    void model_clearingTheText_dropsASearchStillWaiting()
+    {
+        TicketSearchModel model(30ms);
+        model.setText(QStringLiteral("anna"), desk());
+        model.setText(QString(), desk());
+        QVERIFY(!model.isSearching());
+        QTest::qWait(80);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.query(), QString());
+    }
+
+    void model_cardTexts_data()
+    {
+        QTest::addColumn<TicketRegistrationList>("record");
+        QTest::addColumn<QVariant>("secondLine");
+        QTest::addColumn<QVariant>("ticketTitle");
+        QTest::addColumn<QString>("accessibleName");
+
+        TicketRegistrationList full = record(QStringLiteral("José Núñez"),
+            QStringLiteral("+34 600"), QStringLiteral("TK-00012"), QStringLiteral("j@x.org"));
+        full.ticket = Ticket { QStringLiteral("t1"), QStringLiteral("VIP Pass"), std::nullopt };
+        QTest::newRow("phone, ticket")
+            << full << QVariant(QStringLiteral("+34 600")) << QVariant(QStringLiteral("VIP Pass"))
+            << QStringLiteral("José Núñez, VIP Pass, TK-00012");
+        TicketRegistrationList emptyPhone = record(
+            QStringLiteral("Ana"), QString(), QStringLiteral("TK-1"), QStringLiteral("ana@x.org"));
+        emptyPhone.authenticationId = QStringLiteral("");
+        emptyPhone.ticket = Ticket { QStringLiteral("t1"), std::nullopt, std::nullopt };
+        QTest::newRow("empty phone: e-mail; untitled ticket: no label")
+            << emptyPhone << QVariant(QStringLiteral("ana@x.org")) << QVariant()
+            << QStringLiteral("Ana, TK-1");
+        TicketRegistrationList emptyEmail
+            = record(QStringLiteral("Cy"), std::nullopt, std::nullopt);
+        emptyEmail.emailId = QStringLiteral("");
+        QTest::newRow("no phone, empty e-mail: an empty line")
+            << emptyEmail << QVariant(QStringLiteral("")) << QVariant() << QStringLiteral("Cy");
+        QTest::newRow("nothing: no line")
+            << record(QStringLiteral("Bo"), std::nullopt, std::nullopt) << QVariant() << QVariant()
+            << QStringLiteral("Bo");
+    }
+
+    void model_cardTexts()
+    {
+        QFETCH(TicketRegistrationList, record);
+        QFETCH(QVariant, secondLine);
+        QFETCH(QVariant, ticketTitle);
+        QFETCH(QString, accessibleName);
+        TicketSearchModel model(0ms);
+        model.setText(*record.fullName, { record });
+        QTRY_COMPARE(model.rowCount(), 1);
+        const QModelIndex index = model.index(0);
+        QCOMPARE(index.data(TicketSearchModel::SecondLineRole), secondLine);
+        QCOMPARE(index.data(TicketSearchModel::TicketTitleRole), ticketTitle);
+        QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), accessibleName);
     }
 };
 
