@@ -42,9 +42,11 @@ BadgeDisplayScreen::BadgeDisplayScreen(
     auto *panelArea = new QWidget(row);
     auto *panelLayout = new QHBoxLayout(panelArea);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(
-        new PrintButtons(m_registration, registry.get<PrinterProvider>(), panelArea), 0,
-        Qt::AlignLeft | Qt::AlignTop);
+    auto *printButtons
+        = new PrintButtons(m_registration, registry.get<PrinterProvider>(), panelArea);
+    panelLayout->addWidget(printButtons, 0, Qt::AlignLeft | Qt::AlignTop);
+    // The page opens ready to print: Space on "Print Badge".
+    setFocusProxy(printButtons);
     rowLayout->addWidget(panelArea, 1, Qt::AlignTop);
 
     // A small window scrolls rather than squeezing the fixed-size card.

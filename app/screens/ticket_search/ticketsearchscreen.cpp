@@ -105,6 +105,8 @@ TicketSearchScreen::TicketSearchScreen(
         if (Navigator *navigator = Navigator::of(this))
             navigator->pop();
     });
+    // The navigator focuses a page it shows: the desk types at once.
+    setFocusProxy(m_field);
     connect(m_field, &QLineEdit::textChanged, this, &TicketSearchScreen::onSearchChanged);
     connect(m_clear, &QToolButton::clicked, this, [this] {
         m_field->clear();
@@ -193,12 +195,6 @@ void TicketSearchScreen::openResult(int row)
     qCDebug(lcApp).noquote() << QStringLiteral("Selected ticket: ") + orNull(record.fullName);
     if (Navigator *navigator = Navigator::of(this))
         navigator->push(new BadgeDisplayScreen(m_registry, record));
-}
-
-void TicketSearchScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    m_field->setFocus();
 }
 
 bool TicketSearchScreen::eventFilter(QObject *watched, QEvent *event)

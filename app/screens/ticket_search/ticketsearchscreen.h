@@ -34,7 +34,6 @@ public:
     const TicketSearchModel &model() const { return m_model; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -26,6 +26,7 @@ PrintButtons::PrintButtons(
         = new ActionButton(tr("Print Badge"), tr("Print complete badge with all details"),
             Icons::Kind::Printer, ActionButton::Style::Primary, this);
     printBadge->setObjectName(QStringLiteral("printBadgeButton"));
+    setFocusProxy(printBadge);
     auto *printQr = new ActionButton(tr("Print QR Only"), tr("Print just the QR code"),
         Icons::Kind::Qr, ActionButton::Style::Secondary, this);
     printQr->setObjectName(QStringLiteral("printQrOnlyButton"));

@@ -1,0 +1,201 @@
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/database/databaseservice.h"
+#include "app/myapp.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/badge_display/badgedisplayscreen.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/ticket_search/ticketsearchscreen.h"
+#include "app/screens/ticket_search/widgets/searchstatusview.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+
+// The search screen of a desk signed in to the demo event, against the demo backend.
+class TicketSearchScreenTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<tools::DemoBackend> m_backend;
+    std::unique_ptr<MyApp> m_app;
+    TicketSearchScreen *m_screen = nullptr;
+
+    TicketRegistrationProvider &registrations() const
+    {
+        return m_app->registry().get<TicketRegistrationProvider>();
+    }
+
+    void openSearch(bool loaded = true, std::chrono::milliseconds wait = 1ms)
+    {
+        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        m_app->resize(1024, 640);
+        m_app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        if (loaded) {
+            awaitTask(registrations().fetchTicketRegistrationData({}));
+            awaitTask(registrations().fetchParticipantList({}));
+            QVERIFY(registrations().registrationList().has_value());
+        }
+        m_screen = new TicketSearchScreen(m_app->registry(), wait);
+        m_app->navigator().push(m_screen);
+        QTRY_VERIFY(m_screen->isVisible());
+    }
+
+    template<class T> T *find(const char *name) const
+    {
+        return m_screen->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    QLineEdit *field() const { return find<QLineEdit>("searchLineEdit"); }
+    QString statusTitle() const { return find<QLabel>("statusTitleLabel")->text(); }
+    QString statusHint() const { return find<QLabel>("statusHintLabel")->text(); }
+    // The registration at `position` of the loaded list.
+    const TicketRegistrationList &registrationAt(qsizetype position) const
+    {
+        return registrations().registrationList()->at(position);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(DatabaseService::defaultPath());
+        awaitTask(DatabaseService::instance().initialize());
+    }
+
+    void init()
+    {
+        m_backend = std::make_unique<tools::DemoBackend>();
+        QVERIFY(m_backend->listen() != 0);
+        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        GetServiceUtils::setTimeouts({});
+        setCurrentEventId(m_backend->event().id);
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_backend.reset();
+    }
+
+    void opening_focusesTheFieldAndAsksForTerms()
+    {
+        openSearch();
+        QTRY_VERIFY(field()->hasFocus());
+        QCOMPARE(statusTitle(), QStringLiteral("Enter search terms to find tickets"));
+        QCOMPARE(statusHint(), QStringLiteral("Search by name, phone, or ticket number"));
+        QVERIFY(!find<QToolButton>("clearButton")->isVisible());
+    }
+
+    void withoutData_saysSoWhateverIsTyped()
+    {
+        openSearch(false);
+        QTest::keyClicks(field(), QStringLiteral("ana"));
+        QCOMPARE(statusTitle(), QStringLiteral("No registration data available"));
+        QCOMPARE(statusHint(), QStringLiteral("Please ensure data is loaded before searching"));
+        registrations().setDataLoading(true);
+        QCOMPARE(statusTitle(), QStringLiteral("Loading registration data..."));
+    }
+
+    void states_followTheTypingAndTheSearch()
+    {
+        openSearch(true, 50ms);
+        QTest::keyClicks(field(), QStringLiteral("   "));
+        QCOMPARE(statusTitle(), QStringLiteral("Enter search terms to find tickets"));
+        QVERIFY(!find<QToolButton>("clearButton")->isVisible());
+
+        QTest::keyClicks(field(), QStringLiteral("zzqx"));
+        QCOMPARE(statusTitle(), QStringLiteral("Searching..."));
+        QVERIFY(find<QToolButton>("clearButton")->isVisible());
+        QTRY_COMPARE(statusTitle(), QStringLiteral("No results found for \"zzqx\""));
+        QCOMPARE(statusHint(), QStringLiteral("Try different search terms"));
+
+        registrations().setDataLoading(true);
+        QCOMPARE(statusTitle(), QStringLiteral("Loading registration data..."));
+        registrations().setDataLoading(false);
+
+        find<QToolButton>("clearButton")->click();
+        QCOMPARE(field()->text(), QString());
+        QCOMPARE(statusTitle(), QStringLiteral("Enter search terms to find tickets"));
+    }
+
+    void countLine_data()
+    {
+        QTest::addColumn<bool>("one");
+        QTest::newRow("one") << true;
+        QTest::newRow("several") << false;
+    }
+
+    void countLine()
+    {
+        QFETCH(bool, one);
+        openSearch();
+        const TicketRegistrationList &guest = registrationAt(7);
+        const QString text = one ? *guest.formattedTicketNumber : QStringLiteral("tkt-0000");
+        QTest::keyClicks(field(), text);
+        auto *list = find<QListView>("resultsListView");
+        QTRY_VERIFY(list->isVisible());
+        const int rows = list->model()->rowCount();
+        QCOMPARE(find<QLabel>("resultCountLabel")->text(),
+            one ? QStringLiteral("1 result found") : QStringLiteral("%1 results found").arg(rows));
+        QVERIFY(one ? rows == 1 : rows > 1);
+    }
+
+    void keyboard_typeDownReturn_opensTheBadgeAndEscapeComesBack()
+    {
+        openSearch();
+        const TicketRegistrationList guest = registrationAt(42);
+        QTest::keyClicks(field(), *guest.authenticationId);
+        auto *list = find<QListView>("resultsListView");
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(field(), Qt::Key_Down);
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->currentIndex().data(Qt::AccessibleTextRole).toString(),
+            TicketSearchModel::accessibleName(guest));
+        QTest::keyClick(list, Qt::Key_Return);
+
+        auto *badge = qobject_cast<BadgeDisplayScreen *>(m_app->navigator().top());
+        QVERIFY(badge);
+        QCOMPARE(badge->registration().id, guest.id);
+        QTest::keyClick(badge, Qt::Key_Escape);
+        QCOMPARE(m_app->navigator().top(), m_screen);
+    }
+
+    void click_opensTheBadgeOfThatCard()
+    {
+        openSearch();
+        const TicketRegistrationList guest = registrationAt(3);
+        QTest::keyClicks(field(), *guest.formattedTicketNumber);
+        auto *list = find<QListView>("resultsListView");
+        QTRY_VERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+            list->visualRect(list->model()->index(0, 0)).center());
+        auto *badge = qobject_cast<BadgeDisplayScreen *>(m_app->navigator().top());
+        QVERIFY(badge);
+        QCOMPARE(badge->registration().id, guest.id);
+    }
+};
+
+QTEST_MAIN(TicketSearchScreenTest)
+#include "tst_ticketsearchscreen.moc"
