@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace testsupport {
 
@@ -37,6 +38,10 @@ public:
     int connectDelayMs = 0;
     int statusCalls = 0;
     std::optional<QString> connected;
+    // Each queue a connect named, and each label printed with the queue it went to.
+    QStringList connects;
+    QList<std::pair<QString, QString>> printed;
+    bool printAnswer = true;
 
 private:
     void answer(const kavrin::engine::MethodCall &call, const kavrin::engine::MethodResult &result)
@@ -57,11 +62,21 @@ private:
         } else if (m == QLatin1String("connectToPrinter")) {
             const QString name
                 = call.arguments.toMap().value(QStringLiteral("printerName")).toString();
+            connects.append(name);
             QTimer::singleShot(connectDelayMs, m_channel.get(), [this, name, result] {
                 if (connectAnswer)
                     connected = name;
                 result.success(connectAnswer);
             });
+        } else if (m == QLatin1String("printZPL")) {
+            // As the plug-in does: a label goes to the connected queue, or nowhere.
+            if (!connected) {
+                result.error(QStringLiteral("NO_PRINTER"), QStringLiteral("No printer connected"));
+                return;
+            }
+            printed.append({ *connected,
+                call.arguments.toMap().value(QStringLiteral("zplCommands")).toString() });
+            result.success(printAnswer);
         } else {
             result.notImplemented();
         }
