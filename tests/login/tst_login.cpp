@@ -16,6 +16,7 @@
 #include "app/screens/login/loginscreen.h"
 #include "tools/demobackend/demobackend.h"
 
+#include "support/accessiblenames.h"
 #include "support/awaittask.h"
 
 #include <QDialog>
@@ -114,6 +115,12 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, message);
         QCOMPARE(AuthProvider::validateCode(value).value_or(QString()), message);
+    }
+
+    void everyButton_hasANameForAssistiveTechnology()
+    {
+        openLogin();
+        QCOMPARE(testsupport::unnamedButtons(m_app->navigator().top()), QStringList());
     }
 
     void emptyField_showsTheMessageAndSendsNothing()

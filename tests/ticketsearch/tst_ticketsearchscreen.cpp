@@ -10,6 +10,7 @@
 #include "app/screens/ticket_search/widgets/searchstatusview.h"
 #include "tools/demobackend/demobackend.h"
 
+#include "support/accessiblenames.h"
 #include "support/awaittask.h"
 
 #include <QFile>
@@ -178,6 +179,8 @@ private Q_SLOTS:
         auto *badge = qobject_cast<BadgeDisplayScreen *>(m_app->navigator().top());
         QVERIFY(badge);
         QCOMPARE(badge->registration().id, guest.id);
+        QCOMPARE(testsupport::unnamedButtons(m_screen), QStringList());
+        QCOMPARE(testsupport::unnamedButtons(badge), QStringList());
         QTest::keyClick(badge, Qt::Key_Escape);
         QCOMPARE(m_app->navigator().top(), m_screen);
     }

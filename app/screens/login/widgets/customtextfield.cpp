@@ -2,8 +2,10 @@
 
 #include "app/core/constants/colorclass.h"
 #include "app/screens/common/icons.h"
+#include "app/screens/common/styledlabel.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -35,7 +37,13 @@ CustomTextField::CustomTextField(const QString &label, const QString &hint, QWid
     QFont editFont = m_edit->font();
     editFont.setPixelSize(16);
     m_edit->setFont(editFont);
-    m_edit->addAction(Icons::icon(Icons::Kind::Lock, IconGrey, 20), QLineEdit::LeadingPosition);
+    // The lock only decorates the field: an action there would be announced as a nameless button.
+    auto *lock = iconLabel(Icons::Kind::Lock, IconGrey, 20, m_edit);
+    auto *inside = new QHBoxLayout(m_edit);
+    inside->setContentsMargins(10, 0, 0, 0);
+    inside->addWidget(lock);
+    inside->addStretch(1);
+    m_edit->setTextMargins(28, 0, 0, 0);
     m_toggle->setObjectName(QStringLiteral("obscureToggleAction"));
     m_edit->addAction(m_toggle, QLineEdit::TrailingPosition);
     connect(m_toggle, &QAction::triggered, this, &CustomTextField::toggleObscureRequested);
