@@ -19,7 +19,9 @@ QImage QrCodeImage::render(const QString &payload, int side)
         &QRcode_free);
     if (!code || side <= 0)
         return {};
-    constexpr int QuietZone = 4;
+    // Two modules of white inside the image; the white panel around it completes the quiet
+    // zone, so the code itself can be drawn larger.
+    constexpr int QuietZone = 2;
     const int modules = code->width + 2 * QuietZone;
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -8,7 +8,7 @@
 namespace kavrin::app {
 
 // A QR code drawn by libqrencode: error correction M, the smallest version that holds the
-// payload, black modules on white with the standard four-module quiet zone.
+// payload, black modules on white with a two-module margin.
 class KAVRIN_APP_EXPORT QrCodeImage
 {
 public:
