@@ -1,0 +1,139 @@
+#include "app/provider/qrscannermodel.h"
+
+#include "app/core/utils/applog.h"
+#include "app/core/utils/kavrinservice.h"
+#include "app/provider/printerprovider.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <qcoro/qcorotimer.h>
+
+namespace kavrin::app {
+
+QRScannerModel::QRScannerModel(RegistrationSource registrations, PrinterProvider &printers,
+    std::chrono::milliseconds pause, QObject *parent)
+    : ChangeNotifier(parent)
+    , m_registrations(std::move(registrations))
+    , m_printers(printers)
+    , m_pause(pause)
+{ }
+
+QRScannerModel::~QRScannerModel() = default;
+
+void QRScannerModel::setLocked(bool locked)
+{
+    m_scanningEnabled = !locked;
+    m_processing = locked;
+    notifyListeners();
+}
+
+QCoro::Task<> QRScannerModel::onDetection(QString text)
+{
+    if (!m_scanningEnabled || m_processing || text.isNull())
+        co_return;
+    co_await submitManually(std::move(text));
+}
+
+QCoro::Task<> QRScannerModel::submitManually(QString text)
+{
+    const QPointer<QRScannerModel> self(this);
+    setLocked(true);
+    co_await processScannedData(std::move(text));
+    if (!self)
+        co_return;
+    co_await QCoro::sleepFor(m_pause);
+    if (self)
+        self->setLocked(false);
+}
+
+void QRScannerModel::tryAgain()
+{
+    setLocked(false);
+}
+
+void QRScannerModel::enableScanning()
+{
+    m_scanningEnabled = true;
+    notifyListeners();
+}
+
+void QRScannerModel::fail(const QString &title, const QString &message)
+{
+    Q_EMIT soundRequested(Sound::Error);
+    Q_EMIT errorDialogRequested(title, message);
+}
+
+QCoro::Task<bool> QRScannerModel::processScannedData(QString text)
+{
+    const std::optional<QString> ticketId = extractTicketId(text);
+    if (!ticketId) {
+        fail(QStringLiteral("Invalid QR Code"),
+            QStringLiteral("The scanned QR code does not contain a valid ticket ID."));
+        co_return false;
+    }
+    co_return co_await findRegistration(*ticketId);
+}
+
+QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
+{
+    const QPointer<QRScannerModel> self(this);
+    const std::optional<Registrations> list = m_registrations();
+    if (!list) {
+        fail(QStringLiteral("No Data Available"),
+            QStringLiteral("Registration data is not loaded. Please try again."));
+        co_return false;
+    }
+    const auto found = std::find_if(list->cbegin(), list->cend(),
+        [&ticketId](const TicketRegistrationList &r) { return r.id == ticketId; });
+    if (found == list->cend()) {
+        fail(QStringLiteral("Ticket Not Found"),
+            QStringLiteral("No registration found for ticket ID: ") + ticketId);
+        co_return false;
+    }
+    qCDebug(lcApp).noquote() << QStringLiteral("Scanned user: ") + orNull(found->fullName)
+            + QLatin1Char(' ') + QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+    const bool printed = co_await KavrinService::instantBadgePrinter(*found, m_printers, m_context);
+    if (printed && self)
+        Q_EMIT self->soundRequested(Sound::Success);
+    co_return printed;
+}
+
+std::optional<QString> QRScannerModel::extractTicketId(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('{'))) {
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+        const QJsonObject object = document.object();
+        if (document.isObject()
+            && (object.contains(QLatin1String("id")) || object.contains(QLatin1String("_id")))) {
+            const QJsonValue id = object.value(QLatin1String("id"));
+            const QJsonValue value
+                = !id.isNull() && !id.isUndefined() ? id : object.value(QLatin1String("_id"));
+            if (value.isString())
+                return value.toString();
+            if (value.isNull() || value.isUndefined())
+                return std::nullopt;
+            // A number or anything else: the code is read as a link or plain text.
+        }
+    }
+    if (text.contains(QLatin1Char('?'))) {
+        const QUrl url(text, QUrl::StrictMode);
+        if (url.isValid()) {
+            const QUrlQuery query(url);
+            if (query.hasQueryItem(QStringLiteral("id")))
+                return query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+            if (query.hasQueryItem(QStringLiteral("ticketId")))
+                return query.queryItemValue(QStringLiteral("ticketId"), QUrl::FullyDecoded);
+            return std::nullopt;
+        }
+    }
+    if (!text.isEmpty() && text.size() < 50)
+        return text;
+    return std::nullopt;
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,230 @@
+#include "app/core/utils/handheldscanbuffer.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/qrscannermodel.h"
+
+#include "support/awaittask.h"
+#include "support/fakeprinterhost.h"
+#include "support/recordingcontext.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+
+namespace {
+
+TicketRegistrationList registration(const QString &id, const QString &name)
+{
+    TicketRegistrationList r;
+    r.id = id;
+    r.fullName = name;
+    return r;
+}
+
+const QString FortyNine = QString(49, QLatin1Char('x'));
+
+} // namespace
+
+// What a scanned code does, without a camera or a widget.
+class ScannerModelTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::FakePrinterHost> m_host;
+    std::optional<QList<TicketRegistrationList>> m_list;
+    std::unique_ptr<PrinterProvider> m_printers;
+    std::unique_ptr<QRScannerModel> m_model;
+    std::shared_ptr<testsupport::RecordingContext> m_context;
+
+    QStringList titles(const QSignalSpy &dialogs) const
+    {
+        QStringList all;
+        for (const QList<QVariant> &dialog : dialogs)
+            all.append(dialog.first().toString());
+        return all;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_host = std::make_unique<testsupport::FakePrinterHost>();
+        m_list = QList<TicketRegistrationList> { registration(
+                                                     QStringLiteral("r1"), QStringLiteral("Ana")),
+            registration(FortyNine, QStringLiteral("Long")),
+            registration(QStringLiteral("65f1c0de0000002a"), QStringLiteral("Bo")) };
+        m_printers = std::make_unique<PrinterProvider>();
+        setDefaultPrinterName(std::nullopt);
+        setPrinterSetupSaved(false);
+        m_model = std::make_unique<QRScannerModel>([this] { return m_list; }, *m_printers, 40ms);
+        m_context = std::make_shared<testsupport::RecordingContext>();
+        m_model->setContext(m_context);
+    }
+
+    void extractTicketId_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<QString>>("id");
+        const auto some = [](const QString &id) { return std::optional<QString>(id); };
+        QTest::newRow("json id") << QStringLiteral(R"({"id":"r1","_id":"r2"})")
+                                 << some(QStringLiteral("r1"));
+        QTest::newRow("json _id") << QStringLiteral(R"({"_id":"r2"})")
+                                  << some(QStringLiteral("r2"));
+        QTest::newRow("json id null, _id")
+            << QStringLiteral(R"({"id":null,"_id":"r2"})") << some(QStringLiteral("r2"));
+        QTest::newRow("json id null only")
+            << QStringLiteral(R"({"id":null})") << std::optional<QString>();
+        QTest::newRow("json id a number: plain text")
+            << QStringLiteral(R"({"id":12})") << some(QStringLiteral(R"({"id":12})"));
+        QTest::newRow("json ticketId is no key") << QStringLiteral(R"({"ticketId":"r1"})")
+                                                 << some(QStringLiteral(R"({"ticketId":"r1"})"));
+        QTest::newRow("link id") << QStringLiteral("https://tickets.example/t?id=r1")
+                                 << some(QStringLiteral("r1"));
+        QTest::newRow("link ticketId") << QStringLiteral("https://tickets.example/t?ticketId=r2")
+                                       << some(QStringLiteral("r2"));
+        QTest::newRow("link both") << QStringLiteral("https://tickets.example/t?ticketId=r2&id=r1")
+                                   << some(QStringLiteral("r1"));
+        QTest::newRow("link neither")
+            << QStringLiteral("https://tickets.example/t?x=1") << std::optional<QString>();
+        QTest::newRow("question mark, no link")
+            << QStringLiteral("who am i ?") << some(QStringLiteral("who am i ?"));
+        QTest::newRow("49 characters") << FortyNine << some(FortyNine);
+        QTest::newRow("50 characters") << QString(50, QLatin1Char('x')) << std::optional<QString>();
+        QTest::newRow("spaces kept") << QStringLiteral(" r1 ") << some(QStringLiteral(" r1 "));
+        QTest::newRow("empty") << QString() << std::optional<QString>();
+    }
+
+    void extractTicketId()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<QString>, id);
+        QCOMPARE(QRScannerModel::extractTicketId(text), id);
+    }
+
+    void lookup_isExactAndCaseSensitive_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("exact") << QStringLiteral("65f1c0de0000002a") << QString();
+        QTest::newRow("49 characters") << FortyNine << QString();
+        QTest::newRow("other case")
+            << QStringLiteral("65F1C0DE0000002A") << QStringLiteral("Ticket Not Found");
+        QTest::newRow("space around")
+            << QStringLiteral(" r1") << QStringLiteral("Ticket Not Found");
+        QTest::newRow("50 characters")
+            << QString(50, QLatin1Char('x')) << QStringLiteral("Invalid QR Code");
+    }
+
+    void lookup_isExactAndCaseSensitive()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, dialog);
+        m_host->connected = QStringLiteral("Desk");
+        m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        QSignalSpy dialogs(m_model.get(), &QRScannerModel::errorDialogRequested);
+        QSignalSpy sounds(m_model.get(), &QRScannerModel::soundRequested);
+        const bool printed = awaitTask(m_model->processScannedData(code));
+        QCOMPARE(printed, dialog.isEmpty());
+        QCOMPARE(titles(dialogs), dialog.isEmpty() ? QStringList() : QStringList { dialog });
+        QCOMPARE(sounds.size(), 1);
+        QCOMPARE(sounds.first().first().value<QRScannerModel::Sound>(),
+            dialog.isEmpty() ? QRScannerModel::Sound::Success : QRScannerModel::Sound::Error);
+        QCOMPARE(m_host->printed.size(), dialog.isEmpty() ? 1 : 0);
+    }
+
+    void lookup_withoutData_orAnEmptyList()
+    {
+        QSignalSpy dialogs(m_model.get(), &QRScannerModel::errorDialogRequested);
+        m_list.reset();
+        awaitTask(m_model->processScannedData(QStringLiteral("r1")));
+        m_list = QList<TicketRegistrationList>();
+        awaitTask(m_model->processScannedData(QStringLiteral("r1")));
+        QCOMPARE(titles(dialogs),
+            (QStringList {
+                QStringLiteral("No Data Available"), QStringLiteral("Ticket Not Found") }));
+        QCOMPARE(dialogs.at(1).at(1).toString(),
+            QStringLiteral("No registration found for ticket ID: r1"));
+    }
+
+    void withoutSetup_printsNothingAndPlaysNothing()
+    {
+        QSignalSpy sounds(m_model.get(), &QRScannerModel::soundRequested);
+        QVERIFY(!awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        QVERIFY(sounds.isEmpty());
+        QVERIFY(m_host->printed.isEmpty());
+        QCOMPARE(m_context->messages,
+            QStringList {
+                QStringLiteral("No printer setup. Please setup a default printer first.") });
+    }
+
+    void lock_dropsCodesUntilThePauseEnds()
+    {
+        m_host->connected = QStringLiteral("Desk");
+        m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        auto first = m_model->onDetection(QStringLiteral("r1"));
+        QVERIFY(m_model->isProcessing());
+        QVERIFY(!m_model->isScanningEnabled());
+        // The same code, still in front of the camera.
+        for (int i = 0; i < 5; ++i)
+            awaitTask(m_model->onDetection(QStringLiteral("r1")));
+        awaitTask(std::move(first));
+        QVERIFY(!m_model->isProcessing());
+        QCOMPARE(m_host->printed.size(), 1);
+        awaitTask(m_model->onDetection(QStringLiteral("r1")));
+        QCOMPARE(m_host->printed.size(), 2);
+    }
+
+    void tryAgain_endsTheLockAtOnce()
+    {
+        QSignalSpy dialogs(m_model.get(), &QRScannerModel::errorDialogRequested);
+        auto scan = m_model->onDetection(QStringLiteral("nobody"));
+        QTRY_COMPARE(dialogs.size(), 1);
+        QVERIFY(m_model->isProcessing());
+        m_model->tryAgain();
+        QVERIFY(!m_model->isProcessing());
+        QVERIFY(m_model->isScanningEnabled());
+        awaitTask(m_model->onDetection(QStringLiteral("nobody either")));
+        QCOMPARE(dialogs.size(), 2);
+        awaitTask(std::move(scan));
+    }
+
+    void handheldBuffer_tellsAScannerFromAPerson_data()
+    {
+        QTest::addColumn<QList<qint64>>("times");
+        QTest::addColumn<qint64>("returnAt");
+        QTest::addColumn<bool>("scanned");
+        QTest::newRow("burst") << QList<qint64> { 0, 8, 15, 22, 30 } << qint64(38) << true;
+        QTest::newRow("slow typist")
+            << QList<qint64> { 0, 180, 350, 520, 700 } << qint64(850) << false;
+        QTest::newRow("burst, late Return") << QList<qint64> { 0, 8, 15 } << qint64(400) << false;
+        QTest::newRow("one key") << QList<qint64> { 0 } << qint64(5) << false;
+    }
+
+    void handheldBuffer_tellsAScannerFromAPerson()
+    {
+        QFETCH(QList<qint64>, times);
+        QFETCH(qint64, returnAt);
+        QFETCH(bool, scanned);
+        HandheldScanBuffer buffer;
+        QString typed;
+        for (int i = 0; i < times.size(); ++i) {
+            const QString key = QString(QLatin1Char(char('a' + i)));
+            typed += key;
+            buffer.type(key, times[i]);
+        }
+        QCOMPARE(buffer.finish(returnAt), scanned ? std::optional<QString>(typed) : std::nullopt);
+    }
+
+    void handheldBuffer_aPauseStartsANewBurst()
+    {
+        HandheldScanBuffer buffer;
+        buffer.type(QStringLiteral("x"), 0);
+        buffer.type(QStringLiteral("r"), 500);
+        buffer.type(QStringLiteral("1"), 510);
+        QCOMPARE(buffer.finish(520), QStringLiteral("r1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScannerModelTest)
+#include "tst_scannermodel.moc"
