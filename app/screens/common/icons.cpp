@@ -213,6 +213,46 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
         p.setBrush(color);
         p.drawRect(QRectF(13.5, 13.5, 3.5, 3.5));
         return;
+    case Icons::Kind::Flash:
+    case Icons::Kind::FlashOff: {
+        QPolygonF bolt { QPointF(13.5, 2.5), QPointF(5.5, 13.5), QPointF(11.5, 13.5),
+            QPointF(10.5, 21.5), QPointF(18.5, 10.5), QPointF(12.5, 10.5) };
+        if (kind == Icons::Kind::Flash)
+            p.setBrush(color);
+        p.drawPolygon(bolt);
+        if (kind == Icons::Kind::FlashOff)
+            p.drawLine(QPointF(4, 4), QPointF(20, 20));
+        return;
+    }
+    case Icons::Kind::Camera:
+    case Icons::Kind::CameraSwitch: {
+        QPainterPath body;
+        body.moveTo(3, 8);
+        body.lineTo(7.5, 8);
+        body.lineTo(9, 5.5);
+        body.lineTo(15, 5.5);
+        body.lineTo(16.5, 8);
+        body.lineTo(21, 8);
+        body.lineTo(21, 19);
+        body.lineTo(3, 19);
+        body.closeSubpath();
+        p.drawPath(body);
+        if (kind == Icons::Kind::Camera) {
+            p.drawEllipse(QPointF(12, 13.5), 3.3, 3.3);
+        } else {
+            p.drawArc(QRectF(8.5, 10, 7, 7), 30 * 16, 150 * 16);
+            p.drawArc(QRectF(8.5, 10, 7, 7), 210 * 16, 150 * 16);
+            p.drawLine(QPointF(15, 11.2), QPointF(15.6, 13.3));
+            p.drawLine(QPointF(9, 15.8), QPointF(8.4, 13.7));
+        }
+        return;
+    }
+    case Icons::Kind::Error:
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        p.drawLine(QPointF(12, 7.5), QPointF(12, 13));
+        p.setBrush(color);
+        p.drawEllipse(QPointF(12, 16.5), 0.6, 0.6);
+        return;
     }
 }
 

@@ -39,7 +39,12 @@ public:
         Calendar,
         Business,
         Ticket,
-        Event
+        Event,
+        Flash,
+        FlashOff,
+        Camera,
+        CameraSwitch,
+        Error
     };
     static QIcon icon(Kind kind, const QColor &color, int size = 24);
 };

@@ -1,5 +1,6 @@
 #include "app/screens/common/overlaydialog.h"
 
+#include "app/core/constants/colorclass.h"
 #include "app/screens/common/theme.h"
 
 #include <QFrame>
@@ -78,6 +79,29 @@ void OverlayDialog::fitBody()
         chrome += m_cardLayout->spacing() + m_actions->sizeHint().height();
     const int wanted = m_scroll->widget() ? m_scroll->widget()->sizeHint().height() : 0;
     m_scroll->setMinimumHeight(qMax(0, qMin(wanted, m_card->maximumHeight() - chrome)));
+}
+
+void OverlayDialog::useStandardStyle()
+{
+    using C = ColorClass;
+    m_card->setObjectName(QStringLiteral("overlayCard"));
+    m_card->setStyleSheet(
+        QStringLiteral(
+            "QFrame#overlayCard { background: white; border-radius: 20px; }"
+            "QFrame#overlayCard QLabel { background: transparent; color: %1; }"
+            "QPushButton { border-radius: 10px; padding: 10px 18px; font-weight: 600; }"
+            "QPushButton#primaryButton { border: none; background: %2; color: white; }"
+            "QPushButton#primaryButton:hover { background: %3; }"
+            "QPushButton#primaryButton:disabled { background: %4; color: %5; }"
+            "QPushButton#secondaryButton { border: 1px solid %6; background: white; color: %1; }"
+            "QPushButton#secondaryButton:hover { background: %7; }"
+            "QPushButton:focus { outline: 2px solid %2; }"
+            "QLineEdit { border: 1px solid %6; border-radius: 10px; padding: 10px 12px;"
+            " background: white; color: %1; }"
+            "QLineEdit:focus { border: 2px solid %2; padding: 9px 11px; }")
+            .arg(C::css(C::textMain), C::css(C::primaryBase), C::css(C::primaryHover),
+                C::css(C::strokeSoft), C::css(C::textSoft), C::css(C::strokeMain),
+                C::css(C::surfaceSoft)));
 }
 
 void OverlayDialog::fitToWindow()

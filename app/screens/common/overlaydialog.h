@@ -30,6 +30,9 @@ protected:
     void setActions(QWidget *actions);
     // After the body or the actions changed what they show.
     void fitBody();
+    // The plain look: a white card, dark text, "primaryButton" filled, "secondaryButton"
+    // outlined, line edits with a border.
+    void useStandardStyle();
 
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -7,7 +7,6 @@
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
-#include "app/screens/common/placeholderpage.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/logoutdialog.h"
 #include "app/screens/home_screen/widgets/datastatus.h"
@@ -17,6 +16,7 @@
 #include "app/screens/home_screen/widgets/mainactionbuttons.h"
 #include "app/screens/home_screen/widgets/secondaryactions.h"
 #include "app/screens/login/loginscreen.h"
+#include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 
 #include <QDialogButtonBox>
@@ -29,21 +29,6 @@ namespace kavrin::app {
 namespace {
 
 constexpr std::chrono::milliseconds GuardMessageDuration { 4000 };
-
-// A screen that is not built yet: it says what it will be and leads back.
-QWidget *standInPage(const QString &title, const QString &note)
-{
-    auto *page = new PlaceholderPage(title, note);
-    auto *back = new QPushButton(QObject::tr("Back"), page);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setCursor(Qt::PointingHandCursor);
-    back->move(20, 16);
-    QObject::connect(back, &QPushButton::clicked, page, [page] {
-        if (Navigator *navigator = Navigator::of(page))
-            navigator->pop();
-    });
-    return page;
-}
 
 } // namespace
 
@@ -93,11 +78,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     layout->addWidget(new HomeAppBar);
     layout->addWidget(scroll, 1);
 
-    connect(m_cards->scanCard(), &QAbstractButton::clicked, this, [this] {
-        navigateIfLoaded([this] {
-            return standInPage(tr("Scan Ticket"), tr("Scanning a ticket's QR code comes here."));
-        });
-    });
+    connect(m_cards->scanCard(), &QAbstractButton::clicked, this,
+        [this] { navigateIfLoaded([this] { return new QRScannerScreen(m_registry); }); });
     connect(m_cards->searchCard(), &QAbstractButton::clicked, this,
         [this] { navigateIfLoaded([this] { return new TicketSearchScreen(m_registry); }); });
     connect(m_actions->syncItem(), &QAbstractButton::clicked, this, &HomeScreen::syncData);

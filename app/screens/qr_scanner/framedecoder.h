@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QVideoFrame>
+
+#include <memory>
+#include <optional>
+
+namespace kavrin::app {
+
+// Reads QR codes from camera frames off the UI thread. A frame that arrives while the decoder is
+// busy replaces the one waiting, so frames are never queued; the pixels are never copied on the
+// UI thread. Each frame taken also becomes a preview picture of the size asked for.
+class KAVRIN_APP_EXPORT FrameDecoder final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FrameDecoder)
+
+public:
+    explicit FrameDecoder(QObject *parent = nullptr);
+    ~FrameDecoder() override;
+
+    // Callable from any thread, such as the camera's.
+    void submit(const QVideoFrame &frame);
+    // The preview's size, cropped to cover it; an empty size makes no preview.
+    void setPreviewSize(const QSize &size);
+    // How long after a detection the next one is reported at the earliest.
+    void setDetectionInterval(int milliseconds);
+
+    // The first QR code's text in `frame`: straight from the luma plane when the frame has one.
+    static std::optional<QString> decode(const QVideoFrame &frame);
+    // `image` scaled to cover `size` and cropped to it.
+    static QImage cover(const QImage &image, const QSize &size);
+
+Q_SIGNALS:
+    void detected(const QString &text);
+    void previewReady(const QImage &image);
+
+private:
+    struct Shared;
+    static void run(std::shared_ptr<Shared> shared);
+
+    std::shared_ptr<Shared> m_shared;
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,374 @@
+#include "app/screens/qr_scanner/qrscannerscreen.h"
+
+#include "app/core/constants/colorclass.h"
+#include "app/core/utils/applog.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/activityspinner.h"
+#include "app/screens/common/apputils.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/common/styledlabel.h"
+#include "app/screens/qr_scanner/framedecoder.h"
+#include "app/screens/qr_scanner/soundplayer.h"
+#include "app/screens/qr_scanner/widgets/manualentrydialog.h"
+#include "app/screens/qr_scanner/widgets/scanerrordialog.h"
+#include "app/screens/qr_scanner/widgets/scannerappbar.h"
+#include "app/screens/qr_scanner/widgets/scannerpreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QSysInfo>
+#include <QVBoxLayout>
+
+namespace kavrin::app {
+namespace {
+
+QPushButton *button(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(44);
+    return b;
+}
+
+const QString BodyStyle = QStringLiteral(
+    "QWidget#scannerBody { background: %1; }"
+    "QLabel { color: white; background: transparent; }"
+    "QPushButton { border-radius: 10px; padding: 10px 22px; font-weight: 600; }"
+    "QPushButton#retryCameraButton, QPushButton#retryButton { border: none; background: %2;"
+    " color: white; }"
+    "QPushButton#retryCameraButton:hover, QPushButton#retryButton:hover { background: %3; }"
+    "QPushButton#manualEntryButton, QPushButton#goBackButton { border: 1px solid %4;"
+    " background: transparent; color: white; }"
+    "QPushButton#manualEntryButton:hover, QPushButton#goBackButton:hover"
+    " { background: rgba(255, 255, 255, 0.1); }"
+    "QPushButton:focus { outline: 2px solid white; }");
+
+} // namespace
+
+QRScannerScreen::QRScannerScreen(StateRegistry &registry, QWidget *parent)
+    : QRScannerScreen(registry, Options {}, parent)
+{ }
+
+QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidget *parent)
+    : QWidget(parent)
+    , m_options(std::move(options))
+    , m_model([&registry] { return registry.get<TicketRegistrationProvider>().registrationList(); },
+          registry.get<PrinterProvider>(), m_options.pause)
+    , m_decoder(new FrameDecoder(this))
+    , m_sounds(new SoundPlayer(this))
+    , m_handheld(m_options.burstGap)
+{
+    setObjectName(QStringLiteral("qrScannerScreen"));
+    setAccessibleName(tr("Scan Ticket QR Code"));
+    m_clock.start();
+    m_model.setContext(AppUtils::contextOf(this));
+
+    m_appBar = new ScannerAppBar(this);
+    m_body = new QStackedWidget(this);
+    m_body->setObjectName(QStringLiteral("scannerBody"));
+    m_body->setAutoFillBackground(true);
+    m_body->setStyleSheet(BodyStyle.arg(ColorClass::css(ColorClass::textMain),
+        ColorClass::css(ColorClass::primaryBase), ColorClass::css(ColorClass::primaryHover),
+        ColorClass::css(ColorClass::textSoft)));
+    QPalette dark = m_body->palette();
+    dark.setColor(QPalette::Window, QColor::fromRgba(ColorClass::textMain));
+    m_body->setPalette(dark);
+    m_body->addWidget(buildLoadingView());
+    m_body->addWidget(buildErrorView());
+    m_body->addWidget(buildScannerView());
+
+    // Most desks scan with a handheld scanner, which works with or without a camera.
+    auto *hint
+        = styledLabel(tr("A handheld scanner works here too: scan a ticket at any time."), this,
+            { .pixelSize = 13,
+                .color = Qt::white,
+                .alignment = Qt::AlignCenter,
+                .objectName = QStringLiteral("handheldHintLabel") });
+    hint->setAutoFillBackground(true);
+    hint->setPalette(dark);
+    hint->setContentsMargins(0, 10, 0, 12);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(m_body, 1);
+    layout->addWidget(hint);
+
+    connect(m_appBar, &ScannerAppBar::backRequested, this, &QRScannerScreen::goBack);
+    connect(m_appBar, &ScannerAppBar::printerRequested, this,
+        [this] { AppUtils::showPrinterSetupDialog(this); });
+    connect(m_appBar, &ScannerAppBar::refreshRequested, this, [this] { m_model.enableScanning(); });
+    connect(m_appBar, &ScannerAppBar::torchRequested, this, [this] {
+        if (m_camera)
+            m_camera->toggleTorch();
+    });
+    connect(m_appBar, &ScannerAppBar::switchRequested, this, [this] {
+        if (m_camera)
+            m_camera->switchCamera();
+    });
+    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    back->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, this, &QRScannerScreen::goBack);
+
+    connect(m_decoder, &FrameDecoder::detected, this,
+        [this](const QString &text) { m_model.onDetection(text); });
+    connect(m_decoder, &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
+    connect(m_preview, &ScannerPreview::resized, m_decoder, &FrameDecoder::setPreviewSize);
+    connect(&m_model, &QRScannerModel::changed, this, &QRScannerScreen::rebuild);
+    connect(
+        &m_model, &QRScannerModel::errorDialogRequested, this, &QRScannerScreen::showErrorDialog);
+    connect(&m_model, &QRScannerModel::soundRequested, this, [this](QRScannerModel::Sound sound) {
+        if (sound == QRScannerModel::Sound::Success)
+            m_sounds->playSuccess();
+        else
+            m_sounds->playError();
+    });
+    qApp->installEventFilter(this);
+    rebuild();
+    checkPermissionsAndInitialize();
+}
+
+QRScannerScreen::~QRScannerScreen()
+{
+    qApp->removeEventFilter(this);
+}
+
+QWidget *QRScannerScreen::buildLoadingView()
+{
+    m_loadingView = new QWidget;
+    auto *layout = new QVBoxLayout(m_loadingView);
+    layout->addStretch(1);
+    layout->addWidget(new ActivitySpinner(18, Qt::white, m_loadingView), 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    m_loadingLabel = styledLabel(QString(), m_loadingView,
+        { .pixelSize = 15,
+            .alignment = Qt::AlignHCenter,
+            .objectName = QStringLiteral("loadingLabel") });
+    layout->addWidget(m_loadingLabel);
+    layout->addStretch(1);
+    return m_loadingView;
+}
+
+QWidget *QRScannerScreen::buildErrorView()
+{
+    m_errorView = new QWidget;
+    m_errorView->setObjectName(QStringLiteral("cameraErrorView"));
+    auto *layout = new QVBoxLayout(m_errorView);
+    layout->setContentsMargins(32, 24, 32, 24);
+    layout->setSpacing(12);
+    layout->addStretch(1);
+    layout->addWidget(
+        iconLabel(Icons::Kind::Camera, QColor::fromRgba(ColorClass::textSoft), 64, m_errorView), 0,
+        Qt::AlignHCenter);
+    layout->addWidget(styledLabel(tr("Camera Not Available"), m_errorView,
+        { .pixelSize = 22,
+            .weight = QFont::Bold,
+            .alignment = Qt::AlignHCenter,
+            .objectName = QStringLiteral("errorTitleLabel") }));
+    m_errorMessageLabel = styledLabel(QString(), m_errorView,
+        { .pixelSize = 14,
+            .color = QColor::fromRgba(ColorClass::strokeMain),
+            .alignment = Qt::AlignHCenter,
+            .objectName = QStringLiteral("errorMessageLabel") });
+    m_errorMessageLabel->setWordWrap(true);
+    m_errorMessageLabel->setMaximumWidth(520);
+    layout->addWidget(m_errorMessageLabel, 0, Qt::AlignHCenter);
+    layout->addSpacing(12);
+    auto *retry = button(tr("Retry Camera"), QStringLiteral("retryCameraButton"), m_errorView);
+    auto *manual
+        = button(tr("Enter Ticket ID Manually"), QStringLiteral("manualEntryButton"), m_errorView);
+    auto *back = button(tr("Go Back"), QStringLiteral("goBackButton"), m_errorView);
+    for (QPushButton *b : { retry, manual, back }) {
+        b->setMinimumWidth(260);
+        layout->addWidget(b, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch(1);
+    connect(retry, &QPushButton::clicked, this, [this] {
+        m_cameraError = false;
+        m_cameraReady = false;
+        checkPermissionsAndInitialize();
+    });
+    connect(manual, &QPushButton::clicked, this, &QRScannerScreen::showManualInputDialog);
+    connect(back, &QPushButton::clicked, this, &QRScannerScreen::goBack);
+    return m_errorView;
+}
+
+QWidget *QRScannerScreen::buildScannerView()
+{
+    m_scannerView = new QStackedWidget;
+    m_preview = new ScannerPreview(m_scannerView);
+    m_scannerView->addWidget(m_preview);
+
+    m_cameraErrorPanel = new QWidget(m_scannerView);
+    m_cameraErrorPanel->setObjectName(QStringLiteral("cameraErrorPanel"));
+    auto *layout = new QVBoxLayout(m_cameraErrorPanel);
+    layout->setSpacing(12);
+    layout->addStretch(1);
+    layout->addWidget(
+        iconLabel(Icons::Kind::Error, QColor::fromRgba(ColorClass::error), 56, m_cameraErrorPanel),
+        0, Qt::AlignHCenter);
+    layout->addWidget(styledLabel(tr("Camera Error"), m_cameraErrorPanel,
+        { .pixelSize = 20, .weight = QFont::Bold, .alignment = Qt::AlignHCenter }));
+    m_cameraErrorLabel = styledLabel(QString(), m_cameraErrorPanel,
+        { .pixelSize = 14,
+            .alignment = Qt::AlignHCenter,
+            .objectName = QStringLiteral("cameraErrorLabel") });
+    m_cameraErrorLabel->setWordWrap(true);
+    layout->addWidget(m_cameraErrorLabel);
+    auto *retry = button(tr("Retry"), QStringLiteral("retryButton"), m_cameraErrorPanel);
+    layout->addWidget(retry, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    m_scannerView->addWidget(m_cameraErrorPanel);
+    connect(retry, &QPushButton::clicked, this, [this] {
+        m_cameraError = false;
+        m_cameraReady = false;
+        m_runtimeError.reset();
+        rebuild();
+        initializeCamera();
+    });
+    return m_scannerView;
+}
+
+QCoro::Task<> QRScannerScreen::checkPermissionsAndInitialize()
+{
+    m_checking = true;
+    rebuild();
+    qCDebug(lcApp).noquote() << QStringLiteral("Running on ") + QSysInfo::prettyProductName()
+            + QStringLiteral(" - skipping permission check");
+    // The system asks for camera access itself when the camera starts.
+    m_checking = false;
+    rebuild();
+    co_await initializeCamera();
+}
+
+QCoro::Task<> QRScannerScreen::initializeCamera()
+{
+    const QPointer<QRScannerScreen> self(this);
+    m_camera = m_options.camera();
+    CameraSource *camera = m_camera.get();
+    connect(camera, &CameraSource::frameArrived, m_decoder, &FrameDecoder::submit,
+        Qt::DirectConnection);
+    connect(camera, &CameraSource::failed, this, [this](const QString &message) {
+        m_runtimeError = message;
+        rebuild();
+    });
+    connect(camera, &CameraSource::stateChanged, this, &QRScannerScreen::rebuild);
+    const std::optional<QString> failure = co_await camera->start();
+    if (!self || self->m_camera.get() != camera)
+        co_return;
+    if (failure) {
+        self->m_cameraError = true;
+        self->m_errorMessage = *failure;
+    } else {
+        self->m_cameraReady = true;
+        self->m_cameraError = false;
+    }
+    self->rebuild();
+}
+
+void QRScannerScreen::rebuild()
+{
+    if (m_checking) {
+        m_loadingLabel->setText(tr("Checking camera permissions..."));
+        m_body->setCurrentWidget(m_loadingView);
+    } else if (m_cameraError) {
+        m_errorMessageLabel->setText(m_errorMessage.isEmpty()
+                ? tr("Unable to access camera. Please check camera permissions or try again.")
+                : m_errorMessage);
+        m_body->setCurrentWidget(m_errorView);
+    } else if (m_cameraReady) {
+        m_body->setCurrentWidget(m_scannerView);
+    } else {
+        m_loadingLabel->setText(tr("Initializing camera..."));
+        m_body->setCurrentWidget(m_loadingView);
+    }
+    if (m_runtimeError) {
+        m_cameraErrorLabel->setText(
+            m_runtimeError->isEmpty() ? tr("Unknown camera error") : *m_runtimeError);
+        m_scannerView->setCurrentWidget(m_cameraErrorPanel);
+    } else {
+        m_scannerView->setCurrentWidget(m_preview);
+    }
+    m_preview->setPrompt(m_model.isProcessing() ? tr("Processing... Please wait 3 seconds")
+                                                : tr("Position the QR code within the frame"));
+    const bool running = m_cameraReady && !m_cameraError && m_camera;
+    m_appBar->setCameraControls(running, running && m_camera->hasTorch(),
+        running && m_camera->isTorchOn(), running && m_camera->canSwitchCamera(),
+        running && m_camera->isFrontCamera());
+}
+
+void QRScannerScreen::showErrorDialog(const QString &title, const QString &message)
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator || !navigator->isMounted(this))
+        return;
+    // One dialog at a time: a newer code's outcome replaces an older one still shown.
+    if (m_dialog)
+        m_dialog->close();
+    auto *dialog = new ScanErrorDialog(title, message, window());
+    connect(dialog, &ScanErrorDialog::tryAgain, this, [this] { m_model.tryAgain(); });
+    connect(dialog, &ScanErrorDialog::goBack, this, &QRScannerScreen::goBack);
+    m_dialog = dialog;
+    navigator->open(dialog);
+}
+
+void QRScannerScreen::showManualInputDialog()
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    auto *dialog = new ManualEntryDialog(!m_model.isProcessing(), window());
+    connect(dialog, &ManualEntryDialog::submitted, this,
+        [this](const QString &text) { m_model.submitManually(text); });
+    connect(dialog, &ManualEntryDialog::entered, this,
+        [this](const QString &text) { m_model.processScannedData(text); });
+    m_dialog = dialog;
+    navigator->open(dialog);
+}
+
+void QRScannerScreen::goBack()
+{
+    if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)
+        navigator->pop();
+}
+
+bool QRScannerScreen::takesHandheldKeys() const
+{
+    const Navigator *navigator = Navigator::of(this);
+    // Keys typed into a dialog, another page or another window are not a scanner's.
+    return navigator && navigator->top() == this && isVisible()
+        && QApplication::activeWindow() == window() && !QApplication::activeModalWidget();
+}
+
+bool QRScannerScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !takesHandheldKeys())
+        return QWidget::eventFilter(watched, event);
+    // A key reaches the filter again for each parent it is passed on to: only the copy for the
+    // widget it was typed into counts.
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    if (watched != target)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const qint64 now = m_clock.elapsed();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (const std::optional<QString> code = m_handheld.finish(now)) {
+            m_model.onDetection(*code);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    const QString text = key->text();
+    if (!text.isEmpty() && text.at(0).isPrint())
+        m_handheld.type(text, now);
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/app_export.h"
+#include "app/core/utils/handheldscanbuffer.h"
+#include "app/provider/qrscannermodel.h"
+#include "app/screens/qr_scanner/camerasource.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+
+class QLabel;
+class QStackedWidget;
+
+namespace kavrin::app {
+
+class FrameDecoder;
+class ScannerAppBar;
+class ScannerPreview;
+class SoundPlayer;
+class StateRegistry;
+
+// Prints an attendee's badge the moment the ticket's QR code is read: by the camera, by a
+// handheld scanner that types the code, or as typed into the manual entry.
+class KAVRIN_APP_EXPORT QRScannerScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QRScannerScreen)
+
+public:
+    struct Options
+    {
+        std::chrono::milliseconds pause = std::chrono::seconds(3);
+        CameraSourceFactory camera = makeSystemCamera;
+        // The longest gap between two key presses of a handheld scanner's burst.
+        qint64 burstGap = HandheldScanBuffer::DefaultMaxGap;
+    };
+
+    explicit QRScannerScreen(StateRegistry &registry, QWidget *parent = nullptr);
+    QRScannerScreen(StateRegistry &registry, Options options, QWidget *parent = nullptr);
+    ~QRScannerScreen() override;
+
+    QRScannerModel &model() { return m_model; }
+    FrameDecoder &decoder() { return *m_decoder; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildLoadingView();
+    QWidget *buildErrorView();
+    QWidget *buildScannerView();
+    QCoro::Task<> checkPermissionsAndInitialize();
+    QCoro::Task<> initializeCamera();
+    void rebuild();
+    void showErrorDialog(const QString &title, const QString &message);
+    void showManualInputDialog();
+    void goBack();
+    bool takesHandheldKeys() const;
+
+    Options m_options;
+    QRScannerModel m_model;
+    FrameDecoder *m_decoder;
+    SoundPlayer *m_sounds;
+    std::unique_ptr<CameraSource> m_camera;
+    HandheldScanBuffer m_handheld;
+    QElapsedTimer m_clock;
+
+    bool m_checking = true;
+    bool m_cameraReady = false;
+    bool m_cameraError = false;
+    QString m_errorMessage;
+    // The camera failed while running.
+    std::optional<QString> m_runtimeError;
+
+    ScannerAppBar *m_appBar = nullptr;
+    QStackedWidget *m_body = nullptr;
+    QWidget *m_loadingView = nullptr;
+    QLabel *m_loadingLabel = nullptr;
+    QWidget *m_errorView = nullptr;
+    QLabel *m_errorMessageLabel = nullptr;
+    QStackedWidget *m_scannerView = nullptr;
+    ScannerPreview *m_preview = nullptr;
+    QWidget *m_cameraErrorPanel = nullptr;
+    QLabel *m_cameraErrorLabel = nullptr;
+    QPointer<QWidget> m_dialog;
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,49 @@
+#include "app/screens/qr_scanner/soundplayer.h"
+
+#include "app/core/utils/applog.h"
+#include "app/screens/common/assets.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace kavrin::app {
+
+SoundPlayer::SoundPlayer(QObject *parent)
+    : QObject(parent)
+    , m_player(new QMediaPlayer(this))
+    , m_output(new QAudioOutput(this))
+{
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+        [this](QMediaPlayer::Error, const QString &text) {
+            qCDebug(lcApp).noquote() << m_failurePrefix + text;
+        });
+}
+
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::playSuccess()
+{
+    play(QStringLiteral("sounds/success.mp3"), QStringLiteral("Error playing success sound: "));
+}
+
+void SoundPlayer::playError()
+{
+    play(QStringLiteral("sounds/error.mp3"), QStringLiteral("Error playing error sound: "));
+}
+
+void SoundPlayer::play(const QString &relative, const QString &failurePrefix)
+{
+    m_failurePrefix = failurePrefix;
+    const QString path = Assets::path(relative);
+    if (path.isEmpty()) {
+        qCDebug(lcApp).noquote() << failurePrefix + relative + QStringLiteral(" is missing");
+        return;
+    }
+    m_player->stop();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->play();
+}
+
+} // namespace kavrin::app
