@@ -1,0 +1,298 @@
+#include "app/core/utils/appbinding.h"
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/core/utils/kavrinservice.h"
+#include "app/database/databaseservice.h"
+#include "app/myapp.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/badge_display/widgets/qrcodeimage.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/qr_scanner/framedecoder.h"
+#include "app/screens/qr_scanner/qrscannerscreen.h"
+#include "app/screens/qr_scanner/widgets/scanneroverlay.h"
+#include "app/screens/qr_scanner/widgets/scannerpreview.h"
+#include "engine/binarymessenger.h"
+#include "engine/pluginregistry.h"
+#include "host/hostlog.h"
+#include "host/zebraprinterplugin.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/accessiblenames.h"
+#include "support/awaittask.h"
+#include "support/cupsfixture.h"
+#include "support/fakeprinterhost.h"
+#include "support/stillcamera.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+
+using testsupport::frameShowing;
+using testsupport::StillCamera;
+
+class QRScannerScreenTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<tools::DemoBackend> m_backend;
+    std::unique_ptr<testsupport::FakePrinterHost> m_host;
+    std::unique_ptr<MyApp> m_app;
+    QRScannerScreen *m_screen = nullptr;
+    StillCamera *m_camera = nullptr;
+
+    void openScanner(std::optional<QString> cameraFailure = std::nullopt)
+    {
+        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        m_app->resize(1000, 700);
+        m_app->show();
+        m_app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        awaitTask(registrations().fetchTicketRegistrationData({}));
+        QVERIFY(registrations().registrationList().has_value());
+        QRScannerScreen::Options options;
+        options.pause = 60ms;
+        options.burstGap = 40;
+        options.camera = [this, cameraFailure] {
+            auto camera = std::make_unique<StillCamera>(cameraFailure);
+            m_camera = camera.get();
+            return camera;
+        };
+        m_screen = new QRScannerScreen(m_app->registry(), options);
+        m_app->navigator().push(m_screen);
+        QTRY_VERIFY(m_screen->isVisible());
+    }
+
+    TicketRegistrationProvider &registrations() const
+    {
+        return m_app->registry().get<TicketRegistrationProvider>();
+    }
+
+    void saveSetup()
+    {
+        m_host->connected = QStringLiteral("Desk");
+        m_app->registry().get<PrinterProvider>().saveSetup(
+            BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+    }
+
+    template<class T> T *find(const char *name) const
+    {
+        return m_app->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    QWidget *dialog(const char *name) const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    // Keys into whatever has the focus, `gap` milliseconds apart, then Return.
+    void typeCode(const QString &code, int gap)
+    {
+        for (const QChar c : code) {
+            QWidget *target
+                = QApplication::focusWidget() ? QApplication::focusWidget() : m_app.get();
+            QTest::keyClick(target, c.toLatin1());
+            QTest::qWait(gap);
+        }
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_app.get();
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    QString id(qsizetype position) const
+    {
+        return *registrations().registrationList()->at(position).id;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(DatabaseService::defaultPath());
+        awaitTask(DatabaseService::instance().initialize());
+        host::HostLog::setSink([](const QString &) {});
+    }
+
+    void init()
+    {
+        m_backend = std::make_unique<tools::DemoBackend>();
+        QVERIFY(m_backend->listen() != 0);
+        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        GetServiceUtils::setTimeouts({});
+        setCurrentEventId(m_backend->event().id);
+        m_host = std::make_unique<testsupport::FakePrinterHost>();
+        setDefaultPrinterName(std::nullopt);
+        setPrinterSetupSaved(false);
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_backend.reset();
+    }
+
+    void overlay_squareOnAWideView()
+    {
+        QCOMPARE(ScannerOverlay::cutOut(QSizeF(1000, 600)), QRectF(100, -100, 800, 800));
+    }
+
+    void noCamera_offersRetryManualEntryAndTheHandheldScanner()
+    {
+        openScanner(QStringLiteral("No camera was found on this computer."));
+        QTRY_VERIFY(find<QWidget>("cameraErrorView")->isVisible());
+        QCOMPARE(find<QLabel>("errorTitleLabel")->text(), QStringLiteral("Camera Not Available"));
+        QCOMPARE(find<QLabel>("errorMessageLabel")->text(),
+            QStringLiteral("No camera was found on this computer."));
+        QVERIFY(find<QLabel>("handheldHintLabel")->isVisible());
+        QVERIFY(!find<QWidget>("torchButton")->isVisible());
+        QCOMPARE(testsupport::unnamedButtons(m_screen), QStringList());
+
+        // A handheld scanner still prints.
+        saveSetup();
+        typeCode(id(5), 2);
+        QTRY_COMPARE(m_host->printed.size(), 1);
+    }
+
+    void frame_fromTheCameraPath_printsOnceAndSaysSo()
+    {
+        openScanner();
+        QTRY_VERIFY(find<ScannerPreview>("scannerPreview")->isVisible());
+        QCOMPARE(find<ScannerPreview>("scannerPreview")->prompt(),
+            QStringLiteral("Position the QR code within the frame"));
+        saveSetup();
+        QSignalSpy sounds(&m_screen->model(), &QRScannerModel::soundRequested);
+        const QVideoFrame frame = frameShowing(id(7));
+        Q_EMIT m_camera->frameArrived(frame);
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_host->printed.first().second,
+            KavrinService::badgeZpl(
+                registrations().registrationList()->at(7), BadgeLayout::size3x1_5));
+        QTRY_COMPARE(sounds.size(), 1);
+        QCOMPARE(
+            sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
+        // The code is still in front of the camera during the pause.
+        QCOMPARE(find<ScannerPreview>("scannerPreview")->prompt(),
+            QStringLiteral("Processing... Please wait 3 seconds"));
+        Q_EMIT m_camera->frameArrived(frame);
+        QTest::qWait(20);
+        QCOMPARE(m_host->printed.size(), 1);
+    }
+
+    void handheld_slowTypingOrADialog_isNoScan()
+    {
+        openScanner();
+        saveSetup();
+        typeCode(id(3).left(6), 120);
+        QTest::qWait(100);
+        QVERIFY(m_host->printed.isEmpty());
+
+        find<QWidget>("setupPrinterButton")->setFocus();
+        QTest::mouseClick(find<QWidget>("setupPrinterButton"), Qt::LeftButton);
+        QTRY_VERIFY(dialog("printerSetupDialog"));
+        typeCode(id(3), 2);
+        QTest::qWait(100);
+        QVERIFY(m_host->printed.isEmpty());
+    }
+
+    void unknownCode_showsTheDialog_tryAgainEndsTheLock_goBackLeaves()
+    {
+        openScanner();
+        QSignalSpy sounds(&m_screen->model(), &QRScannerModel::soundRequested);
+        typeCode(QStringLiteral("nobody-here"), 2);
+        QWidget *error = nullptr;
+        QTRY_VERIFY((error = dialog("scanErrorDialog")));
+        QCOMPARE(error->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
+            QStringLiteral("Ticket Not Found"));
+        QCOMPARE(error->findChild<QLabel *>(QStringLiteral("messageLabel"))->text(),
+            QStringLiteral("No registration found for ticket ID: nobody-here"));
+        QCOMPARE(
+            sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Error);
+        QVERIFY(m_screen->model().isProcessing());
+        error->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
+        QVERIFY(!m_screen->model().isProcessing());
+        // The window manager gives the window back its focus once the dialog is gone.
+        m_app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+
+        typeCode(QString(50, QLatin1Char('x')), 1);
+        QTRY_VERIFY((error = dialog("scanErrorDialog")));
+        QCOMPARE(error->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
+            QStringLiteral("Invalid QR Code"));
+        error->findChild<QPushButton *>(QStringLiteral("secondaryButton"))->click();
+        QTRY_VERIFY(m_app->navigator().top() != m_screen);
+    }
+
+    void manualEntry_submitAndReturn_bothPrint()
+    {
+        openScanner(QStringLiteral("No camera was found on this computer."));
+        saveSetup();
+        QTRY_VERIFY(find<QWidget>("cameraErrorView")->isVisible());
+        const auto enter = [this](const QString &code, bool submit) {
+            find<QPushButton>("manualEntryButton")->click();
+            QWidget *entry = nullptr;
+            QTRY_VERIFY((entry = dialog("manualEntryDialog")));
+            auto *field = entry->findChild<QLineEdit *>(QStringLiteral("ticketIdLineEdit"));
+            QTRY_VERIFY(field->hasFocus());
+            QTest::keyClicks(field, code);
+            if (submit)
+                entry->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
+            else
+                QTest::keyClick(field, Qt::Key_Return);
+            QTRY_VERIFY(!dialog("manualEntryDialog"));
+        };
+        enter(id(1), true);
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        QVERIFY(m_screen->model().isProcessing());
+        QTRY_VERIFY(!m_screen->model().isProcessing());
+        enter(id(2), false);
+        QTRY_COMPARE(m_host->printed.size(), 2);
+        QVERIFY(!m_screen->model().isProcessing());
+    }
+
+    void scan_throughCups_printsTheBadge()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        engine::BinaryMessenger messenger;
+        engine::PluginRegistry plugins(&messenger);
+        host::ZebraPrinterPlugin::registerWithRegistrar(
+            plugins.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
+        AppBinding::ensureInitialized(&messenger);
+
+        openScanner();
+        m_app->registry().get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, cups.queue());
+        QSignalSpy sounds(&m_screen->model(), &QRScannerModel::soundRequested);
+        Q_EMIT m_camera->frameArrived(frameShowing(id(9)));
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 30000);
+        QCOMPARE(cups.jobs().first(),
+            KavrinService::badgeZpl(registrations().registrationList()->at(9), BadgeLayout::size2x1)
+                .toUtf8());
+        QTRY_COMPARE(sounds.size(), 1);
+        QCOMPARE(
+            sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
+    }
+};
+
+QTEST_MAIN(QRScannerScreenTest)
+#include "tst_qrscannerscreen.moc"

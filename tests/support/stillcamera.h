@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/screens/badge_display/widgets/qrcodeimage.h"
+#include "app/screens/qr_scanner/camerasource.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QVideoFrame>
+
+#include <cstring>
+
+namespace testsupport {
+
+// The camera where none can run: it starts, or fails as told, and hands on the frames it is given
+// through the same signal a real camera uses.
+class StillCamera final : public kavrin::app::CameraSource
+{
+public:
+    explicit StillCamera(std::optional<QString> failure = std::nullopt)
+        : m_failure(std::move(failure))
+    { }
+    QCoro::Task<std::optional<QString>> start() override { co_return m_failure; }
+
+private:
+    std::optional<QString> m_failure;
+};
+
+// A 1280 x 720 NV12 frame, as cameras deliver, showing `payload`'s QR code on a grey scene.
+inline QVideoFrame frameShowing(const QString &payload)
+{
+    QImage picture(1280, 720, QImage::Format_Grayscale8);
+    picture.fill(QColor(150, 150, 150));
+    {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(440, 160, 400, 400), QColor(235, 235, 235));
+        painter.drawImage(QPoint(490, 210), kavrin::app::QrCodeImage::render(payload, 300));
+    }
+    QVideoFrame frame(QVideoFrameFormat(picture.size(), QVideoFrameFormat::Format_NV12));
+    frame.map(QVideoFrame::WriteOnly);
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(frame.bits(0) + y * frame.bytesPerLine(0), picture.constScanLine(y),
+            size_t(picture.width()));
+    std::memset(frame.bits(1), 128, size_t(frame.bytesPerLine(1)) * size_t(picture.height() / 2));
+    frame.unmap();
+    return frame;
+}
+
+} // namespace testsupport
