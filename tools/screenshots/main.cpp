@@ -13,11 +13,14 @@
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
 #include "app/screens/login/loginscreen.h"
+#include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 #include "engine/binarymessenger.h"
 #include "engine/engine.h"
 #include "engine/methodchannel.h"
 #include "tools/demobackend/demobackend.h"
+
+#include "support/stillcamera.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -347,6 +350,50 @@ int main(int argc, char *argv[])
                           save(desk.grab(), QStringLiteral("badge-sparse-after-setup") + suffix);
                       } });
     }
+    // The scanner without a camera, its dialogs, and with a camera showing a ticket.
+    app::QRScannerScreen *scanner = nullptr;
+    testsupport::StillCamera *camera = nullptr;
+    const auto openScanner = [&](std::optional<QString> failure) {
+        while (desk.navigator().depth() > 1)
+            desk.navigator().pop();
+        app::QRScannerScreen::Options options;
+        options.pause = std::chrono::milliseconds(1500);
+        options.camera = [&camera, failure] {
+            auto still = std::make_unique<testsupport::StillCamera>(failure);
+            camera = still.get();
+            return still;
+        };
+        scanner = new app::QRScannerScreen(desk.registry(), options);
+        desk.navigator().push(scanner);
+    };
+    const auto grabOverlayDialog = [&](const char *name, const QString &file) {
+        if (QWidget *shown = deskDialog(QString::fromLatin1(name))) {
+            grabDialog(&desk, shown, file, QStringLiteral("overlayCard"));
+            shown->close();
+        }
+    };
+    steps.append({ 0, [&] {
+                      desk.resize(QSize(1280, 800));
+                      openScanner(QStringLiteral("No camera was found on this computer."));
+                  } });
+    steps.append({ 300, [&] { save(desk.grab(), QStringLiteral("scanner-no-camera")); } });
+    steps.append({ 0, [&] { scanner->model().processScannedData(QStringLiteral("TKT-404")); } });
+    steps.append({ 300,
+        [&] { grabOverlayDialog("scanErrorDialog", QStringLiteral("scanner-error-dialog")); } });
+    steps.append({ 0,
+        [&] { scanner->findChild<QPushButton *>(QStringLiteral("manualEntryButton"))->click(); } });
+    steps.append({ 300,
+        [&] { grabOverlayDialog("manualEntryDialog", QStringLiteral("scanner-manual-entry")); } });
+    steps.append({ 0, [&] { openScanner(std::nullopt); } });
+    steps.append(
+        { 100, [&] { Q_EMIT camera->frameArrived(testsupport::frameShowing(*fullRecord().id)); } });
+    steps.append({ 500, [&] { save(desk.grab(), QStringLiteral("scanner-processing")); } });
+    steps.append({ 1800, [&] {
+                      for (QWidget *w : QApplication::topLevelWidgets())
+                          if (w->objectName() == QLatin1String("scanErrorDialog"))
+                              w->close();
+                      save(desk.grab(), QStringLiteral("scanner-ready"));
+                  } });
     runSteps(steps);
     return QApplication::exec();
 }

@@ -178,8 +178,7 @@ QWidget *QRScannerScreen::buildErrorView()
             .alignment = Qt::AlignHCenter,
             .objectName = QStringLiteral("errorMessageLabel") });
     m_errorMessageLabel->setWordWrap(true);
-    m_errorMessageLabel->setMaximumWidth(520);
-    layout->addWidget(m_errorMessageLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(m_errorMessageLabel);
     layout->addSpacing(12);
     auto *retry = button(tr("Retry Camera"), QStringLiteral("retryCameraButton"), m_errorView);
     auto *manual
