@@ -1,0 +1,152 @@
+// The scanner's two costs, each beside its bare reference in one run (release build):
+// - per 1280 x 720 camera frame, reading the code the way the scanner does (luma plane of the
+//   mapped frame, then ZXing) against a bare ZXing ReadBarcode of the same grey bytes;
+// - from a detection to CUPS accepting the job (lookup, print flow, channel, plug-in, lp)
+//   against a bare `lp -d QUEUE -o raw FILE` of the same label. Needs a running cupsd.
+// Prints the medians and their ratios.
+
+#include "app/core/utils/appbinding.h"
+#include "app/core/utils/kavrinservice.h"
+#include "app/core/utils/zebraprinterservice.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/qrscannermodel.h"
+#include "app/screens/qr_scanner/framedecoder.h"
+
+#include "engine/binarymessenger.h"
+#include "engine/pluginregistry.h"
+#include "host/hostlog.h"
+#include "host/zebraprinterplugin.h"
+
+#include "support/awaittask.h"
+#include "support/cupsfixture.h"
+#include "support/stillcamera.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+#include <ZXing/ReadBarcode.h>
+
+#include <algorithm>
+
+using namespace kavrin;
+
+namespace {
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+class QuietContext final : public app::UiContext
+{
+public:
+    bool isMounted() const override { return false; }
+    void showSnackBar(const QString &) override { }
+    void replaceWith(Page) override { }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("kavrin.*.debug=false"));
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 31;
+    QTextStream out(stdout);
+
+    const QString id = QStringLiteral("65f1c0de0000002a");
+    const QVideoFrame frame = testsupport::frameShowing(id);
+    QVideoFrame mapped = frame;
+    mapped.map(QVideoFrame::ReadOnly);
+    const QByteArray luma(reinterpret_cast<const char *>(mapped.bits(0)),
+        qsizetype(mapped.bytesPerLine(0)) * mapped.height());
+    const int stride = mapped.bytesPerLine(0);
+    mapped.unmap();
+
+    QList<double> scanner, bare;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (app::FrameDecoder::decode(frame) != id) {
+            out << "the scanner did not read the code" << Qt::endl;
+            return 1;
+        }
+        scanner.append(clock.nsecsElapsed() / 1e6);
+
+        clock.restart();
+        const ZXing::ImageView view(reinterpret_cast<const uint8_t *>(luma.constData()), 1280, 720,
+            ZXing::ImageFormat::Lum, stride);
+        const ZXing::Result result = ZXing::ReadBarcode(
+            view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
+        if (!result.isValid()) {
+            out << "bare ZXing did not read the code" << Qt::endl;
+            return 1;
+        }
+        bare.append(clock.nsecsElapsed() / 1e6);
+    }
+    out << "frame, rounds: " << rounds << Qt::endl;
+    out << "scanner read median: " << median(scanner) << " ms" << Qt::endl;
+    out << "bare ZXing median:   " << median(bare) << " ms" << Qt::endl;
+    out << "ratio:               " << median(scanner) / median(bare) << Qt::endl;
+
+    testsupport::CupsFixture cups;
+    if (!cups.reason().isEmpty()) {
+        out << "print part skipped: " << cups.reason() << Qt::endl;
+        return 0;
+    }
+    host::HostLog::setSink([](const QString &) {});
+    engine::BinaryMessenger messenger;
+    engine::PluginRegistry registry(&messenger);
+    host::ZebraPrinterPlugin::registerWithRegistrar(
+        registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
+    app::AppBinding::ensureInitialized(&messenger);
+
+    app::TicketRegistrationList guest;
+    guest.id = id;
+    guest.fullName = QStringLiteral("José Zoë");
+    guest.formattedTicketNumber = QStringLiteral("TKT-0012");
+    app::PrinterProvider printers;
+    printers.saveSetup(app::BadgeLayout::size3x1_5, cups.queue());
+    testsupport::awaitTask(app::ZebraPrinterService::connectToPrinter(cups.queue()));
+    app::QRScannerModel model([guest] { return QList<app::TicketRegistrationList> { guest }; },
+        printers, std::chrono::milliseconds(0));
+    model.setContext(std::make_shared<QuietContext>());
+
+    QTemporaryFile label;
+    label.open();
+    label.write(app::KavrinService::badgeZpl(guest, app::BadgeLayout::size3x1_5).toUtf8());
+    label.flush();
+
+    QList<double> scan, lp;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!testsupport::awaitTask(model.processScannedData(id))) {
+            out << "the scan did not print" << Qt::endl;
+            return 1;
+        }
+        scan.append(clock.nsecsElapsed() / 1e6);
+
+        clock.restart();
+        QProcess bareLp;
+        bareLp.start(QStringLiteral("/usr/bin/lp"),
+            { QStringLiteral("-d"), cups.queue(), QStringLiteral("-o"), QStringLiteral("raw"),
+                label.fileName() });
+        bareLp.waitForFinished();
+        if (bareLp.exitCode() != 0) {
+            out << "bare lp failed" << Qt::endl;
+            return 1;
+        }
+        lp.append(clock.nsecsElapsed() / 1e6);
+    }
+    out << "print, rounds: " << rounds << Qt::endl;
+    out << "detection to CUPS median: " << median(scan) << " ms" << Qt::endl;
+    out << "bare lp median:           " << median(lp) << " ms" << Qt::endl;
+    out << "ratio:                    " << median(scan) / median(lp) << Qt::endl;
+    return 0;
+}
