@@ -198,6 +198,20 @@ private Q_SLOTS:
         QCOMPARE(m_host->printed.size(), 1);
     }
 
+    void cameraFailingWhileRunning_showsTheErrorPanelAndRetryStartsAgain()
+    {
+        openScanner();
+        QTRY_VERIFY(find<ScannerPreview>("scannerPreview")->isVisible());
+        StillCamera *first = m_camera;
+        Q_EMIT m_camera->failed(QStringLiteral("The camera was unplugged."));
+        QVERIFY(find<QWidget>("cameraErrorPanel")->isVisible());
+        QCOMPARE(
+            find<QLabel>("cameraErrorLabel")->text(), QStringLiteral("The camera was unplugged."));
+        find<QPushButton>("retryButton")->click();
+        QTRY_VERIFY(find<ScannerPreview>("scannerPreview")->isVisible());
+        QVERIFY(m_camera != first);
+    }
+
     void handheld_slowTypingOrADialog_isNoScan()
     {
         openScanner();
