@@ -1,8 +1,12 @@
 #include "app/provider/addticketregistrationprovider.h"
 
 #include "app/core/utils/apiurls.h"
+#include "app/core/utils/applog.h"
 #include "app/core/utils/getserviceutils.h"
+#include "app/provider/ticketregistrationprovider.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace kavrin::app {
@@ -73,6 +77,72 @@ QCoro::Task<> AddTicketRegistrationProvider::getTicketsList(UiContextPtr context
     }
     if (self)
         self->setDataLoading(false);
+}
+
+namespace {
+
+// A JSON string, quotes and escapes included.
+QByteArray jsonText(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+} // namespace
+
+QByteArray AddTicketRegistrationProvider::registrationBody(const QString &emailId,
+    const QString &eventId, const QString &firstName, const QString &mobileNumber) const
+{
+    QString digits = m_countryDialCode;
+    digits.remove(QLatin1Char('+'));
+    bool parsed = false;
+    int country = digits.toInt(&parsed, 10);
+    if (!parsed)
+        country = 91;
+    // QJsonObject sorts its keys, and "authenticationId" must keep number, country,
+    // numberLength: the body is written by hand.
+    return QByteArray("{\"PhoneNumberLength\":10,\"authenticationId\":{\"number\":")
+        + jsonText(mobileNumber) + ",\"country\":" + QByteArray::number(country)
+        + ",\"numberLength\":10},\"emailId\":" + jsonText(emailId)
+        + ",\"event\":" + jsonText(eventId) + ",\"firstName\":" + jsonText(firstName)
+        + ",\"notifyUser\":false,\"ticket\":" + jsonText(m_selectedTicketId.value_or(QString()))
+        + "}";
+}
+
+QCoro::Task<bool> AddTicketRegistrationProvider::submitTicketRegistration(UiContextPtr context,
+    TicketRegistrationProvider &registrations, QString emailId, QString eventId, QString firstName,
+    QString mobileNumber)
+{
+    const QPointer<AddTicketRegistrationProvider> self(this);
+    const QPointer<TicketRegistrationProvider> refresh(&registrations);
+    setSubmitting(true);
+    bool accepted = false;
+    try {
+        if (!m_selectedTicketId) {
+            setSubmitting(false);
+            co_return false;
+        }
+        const QString endpoint = ApiUrls::postTicketRegistration(*m_selectedTicketId);
+        qCDebug(lcApp).noquote() << QStringLiteral("endpoint: ") + endpoint;
+        const QByteArray body = registrationBody(emailId, eventId, firstName, mobileNumber);
+        qCDebug(lcApp).noquote() << QStringLiteral("payload: ") + QString::fromUtf8(body);
+        const std::optional<QJsonObject> answer
+            = co_await GetServiceUtils::postJson(endpoint, body, context);
+        qCDebug(lcApp).noquote() << QStringLiteral("response: ")
+                + (answer ? QString::fromUtf8(QJsonDocument(*answer).toJson(QJsonDocument::Compact))
+                          : QStringLiteral("null"));
+        accepted = answer
+            && answer->value(QStringLiteral("status")).toString() == QLatin1String("success");
+        if (accepted && refresh)
+            co_await refresh->refreshAfterAdd(context);
+    } catch (const std::exception &error) {
+        // A refresh that fails after the backend took the member is not a failed registration.
+        qCDebug(lcApp).noquote() << QStringLiteral("Refresh after adding a member failed: ")
+                + QString::fromUtf8(error.what());
+    }
+    if (self)
+        self->setSubmitting(false);
+    co_return accepted;
 }
 
 } // namespace kavrin::app

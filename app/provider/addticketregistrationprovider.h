@@ -10,6 +10,8 @@
 
 namespace kavrin::app {
 
+class TicketRegistrationProvider;
+
 // The registration of walk-in members: the event's ticket types, the chosen ticket and the
 // telephone country. One instance for the whole run, so a choice survives between openings of
 // the add-member dialog.
@@ -42,6 +44,18 @@ public:
     void setSelectedTicket(const QString &title);
 
     QCoro::Task<> getTicketsList(UiContextPtr context, QString eventId);
+
+    // Posts the walk-in member; true when the backend accepted it. The registrations are then
+    // refreshed, so the member is found at once. A member the backend accepted counts as
+    // registered even when that refresh fails: the next sync brings it, and the desk must not
+    // register the person again.
+    QCoro::Task<bool> submitTicketRegistration(UiContextPtr context,
+        TicketRegistrationProvider &registrations, QString emailId, QString eventId,
+        QString firstName, QString mobileNumber);
+
+    // The posted body, keys in the order the backend documents them.
+    QByteArray registrationBody(const QString &emailId, const QString &eventId,
+        const QString &firstName, const QString &mobileNumber) const;
 
 private:
     bool m_isDataLoading = false;

@@ -247,9 +247,13 @@ private Q_SLOTS:
     void post_success_withOtpSentShowsNothing()
     {
         const auto context = std::make_shared<RecordingContext>();
-        const auto answer = awaitTask(GetServiceUtils::postData(
-            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")),
-            QJsonObject { { QStringLiteral("fullName"), QStringLiteral("Walk In") } }, context));
+        const auto answer = awaitTask(
+            GetServiceUtils::postData(ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")),
+                QJsonObject { { QStringLiteral("firstName"), QStringLiteral("Walk In") },
+                    { QStringLiteral("authenticationId"),
+                        QJsonObject { { QStringLiteral("number"), QStringLiteral("9876543210") },
+                            { QStringLiteral("country"), 91 } } } },
+                context));
         QVERIFY(answer);
         QCOMPARE(answer->value(QStringLiteral("success")).toBool(), true);
         QVERIFY(context->messages.isEmpty());

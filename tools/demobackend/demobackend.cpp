@@ -22,6 +22,7 @@ struct DemoBackend::State
     QString apiToken = QStringLiteral("demo-token");
     QList<Fault> faults;
     QStringList requests;
+    QByteArray lastPostedBody;
     int nextNumber = 100000;
 };
 
@@ -200,7 +201,8 @@ quint16 DemoBackend::listen(quint16 port)
                 QMutexLocker lock(&state->mutex);
                 const QString eventId
                     = query.queryItemValue(QStringLiteral("event"), QUrl::FullyDecoded);
-                if (path == QLatin1String("/probe")) {
+                // The origin answers too: the app probes it when no probe address is set.
+                if (path == QLatin1String("/probe") || path == QLatin1String("/")) {
                     responder.write(QByteArrayLiteral("ok"), QByteArrayLiteral("text/plain"));
                 } else if (path == QLatin1String("/api/v1/access-code")) {
                     const QString code
@@ -243,15 +245,51 @@ quint16 DemoBackend::listen(quint16 port)
                             401);
                         return;
                     }
-                    QJsonObject member = QJsonDocument::fromJson(request.body()).object();
+                    const QJsonObject posted = QJsonDocument::fromJson(request.body()).object();
+                    const QJsonObject phone
+                        = posted.value(QStringLiteral("authenticationId")).toObject();
+                    const QString ticketId = path.section(QLatin1Char('/'), -1);
+                    if (posted.value(QStringLiteral("firstName")).toString().isEmpty()
+                        || phone.value(QStringLiteral("number")).toString().isEmpty()) {
+                        answer(responder,
+                            { { QStringLiteral("success"), false },
+                                { QStringLiteral("message"),
+                                    QStringLiteral(
+                                        "firstName and authenticationId.number are required") } },
+                            400);
+                        return;
+                    }
+                    // Stored as the backend lists its participants, not as it was posted.
                     const int number = state->nextNumber++;
+                    QJsonObject member;
                     member.insert(QStringLiteral("_id"), QStringLiteral("walkin-%1").arg(number));
+                    member.insert(
+                        QStringLiteral("firstName"), posted.value(QStringLiteral("firstName")));
+                    member.insert(
+                        QStringLiteral("fullName"), posted.value(QStringLiteral("firstName")));
+                    member.insert(
+                        QStringLiteral("authenticationId"), phone.value(QStringLiteral("number")));
+                    member.insert(QStringLiteral("phoneCode"),
+                        QStringLiteral("+%1").arg(phone.value(QStringLiteral("country")).toInt()));
+                    member.insert(
+                        QStringLiteral("emailId"), posted.value(QStringLiteral("emailId")));
                     member.insert(QStringLiteral("formattedTicketNumber"),
-                        QStringLiteral("TKT-%1").arg(number));
+                        QStringLiteral("TKT-%1").arg(number, 6, 10, QLatin1Char('0')));
                     member.insert(QStringLiteral("ticketNumber"), number);
+                    for (const QJsonValue &ticket : std::as_const(state->tickets)) {
+                        if (ticket.toObject().value(QStringLiteral("_id")).toString() == ticketId)
+                            member.insert(QStringLiteral("ticket"),
+                                QJsonObject { { QStringLiteral("_id"), ticketId },
+                                    { QStringLiteral("title"),
+                                        ticket.toObject().value(QStringLiteral("title")) } });
+                    }
+                    member.insert(QStringLiteral("createdAt"),
+                        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
                     state->participants.append(member);
+                    state->lastPostedBody = request.body();
                     answer(responder,
-                        { { QStringLiteral("success"), true },
+                        { { QStringLiteral("status"), QStringLiteral("success") },
+                            { QStringLiteral("success"), true },
                             { QStringLiteral("message"),
                                 QStringLiteral(
                                     "Registration successful. OTP sent to the attendee.") },
@@ -321,6 +359,12 @@ QStringList DemoBackend::requests() const
 {
     QMutexLocker lock(&m_state->mutex);
     return m_state->requests;
+}
+
+QByteArray DemoBackend::lastPostedBody() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->lastPostedBody;
 }
 
 QJsonArray DemoBackend::registrations() const

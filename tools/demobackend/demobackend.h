@@ -73,6 +73,8 @@ public:
 
     // The path and query of each request received, oldest first.
     QStringList requests() const;
+    // The body of the last member registration it took, byte for byte.
+    QByteArray lastPostedBody() const;
     QJsonArray registrations() const;
 
     // Realistic registrations: non-ASCII names, missing and null fields. Deterministic.

@@ -1,5 +1,7 @@
 #include "app/core/utils/appsettings.h"
 
+#include <QUrl>
+
 namespace kavrin::app {
 namespace {
 QString setting(const char *name, const char *fallback)
@@ -24,7 +26,13 @@ QString AppSettings::apiToken()
 
 QString AppSettings::probeUrl()
 {
-    return setting("KAVRIN_PROBE_URL", KAVRIN_DEFAULT_PROBE_URL);
+    const QString probe = setting("KAVRIN_PROBE_URL", KAVRIN_DEFAULT_PROBE_URL);
+    if (!probe.isEmpty())
+        return probe;
+    // Without a probe address of its own, a desk asks the backend it posts to.
+    const QUrl backend(backendUrl());
+    return backend.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString()
+        + QLatin1Char('/');
 }
 
 } // namespace kavrin::app

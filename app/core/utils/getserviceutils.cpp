@@ -119,6 +119,13 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
 QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
     QString url, QJsonObject body, UiContextPtr context)
 {
+    return postJson(
+        std::move(url), QJsonDocument(body).toJson(QJsonDocument::Compact), std::move(context));
+}
+
+QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postJson(
+    QString url, QByteArray body, UiContextPtr context)
+{
     const bool online = co_await NetworkUtils::hasInternet();
     if (!online) {
         showWhileMounted(context, QStringLiteral("Failed"));
@@ -131,8 +138,7 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
     QNetworkRequest request { QUrl(url) };
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Authorization", "Bearer " + AppSettings::apiToken().toUtf8());
-    QNetworkReply *reply
-        = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QNetworkReply *reply = manager.post(request, body);
     const std::unique_ptr<QNetworkReply> owned(reply);
 
     // Until the request is out, the connect time-out runs; after it, the receive time-out,

@@ -45,6 +45,9 @@ public:
     // The decoded answer of a 200 or 201, nothing otherwise. Never throws.
     static QCoro::Task<std::optional<QJsonObject>> postData(
         QString url, QJsonObject body, UiContextPtr context);
+    // The same with a body already written as JSON, for a peer that reads its keys in order.
+    static QCoro::Task<std::optional<QJsonObject>> postJson(
+        QString url, QByteArray body, UiContextPtr context);
 };
 
 } // namespace kavrin::app

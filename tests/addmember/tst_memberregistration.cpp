@@ -1,0 +1,230 @@
+#include "app/core/utils/appformhelpers.h"
+#include "app/core/utils/countrylist.h"
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/database/databaseservice.h"
+#include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+#include "support/recordingcontext.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <phonenumbers/phonenumberutil.h>
+
+#include <set>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using testsupport::awaitTask;
+using Fault = tools::DemoBackend::Fault;
+
+// Registering a walk-in with the demo backend, without the dialog.
+class MemberRegistrationTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_run = 0;
+    std::unique_ptr<tools::DemoBackend> m_backend;
+    std::unique_ptr<DatabaseService> m_database;
+    std::unique_ptr<TicketRegistrationProvider> m_registrations;
+    std::unique_ptr<AddTicketRegistrationProvider> m_members;
+    std::shared_ptr<testsupport::RecordingContext> m_context;
+
+    bool submit(const QString &name = QStringLiteral("Walk In"))
+    {
+        return awaitTask(m_members->submitTicketRegistration(m_context, *m_registrations,
+            QStringLiteral("walk.in@example.org"), currentEventId(), name,
+            QStringLiteral("98765432")));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_backend = std::make_unique<tools::DemoBackend>();
+        QVERIFY(m_backend->listen() != 0);
+        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        // No probe address: the desk probes the backend's own origin.
+        qunsetenv("KAVRIN_PROBE_URL");
+        GetServiceUtils::setTimeouts({});
+        setCurrentEventId(m_backend->event().id);
+        const QString path = m_dir.filePath(QStringLiteral("run%1/kavrin.db").arg(++m_run));
+        m_database = std::make_unique<DatabaseService>([path] { return path; });
+        awaitTask(m_database->initialize());
+        m_registrations = std::make_unique<TicketRegistrationProvider>(*m_database);
+        m_members = std::make_unique<AddTicketRegistrationProvider>();
+        m_context = std::make_shared<testsupport::RecordingContext>();
+    }
+
+    void cleanup()
+    {
+        m_members.reset();
+        m_registrations.reset();
+        m_database.reset();
+        m_backend.reset();
+    }
+
+    void validators_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        enum
+        {
+            Name,
+            Email,
+            Mobile
+        };
+        const QString invalidEmail = QStringLiteral("Please enter a valid email address");
+        QTest::newRow("name empty")
+            << int(Name) << QString() << QStringLiteral("Please enter full name");
+        QTest::newRow("name one letter in spaces")
+            << int(Name) << QStringLiteral("  a  ")
+            << QStringLiteral("Name must be at least 2 characters");
+        QTest::newRow("name spaces") << int(Name) << QStringLiteral("   ")
+                                     << QStringLiteral("Name must be at least 2 characters");
+        QTest::newRow("name two") << int(Name) << QStringLiteral("Bo") << QString();
+        QTest::newRow("email empty")
+            << int(Email) << QString() << QStringLiteral("Please enter email address");
+        QTest::newRow("email fine")
+            << int(Email) << QStringLiteral("a.b-c_d@mail.example.org") << QString();
+        QTest::newRow("email upper case")
+            << int(Email) << QStringLiteral("ANA@EXAMPLE.COM") << QString();
+        QTest::newRow("email last label 1")
+            << int(Email) << QStringLiteral("a@b.c") << invalidEmail;
+        QTest::newRow("email last label 5")
+            << int(Email) << QStringLiteral("a@b.abcde") << invalidEmail;
+        QTest::newRow("email no dot")
+            << int(Email) << QStringLiteral("a@localhost") << invalidEmail;
+        QTest::newRow("email trailing space")
+            << int(Email) << QStringLiteral("a@b.org ") << invalidEmail;
+        QTest::newRow("email plus") << int(Email) << QStringLiteral("a+tag@b.org") << invalidEmail;
+        QTest::newRow("email non-ASCII letter")
+            << int(Email) << QStringLiteral("jörg@b.org") << invalidEmail;
+        QTest::newRow("email second line")
+            << int(Email) << QStringLiteral("a@b.org\nc@d.org") << invalidEmail;
+        QTest::newRow("mobile empty")
+            << int(Mobile) << QString() << QStringLiteral("Please enter mobile number");
+        QTest::newRow("mobile seven") << int(Mobile) << QStringLiteral("1234567")
+                                      << QStringLiteral("Mobile number must be at least 8 digits");
+        QTest::newRow("mobile eight in spaces")
+            << int(Mobile) << QStringLiteral(" 12345678 ") << QString();
+    }
+
+    void validators()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        const std::optional<QString> input = value.isNull() ? std::nullopt : std::optional(value);
+        const std::optional<QString> result = field == 0 ? AppFormHelpers::validateName(input)
+            : field == 1                                 ? AppFormHelpers::validateEmail(input)
+                                                         : AppFormHelpers::validateMobile(input);
+        QCOMPARE(result.value_or(QString()), message);
+    }
+
+    void countries_everyRegionWithNameFlagAndCode()
+    {
+        std::set<std::string> regions;
+        i18n::phonenumbers::PhoneNumberUtil::GetInstance()->GetSupportedRegions(&regions);
+        const QList<Country> &countries = CountryList::all();
+        QCOMPARE(size_t(countries.size()), regions.size());
+        for (const Country &country : countries) {
+            QVERIFY2(!country.name.isEmpty(), qPrintable(country.regionCode));
+            QCOMPARE(country.flag.size(), 4); // two regional indicators, two UTF-16 pairs each
+            QVERIFY(country.dialCode > 0);
+        }
+    }
+
+    void countries_searchByNameCodeOrLetters_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("name") << QStringLiteral("kingdom");
+        QTest::newRow("code") << QStringLiteral("44");
+        QTest::newRow("code with plus") << QStringLiteral("+44");
+        QTest::newRow("letters") << QStringLiteral("gb");
+    }
+
+    void countries_searchByNameCodeOrLetters()
+    {
+        QFETCH(QString, query);
+        const QList<Country> found = CountryList::filter(CountryList::all(), query);
+        QVERIFY(std::any_of(found.cbegin(), found.cend(), [](const Country &c) {
+            return c.regionCode == QLatin1String("GB") && c.dialCode == 44
+                && c.flag == QStringLiteral("\U0001F1EC\U0001F1E7");
+        }));
+    }
+
+    void post_bodyInItsOrder_thenTheMemberIsFound()
+    {
+        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        QVERIFY(m_members->selectedTicketId());
+        QVERIFY(submit());
+        QCOMPARE(m_backend->lastPostedBody(),
+            QByteArray("{\"PhoneNumberLength\":10,\"authenticationId\":{\"number\":\"98765432\","
+                       "\"country\":91,\"numberLength\":10},\"emailId\":\"walk.in@example.org\","
+                       "\"event\":\"")
+                + m_backend->event().id.toUtf8()
+                + "\",\"firstName\":\"Walk In\",\"notifyUser\":false,\"ticket\":\""
+                + m_members->selectedTicketId()->toUtf8() + "\"}");
+        QVERIFY(!m_members->isSubmitting());
+        const auto &list = m_registrations->registrationList();
+        QVERIFY(list);
+        QVERIFY(std::any_of(list->cbegin(), list->cend(), [](const TicketRegistrationList &r) {
+            return r.fullName == QStringLiteral("Walk In") && r.isParticipant
+                && r.authenticationId == QStringLiteral("98765432");
+        }));
+    }
+
+    void post_afterAPick_sendsThatCountry()
+    {
+        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        m_members->setCountry(CountryList::flagOf(QStringLiteral("GB")), QStringLiteral("44"));
+        QVERIFY(submit());
+        QVERIFY(m_backend->lastPostedBody().contains("\"country\":44,"));
+    }
+
+    void post_withoutATicket_sendsNothing()
+    {
+        QVERIFY(!submit());
+        QVERIFY(!m_members->isSubmitting());
+        QVERIFY(m_backend->lastPostedBody().isEmpty());
+        QVERIFY(m_context->messages.isEmpty());
+    }
+
+    void post_rejected_answersFalse_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("400") << 400;
+        QTest::newRow("500") << 500;
+    }
+
+    void post_rejected_answersFalse()
+    {
+        QFETCH(int, status);
+        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        m_backend->setFault(
+            Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), status));
+        QVERIFY(!submit());
+        QVERIFY(!m_members->isSubmitting());
+        QVERIFY(!m_context->messages.isEmpty());
+    }
+
+    void post_acceptedButTheRefreshFails_stillCountsAsRegistered()
+    {
+        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        m_backend->setFault(
+            Fault::withStatus(QStringLiteral("/api/v1/ticket-registration/participant-type"), 500));
+        QVERIFY(submit());
+        QVERIFY(!m_members->isSubmitting());
+    }
+};
+
+QTEST_GUILESS_MAIN(MemberRegistrationTest)
+#include "tst_memberregistration.moc"
