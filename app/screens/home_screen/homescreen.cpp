@@ -5,6 +5,7 @@
 #include "app/provider/authprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/add_ticket/addmemberdialog.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
@@ -19,8 +20,6 @@
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -86,16 +85,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     connect(m_actions->printerItem(), &QAbstractButton::clicked, this,
         [this] { AppUtils::showPrinterSetupDialog(this); });
     connect(m_actions->addMemberItem(), &QAbstractButton::clicked, this, [this] {
-        auto *dialog = new QDialog(window());
-        dialog->setObjectName(QStringLiteral("addMemberDialog"));
-        dialog->setWindowTitle(tr("Add Member"));
-        auto *layout = new QVBoxLayout(dialog);
-        layout->addWidget(new QLabel(tr("Registering a walk-in attendee comes here."), dialog));
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-        connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-        layout->addWidget(buttons);
         if (Navigator *navigator = Navigator::of(this))
-            navigator->open(dialog);
+            navigator->open(new AddMemberDialog(m_registry, AppUtils::contextOf(this), window()));
     });
     connect(m_actions->logoutItem(), &QAbstractButton::clicked, this, &HomeScreen::handleLogout);
     connect(&m_registrations, &TicketRegistrationProvider::changed, this, &HomeScreen::rebuild);
