@@ -4,11 +4,15 @@
 #include "app/core/utils/currentevent.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
+#include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/add_ticket/addmemberdialog.h"
+#include "app/screens/add_ticket/countrypickersheet.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
+#include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
@@ -27,6 +31,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -393,6 +398,81 @@ int main(int argc, char *argv[])
                           if (w->objectName() == QLatin1String("scanErrorDialog"))
                               w->close();
                       save(desk.grab(), QStringLiteral("scanner-ready"));
+                  } });
+    // The walk-in form: loading tickets, the three messages, filled, submitting; the countries.
+    app::AddMemberDialog *member = nullptr;
+    const auto openMember = [&] {
+        while (desk.navigator().depth() > 1)
+            desk.navigator().pop();
+        member = new app::AddMemberDialog(
+            desk.registry(), app::AppUtils::contextOf(desk.navigator().top()), &desk);
+        desk.navigator().open(member);
+    };
+    const auto grabMember = [&](const QString &file) {
+        grabDialog(&desk, member, file, QStringLiteral("overlayCard"));
+    };
+    steps.append({ 0, [&] {
+                      backend.setFault(tools::DemoBackend::Fault::delayed(
+                          QStringLiteral("/api/v1/ticket"), 700));
+                      openMember();
+                  } });
+    steps.append({ 300, [&] { grabMember(QStringLiteral("add-member-loading")); } });
+    steps.append({ 800, [&] {
+                      member->close();
+                      backend.clearFaults();
+                      openMember();
+                  } });
+    steps.append({ 500,
+        [&] { member->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click(); } });
+    steps.append({ 200, [&] { grabMember(QStringLiteral("add-member-messages")); } });
+    steps.append({ 0, [&] {
+                      const auto edit = [&](const char *part, const QString &text) {
+                          member->findChild<QWidget *>(QString::fromLatin1(part))
+                              ->findChild<QLineEdit *>()
+                              ->setText(text);
+                      };
+                      edit("nameField", QStringLiteral("Ana Lima"));
+                      edit("emailField", QStringLiteral("ana.lima@example.org"));
+                      edit("phoneRow", QStringLiteral("9876543210"));
+                      // The empty form's messages go once the fields are filled and checked.
+                      for (const char *part : { "nameField", "emailField", "phoneRow" })
+                          member->findChild<QWidget *>(QString::fromLatin1(part))
+                              ->findChild<QLabel *>(QStringLiteral("messageLabel"))
+                              ->hide();
+                  } });
+    steps.append({ 100, [&] { grabMember(QStringLiteral("add-member-filled")); } });
+    steps.append({ 0,
+        [&] { desk.registry().get<app::AddTicketRegistrationProvider>().setSubmitting(true); } });
+    steps.append({ 100, [&] {
+                      grabMember(QStringLiteral("add-member-submitting"));
+                      desk.registry().get<app::AddTicketRegistrationProvider>().setSubmitting(
+                          false);
+                      member->close();
+                  } });
+    steps.append({ 300, [&] {
+                      auto *sheet = new app::CountryPickerSheet(&desk);
+                      sheet->setAttribute(Qt::WA_DeleteOnClose);
+                      sheet->open();
+                  } });
+    steps.append({ 300, [&] {
+                      if (auto *sheet = desk.findChild<app::CountryPickerSheet *>()) {
+                          QPixmap picture = desk.grab();
+                          QPainter painter(&picture);
+                          painter.drawPixmap(0, 0, sheet->grab());
+                          painter.end();
+                          save(picture, QStringLiteral("country-sheet"));
+                          sheet->findChild<QLineEdit *>()->setText(QStringLiteral("united"));
+                      }
+                  } });
+    steps.append({ 300, [&] {
+                      if (auto *sheet = desk.findChild<app::CountryPickerSheet *>()) {
+                          QPixmap picture = desk.grab();
+                          QPainter painter(&picture);
+                          painter.drawPixmap(0, 0, sheet->grab());
+                          painter.end();
+                          save(picture, QStringLiteral("country-sheet-search"));
+                          sheet->close();
+                      }
                   } });
     runSteps(steps);
     return QApplication::exec();
