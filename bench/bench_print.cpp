@@ -2,6 +2,8 @@
 // a bare `lp -d QUEUE -o raw FILE` of the same label, alternating, in one run. Prints the medians
 // and their ratio. Needs a running cupsd (or root to start one).
 
+#include "benchsupport.h"
+
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/kavrinservice.h"
 #include "app/core/utils/zebraprinterservice.h"
@@ -14,6 +16,7 @@
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
+#include "support/hostprinter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,24 +28,6 @@
 #include <algorithm>
 
 using namespace kavrin;
-
-namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-class QuietContext final : public app::UiContext
-{
-public:
-    bool isMounted() const override { return false; }
-    void showSnackBar(const QString &) override { }
-    void replaceWith(Page) override {}
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -57,11 +42,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     host::HostLog::setSink([](const QString &) {});
-    engine::BinaryMessenger messenger;
-    engine::PluginRegistry registry(&messenger);
-    host::ZebraPrinterPlugin::registerWithRegistrar(
-        registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
-    app::AppBinding::ensureInitialized(&messenger);
+    const testsupport::HostPrinter host;
 
     app::PrinterProvider printers;
     printers.setPrinterSetup(app::BadgeLayout::size3x1_5);
@@ -79,7 +60,7 @@ int main(int argc, char *argv[])
     label.write(zpl.toUtf8());
     label.flush();
 
-    const auto context = std::make_shared<QuietContext>();
+    const auto context = std::make_shared<benchsupport::QuietContext>();
     QList<double> flow, bare;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
@@ -104,8 +85,9 @@ int main(int argc, char *argv[])
         bare.append(clock.nsecsElapsed() / 1e6);
     }
     out << "rounds: " << rounds << Qt::endl;
-    out << "print flow median: " << median(flow) << " ms" << Qt::endl;
-    out << "bare lp median:    " << median(bare) << " ms" << Qt::endl;
-    out << "ratio:             " << median(flow) / median(bare) << Qt::endl;
+    out << "print flow median: " << benchsupport::median(flow) << " ms" << Qt::endl;
+    out << "bare lp median:    " << benchsupport::median(bare) << " ms" << Qt::endl;
+    out << "ratio:             " << benchsupport::median(flow) / benchsupport::median(bare)
+        << Qt::endl;
     return 0;
 }

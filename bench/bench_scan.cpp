@@ -5,6 +5,8 @@
 //   against a bare `lp -d QUEUE -o raw FILE` of the same label. Needs a running cupsd.
 // Prints the medians and their ratios.
 
+#include "benchsupport.h"
+
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/kavrinservice.h"
 #include "app/core/utils/zebraprinterservice.h"
@@ -19,6 +21,7 @@
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
+#include "support/hostprinter.h"
 #include "support/stillcamera.h"
 
 #include <QApplication>
@@ -33,24 +36,6 @@
 #include <algorithm>
 
 using namespace kavrin;
-
-namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-class QuietContext final : public app::UiContext
-{
-public:
-    bool isMounted() const override { return false; }
-    void showSnackBar(const QString &) override { }
-    void replaceWith(Page) override { }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -90,9 +75,10 @@ int main(int argc, char *argv[])
         bare.append(clock.nsecsElapsed() / 1e6);
     }
     out << "frame, rounds: " << rounds << Qt::endl;
-    out << "scanner read median: " << median(scanner) << " ms" << Qt::endl;
-    out << "bare ZXing median:   " << median(bare) << " ms" << Qt::endl;
-    out << "ratio:               " << median(scanner) / median(bare) << Qt::endl;
+    out << "scanner read median: " << benchsupport::median(scanner) << " ms" << Qt::endl;
+    out << "bare ZXing median:   " << benchsupport::median(bare) << " ms" << Qt::endl;
+    out << "ratio:               " << benchsupport::median(scanner) / benchsupport::median(bare)
+        << Qt::endl;
 
     testsupport::CupsFixture cups;
     if (!cups.reason().isEmpty()) {
@@ -100,11 +86,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     host::HostLog::setSink([](const QString &) {});
-    engine::BinaryMessenger messenger;
-    engine::PluginRegistry registry(&messenger);
-    host::ZebraPrinterPlugin::registerWithRegistrar(
-        registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
-    app::AppBinding::ensureInitialized(&messenger);
+    const testsupport::HostPrinter host;
 
     app::TicketRegistrationList guest;
     guest.id = id;
@@ -115,7 +97,7 @@ int main(int argc, char *argv[])
     testsupport::awaitTask(app::ZebraPrinterService::connectToPrinter(cups.queue()));
     app::QRScannerModel model([guest] { return QList<app::TicketRegistrationList> { guest }; },
         printers, std::chrono::milliseconds(0));
-    model.setContext(std::make_shared<QuietContext>());
+    model.setContext(std::make_shared<benchsupport::QuietContext>());
 
     QTemporaryFile label;
     label.open();
@@ -145,8 +127,9 @@ int main(int argc, char *argv[])
         lp.append(clock.nsecsElapsed() / 1e6);
     }
     out << "print, rounds: " << rounds << Qt::endl;
-    out << "detection to CUPS median: " << median(scan) << " ms" << Qt::endl;
-    out << "bare lp median:           " << median(lp) << " ms" << Qt::endl;
-    out << "ratio:                    " << median(scan) / median(lp) << Qt::endl;
+    out << "detection to CUPS median: " << benchsupport::median(scan) << " ms" << Qt::endl;
+    out << "bare lp median:           " << benchsupport::median(lp) << " ms" << Qt::endl;
+    out << "ratio:                    " << benchsupport::median(scan) / benchsupport::median(lp)
+        << Qt::endl;
     return 0;
 }

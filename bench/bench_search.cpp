@@ -2,6 +2,8 @@
 // the same texts lower-cased beforehand, alternating, in one run. Prints the medians per query,
 // their ratio, and how long building the index takes. Run the release build.
 
+#include "benchsupport.h"
+
 #include "app/core/utils/ticketsearchindex.h"
 
 #include <QCoreApplication>
@@ -13,12 +15,6 @@
 using namespace kavrin::app;
 
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 QList<TicketRegistrationList> registrations(int count)
 {
@@ -89,8 +85,8 @@ int main(int argc, char *argv[])
             if (hits.size() != found)
                 out << "MISMATCH for " << query << '\n';
         }
-        const double s = median(searchMs);
-        const double b = median(bareMs);
+        const double s = benchsupport::median(searchMs);
+        const double b = benchsupport::median(bareMs);
         out << QStringLiteral("%1 (%2 found): search %3 ms, bare loop %4 ms, ratio %5\n")
                    .arg(query)
                    .arg(found)

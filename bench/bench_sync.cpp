@@ -4,6 +4,8 @@
 // selecting them. Then a whole sync through the provider against the demo backend, measuring
 // the longest time the UI thread's event loop went without a turn.
 
+#include "benchsupport.h"
+
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
 #include "app/database/databaseservice.h"
@@ -90,12 +92,6 @@ double runSqlite(const QStringList &arguments, const QByteArray &input)
     return sqlite.exitCode() == 0 ? ms : -1;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -163,10 +159,10 @@ int main(int argc, char *argv[])
                     .arg(eventId) },
             QByteArray()));
     }
-    const double appSave = median(appSaves);
-    const double appLoad = median(appLoads);
-    const double cliSave = median(cliSaves);
-    const double cliLoad = median(cliLoads);
+    const double appSave = benchsupport::median(appSaves);
+    const double appLoad = benchsupport::median(appLoads);
+    const double cliSave = benchsupport::median(cliSaves);
+    const double cliLoad = benchsupport::median(cliLoads);
 
     out << "rows saved: " << savedRows << ", rows loaded: " << loadedRows << Qt::endl;
     out << "parse + save (app, median):   " << appSave << " ms" << Qt::endl;

@@ -14,6 +14,7 @@
 
 #include "support/accessiblenames.h"
 #include "support/awaittask.h"
+#include "support/deskenvironment.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,24 +94,13 @@ class AddMemberDialogTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
-        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(DatabaseService::defaultPath());
-        awaitTask(DatabaseService::instance().initialize());
-    }
+    void initTestCase() { testsupport::setUpDesk(m_settings); }
 
     void init()
     {
-        m_backend = std::make_unique<tools::DemoBackend>();
-        QVERIFY(m_backend->listen() != 0);
-        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        m_backend = testsupport::startDemoBackend();
+        QVERIFY(m_backend);
         qunsetenv("KAVRIN_PROBE_URL");
-        GetServiceUtils::setTimeouts({});
-        setCurrentEventId(m_backend->event().id);
     }
 
     void cleanup()

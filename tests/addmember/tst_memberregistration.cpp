@@ -8,6 +8,7 @@
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
+#include "support/deskenvironment.h"
 #include "support/recordingcontext.h"
 
 #include <QJsonArray>
@@ -47,13 +48,10 @@ class MemberRegistrationTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_backend = std::make_unique<tools::DemoBackend>();
-        QVERIFY(m_backend->listen() != 0);
-        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        m_backend = testsupport::startDemoBackend();
+        QVERIFY(m_backend);
         // No probe address: the desk probes the backend's own origin.
         qunsetenv("KAVRIN_PROBE_URL");
-        GetServiceUtils::setTimeouts({});
-        setCurrentEventId(m_backend->event().id);
         const QString path = m_dir.filePath(QStringLiteral("run%1/kavrin.db").arg(++m_run));
         m_database = std::make_unique<DatabaseService>([path] { return path; });
         awaitTask(m_database->initialize());

@@ -16,6 +16,7 @@
 
 #include "support/cupsfixture.h"
 #include "support/fakeprinterhost.h"
+#include "support/hostprinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -241,11 +242,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        engine::BinaryMessenger messenger;
-        engine::PluginRegistry plugins(&messenger);
-        host::ZebraPrinterPlugin::registerWithRegistrar(
-            plugins.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
-        AppBinding::ensureInitialized(&messenger);
+        const testsupport::HostPrinter host;
 
         BadgeDisplayScreen *screen = show(full());
         m_registry->get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, cups.queue());

@@ -12,6 +12,7 @@
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
+#include "support/hostprinter.h"
 #include "support/recordingcontext.h"
 
 #include <QTest>
@@ -196,11 +197,7 @@ private Q_SLOTS:
 
     void service_printWithoutConnectedPrinter_answersFalse()
     {
-        engine::BinaryMessenger messenger;
-        engine::PluginRegistry registry(&messenger);
-        host::ZebraPrinterPlugin::registerWithRegistrar(
-            registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
-        AppBinding::ensureInitialized(&messenger);
+        const testsupport::HostPrinter host;
         QTest::ignoreMessage(
             QtDebugMsg, QRegularExpression(QStringLiteral("^Error printing ZPL: .*NO_PRINTER.*")));
         QTest::ignoreMessage(QtDebugMsg, "ZPL Commands to print:");
@@ -362,11 +359,7 @@ private Q_SLOTS:
         testsupport::CupsFixture b;
         if (!a.reason().isEmpty() || !b.reason().isEmpty())
             QSKIP(qPrintable(a.reason() + b.reason()));
-        engine::BinaryMessenger messenger;
-        engine::PluginRegistry registry(&messenger);
-        host::ZebraPrinterPlugin::registerWithRegistrar(
-            registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
-        AppBinding::ensureInitialized(&messenger);
+        const testsupport::HostPrinter host;
 
         QVERIFY(awaitTask(ZebraPrinterService::connectToPrinter(a.queue())));
         PrinterProvider printers;
@@ -384,11 +377,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        engine::BinaryMessenger messenger;
-        engine::PluginRegistry registry(&messenger);
-        host::ZebraPrinterPlugin::registerWithRegistrar(
-            registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
-        AppBinding::ensureInitialized(&messenger);
+        const testsupport::HostPrinter host;
 
         QVERIFY(awaitTask(ZebraPrinterService::getAvailablePrinters()).contains(cups.queue()));
         QVERIFY(awaitTask(ZebraPrinterService::connectToPrinter(cups.queue())));

@@ -22,7 +22,9 @@
 #include "support/accessiblenames.h"
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
+#include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
+#include "support/hostprinter.h"
 #include "support/stillcamera.h"
 
 #include <QApplication>
@@ -124,22 +126,14 @@ class QRScannerScreenTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
-        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(DatabaseService::defaultPath());
-        awaitTask(DatabaseService::instance().initialize());
+        testsupport::setUpDesk(m_settings);
         host::HostLog::setSink([](const QString &) {});
     }
 
     void init()
     {
-        m_backend = std::make_unique<tools::DemoBackend>();
-        QVERIFY(m_backend->listen() != 0);
-        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
-        GetServiceUtils::setTimeouts({});
-        setCurrentEventId(m_backend->event().id);
+        m_backend = testsupport::startDemoBackend();
+        QVERIFY(m_backend);
         m_host = std::make_unique<testsupport::FakePrinterHost>();
         setDefaultPrinterName(std::nullopt);
         setPrinterSetupSaved(false);
@@ -288,11 +282,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        engine::BinaryMessenger messenger;
-        engine::PluginRegistry plugins(&messenger);
-        host::ZebraPrinterPlugin::registerWithRegistrar(
-            plugins.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
-        AppBinding::ensureInitialized(&messenger);
+        const testsupport::HostPrinter host;
 
         openScanner();
         m_app->registry().get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, cups.queue());

@@ -12,6 +12,7 @@
 
 #include "support/accessiblenames.h"
 #include "support/awaittask.h"
+#include "support/deskenvironment.h"
 
 #include <QFile>
 #include <QLabel>
@@ -75,23 +76,12 @@ class TicketSearchScreenTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
-        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(DatabaseService::defaultPath());
-        awaitTask(DatabaseService::instance().initialize());
-    }
+    void initTestCase() { testsupport::setUpDesk(m_settings); }
 
     void init()
     {
-        m_backend = std::make_unique<tools::DemoBackend>();
-        QVERIFY(m_backend->listen() != 0);
-        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
-        GetServiceUtils::setTimeouts({});
-        setCurrentEventId(m_backend->event().id);
+        m_backend = testsupport::startDemoBackend();
+        QVERIFY(m_backend);
     }
 
     void cleanup()

@@ -408,6 +408,14 @@ int main(int argc, char *argv[])
             desk.registry(), app::AppUtils::contextOf(desk.navigator().top()), &desk);
         desk.navigator().open(member);
     };
+    // The sheet is a window of its own over the whole desk: drawn over a picture of it.
+    const auto grabSheet = [&](QWidget *sheet, const QString &file) {
+        QPixmap picture = desk.grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, sheet->grab());
+        painter.end();
+        save(picture, file);
+    };
     const auto grabMember = [&](const QString &file) {
         grabDialog(&desk, member, file, QStringLiteral("overlayCard"));
     };
@@ -456,21 +464,13 @@ int main(int argc, char *argv[])
                   } });
     steps.append({ 300, [&] {
                       if (auto *sheet = desk.findChild<app::CountryPickerSheet *>()) {
-                          QPixmap picture = desk.grab();
-                          QPainter painter(&picture);
-                          painter.drawPixmap(0, 0, sheet->grab());
-                          painter.end();
-                          save(picture, QStringLiteral("country-sheet"));
+                          grabSheet(sheet, QStringLiteral("country-sheet"));
                           sheet->findChild<QLineEdit *>()->setText(QStringLiteral("united"));
                       }
                   } });
     steps.append({ 300, [&] {
                       if (auto *sheet = desk.findChild<app::CountryPickerSheet *>()) {
-                          QPixmap picture = desk.grab();
-                          QPainter painter(&picture);
-                          painter.drawPixmap(0, 0, sheet->grab());
-                          painter.end();
-                          save(picture, QStringLiteral("country-sheet-search"));
+                          grabSheet(sheet, QStringLiteral("country-sheet-search"));
                           sheet->close();
                       }
                   } });

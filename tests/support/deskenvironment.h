@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/database/databaseservice.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace testsupport {
+
+// Once per test program that runs the whole desk: the settings in `settings`, the cache new in
+// the test-mode data folder, away from a real desk's.
+inline void setUpDesk(const QTemporaryDir &settings)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+    QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(kavrin::app::DatabaseService::defaultPath());
+    awaitTask(kavrin::app::DatabaseService::instance().initialize());
+}
+
+// A demo backend on loopback that the app talks to, with its event as the current one and the
+// request time-outs as shipped. Null when it could not listen.
+inline std::unique_ptr<kavrin::tools::DemoBackend> startDemoBackend()
+{
+    auto backend = std::make_unique<kavrin::tools::DemoBackend>();
+    if (backend->listen() == 0)
+        return nullptr;
+    qputenv("KAVRIN_BACKEND_URL", backend->baseUrl().toUtf8());
+    kavrin::app::GetServiceUtils::setTimeouts({});
+    kavrin::app::setCurrentEventId(backend->event().id);
+    return backend;
+}
+
+} // namespace testsupport
