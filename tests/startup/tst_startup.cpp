@@ -221,6 +221,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!replaced);
     }
 
+    void signOutFromAPageBelowTheTop_leavesTheLoginAlone()
+    {
+        MyApp app(MyApp::Options { { 1h, 1h } });
+        auto *home = new QWidget;
+        app.navigator().replace(home);
+        // A 401 answers a request the home screen made while a search page is on top.
+        app.navigator().push(new QWidget);
+        AppUtils::contextOf(home)->replaceWith(UiContext::Page::Login);
+        QCOMPARE(app.navigator().depth(), 1);
+        QCOMPARE(app.navigator().top()->objectName(), QStringLiteral("loginScreen"));
+    }
+
 private:
     QTemporaryDir m_settingsDir;
 };

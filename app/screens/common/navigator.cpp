@@ -41,6 +41,13 @@ void Navigator::replace(QWidget *page)
     Q_EMIT topChanged(page);
 }
 
+void Navigator::replaceAll(QWidget *page)
+{
+    while (m_stack->count() > 1)
+        pop();
+    replace(page);
+}
+
 bool Navigator::pop()
 {
     if (m_stack->count() < 2)

@@ -26,6 +26,8 @@ public:
 
     void push(QWidget *page);
     void replace(QWidget *page);
+    // Shows `page` alone: every page is gone, those pushed over the top one too.
+    void replaceAll(QWidget *page);
     bool pop();
     // Opens `dialog` window-modal with open(), never exec(); it is deleted when it closes.
     void open(QDialog *dialog);

@@ -35,16 +35,17 @@ void ScreenContext::replaceWith(Page page)
     Navigator *navigator = Navigator::of(m_page);
     if (!registry || !navigator || !navigator->isMounted(m_page))
         return;
-    // Replacing acts on the page on top, which is this one while it is mounted.
+    // The splash, login and home screens stand alone: a search or scanner page pushed over the
+    // page that asked goes too, or a sign-out would leave a signed-in home below the login.
     switch (page) {
     case Page::Splash:
-        navigator->replace(new SplashScreen(*registry, SplashScreen::Delays {}));
+        navigator->replaceAll(new SplashScreen(*registry, SplashScreen::Delays {}));
         return;
     case Page::Login:
-        navigator->replace(new LoginScreen(*registry));
+        navigator->replaceAll(new LoginScreen(*registry));
         return;
     case Page::Home:
-        navigator->replace(new HomeScreen(*registry));
+        navigator->replaceAll(new HomeScreen(*registry));
         return;
     }
 }
