@@ -9,6 +9,8 @@
 #include "support/recordingcontext.h"
 
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -166,11 +168,14 @@ private Q_SLOTS:
     void get_slowAnswer_timesOutSilently()
     {
         GetServiceUtils::setTimeouts({ 200ms });
-        m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 1000));
+        m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 1500));
         const auto context = std::make_shared<RecordingContext>();
         const GetOutcome outcome = get(ApiUrls::registerList(), context);
         QCOMPARE(outcome.failure, QStringLiteral("Request timeout"));
         QVERIFY(context->messages.isEmpty());
+        // The request is aborted, not left open on the hung backend until it answers.
+        QTest::qWait(100);
+        QVERIFY(NetworkUtils::sharedManager().findChildren<QNetworkReply *>().isEmpty());
     }
 
     void get_refusedConnection_reachesTheCallerWithoutMessage()

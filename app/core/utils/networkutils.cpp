@@ -68,10 +68,11 @@ int NetworkUtils::statusOf(const QNetworkReply *reply)
 
 void NetworkUtils::abandon(QNetworkReply *reply)
 {
-    if (reply->isFinished())
-        reply->deleteLater();
-    else
-        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    // A hung backend would keep the connection open for as long as it likes, and every Sync
+    // would add one more.
+    if (!reply->isFinished())
+        reply->abort();
+    reply->deleteLater();
 }
 
 } // namespace kavrin::app

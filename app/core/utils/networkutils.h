@@ -26,7 +26,7 @@ public:
     static QNetworkAccessManager &sharedManager();
     // The HTTP status of a finished reply, 0 when there was no answer.
     static int statusOf(const QNetworkReply *reply);
-    // Leaves a reply that nobody waits for any more to finish on its own and then go.
+    // Ends a reply that nobody waits for any more: aborted when still running, then gone.
     static void abandon(QNetworkReply *reply);
 };
 
