@@ -97,15 +97,20 @@ QCoro::Task<bool> AuthProvider::appLogin(QString accessCode, UiContextPtr contex
 
 QCoro::Task<> AuthProvider::initializeData(UiContextPtr context)
 {
+    // The registry owns this provider: while the provider lives, so does the registry.
     const QPointer<AuthProvider> self(this);
-    StateRegistry *registry = &m_registry;
     m_currentAccess = m_loginResponse->response.first();
     const QString eventId
         = m_currentAccess->event ? m_currentAccess->event->id.value_or(QString()) : QString();
     co_await SharedUtils::setString(eventId);
+    if (!self)
+        co_return;
     setCurrentEventId(eventId);
-    co_await registry->get<TicketRegistrationProvider>().fetchTicketRegistrationData(context);
-    co_await registry->get<AddTicketRegistrationProvider>().getTicketsList(context, eventId);
+    co_await self->m_registry.get<TicketRegistrationProvider>().fetchTicketRegistrationData(
+        context);
+    if (!self)
+        co_return;
+    co_await self->m_registry.get<AddTicketRegistrationProvider>().getTicketsList(context, eventId);
 }
 
 void AuthProvider::clearSessions()

@@ -114,6 +114,18 @@ private Q_SLOTS:
         QCOMPARE(testsupport::unnamedButtons(m_app->navigator().top()), QStringList());
     }
 
+    void loginTornDownMidway_touchesNothingFreed()
+    {
+        m_backend->setFault(Fault::delayed(QStringLiteral("/api/v1/ticket-registration"), 300));
+        openLogin();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_VERIFY(std::any_of(m_backend->requests().cbegin(), m_backend->requests().cend(),
+            [](const QString &r) { return r.contains(QLatin1String("ticket-registration")); }));
+        // The desk's state goes while the login waits for the registrations.
+        m_app.reset();
+        QTest::qWait(600);
+    }
+
     void emptyField_showsTheMessageAndSendsNothing()
     {
         openLogin();
