@@ -1,6 +1,7 @@
 #include "app/database/appdatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -299,7 +300,7 @@ public:
     {
         if (!m_opened) {
             const QString path = m_pathProvider();
-            QDir().mkpath(QFileInfo(path).absolutePath());
+            keepPrivate(path);
             m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
             m_db.setDatabaseName(path);
             m_opened = true;
@@ -315,6 +316,20 @@ public:
     }
 
 private:
+    // The cache holds attendees' names, e-mail addresses and phone numbers: its folder and the
+    // file are the user's alone. SQLite gives its journal the file's permissions.
+    static void keepPrivate(const QString &path)
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile file(path);
+        if (!file.exists())
+            file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        file.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     std::function<QString()> m_pathProvider;
     QString m_connectionName;
     QSqlDatabase m_db;

@@ -138,6 +138,12 @@ private Q_SLOTS:
         RawFile raw(m_path);
         QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
         QCOMPARE(raw.columns(), Version5Columns);
+        // Attendees' data: the file and its folder are the user's alone.
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(m_path) & others, QFile::Permissions());
+        QCOMPARE(
+            QFile::permissions(QFileInfo(m_path).absolutePath()) & others, QFile::Permissions());
         // The CHECK holds.
         QVERIFY(!raw.exec(QStringLiteral("INSERT INTO ticket_registrations (id, event_id, "
                                          "is_participant) VALUES ('x', 'e', 2)")));
