@@ -20,6 +20,34 @@ void log(const QString &line)
     qCDebug(lcApp).noquote() << line;
 }
 
+} // namespace
+
+// Counts a fetch as running for as long as its coroutine lives, on every way out of it.
+class TicketRegistrationProvider::Running
+{
+public:
+    Running(QPointer<TicketRegistrationProvider> provider, int TicketRegistrationProvider::*count)
+        : m_provider(std::move(provider))
+        , m_count(count)
+    {
+        ++((*m_provider).*m_count);
+    }
+    ~Running()
+    {
+        if (!m_provider)
+            return;
+        --((*m_provider).*m_count);
+        m_provider->notifyListeners();
+    }
+    Q_DISABLE_COPY_MOVE(Running)
+
+private:
+    QPointer<TicketRegistrationProvider> m_provider;
+    int TicketRegistrationProvider::*m_count;
+};
+
+namespace {
+
 QString describe(const std::exception &error)
 {
     return QString::fromUtf8(error.what());
@@ -65,6 +93,7 @@ TicketRegistrationProvider::Registrations TicketRegistrationProvider::withPartic
 QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextPtr context)
 {
     const QPointer<TicketRegistrationProvider> self(this);
+    const Running running(self, &TicketRegistrationProvider::m_registrationFetches);
     DatabaseService *database = &m_database;
     Q_EMIT registrationFetchStarted(currentEventId());
     m_registrationListModel.reset();
@@ -138,6 +167,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
 QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr context)
 {
     const QPointer<TicketRegistrationProvider> self(this);
+    const Running running(self, &TicketRegistrationProvider::m_participantFetches);
     Q_EMIT participantFetchStarted(currentEventId());
     setDataLoading(true);
     try {

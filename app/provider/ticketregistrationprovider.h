@@ -40,6 +40,9 @@ public:
     const std::optional<Registrations> &participants() const { return m_participants; }
 
     void setDataLoading(bool value);
+    // A fetch of that kind is under way. Both share the loading flag, so it alone cannot tell.
+    bool isRegistrationFetchRunning() const { return m_registrationFetches > 0; }
+    bool isParticipantFetchRunning() const { return m_participantFetches > 0; }
 
     // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
     QCoro::Task<> fetchTicketRegistrationData(UiContextPtr context);
@@ -57,8 +60,12 @@ Q_SIGNALS:
     void participantFetchStarted(const QString &eventId);
 
 private:
+    class Running;
+
     DatabaseService &m_database;
     bool m_isDataLoading = false;
+    int m_registrationFetches = 0;
+    int m_participantFetches = 0;
     std::optional<RegistrationListModel> m_registrationListModel;
     std::optional<ParticipantRegistrationListModel> m_participantListModel;
     std::optional<Registrations> m_registrationList;

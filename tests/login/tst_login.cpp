@@ -340,6 +340,32 @@ private Q_SLOTS:
         QCOMPARE(m_app->navigator().depth(), 1);
     }
 
+    void home_syncPressedWhileALoadRuns_startsNoSecond()
+    {
+        openLogin();
+        setCurrentEventId(m_backend->event().id);
+        m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
+        auto *sync = find<HomeActionButton>("syncButton");
+        m_backend->setFault(Fault::delayed(QStringLiteral("/api/v1/ticket-registration/all"), 400));
+        const auto fetches = [this] {
+            const QStringList requests = m_backend->requests();
+            return std::count_if(requests.cbegin(), requests.cend(), [](const QString &r) {
+                return r.contains(QLatin1String("ticket-registration/all"));
+            });
+        };
+        const qsizetype before = fetches();
+        sync->click();
+        // The participants come first; the registrations still load.
+        QTRY_VERIFY(registrations.participants().has_value());
+        QVERIFY(registrations.isRegistrationFetchRunning());
+        QVERIFY(!sync->isEnabled());
+        sync->click();
+        QTRY_VERIFY(!registrations.isRegistrationFetchRunning());
+        QCOMPARE(fetches() - before, 1);
+        QVERIFY(sync->isEnabled());
+    }
+
     void home_opensTheCardsOnceThereAreRegistrations()
     {
         m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(7));

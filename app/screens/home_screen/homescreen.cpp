@@ -105,8 +105,10 @@ void HomeScreen::rebuild()
         m_status->setState(DataStatus::State::NoData);
     else
         m_status->setState(DataStatus::State::Loaded, list->size());
-    m_actions->syncItem()->setEnabled(!loading);
-    m_actions->syncItem()->setBusy(loading);
+    const bool syncing = loading || m_registrations.isRegistrationFetchRunning()
+        || m_registrations.isParticipantFetchRunning();
+    m_actions->syncItem()->setEnabled(!syncing);
+    m_actions->syncItem()->setBusy(syncing);
 }
 
 void HomeScreen::navigateIfLoaded(const std::function<QWidget *()> &page)
@@ -124,10 +126,17 @@ void HomeScreen::navigateIfLoaded(const std::function<QWidget *()> &page)
 
 void HomeScreen::syncData()
 {
+    // A load still running is not started again: two saves of one list would race.
+    const bool registrations = !m_registrations.isRegistrationFetchRunning();
+    const bool participants = !m_registrations.isParticipantFetchRunning();
+    if (!registrations && !participants)
+        return;
     m_registrations.setDataLoading(true);
     const UiContextPtr context = AppUtils::contextOf(this);
-    m_registrations.fetchTicketRegistrationData(context);
-    m_registrations.fetchParticipantList(context);
+    if (registrations)
+        m_registrations.fetchTicketRegistrationData(context);
+    if (participants)
+        m_registrations.fetchParticipantList(context);
 }
 
 void HomeScreen::handleLogout()
