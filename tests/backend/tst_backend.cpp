@@ -1,4 +1,5 @@
 #include "app/core/utils/apiurls.h"
+#include "app/core/utils/appsettings.h"
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
 #include "app/core/utils/networkutils.h"
@@ -276,6 +277,43 @@ private Q_SLOTS:
             ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context));
         QVERIFY(answer);
         QCOMPARE(context->messages, QStringList { QStringLiteral("Email already registered") });
+    }
+
+    void post_redirectedToAnotherServer_keepsTheToken()
+    {
+        tools::DemoBackend elsewhere;
+        QVERIFY(elsewhere.listen() != 0);
+        m_backend->setFault(Fault::redirect(QStringLiteral("/api/v1/ticket-registration"), 307,
+            (elsewhere.baseUrl() + QStringLiteral("/api/v1/ticket-registration/t")).toUtf8()));
+        const auto context = std::make_shared<RecordingContext>();
+        QVERIFY(!awaitTask(GetServiceUtils::postData(
+            ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context)));
+        QVERIFY(elsewhere.requests().isEmpty());
+        QCOMPARE(context->messages,
+            QStringList { QStringLiteral("The server sent the request to another address") });
+    }
+
+    void post_redirectedOnTheSameServer_isFollowed()
+    {
+        m_backend->setFault(Fault::redirect(QStringLiteral("/api/v1/ticket-registration/old"), 308,
+            (m_backend->baseUrl() + QStringLiteral("/api/v1/ticket-registration/t")).toUtf8()));
+        const auto context = std::make_shared<RecordingContext>();
+        const auto answer = awaitTask(GetServiceUtils::postData(
+            ApiUrls::postTicketRegistration(QStringLiteral("old")),
+            QJsonObject { { QStringLiteral("firstName"), QStringLiteral("Walk In") },
+                { QStringLiteral("authenticationId"),
+                    QJsonObject { { QStringLiteral("number"), QStringLiteral("9876543210") } } } },
+            context));
+        QVERIFY(answer);
+    }
+
+    void builtInToken_goesOnlyToTheBuiltInBackend()
+    {
+        qunsetenv("KAVRIN_API_TOKEN");
+        pointAt(QStringLiteral("https://events.example.org"));
+        QCOMPARE(AppSettings::apiToken(), QString());
+        qputenv("KAVRIN_API_TOKEN", "issued");
+        QCOMPARE(AppSettings::apiToken(), QStringLiteral("issued"));
     }
 
     void post_wrongTokenIsUnauthorized()

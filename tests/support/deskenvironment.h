@@ -38,6 +38,8 @@ inline std::unique_ptr<kavrin::tools::DemoBackend> startDemoBackend()
     if (backend->listen() == 0)
         return nullptr;
     qputenv("KAVRIN_BACKEND_URL", backend->baseUrl().toUtf8());
+    // The built-in token goes only to the built-in address; this backend listens elsewhere.
+    qputenv("KAVRIN_API_TOKEN", "demo-token");
     kavrin::app::GetServiceUtils::setTimeouts({});
     kavrin::app::setCurrentEventId(backend->event().id);
     return backend;

@@ -180,6 +180,12 @@ quint16 DemoBackend::listen(quint16 port)
                 }
                 if (faulty && fault.delayMs > 0)
                     QThread::msleep(ulong(fault.delayMs));
+                if (faulty && fault.status && !fault.location.isEmpty()) {
+                    responder.write(QByteArray(),
+                        { { QByteArrayLiteral("Location"), fault.location } },
+                        Status(fault.status));
+                    return;
+                }
                 if (faulty && fault.status) {
                     answer(responder,
                         QJsonObject { { QStringLiteral("success"), false },

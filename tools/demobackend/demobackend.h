@@ -30,12 +30,21 @@ public:
         bool malformed = false; // answer 200 with a body that is not JSON
         QByteArray contentType; // answer 200 with this content type (raw body bytes below)
         QByteArray body;
+        QByteArray location; // answer `status` (a redirect) pointing here
 
         static Fault withStatus(const QString &path, int status)
         {
             Fault f;
             f.path = path;
             f.status = status;
+            return f;
+        }
+        static Fault redirect(const QString &path, int status, const QByteArray &location)
+        {
+            Fault f;
+            f.path = path;
+            f.status = status;
+            f.location = location;
             return f;
         }
         static Fault delayed(const QString &path, int delayMs)

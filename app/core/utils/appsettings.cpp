@@ -21,7 +21,13 @@ QString AppSettings::backendUrl()
 
 QString AppSettings::apiToken()
 {
-    return setting("KAVRIN_API_TOKEN", KAVRIN_DEFAULT_API_TOKEN);
+    const QString token = qEnvironmentVariable("KAVRIN_API_TOKEN");
+    if (!token.isEmpty())
+        return token;
+    // The built-in token belongs to the built-in backend: a desk pointed elsewhere sends none.
+    if (backendUrl() != QString::fromUtf8(KAVRIN_DEFAULT_BACKEND_URL))
+        return QString();
+    return QString::fromUtf8(KAVRIN_DEFAULT_API_TOKEN);
 }
 
 QString AppSettings::probeUrl()

@@ -137,9 +137,28 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postJson(
     QNetworkAccessManager manager;
     QNetworkRequest request { QUrl(url) };
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("Authorization", "Bearer " + AppSettings::apiToken().toUtf8());
+    const QString token = AppSettings::apiToken();
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    // The token goes to the server it was meant for: a redirect is followed only on the same
+    // scheme, host and port.
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = manager.post(request, body);
     const std::unique_ptr<QNetworkReply> owned(reply);
+    bool redirectedAway = false;
+    const QUrl origin = request.url();
+    QObject::connect(
+        reply, &QNetworkReply::redirected, reply, [reply, origin, &redirectedAway](const QUrl &to) {
+            const QUrl target = origin.resolved(to);
+            if (target.scheme() == origin.scheme() && target.host() == origin.host()
+                && target.port(-1) == origin.port(-1)) {
+                Q_EMIT reply->redirectAllowed();
+            } else {
+                redirectedAway = true;
+                reply->abort();
+            }
+        });
 
     // Until the request is out, the connect time-out runs; after it, the receive time-out,
     // restarted whenever something arrives.
@@ -162,7 +181,9 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postJson(
 
     const int status = NetworkUtils::statusOf(reply);
     QString failure;
-    if (timedOut) {
+    if (redirectedAway) {
+        failure = QStringLiteral("The server sent the request to another address");
+    } else if (timedOut) {
         failure = QStringLiteral("Connection timed out");
     } else if (status >= 200 && status <= 299) {
         const QByteArray answer = reply->readAll();
