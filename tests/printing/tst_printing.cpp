@@ -147,32 +147,61 @@ private Q_SLOTS:
         QCOMPARE(zpl, expected);
     }
 
-    void fieldValues_areSanitisedAndLineEndingsNormalised_data()
+    void fieldValues_printExactlyAndStartNoCommand_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("empty") << QString() << QStringLiteral("^FD^FS");
-        QTest::newRow("caret and tilde") << QStringLiteral("A^B~C") << QStringLiteral("^FDABC^FS");
-        QTest::newRow("line feed") << QStringLiteral("A\nB") << QStringLiteral("^FDA\r\nB^FS");
-        QTest::newRow("carriage return")
-            << QStringLiteral("A\rB") << QStringLiteral("^FDA\r\nB^FS");
-        QTest::newRow("pair") << QStringLiteral("A\r\nB") << QStringLiteral("^FDA\r\nB^FS");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("qr");
+        const QString w300(300, QLatin1Char('W'));
+        QTest::newRow("empty") << QString() << QStringLiteral("^FD^FS")
+                               << QStringLiteral("^FDQA,^FS");
+        QTest::newRow("caret and tilde")
+            << QStringLiteral("A^B~C") << QStringLiteral("^FH^FDA_5EB_7EC^FS")
+            << QStringLiteral("^FH^FDQA,A_5EB_7EC^FS");
+        QTest::newRow("the escape itself")
+            << QStringLiteral("a_b~") << QStringLiteral("^FH^FDa_5Fb_7E^FS")
+            << QStringLiteral("^FH^FDQA,a_5Fb_7E^FS");
+        QTest::newRow("underscore only")
+            << QStringLiteral("a_b") << QStringLiteral("^FH^FDa_5Fb^FS")
+            << QStringLiteral("^FH^FDQA,a_5Fb^FS");
+        QTest::newRow("line feed") << QStringLiteral("A\nB") << QStringLiteral("^FDA B^FS")
+                                   << QStringLiteral("^FH^FDQA,A_0AB^FS");
+        QTest::newRow("carriage return") << QStringLiteral("A\rB") << QStringLiteral("^FDA B^FS")
+                                         << QStringLiteral("^FH^FDQA,A_0DB^FS");
+        QTest::newRow("pair") << QStringLiteral("A\r\nB") << QStringLiteral("^FDA B^FS")
+                              << QStringLiteral("^FH^FDQA,A_0D_0AB^FS");
+        QTest::newRow("tab, escape, nul") << QString::fromUtf8("A\tB\x1b"
+                                                               "C\0D",
+            7) << QStringLiteral("^FDA B C D^FS")
+                                          << QStringLiteral("^FH^FDQA,A_09B_1BC_00D^FS");
+        QTest::newRow("non-ASCII as is")
+            << QStringLiteral("José Ñúñez") << QStringLiteral("^FDJosé Ñúñez^FS")
+            << QStringLiteral("^FDQA,José Ñúñez^FS");
         QTest::newRow("long name whole")
-            << QString(300, QLatin1Char('W'))
-            << QStringLiteral("^FD") + QString(300, QLatin1Char('W')) + QStringLiteral("^FS");
+            << w300 << QStringLiteral("^FD") + w300 + QStringLiteral("^FS")
+            << QStringLiteral("^FDQA,") + w300 + QStringLiteral("^FS");
+        QTest::newRow("beyond what a field takes")
+            << QString(4000, QLatin1Char('W'))
+            << QStringLiteral("^FD") + QString(3072, QLatin1Char('W')) + QStringLiteral("^FS")
+            << QStringLiteral("^FDQA,") + QString(3072, QLatin1Char('W')) + QStringLiteral("^FS");
     }
 
-    void fieldValues_areSanitisedAndLineEndingsNormalised()
+    void fieldValues_printExactlyAndStartNoCommand()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, field);
-        const QString zpl = ZPLGenerator::badgeLayout_1(QString(), name, name, QString());
-        QVERIFY(zpl.contains(QStringLiteral("^FO330,60^A0N,40,32^FB342,1,0,L,0") + field));
-        QVERIFY(zpl.contains(QStringLiteral("^BQN,2,6^FDQA,") + field.mid(3)));
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QFETCH(QString, qr);
+        const QString zpl = ZPLGenerator::badgeLayout_1(QString(), value, value, QString());
+        QVERIFY(zpl.contains(QStringLiteral("^FO330,60^A0N,40,32^FB342,1,0,L,0") + text));
+        QVERIFY(zpl.contains(QStringLiteral("^BQN,2,6") + qr));
         QVERIFY(zpl.startsWith(QLatin1String("^XA\r\n")));
         QVERIFY(zpl.endsWith(QLatin1String("^XZ\r\n")));
-        QCOMPARE(zpl.count(QLatin1Char('\r')), zpl.count(QLatin1Char('\n')));
-        QCOMPARE(zpl.count(QLatin1Char('\n')), zpl.count(QStringLiteral("\r\n")));
+        // Ten lines, each ended once: no value broke a line or brought a byte of its own.
+        QCOMPARE(zpl.count(QStringLiteral("\r\n")), 10);
+        QCOMPARE(zpl.count(QLatin1Char('\n')), 10);
+        QVERIFY(std::none_of(zpl.cbegin(), zpl.cend(), [](QChar c) {
+            return c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n');
+        }));
     }
 
     void service_withoutHost_givesItsFallbacks()

@@ -2,6 +2,7 @@
 
 #include "engine/zpltext.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace kavrin::app {
@@ -26,12 +27,43 @@ struct Label
     QString qrData;
 };
 
-// Carets and tildes start ZPL commands; inside a field they would end it.
-QString sanitize(QString value)
+// What a printer takes in one ^FD.
+constexpr qsizetype FieldDataLimit = 3072;
+
+bool needsHex(QChar c)
 {
-    value.remove(QLatin1Char('^'));
-    value.remove(QLatin1Char('~'));
-    return value;
+    return c == QLatin1Char('^') || c == QLatin1Char('~') || c == QLatin1Char('_')
+        || c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+QString hexOf(QChar c)
+{
+    return QStringLiteral("_%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// "^FD" and the field's data, so that the printer prints it exactly as stored. Carets and tildes
+// would start commands inside the field, so a field that holds one is written with ^FH, whose
+// "_" escape then stands for itself as "_5F". Text fields show control characters and line
+// breaks as a space; the QR field keeps them, hex-escaped, so it still names the record.
+QString fieldData(QString value, bool text)
+{
+    if (text) {
+        value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        for (QChar &c : value) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                c = QLatin1Char(' ');
+        }
+    }
+    const bool hex = std::any_of(value.cbegin(), value.cend(), needsHex);
+    QString data;
+    for (const QChar c : std::as_const(value)) {
+        const QString piece = hex && needsHex(c) ? hexOf(c) : QString(c);
+        // Whole characters only, within what the printer takes.
+        if ((data + piece).toUtf8().size() > FieldDataLimit)
+            break;
+        data += piece;
+    }
+    return (hex ? QStringLiteral("^FH^FD") : QStringLiteral("^FD")) + data;
 }
 
 QString build(const Label &label, std::initializer_list<TextField> fields)
@@ -47,21 +79,21 @@ QString build(const Label &label, std::initializer_list<TextField> fields)
     line(QStringLiteral("^PW%1").arg(label.printWidth));
     line(QStringLiteral("^LL%1").arg(label.labelLength));
     line(QStringLiteral("^LH0,0"));
-    line(QStringLiteral("^FO%1,%2^BQN,2,%3^FDQA,")
-             .arg(label.qrX)
-             .arg(label.qrY)
-             .arg(label.magnification)
-        + sanitize(label.qrData) + QStringLiteral("^FS"));
+    QString qr = fieldData(label.qrData, false);
+    // "QA," selects the error correction and input mode; it stands before the data itself.
+    qr.insert(qr.indexOf(QLatin1String("^FD")) + 3, QStringLiteral("QA,"));
+    line(QStringLiteral("^FO%1,%2^BQN,2,%3").arg(label.qrX).arg(label.qrY).arg(label.magnification)
+        + qr + QStringLiteral("^FS"));
     for (const TextField &field : fields) {
         // The right margin matches the QR code's left margin.
         const int block = label.printWidth - field.x - label.qrX;
-        line(QStringLiteral("^FO%1,%2^A0N,%3,%4^FB%5,1,0,L,0^FD")
+        line(QStringLiteral("^FO%1,%2^A0N,%3,%4^FB%5,1,0,L,0")
                  .arg(field.x)
                  .arg(field.y)
                  .arg(field.height)
                  .arg(field.width)
                  .arg(block)
-            + sanitize(field.text) + QStringLiteral("^FS"));
+            + fieldData(field.text, true) + QStringLiteral("^FS"));
     }
     line(QStringLiteral("^XZ"));
     return engine::normalizeZplLineEndings(zpl);
