@@ -4,6 +4,9 @@
 
 #include "support/awaittask.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -147,6 +150,27 @@ private Q_SLOTS:
         // The CHECK holds.
         QVERIFY(!raw.exec(QStringLiteral("INSERT INTO ticket_registrations (id, event_id, "
                                          "is_participant) VALUES ('x', 'e', 2)")));
+    }
+
+    void unreadableFile_isMovedAsideAndANewOneServes()
+    {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QFile garbage(m_path);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        const QByteArray noise = QByteArray(4096, '\x5a') + "not a database";
+        garbage.write(noise);
+        garbage.close();
+
+        DatabaseService &service = openService();
+        QVERIFY(!awaitTask(service.hasLocalRegistrations()));
+        awaitTask(service.saveTicketRegistrations({ record(QStringLiteral("r1")) }));
+        QCOMPARE(awaitTask(service.getTicketRegistrations()).size(), 1);
+        const QStringList aside = QFileInfo(m_path).dir().entryList(
+            { QFileInfo(m_path).fileName() + QStringLiteral(".damaged-*") }, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(QFileInfo(m_path).dir().filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), noise);
     }
 
     void saveAndLoad_roundTripsEveryStoredField()
