@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <typeinfo>
 
@@ -47,6 +48,23 @@ private:
 };
 
 namespace {
+
+// What the cache can hold: the first record of each id. A record without an id stays on screen
+// but cannot be cached (nor scanned); a repeated id would fail the whole save on the key.
+TicketRegistrationProvider::Registrations cacheable(
+    const TicketRegistrationProvider::Registrations &list)
+{
+    TicketRegistrationProvider::Registrations rows;
+    rows.reserve(list.size());
+    QSet<QString> seen;
+    for (const TicketRegistrationList &record : list) {
+        if (!record.id || record.id->isEmpty() || seen.contains(*record.id))
+            continue;
+        seen.insert(*record.id);
+        rows.append(record);
+    }
+    return rows;
+}
 
 QString describe(const std::exception &error)
 {
@@ -135,8 +153,23 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
 
         // An empty answer is not saved: the cache keeps the event's earlier rows.
         if (!list.isEmpty()) {
-            co_await database->saveTicketRegistrations(list);
-            log(QStringLiteral("Saved %1 registrations to local database").arg(list.size()));
+            const Registrations rows = cacheable(list);
+            if (rows.size() < list.size())
+                log(QStringLiteral("Left %1 registrations out of the local database: their id is "
+                                   "missing or repeated")
+                        .arg(list.size() - rows.size()));
+            try {
+                co_await database->saveTicketRegistrations(rows);
+            } catch (const std::exception &error) {
+                // The list on screen is the new one; the desk must know the cache is not.
+                if (self && !self->m_saveFailureShown) {
+                    self->m_saveFailureShown = true;
+                    showWhileMounted(context,
+                        QStringLiteral("Could not save the registrations for offline use"));
+                }
+                throw;
+            }
+            log(QStringLiteral("Saved %1 registrations to local database").arg(rows.size()));
         }
         log(QStringLiteral("Ticket registration data fetched successfully"));
         log(QStringLiteral("Total registrations: %1")

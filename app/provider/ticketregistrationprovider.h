@@ -65,6 +65,7 @@ private:
     DatabaseService &m_database;
     bool m_isDataLoading = false;
     int m_registrationFetches = 0;
+    bool m_saveFailureShown = false;
     int m_participantFetches = 0;
     std::optional<RegistrationListModel> m_registrationListModel;
     std::optional<ParticipantRegistrationListModel> m_participantListModel;

@@ -8,6 +8,8 @@
 #include "support/awaittask.h"
 #include "support/recordingcontext.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -146,6 +148,27 @@ private Q_SLOTS:
         // The save went through, so the cache follows the backend again.
         QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 11);
         QCOMPARE(storedParticipants(), 2);
+    }
+
+    void repeatedAndMissingIds_stillCacheTheRest()
+    {
+        QJsonArray answer = tools::DemoBackend::generateRegistrations(4);
+        answer.append(answer.at(1)); // the same id again
+        QJsonObject noId = answer.at(2).toObject();
+        noId.remove(QStringLiteral("_id"));
+        answer.append(noId);
+        answer.append(noId);
+        m_backend->setRegistrations(answer);
+        m_backend->setParticipants({});
+        LogCapture log;
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QCOMPARE(m_provider->registrationList()->size(), 7);
+        const auto rows
+            = awaitTask(m_database->database().getTicketRegistrations(currentEventId()));
+        QCOMPARE(rows.size(), 4);
+        QVERIFY(log.contains(QStringLiteral(
+            "Left 3 registrations out of the local database: their id is missing or repeated")));
+        QVERIFY(m_context->messages.isEmpty());
     }
 
     void emptyAnswer_keepsTheLocalRows()
