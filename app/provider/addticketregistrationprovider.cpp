@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace kavrin::app {
 
 AddTicketRegistrationProvider::AddTicketRegistrationProvider(QObject *parent)
@@ -54,6 +56,15 @@ void AddTicketRegistrationProvider::setSelectedTicket(const QString &title)
     }
 }
 
+void AddTicketRegistrationProvider::endSession()
+{
+    m_ticketListResponse.reset();
+    m_tickets.reset();
+    m_selectedTicket.reset();
+    m_selectedTicketId.reset();
+    notifyListeners();
+}
+
 QCoro::Task<> AddTicketRegistrationProvider::getTicketsList(UiContextPtr context, QString eventId)
 {
     const QPointer<AddTicketRegistrationProvider> self(this);
@@ -66,6 +77,13 @@ QCoro::Task<> AddTicketRegistrationProvider::getTicketsList(UiContextPtr context
         // The fields change quietly; the notification at the end publishes them.
         self->m_ticketListResponse = getTicketListResponseModelFromJson(body);
         self->m_tickets = self->m_ticketListResponse->response;
+        // A choice from another event's list is no choice here.
+        if (self->m_selectedTicket
+            && std::none_of(self->m_tickets->cbegin(), self->m_tickets->cend(),
+                [&](const TicketList &ticket) { return ticket.id == self->m_selectedTicketId; })) {
+            self->m_selectedTicket.reset();
+            self->m_selectedTicketId.reset();
+        }
         if (!self->m_selectedTicket && !self->m_tickets->isEmpty()) {
             self->m_selectedTicket = self->m_tickets->first();
             self->m_selectedTicketId = self->m_selectedTicket->id;

@@ -44,6 +44,9 @@ public:
     void setSelectedTicket(const QString &title);
 
     QCoro::Task<> getTicketsList(UiContextPtr context, QString eventId);
+    // Forgets the signed-out event's ticket types and the ticket chosen among them. The chosen
+    // country stays: it belongs to the desk, not to the event.
+    void endSession();
 
     // Posts the walk-in member; true when the backend accepted it. The registrations are then
     // refreshed, so the member is found at once. A member the backend accepted counts as

@@ -122,6 +122,10 @@ void AuthProvider::clearSessions()
 void AuthProvider::logout()
 {
     clearSessions();
+    // The event's session ends: nothing of it may reach the next event's screens or posts.
+    m_registry.get<TicketRegistrationProvider>().endSession();
+    m_registry.get<AddTicketRegistrationProvider>().endSession();
+    setCurrentEventId(QString());
     notifyListeners();
 }
 

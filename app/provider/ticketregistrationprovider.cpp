@@ -108,6 +108,15 @@ TicketRegistrationProvider::Registrations TicketRegistrationProvider::withPartic
     return list;
 }
 
+void TicketRegistrationProvider::endSession()
+{
+    m_registrationListModel.reset();
+    m_participantListModel.reset();
+    m_registrationList.reset();
+    m_participants.reset();
+    notifyListeners();
+}
+
 QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextPtr context)
 {
     const QPointer<TicketRegistrationProvider> self(this);

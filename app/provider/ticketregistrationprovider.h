@@ -44,6 +44,9 @@ public:
     bool isRegistrationFetchRunning() const { return m_registrationFetches > 0; }
     bool isParticipantFetchRunning() const { return m_participantFetches > 0; }
 
+    // Forgets the signed-out event's lists, so the next event starts from its own.
+    void endSession();
+
     // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
     QCoro::Task<> fetchTicketRegistrationData(UiContextPtr context);
     QCoro::Task<> fetchParticipantList(UiContextPtr context);

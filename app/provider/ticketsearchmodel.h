@@ -26,7 +26,8 @@ public:
     using Registrations = QList<TicketRegistrationList>;
 
     // What a result card shows besides the name (Qt::DisplayRole).
-    enum Role {
+    enum Role
+    {
         // The phone, or the e-mail address when the phone is missing or empty; no value when the
         // text so chosen is missing.
         SecondLineRole = Qt::UserRole + 1,

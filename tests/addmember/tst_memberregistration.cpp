@@ -188,6 +188,23 @@ private Q_SLOTS:
         QVERIFY(m_backend->lastPostedBody().contains("\"country\":44,"));
     }
 
+    void ticketLoads_keepAChoiceOfTheirOwnListOnly()
+    {
+        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        const QList<TicketList> tickets = *m_members->tickets();
+        QVERIFY(tickets.size() >= 2);
+        m_members->setSelectedTicket(*tickets.at(1).title);
+        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        QCOMPARE(m_members->selectedTicketId(), tickets.at(1).id);
+
+        // Another event's list: the old choice is not in it.
+        m_backend->setTickets(
+            QJsonArray { QJsonObject { { QStringLiteral("_id"), QStringLiteral("other-1") },
+                { QStringLiteral("title"), QStringLiteral("Other Pass") } } });
+        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        QCOMPARE(m_members->selectedTicketId(), QStringLiteral("other-1"));
+    }
+
     void post_withoutATicket_sendsNothing()
     {
         QVERIFY(!submit());

@@ -297,6 +297,11 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("DEMO-2026"));
         QCOMPARE(edit->echoMode(), QLineEdit::Normal);
         QTRY_COMPARE(awaitTask(SharedUtils::getString()), QString());
+        // Nothing of the event outlives its sign-out.
+        QVERIFY(!m_app->registry().get<TicketRegistrationProvider>().registrationList());
+        QVERIFY(!m_app->registry().get<TicketRegistrationProvider>().participants());
+        QVERIFY(!m_app->registry().get<AddTicketRegistrationProvider>().selectedTicketId());
+        QCOMPARE(currentEventId(), QString());
 
         // The next start of the program opens the login screen.
         MyApp next(MyApp::Options { { 10ms, 10ms } });
