@@ -1,4 +1,5 @@
 #include "app/core/utils/apiurls.h"
+#include "app/core/utils/applog.h"
 #include "app/core/utils/appsettings.h"
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
@@ -305,6 +306,39 @@ private Q_SLOTS:
                     QJsonObject { { QStringLiteral("number"), QStringLiteral("9876543210") } } } },
             context));
         QVERIFY(answer);
+    }
+
+    void failedLogin_logsNoAccessCode()
+    {
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/api/v1/access-code"), 404));
+        testsupport::LogCapture log;
+        get(ApiUrls::appLogin(QStringLiteral("SECRET-2026")), std::make_shared<RecordingContext>());
+        pointAt(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+        get(ApiUrls::appLogin(QStringLiteral("SECRET-2026")), std::make_shared<RecordingContext>());
+        QVERIFY(!log.lines().isEmpty());
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
+        QVERIFY(std::any_of(log.lines().cbegin(), log.lines().cend(),
+            [](const QString &line) { return line.contains(QLatin1String("accessCode=***")); }));
+    }
+
+    void logText_escapesControlCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("plain") << QStringLiteral("José") << QStringLiteral("José");
+        QTest::newRow("line break")
+            << QStringLiteral("Ana\nFake line") << QStringLiteral("Ana\\x0aFake line");
+        QTest::newRow("terminal escape")
+            << QStringLiteral("\x1b[2JAna") << QStringLiteral("\\x1b[2JAna");
+    }
+
+    void logText_escapesControlCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, logged);
+        QCOMPARE(orNull(name), logged);
+        QCOMPARE(orNull(std::nullopt), QStringLiteral("null"));
     }
 
     void builtInToken_goesOnlyToTheBuiltInBackend()

@@ -220,7 +220,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(
             QtDebugMsg, QRegularExpression(QStringLiteral("^Error printing ZPL: .+")));
         QTest::ignoreMessage(QtDebugMsg, "ZPL Commands to print:");
-        QTest::ignoreMessage(QtDebugMsg, "^XA^XZ");
+        QTest::ignoreMessage(QtDebugMsg, "(a label of 6 bytes)");
         QCOMPARE(awaitTask(ZebraPrinterService::printZPL(QStringLiteral("^XA^XZ"))), false);
     }
 
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(
             QtDebugMsg, QRegularExpression(QStringLiteral("^Error printing ZPL: .*NO_PRINTER.*")));
         QTest::ignoreMessage(QtDebugMsg, "ZPL Commands to print:");
-        QTest::ignoreMessage(QtDebugMsg, "^XA^XZ");
+        QTest::ignoreMessage(QtDebugMsg, "(a label of 6 bytes)");
         QCOMPARE(awaitTask(ZebraPrinterService::printZPL(QStringLiteral("^XA^XZ"))), false);
     }
 

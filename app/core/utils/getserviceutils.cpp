@@ -89,7 +89,7 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
 
     const int status = NetworkUtils::statusOf(reply);
     if (status == 0)
-        throw FetchError(reply->errorString().toStdString());
+        throw FetchError(maskSecrets(reply->errorString()).toStdString());
     if (status == 200) {
         // A list of ten thousand registrations is megabytes: decoded off the UI thread.
         std::function<QString()> decode
@@ -100,7 +100,8 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
         co_return co_await inBackground(std::move(decode));
     }
 
-    qCDebug(lcApp).noquote() << url + QStringLiteral(" status code: ") + QString::number(status);
+    qCDebug(lcApp).noquote() << maskSecrets(url) + QStringLiteral(" status code: ")
+            + QString::number(status);
     if (status == 401) {
         // The backend no longer accepts this desk: it is signed out.
         co_await SharedUtils::clear();
@@ -249,7 +250,7 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postJson(
             failure = QStringLiteral("An unexpected error occurred");
         }
     }
-    qCDebug(lcApp).noquote() << QStringLiteral("error: ") + reply->errorString();
+    qCDebug(lcApp).noquote() << QStringLiteral("error: ") + maskSecrets(reply->errorString());
     showWhileMounted(context, failure);
     co_return std::nullopt;
 }

@@ -130,7 +130,9 @@ QCoro::Task<bool> ZebraPrinterService::printZPL(QString zplCommands)
     } catch (const std::exception &error) {
         logFailure("Error printing ZPL: ", error);
         qCDebug(lcApp).noquote() << QStringLiteral("ZPL Commands to print:");
-        qCDebug(lcApp).noquote() << zplCommands;
+        // The label holds an attendee's name and id: the log says how big it was, not what.
+        qCDebug(lcApp).noquote()
+            << QStringLiteral("(a label of %1 bytes)").arg(zplCommands.toUtf8().size());
     }
     // A badge that did not reach a queue was not printed, whatever the reason.
     co_return false;
