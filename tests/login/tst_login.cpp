@@ -310,6 +310,26 @@ private Q_SLOTS:
         QCOMPARE(next.navigator().top()->objectName(), QStringLiteral("loginScreen"));
     }
 
+    void logoutThatCannotBeStored_saysSo()
+    {
+        openLogin();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        // The settings now live below a plain file: they cannot be written.
+        QTemporaryDir blocked;
+        QFile plain(blocked.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, plain.fileName());
+        find<QAbstractButton>("logoutButton")->click();
+        auto *dialog = m_app->window()->findChild<QDialog *>(QStringLiteral("logoutDialog"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmLogoutButton")),
+            Qt::LeftButton);
+        QTRY_COMPARE(snackBar(),
+            QStringLiteral("Could not sign out for good: the settings could not be saved"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+
     void home_followsTheRegistrationData()
     {
         openLogin();

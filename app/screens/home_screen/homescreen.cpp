@@ -1,6 +1,7 @@
 #include "app/screens/home_screen/homescreen.h"
 
 #include "app/core/constants/colorclass.h"
+#include "app/core/utils/detachedtask.h"
 #include "app/core/utils/sharedutils.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/stateregistry.h"
@@ -147,9 +148,17 @@ void HomeScreen::handleLogout()
     auto *dialog = new LogoutDialog(window());
     connect(dialog, &QDialog::accepted, this, [this] {
         m_registry.get<AuthProvider>().logout();
-        SharedUtils::setString(QString());
-        if (Navigator *nav = Navigator::of(this))
-            nav->replace(new LoginScreen(m_registry));
+        Navigator *nav = Navigator::of(this);
+        if (!nav)
+            return;
+        StateRegistry &registry = m_registry;
+        auto *login = new LoginScreen(registry);
+        nav->replace(login);
+        // Not waited for; a store that cannot be written would leave the next start signed in,
+        // so the desk is told on the login screen.
+        startDetached(SharedUtils::setString(QString()), QStringLiteral("Signing out"),
+            AppUtils::contextOf(login),
+            tr("Could not sign out for good: the settings could not be saved"));
     });
     navigator->open(dialog);
 }
