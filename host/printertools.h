@@ -17,8 +17,10 @@ struct PrinterTools
     QString lpstat = QStringLiteral("/usr/bin/lpstat");
     QString lp = QStringLiteral("/usr/bin/lp");
     QString lpr = QStringLiteral("/usr/bin/lpr");
-    // Where job files go: the user's temporary directory unless a test says otherwise.
+    // Where job files go. Empty: a folder of this run's own below `jobBase` (the user's
+    // temporary directory unless a test says otherwise), removed when the run ends.
     QString jobDirectory;
+    QString jobBase;
     std::chrono::milliseconds toolTimeout { 60000 };
     // The operating system's printer names, for when lpstat gives none.
     std::function<QStringList()> systemPrinterNames;

@@ -75,8 +75,11 @@ ZebraPrinterPlugin::ZebraPrinterPlugin(PrinterTools tools, QObject *parent)
     : QObject(parent)
     , m_tools(std::move(tools))
 {
-    if (m_tools.jobDirectory.isEmpty())
-        m_tools.jobDirectory = QDir::tempPath();
+    if (m_tools.jobDirectory.isEmpty()) {
+        m_jobFolder = std::make_unique<JobFolder>(
+            m_tools.jobBase.isEmpty() ? QDir::tempPath() : m_tools.jobBase);
+        m_tools.jobDirectory = m_jobFolder->path();
+    }
     if (!m_tools.systemPrinterNames)
         m_tools.systemPrinterNames = [] { return QPrinterInfo::availablePrinterNames(); };
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "host/jobfolder.h"
 #include "host/printertools.h"
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
 namespace kavrin::engine {
@@ -54,6 +56,8 @@ private:
 
     PrinterTools m_tools;
     std::optional<QString> m_currentPrinterName;
+    // This run's job folder, when no job directory was given.
+    std::unique_ptr<JobFolder> m_jobFolder;
 };
 
 } // namespace kavrin::host

@@ -8,7 +8,10 @@
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -307,6 +310,35 @@ private Q_SLOTS:
         QVERIFY(std::any_of(m_log.cbegin(), m_log.cend(), [](const QString &line) {
             return line.startsWith(QLatin1String("runShellStatusWithInput error: "));
         }));
+    }
+
+    void jobFolder_isTheRunsOwnAndGoesWithIt()
+    {
+        QTemporaryDir base;
+        // What a run that was killed mid-print left: a process id that runs no more.
+        QDir(base.path()).mkpath(QStringLiteral("kavrin-jobs-999999999/x"));
+        QFile leftover(base.filePath(QStringLiteral("kavrin-jobs-999999999/badge_x.zpl")));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        QString own;
+        {
+            host::PrinterTools tools;
+            tools.jobBase = base.path();
+            host::ZebraPrinterPlugin plugin(tools);
+            QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("kavrin-jobs-999999999"))));
+            const QStringList runs
+                = QDir(base.path())
+                      .entryList({ QStringLiteral("kavrin-jobs-%1-*")
+                                         .arg(QCoreApplication::applicationPid()) },
+                          QDir::Dirs);
+            QCOMPARE(runs.size(), 1);
+            own = base.filePath(runs.first());
+            QCOMPARE(QFile::permissions(own)
+                    & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                        | QFile::WriteOther | QFile::ExeOther),
+                QFile::Permissions());
+        }
+        QVERIFY(!QFileInfo::exists(own));
     }
 
     void print_jobFileIsNewAndPrivate()
