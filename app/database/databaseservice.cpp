@@ -45,8 +45,13 @@ AppDatabase &DatabaseService::database() const
 
 QCoro::Task<> DatabaseService::saveTicketRegistrations(QList<TicketRegistrationList> list)
 {
+    return saveTicketRegistrations(std::move(list), currentEventId());
+}
+
+QCoro::Task<> DatabaseService::saveTicketRegistrations(
+    QList<TicketRegistrationList> list, QString eventId)
+{
     AppDatabase &db = database();
-    QString eventId = currentEventId();
     co_await db.insertTicketRegistrations(std::move(eventId), std::move(list));
 }
 

@@ -45,6 +45,8 @@ public:
     AppDatabase &database() const;
 
     QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list);
+    // Under `eventId`, whatever the current event is by the time the save runs.
+    QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list, QString eventId);
     QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrations();
     QCoro::Task<bool> hasLocalRegistrations();
 

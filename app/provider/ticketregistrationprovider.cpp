@@ -114,6 +114,7 @@ void TicketRegistrationProvider::endSession()
     m_participantListModel.reset();
     m_registrationList.reset();
     m_participants.reset();
+    m_participantsEventId.clear();
     notifyListeners();
 }
 
@@ -122,7 +123,9 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
     const QPointer<TicketRegistrationProvider> self(this);
     const Running running(self, &TicketRegistrationProvider::m_registrationFetches);
     DatabaseService *database = &m_database;
-    Q_EMIT registrationFetchStarted(currentEventId());
+    // The fetch belongs to the event it was started for, whatever happens while it runs.
+    const QString eventId = currentEventId();
+    Q_EMIT registrationFetchStarted(eventId);
     m_registrationListModel.reset();
 
     std::optional<QString> failure;
@@ -141,23 +144,33 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
             self->setDataLoading(true);
         }
 
-        const QString url = ApiUrls::registerList();
+        const QString url = ApiUrls::registerList(eventId);
         const QString body = co_await GetServiceUtils::fetchData(url, context);
         if (!self)
             co_return;
         // Ten thousand registrations are read, and the participants added, off the UI thread.
-        std::function<RegistrationListModel()> read
-            = [body, participants = self->m_participants.value_or(Registrations())] {
-                  RegistrationListModel parsed = registrationListModelFromJson(body);
-                  parsed.response = withParticipants(std::move(parsed.response), participants);
-                  return parsed;
-              };
+        // Only this event's participants join its list.
+        const Registrations participants = self->m_participantsEventId == eventId
+            ? self->m_participants.value_or(Registrations())
+            : Registrations();
+        std::function<RegistrationListModel()> read = [body, participants] {
+            RegistrationListModel parsed = registrationListModelFromJson(body);
+            parsed.response = withParticipants(std::move(parsed.response), participants);
+            return parsed;
+        };
         RegistrationListModel model = co_await inBackground(std::move(read));
         if (!self)
             co_return;
         const Registrations list = model.response;
-        self->m_registrationListModel = model;
-        self->m_registrationList = list;
+        // Another event is on screen now: this answer only goes to its own event's cache.
+        const bool current = currentEventId() == eventId;
+        if (current) {
+            self->m_registrationListModel = model;
+            self->m_registrationList = list;
+        } else {
+            log(QStringLiteral(
+                "The registrations of an event signed out meanwhile are kept for it only"));
+        }
         log(QStringLiteral("Ticket Registration List length: %1").arg(list.size()));
 
         // An empty answer is not saved: the cache keeps the event's earlier rows.
@@ -168,7 +181,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
                                    "missing or repeated")
                         .arg(list.size() - rows.size()));
             try {
-                co_await database->saveTicketRegistrations(rows);
+                co_await database->saveTicketRegistrations(rows, eventId);
             } catch (const std::exception &error) {
                 // The list on screen is the new one; the desk must know the cache is not.
                 if (self && !self->m_saveFailureShown) {
@@ -210,18 +223,25 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr cont
 {
     const QPointer<TicketRegistrationProvider> self(this);
     const Running running(self, &TicketRegistrationProvider::m_participantFetches);
-    Q_EMIT participantFetchStarted(currentEventId());
+    const QString eventId = currentEventId();
+    Q_EMIT participantFetchStarted(eventId);
     setDataLoading(true);
     try {
-        const QString url = ApiUrls::participantList();
+        const QString url = ApiUrls::participantList(eventId);
         const QString body = co_await GetServiceUtils::fetchData(url, context);
         if (!self)
             co_return;
         ParticipantRegistrationListModel model = participantRegistrationListModelFromJson(body);
         for (TicketRegistrationList &participant : model.data)
             participant.isParticipant = true;
-        self->m_participantListModel = model;
-        self->m_participants = model.data;
+        if (currentEventId() != eventId) {
+            // Participants join only the list of their own event.
+            log(QStringLiteral("The participants of an event signed out meanwhile are dropped"));
+        } else {
+            self->m_participantListModel = model;
+            self->m_participants = model.data;
+            self->m_participantsEventId = eventId;
+        }
         log(QStringLiteral("Participant list fetched successfully. Count: %1")
                 .arg(model.data.size()));
     } catch (const std::exception &error) {

@@ -74,6 +74,7 @@ private:
     std::optional<ParticipantRegistrationListModel> m_participantListModel;
     std::optional<Registrations> m_registrationList;
     std::optional<Registrations> m_participants;
+    QString m_participantsEventId;
 };
 
 } // namespace kavrin::app

@@ -150,6 +150,24 @@ private Q_SLOTS:
         QCOMPARE(storedParticipants(), 2);
     }
 
+    void aFetchBelongsToTheEventItStartedFor()
+    {
+        const QString first = currentEventId();
+        m_backend->setFault(Fault::delayed(QStringLiteral("/api/v1/ticket-registration"), 300));
+        auto registrations = m_provider->fetchTicketRegistrationData(m_context);
+        auto participants = m_provider->fetchParticipantList(m_context);
+        // Signed out and into another event while both loads run.
+        setCurrentEventId(QStringLiteral("another-event"));
+        awaitTask(std::move(registrations));
+        awaitTask(std::move(participants));
+        QVERIFY(!m_provider->registrationList());
+        QVERIFY(!m_provider->participants());
+        QCOMPARE(awaitTask(m_database->database().getTicketRegistrations(first)).size(), 300);
+        QVERIFY(awaitTask(
+            m_database->database().getTicketRegistrations(QStringLiteral("another-event")))
+                    .isEmpty());
+    }
+
     void repeatedAndMissingIds_stillCacheTheRest()
     {
         QJsonArray answer = tools::DemoBackend::generateRegistrations(4);

@@ -25,14 +25,24 @@ QString ApiUrls::appLogin(const QString &accessCode)
 
 QString ApiUrls::registerList()
 {
-    return baseUrl() + QStringLiteral("/ticket-registration/all?event=") + encoded(currentEventId())
+    return registerList(currentEventId());
+}
+
+QString ApiUrls::registerList(const QString &eventId)
+{
+    return baseUrl() + QStringLiteral("/ticket-registration/all?event=") + encoded(eventId)
         + QStringLiteral("&ticket=&searchkey=&type=Ticket&skip=0&limit=10000");
 }
 
 QString ApiUrls::participantList()
 {
+    return participantList(currentEventId());
+}
+
+QString ApiUrls::participantList(const QString &eventId)
+{
     return baseUrl() + QStringLiteral("/ticket-registration/participant-type?event=")
-        + encoded(currentEventId()) + QStringLiteral("&limit=1000");
+        + encoded(eventId) + QStringLiteral("&limit=1000");
 }
 
 QString ApiUrls::getTicketList(const QString &eventId)

@@ -16,6 +16,9 @@ public:
     // Both read currentEventId at the time of the call.
     static QString registerList();
     static QString participantList();
+    // The same for a given event rather than the current one.
+    static QString registerList(const QString &eventId);
+    static QString participantList(const QString &eventId);
     static QString getTicketList(const QString &eventId);
     static QString postTicketRegistration(const QString &ticketId);
 };
