@@ -175,10 +175,16 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
         p.drawLine(QPointF(10.5, 18), QPointF(13.5, 18));
         return;
     case Icons::Kind::Calendar:
+    case Icons::Kind::Event:
         p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
         p.drawLine(QPointF(3.5, 10), QPointF(20.5, 10));
         p.drawLine(QPointF(8, 3), QPointF(8, 7));
         p.drawLine(QPointF(16, 3), QPointF(16, 7));
+        // An event is a day marked on the calendar.
+        if (kind == Icons::Kind::Event) {
+            p.setBrush(color);
+            p.drawRect(QRectF(13.5, 13.5, 3.5, 3.5));
+        }
         return;
     case Icons::Kind::Business:
         p.drawRect(QRectF(4, 4, 10, 16.5));
@@ -205,14 +211,6 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
         p.drawLine(QPointF(15, 7.5), QPointF(15, 16.5));
         return;
     }
-    case Icons::Kind::Event:
-        p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
-        p.drawLine(QPointF(3.5, 10), QPointF(20.5, 10));
-        p.drawLine(QPointF(8, 3), QPointF(8, 7));
-        p.drawLine(QPointF(16, 3), QPointF(16, 7));
-        p.setBrush(color);
-        p.drawRect(QRectF(13.5, 13.5, 3.5, 3.5));
-        return;
     case Icons::Kind::Flash:
     case Icons::Kind::FlashOff: {
         QPolygonF bolt { QPointF(13.5, 2.5), QPointF(5.5, 13.5), QPointF(11.5, 13.5),

@@ -25,6 +25,28 @@ QLabel *styledLabel(const QString &text, QWidget *parent, const LabelStyle &styl
     return label;
 }
 
+QFont sizedFont(QFont font, int pixelSize, QFont::Weight weight)
+{
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+QToolButton *iconToolButton(Icons::Kind kind, const QColor &color, const QString &tip,
+    const QString &objectName, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(Icons::icon(kind, color, 24));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoRaise(true);
+    button->setFixedSize(40, 40);
+    return button;
+}
+
 QLabel *iconLabel(Icons::Kind kind, const QColor &color, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QToolButton>
 
 #include <optional>
 
@@ -22,6 +23,13 @@ struct LabelStyle
 };
 
 QLabel *styledLabel(const QString &text, QWidget *parent, const LabelStyle &style = {});
+
+// `font` at `pixelSize` pixels and `weight`, for text a widget paints itself.
+QFont sizedFont(QFont font, int pixelSize, QFont::Weight weight);
+
+// A 40-unit round button showing only an icon; its tooltip is also its accessible name.
+QToolButton *iconToolButton(Icons::Kind kind, const QColor &color, const QString &tip,
+    const QString &objectName, QWidget *parent);
 
 // An icon drawn at `size`, as a label that is only decoration.
 QLabel *iconLabel(Icons::Kind kind, const QColor &color, int size, QWidget *parent);

@@ -5,33 +5,17 @@
 #include "app/screens/common/assets.h"
 #include "app/screens/common/icons.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/styledlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 namespace kavrin::app {
-namespace {
-
-QToolButton *iconButton(Icons::Kind kind, const QString &tip, const QString &name, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(Icons::icon(kind, QColor::fromRgba(ColorClass::textMain), 24));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoRaise(true);
-    button->setFixedSize(40, 40);
-    return button;
-}
-
-} // namespace
-
 BadgeAppBar::BadgeAppBar(QWidget *parent)
     : QWidget(parent)
-    , m_back(iconButton(Icons::Kind::ArrowBack, tr("Back"), QStringLiteral("backButton"), this))
+    , m_back(iconToolButton(Icons::Kind::ArrowBack, QColor::fromRgba(ColorClass::textMain),
+          tr("Back"), QStringLiteral("backButton"), this))
 {
     setObjectName(QStringLiteral("badgeAppBar"));
     setFixedHeight(56);
@@ -42,8 +26,8 @@ BadgeAppBar::BadgeAppBar(QWidget *parent)
     logo->setPixmap(Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 30,
         QColor::fromRgba(ColorClass::primaryBase), devicePixelRatioF()));
     logo->setAccessibleName(tr("Kavrin"));
-    auto *printer = iconButton(
-        Icons::Kind::Printer, tr("Setup Printer"), QStringLiteral("setupPrinterButton"), this);
+    auto *printer = iconToolButton(Icons::Kind::Printer, QColor::fromRgba(ColorClass::textMain),
+        tr("Setup Printer"), QStringLiteral("setupPrinterButton"), this);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 0, 20, 0);

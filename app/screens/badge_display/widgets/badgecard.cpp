@@ -38,10 +38,7 @@ ElidedLabel *text(const QString &value, int pixelSize, QFont::Weight weight, con
     int maxLines, QWidget *parent)
 {
     auto *label = new ElidedLabel(maxLines, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
+    label->setFont(sizedFont(label->font(), pixelSize, weight));
     label->setColor(color);
     label->setText(value);
     return label;

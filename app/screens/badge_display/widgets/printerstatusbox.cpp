@@ -2,6 +2,7 @@
 
 #include "app/core/constants/colorclass.h"
 #include "app/screens/common/icons.h"
+#include "app/screens/common/styledlabel.h"
 
 #include <QPainter>
 
@@ -10,13 +11,6 @@ namespace {
 
 constexpr int Padding = 16;
 constexpr int IconSize = 24;
-
-QFont withPixelSize(QFont font, int size, QFont::Weight weight)
-{
-    font.setPixelSize(size);
-    font.setWeight(weight);
-    return font;
-}
 
 } // namespace
 
@@ -49,8 +43,8 @@ QString PrinterStatusBox::message() const
 
 QRect PrinterStatusBox::messageRect(int width) const
 {
-    const QFontMetrics title(withPixelSize(font(), 15, QFont::DemiBold));
-    const QFontMetrics body(withPixelSize(font(), 13, QFont::Normal));
+    const QFontMetrics title(sizedFont(font(), 15, QFont::DemiBold));
+    const QFontMetrics body(sizedFont(font(), 13, QFont::Normal));
     const int left = Padding + IconSize + 12;
     const QRect bounds = body.boundingRect(
         QRect(left, 0, qMax(40, width - left - Padding), 1000), Qt::TextWordWrap, message());
@@ -85,13 +79,13 @@ void PrinterStatusBox::paintEvent(QPaintEvent *)
             .pixmap(QSize(IconSize, IconSize), devicePixelRatioF()));
 
     const int left = Padding + IconSize + 12;
-    const QFont titleFont = withPixelSize(font(), 15, QFont::DemiBold);
+    const QFont titleFont = sizedFont(font(), 15, QFont::DemiBold);
     painter.setFont(titleFont);
     painter.setPen(QColor::fromRgba(ColorClass::textMain));
     painter.drawText(
         QRect(left, Padding, width() - left - Padding, QFontMetrics(titleFont).height()),
         Qt::AlignLeft | Qt::AlignVCenter, text());
-    painter.setFont(withPixelSize(font(), 13, QFont::Normal));
+    painter.setFont(sizedFont(font(), 13, QFont::Normal));
     painter.setPen(QColor::fromRgba(ColorClass::textSub));
     painter.drawText(messageRect(width()), Qt::TextWordWrap, message());
 }

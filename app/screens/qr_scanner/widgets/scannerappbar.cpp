@@ -12,25 +12,13 @@ namespace {
 
 constexpr QRgb TorchYellow = 0xFFFFC107;
 
-QToolButton *barButton(Icons::Kind kind, const QString &tip, const QString &name, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(Icons::icon(kind, Qt::white, 24));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFixedSize(40, 40);
-    return button;
-}
-
 } // namespace
 
 ScannerAppBar::ScannerAppBar(QWidget *parent)
     : QWidget(parent)
-    , m_torch(barButton(Icons::Kind::FlashOff, tr("Torch"), QStringLiteral("torchButton"), this))
-    , m_switch(barButton(Icons::Kind::CameraSwitch, tr("Switch Camera"),
+    , m_torch(iconToolButton(
+          Icons::Kind::FlashOff, Qt::white, tr("Torch"), QStringLiteral("torchButton"), this))
+    , m_switch(iconToolButton(Icons::Kind::CameraSwitch, Qt::white, tr("Switch Camera"),
           QStringLiteral("switchCameraButton"), this))
 {
     setObjectName(QStringLiteral("scannerAppBar"));
@@ -43,11 +31,12 @@ ScannerAppBar::ScannerAppBar(QWidget *parent)
                                  "QToolButton:hover, QToolButton:focus"
                                  " { background: rgba(255, 255, 255, 0.15); }"));
 
-    auto *back = barButton(Icons::Kind::ArrowBack, tr("Back"), QStringLiteral("backButton"), this);
-    auto *printer = barButton(
-        Icons::Kind::Printer, tr("Setup Printer"), QStringLiteral("setupPrinterButton"), this);
-    auto *refresh
-        = barButton(Icons::Kind::Refresh, tr("Refresh"), QStringLiteral("refreshButton"), this);
+    auto *back = iconToolButton(
+        Icons::Kind::ArrowBack, Qt::white, tr("Back"), QStringLiteral("backButton"), this);
+    auto *printer = iconToolButton(Icons::Kind::Printer, Qt::white, tr("Setup Printer"),
+        QStringLiteral("setupPrinterButton"), this);
+    auto *refresh = iconToolButton(
+        Icons::Kind::Refresh, Qt::white, tr("Refresh"), QStringLiteral("refreshButton"), this);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 0, 16, 0);
     layout->setSpacing(6);

@@ -3,21 +3,11 @@
 #include "app/core/constants/colorclass.h"
 #include "app/provider/ticketsearchmodel.h"
 #include "app/screens/common/icons.h"
+#include "app/screens/common/styledlabel.h"
 
 #include <QPainter>
 
 namespace kavrin::app {
-namespace {
-
-QFont sized(QFont font, int pixelSize, QFont::Weight weight)
-{
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
-} // namespace
-
 TicketCardDelegate::TicketCardDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
@@ -78,8 +68,8 @@ void TicketCardDelegate::paint(
     qreal right = arrow.left() - 12;
     const QVariant title = index.data(TicketSearchModel::TicketTitleRole);
     if (title.isValid()) {
-        const QFont labelFont = sized(option.font, 12, QFont::DemiBold);
-        const QFont numberFont = sized(option.font, 12, QFont::Normal);
+        const QFont labelFont = sizedFont(option.font, 12, QFont::DemiBold);
+        const QFont numberFont = sizedFont(option.font, 12, QFont::Normal);
         const QFontMetrics labelMetrics(labelFont);
         const QFontMetrics numberMetrics(numberFont);
         const QString number = index.data(TicketSearchModel::TicketNumberRole).toString();
@@ -109,8 +99,8 @@ void TicketCardDelegate::paint(
     // Name and second line.
     const qreal left = avatar.right() + 16;
     const int textWidth = qMax(0, int(right - left));
-    const QFont nameFont = sized(option.font, 16, QFont::DemiBold);
-    const QFont lineFont = sized(option.font, 13, QFont::Normal);
+    const QFont nameFont = sizedFont(option.font, 16, QFont::DemiBold);
+    const QFont lineFont = sizedFont(option.font, 13, QFont::Normal);
     const QFontMetrics nameMetrics(nameFont);
     const QFontMetrics lineMetrics(lineFont);
     const QVariant second = index.data(TicketSearchModel::SecondLineRole);
