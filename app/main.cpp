@@ -1,17 +1,73 @@
 #include "app/main.h"
 
+#include "app/core/constants/colorclass.h"
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/appsettings.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
+#include "app/screens/common/styledlabel.h"
 #include "app/screens/common/theme.h"
 
 #include "engine/engine.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace kavrin::app {
+namespace {
+
+QWidget *startFailedPage(const QString &reason)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("startFailedPage"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addStretch();
+    auto *title = styledLabel(QStringLiteral("Kavrin could not start"), page,
+        { .pixelSize = 20,
+            .weight = QFont::DemiBold,
+            .color = QColor::fromRgba(ColorClass::textMain),
+            .alignment = Qt::AlignHCenter,
+            .objectName = QStringLiteral("startFailedTitle") });
+    auto *detail = styledLabel(reason, page,
+        { .pixelSize = 14,
+            .color = QColor::fromRgba(ColorClass::textSoft),
+            .alignment = Qt::AlignHCenter,
+            .objectName = QStringLiteral("startFailedReason") });
+    for (QLabel *label : { title, detail }) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+    return page;
+}
+
+QCoro::Task<> start(QPointer<engine::Engine> target, std::function<QCoro::Task<>()> prepare)
+{
+    QString failure;
+    try {
+        co_await prepare();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!target)
+        co_return;
+    if (failure.isEmpty()) {
+        target->setRootWidget(new MyApp);
+        co_return;
+    }
+    qCDebug(lcApp).noquote() << QStringLiteral("Start-up failed: ") + failure;
+    target->setRootWidget(startFailedPage(failure));
+}
+
+} // namespace
+
+void startApp(engine::Engine &engine, std::function<QCoro::Task<>()> prepare)
+{
+    start(QPointer<engine::Engine>(&engine), std::move(prepare));
+}
 
 void appMain(engine::Engine &engine)
 {
@@ -20,11 +76,7 @@ void appMain(engine::Engine &engine)
     if (AppSettings::apiToken().isEmpty())
         qCDebug(lcApp).noquote() << QStringLiteral(
             "KAVRIN_API_TOKEN is not set for this backend: walk-ins are posted without a token");
-    const QPointer<engine::Engine> target(&engine);
-    QCoro::connect(DatabaseService::instance().initialize(), &engine, [target] {
-        if (target)
-            target->setRootWidget(new MyApp);
-    });
+    startApp(engine, [] { return DatabaseService::instance().initialize(); });
 }
 
 } // namespace kavrin::app

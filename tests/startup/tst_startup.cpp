@@ -1,5 +1,6 @@
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/sharedutils.h"
+#include "app/main.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
@@ -13,6 +14,9 @@
 #include "app/screens/common/snackbarhost.h"
 
 #include "support/awaittask.h"
+#include "support/recordingcontext.h"
+
+#include "engine/engine.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -23,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <qcoro/qcorotimer.h>
 
 #include <typeindex>
 
@@ -219,6 +225,36 @@ private Q_SLOTS:
         QVERIFY(!navigator.isMounted(first));
         QCOMPARE(navigator.depth(), 1);
         QTRY_VERIFY(!replaced);
+    }
+
+    void start_showsTheAppOrWhyItCouldNotStart_data()
+    {
+        QTest::addColumn<bool>("prepareFails");
+        QTest::newRow("prepared") << false;
+        QTest::newRow("preparing failed") << true;
+    }
+
+    void start_showsTheAppOrWhyItCouldNotStart()
+    {
+        QFETCH(bool, prepareFails);
+        testsupport::LogCapture log;
+        kavrin::engine::Engine engine;
+        startApp(engine, [prepareFails]() -> QCoro::Task<> {
+            co_await QCoro::sleepFor(1ms);
+            if (prepareFails)
+                throw std::runtime_error("unable to open database file");
+        });
+        QTRY_VERIFY(engine.rootWidget());
+        if (!prepareFails) {
+            QCOMPARE(engine.rootWidget()->objectName(), QStringLiteral("myApp"));
+            return;
+        }
+        QCOMPARE(engine.rootWidget()->objectName(), QStringLiteral("startFailedPage"));
+        auto *reason
+            = engine.rootWidget()->findChild<QLabel *>(QStringLiteral("startFailedReason"));
+        QVERIFY(reason);
+        QCOMPARE(reason->text(), QStringLiteral("unable to open database file"));
+        QVERIFY(log.contains(QStringLiteral("Start-up failed: unable to open database file")));
     }
 
     void signOutFromAPageBelowTheTop_leavesTheLoginAlone()
