@@ -3,6 +3,7 @@
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/currentevent.h"
 #include "app/database/databaseservice.h"
+#include "app/main.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
@@ -280,6 +281,19 @@ int main(int argc, char *argv[])
             desk.navigator().pop();
         desk.navigator().push(new app::BadgeDisplayScreen(desk.registry(), record));
     };
+    engine::Engine failedStart;
+    steps.append({ 0, [&] {
+                      app::startApp(failedStart, []() -> QCoro::Task<> {
+                          throw std::runtime_error(
+                              "unable to open database file: the data folder is read-only");
+                          co_return;
+                      });
+                  } });
+    steps.append({ 100, [&] {
+                      QWidget *view = failedStart.view();
+                      view->resize(desk.size());
+                      save(view->grab(), QStringLiteral("start-failed"));
+                  } });
     steps.append({ 0, [&] {
                       app::AppBinding::ensureInitialized(&messenger);
                       window.hide();
