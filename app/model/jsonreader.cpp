@@ -41,8 +41,13 @@ bool hasZoneDesignator(const QString &value)
 
 QJsonObject parseObject(const QString &text)
 {
+    return parseObject(text.toUtf8());
+}
+
+QJsonObject parseObject(const QByteArray &utf8)
+{
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError)
         throw JsonReadError("not JSON: " + error.errorString().toStdString());
     if (!document.isObject())

@@ -26,6 +26,7 @@ public:
 namespace json {
 
 KAVRIN_APP_EXPORT QJsonObject parseObject(const QString &text);
+KAVRIN_APP_EXPORT QJsonObject parseObject(const QByteArray &utf8);
 
 KAVRIN_APP_EXPORT std::optional<QString> text(const QJsonObject &object, QLatin1StringView key);
 KAVRIN_APP_EXPORT std::optional<qint64> integer(const QJsonObject &object, QLatin1StringView key);

@@ -87,6 +87,11 @@ RegistrationListModel registrationListModelFromJson(const QString &text)
     return RegistrationListModel::fromJson(json::parseObject(text));
 }
 
+RegistrationListModel registrationListModelFromJson(const QByteArray &utf8)
+{
+    return RegistrationListModel::fromJson(json::parseObject(utf8));
+}
+
 ParticipantRegistrationListModel participantRegistrationListModelFromJson(const QString &text)
 {
     return ParticipantRegistrationListModel::fromJson(json::parseObject(text));

@@ -84,6 +84,7 @@ struct KAVRIN_APP_EXPORT GetTicketListResponseModel
 KAVRIN_APP_EXPORT GetAccessCodeResponseModel getAccessCodeResponseModelFromJson(
     const QString &text);
 KAVRIN_APP_EXPORT RegistrationListModel registrationListModelFromJson(const QString &text);
+KAVRIN_APP_EXPORT RegistrationListModel registrationListModelFromJson(const QByteArray &utf8);
 KAVRIN_APP_EXPORT ParticipantRegistrationListModel participantRegistrationListModelFromJson(
     const QString &text);
 KAVRIN_APP_EXPORT GetTicketListResponseModel getTicketListResponseModelFromJson(

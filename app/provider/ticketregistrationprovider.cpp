@@ -71,6 +71,17 @@ QString describe(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
+// Lets go of a large list on the thread pool: freeing a hundred thousand records takes the UI
+// thread longer than a frame.
+template<class T> void releaseInBackground(std::optional<T> &slot)
+{
+    if (!slot)
+        return;
+    auto held = std::make_shared<T>(std::move(*slot));
+    slot.reset();
+    detail::startInPool([held]() mutable { held.reset(); });
+}
+
 } // namespace
 
 TicketRegistrationProvider::TicketRegistrationProvider(DatabaseService &database, QObject *parent)
@@ -115,7 +126,82 @@ void TicketRegistrationProvider::endSession()
     m_registrationList.reset();
     m_participants.reset();
     m_participantsEventId.clear();
+    m_listIsCacheOf.clear();
     notifyListeners();
+}
+
+struct TicketRegistrationProvider::Fetched
+{
+    RegistrationListModel model; // the first page's answer, its list holding every page
+    Registrations cached; // of model.response, what the cache can hold
+};
+
+QCoro::Task<TicketRegistrationProvider::Fetched> TicketRegistrationProvider::fetchAllPages(
+    QString eventId, qint64 pageSize, UiContextPtr context)
+{
+    const qint64 PageSize = std::max<qint64>(pageSize, 1);
+    // Filled page by page on the thread pool; one page is read at a time, so never at once.
+    struct Pages
+    {
+        RegistrationListModel first;
+        QSet<QString> ids;
+        qsizetype lastAdded = 0;
+        qsizetype lastSize = 0;
+    };
+    auto pages = std::make_shared<Pages>();
+    qint64 pagesWanted = 1;
+    for (qint64 page = 0; page < pagesWanted; ++page) {
+        const qint64 skip = page * PageSize;
+        GetServiceUtils::Body body = co_await GetServiceUtils::fetchBody(
+            ApiUrls::registerList(eventId, skip, PageSize), context);
+        std::function<bool()> read = [pages, body = std::move(body), page]() mutable {
+            RegistrationListModel parsed = registrationListModelFromJson(body.toUtf8());
+            body = {};
+            Pages &all = *pages;
+            Registrations records = std::move(parsed.response);
+            parsed.response = Registrations();
+            all.lastSize = records.size();
+            if (page == 0) {
+                all.first = std::move(parsed);
+                all.first.response.reserve(
+                    std::max<qsizetype>(all.first.totalCount.value_or(0), records.size()));
+            }
+            const qsizetype before = all.first.response.size();
+            // A record of an earlier page (the list moved on between pages, or the backend
+            // does not page at all) is kept once. Repeats within one answer stay as they came.
+            QSet<QString> pageIds;
+            for (TicketRegistrationList &record : records) {
+                if (record.id && !record.id->isEmpty()) {
+                    if (all.ids.contains(*record.id))
+                        continue;
+                    pageIds.insert(*record.id);
+                }
+                all.first.response.append(std::move(record));
+            }
+            all.ids.unite(pageIds);
+            all.lastAdded = all.first.response.size() - before;
+            return true;
+        };
+        co_await inBackground(std::move(read));
+        if (page == 0) {
+            const std::optional<qint64> total = pages->first.totalCount;
+            if (total && *total > PageSize)
+                pagesWanted = (*total + PageSize - 1) / PageSize;
+            else if (!total && pages->lastSize >= PageSize)
+                log(QStringLiteral("The backend gave no total count: only the first %1 "
+                                   "registrations were fetched")
+                        .arg(pages->lastSize));
+        } else if (pages->lastAdded == 0 && pages->lastSize > 0) {
+            log(QStringLiteral("The backend sent registrations it had already sent for skip=%1: "
+                               "kept the %2 distinct ones")
+                    .arg(skip)
+                    .arg(pages->first.response.size()));
+            break;
+        }
+        if (pages->lastSize < PageSize)
+            break;
+    }
+    co_return Fetched { std::move(pages->first), {} };
 }
 
 QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextPtr context)
@@ -130,43 +216,58 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
 
     std::optional<QString> failure;
     try {
-        const bool hasLocal = co_await database->hasLocalRegistrations();
-        if (!self)
-            co_return;
-        if (hasLocal) {
+        // The list in memory is the cache's content already: reading it again would only cost.
+        const bool inMemory = m_registrationList && m_listIsCacheOf == eventId;
+        bool hasLocal = false;
+        if (!inMemory) {
+            hasLocal = co_await database->hasLocalRegistrations();
+            if (!self)
+                co_return;
+        }
+        if (inMemory) {
+            log(QStringLiteral("Kept %1 registrations of the local database in memory")
+                    .arg(m_registrationList->size()));
+        } else if (hasLocal) {
             Registrations local = co_await database->getTicketRegistrations();
             if (!self)
                 co_return;
             log(QStringLiteral("Loaded %1 registrations from local database").arg(local.size()));
             // No notification: screens read the list when they next look.
+            releaseInBackground(self->m_registrationList);
             self->m_registrationList = std::move(local);
+            self->m_listIsCacheOf = eventId;
         } else {
             self->setDataLoading(true);
         }
 
-        const QString url = ApiUrls::registerList(eventId);
-        const QString body = co_await GetServiceUtils::fetchData(url, context);
+        Fetched fetched = co_await fetchAllPages(eventId, m_pageSize, context);
         if (!self)
             co_return;
-        // Ten thousand registrations are read, and the participants added, off the UI thread.
-        // Only this event's participants join its list.
+        // A hundred thousand registrations are merged with the participants, and what the
+        // cache can hold picked out, off the UI thread. Only this event's participants join.
         const Registrations participants = self->m_participantsEventId == eventId
             ? self->m_participants.value_or(Registrations())
             : Registrations();
-        std::function<RegistrationListModel()> read = [body, participants] {
-            RegistrationListModel parsed = registrationListModelFromJson(body);
-            parsed.response = withParticipants(std::move(parsed.response), participants);
-            return parsed;
+        std::function<Fetched()> merge = [fetched = std::move(fetched), participants]() mutable {
+            fetched.model.response
+                = withParticipants(std::move(fetched.model.response), participants);
+            fetched.cached = cacheable(fetched.model.response);
+            return std::move(fetched);
         };
-        RegistrationListModel model = co_await inBackground(std::move(read));
+        Fetched merged = co_await inBackground(std::move(merge));
         if (!self)
             co_return;
+        RegistrationListModel &model = merged.model;
         const Registrations list = model.response;
+        const Registrations rows = std::move(merged.cached);
         // Another event is on screen now: this answer only goes to its own event's cache.
         const bool current = currentEventId() == eventId;
         if (current) {
+            releaseInBackground(self->m_registrationListModel);
+            releaseInBackground(self->m_registrationList);
             self->m_registrationListModel = model;
             self->m_registrationList = list;
+            self->m_listIsCacheOf.clear();
         } else {
             log(QStringLiteral(
                 "The registrations of an event signed out meanwhile are kept for it only"));
@@ -175,7 +276,6 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
 
         // An empty answer is not saved: the cache keeps the event's earlier rows.
         if (!list.isEmpty()) {
-            const Registrations rows = cacheable(list);
             if (rows.size() < list.size())
                 log(QStringLiteral("Left %1 registrations out of the local database: their id is "
                                    "missing or repeated")
@@ -192,6 +292,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
                 throw;
             }
             log(QStringLiteral("Saved %1 registrations to local database").arg(rows.size()));
+            if (self && current && currentEventId() == eventId)
+                self->m_listIsCacheOf = eventId;
         }
         log(QStringLiteral("Ticket registration data fetched successfully"));
         log(QStringLiteral("Total registrations: %1")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/utils/apiurls.h"
 #include "app/core/utils/uicontext.h"
 #include "app/model/responsemodels.h"
 #include "app/provider/changenotifier.h"
@@ -44,6 +45,9 @@ public:
     bool isRegistrationFetchRunning() const { return m_registrationFetches > 0; }
     bool isParticipantFetchRunning() const { return m_participantFetches > 0; }
 
+    // How many registrations are asked for at a time. Tests use small pages.
+    void setPageSize(qint64 size) { m_pageSize = size; }
+
     // Forgets the signed-out event's lists, so the next event starts from its own.
     void endSession();
 
@@ -64,9 +68,15 @@ Q_SIGNALS:
 
 private:
     class Running;
+    struct Fetched;
+
+    // Every page of the event's registrations, read off the UI thread, each id once.
+    static QCoro::Task<Fetched> fetchAllPages(
+        QString eventId, qint64 pageSize, UiContextPtr context);
 
     DatabaseService &m_database;
     bool m_isDataLoading = false;
+    qint64 m_pageSize = ApiUrls::registrationPageSize;
     int m_registrationFetches = 0;
     bool m_saveFailureShown = false;
     int m_participantFetches = 0;
@@ -75,6 +85,8 @@ private:
     std::optional<Registrations> m_registrationList;
     std::optional<Registrations> m_participants;
     QString m_participantsEventId;
+    // The event whose cached rows m_registrationList holds as it is, when it does.
+    QString m_listIsCacheOf;
 };
 
 } // namespace kavrin::app

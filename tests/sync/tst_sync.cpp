@@ -8,12 +8,16 @@
 #include "support/awaittask.h"
 #include "support/recordingcontext.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace kavrin;
 using namespace kavrin::app;
@@ -21,6 +25,8 @@ using testsupport::awaitTask;
 using testsupport::LogCapture;
 using testsupport::RecordingContext;
 using Fault = tools::DemoBackend::Fault;
+
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -187,6 +193,141 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral(
             "Left 3 registrations out of the local database: their id is missing or repeated")));
         QVERIFY(m_context->messages.isEmpty());
+    }
+
+    void paging_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QStringList>("skips");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("logged");
+        Fault none;
+        Fault noTotal;
+        noTotal.omitTotalCount = true;
+        Fault sameAgain;
+        sameAgain.ignoreSkip = true;
+        const QString all = QStringLiteral("/api/v1/ticket-registration/all");
+        noTotal.path = sameAgain.path = all;
+        // Pages of 4.
+        QTest::newRow("exactly one page")
+            << 4 << none << QStringList { QStringLiteral("0") } << 4 << QString();
+        QTest::newRow("one over a page")
+            << 5 << none << QStringList { QStringLiteral("0"), QStringLiteral("4") } << 5
+            << QString();
+        QTest::newRow("three pages")
+            << 12 << none
+            << QStringList { QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("8") } << 12
+            << QString();
+        QTest::newRow("no total count") << 5 << noTotal << QStringList { QStringLiteral("0") } << 4
+                                        << QStringLiteral("The backend gave no total count: only "
+                                                          "the first 4 registrations were fetched");
+        QTest::newRow("skip ignored")
+            << 9 << sameAgain << QStringList { QStringLiteral("0"), QStringLiteral("4") } << 4
+            << QStringLiteral("The backend sent registrations it had already sent for skip=4: "
+                              "kept the 4 distinct ones");
+    }
+
+    void paging()
+    {
+        QFETCH(int, count);
+        QFETCH(Fault, fault);
+        QFETCH(QStringList, skips);
+        QFETCH(int, listed);
+        QFETCH(QString, logged);
+        const QJsonArray registrations = tools::DemoBackend::generateRegistrations(count);
+        m_backend->setRegistrations(registrations);
+        if (!fault.path.isEmpty())
+            m_backend->setFault(fault);
+        m_provider->setPageSize(4);
+        LogCapture log;
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+
+        QStringList asked;
+        for (const QString &request : m_backend->requests()) {
+            if (request.startsWith(QLatin1String("/api/v1/ticket-registration/all?"))) {
+                QCOMPARE(QUrlQuery(QUrl(request)).queryItemValue(QStringLiteral("limit")),
+                    QStringLiteral("4"));
+                asked.append(QUrlQuery(QUrl(request)).queryItemValue(QStringLiteral("skip")));
+            }
+        }
+        QCOMPARE(asked, skips);
+        QCOMPARE(m_provider->registrationList()->size(), listed);
+        for (int i = 0; i < listed; ++i)
+            QCOMPARE(*m_provider->registrationList()->at(i).id,
+                registrations.at(i).toObject().value(QStringLiteral("_id")).toString());
+        QCOMPARE(
+            m_provider->registrationListModel()->totalCount.has_value(), !fault.omitTotalCount);
+        if (!logged.isEmpty())
+            QVERIFY2(log.contains(logged), qPrintable(log.lines().join(QLatin1Char('\n'))));
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), listed);
+    }
+
+    void aPageThatFails_leavesTheCacheAsItWas()
+    {
+        awaitTask(m_database->saveTicketRegistrations(cached(6)));
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(10));
+        m_backend->setFault(Fault::onPage(
+            QStringLiteral("/api/v1/ticket-registration/all"), QStringLiteral("skip=8"), 500));
+        m_provider->setPageSize(4);
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QCOMPARE(m_provider->registrationList()->size(), 6);
+        const auto rows = awaitTask(m_database->getTicketRegistrations());
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(*rows.first().id, QStringLiteral("cached-0"));
+        QVERIFY(!m_provider->isDataLoading());
+    }
+
+    // The rows of an ordinary event, column by column, as the cache has always stored them.
+    void tenThousandRegistrations_areSavedAsTheyAlwaysWere()
+    {
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(10000));
+        m_backend->setParticipants(tools::DemoBackend::generateRegistrations(1000, 50000));
+        awaitTask(m_provider->fetchParticipantList(m_context));
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context), 60000);
+        QCOMPARE(m_provider->registrationList()->size(), 11000);
+
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        {
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("golden"));
+            db.setDatabaseName(m_dir.filePath(QStringLiteral("run%1/kavrin.db").arg(m_run)));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            // created_at is the time of the save for records that have none: left out.
+            QVERIFY(query.exec(QStringLiteral(
+                "SELECT id, event_id, first_name, full_name, designation, company_name, "
+                "authentication_id, key_image, email_id, phone_code, ticket_number, ticket_id, "
+                "ticket_title, ticket_thumbnail, is_participant, typeof(first_name), "
+                "typeof(designation), typeof(email_id), typeof(ticket_number) "
+                "FROM ticket_registrations ORDER BY id")));
+            while (query.next()) {
+                for (int column = 0; column < 19; ++column) {
+                    const QVariant value = query.value(column);
+                    digest.addData(
+                        value.isNull() ? QByteArrayLiteral("<null>") : value.toString().toUtf8());
+                    digest.addData(QByteArrayLiteral("\x1f"));
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("golden"));
+        QCOMPARE(digest.result().toHex(),
+            QByteArrayLiteral("cbd8fa20beecec4a2d82567a300d7ac29e9237e1ea9ea3880face1adb14ffad5"));
+    }
+
+    void secondSync_doesNotReadTheCacheAgain()
+    {
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(30));
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(31));
+        LogCapture log;
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QVERIFY(
+            log.contains(QStringLiteral("Kept 30 registrations of the local database in memory")));
+        QVERIFY(
+            !log.lines().join(QLatin1Char('\n')).contains(QLatin1String("from local database")));
+        QCOMPARE(m_provider->registrationList()->size(), 31);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 31);
     }
 
     void emptyAnswer_keepsTheLocalRows()

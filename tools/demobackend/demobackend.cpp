@@ -171,8 +171,10 @@ quint16 DemoBackend::listen(quint16 port)
                         + (request.url().hasQuery()
                                 ? QLatin1Char('?') + request.url().query(QUrl::FullyEncoded)
                                 : QString()));
+                    const QString rawQuery = request.url().query(QUrl::FullyEncoded);
                     for (const Fault &f : std::as_const(state->faults)) {
-                        if (path.startsWith(f.path)) {
+                        if (path.startsWith(f.path)
+                            && (f.query.isEmpty() || rawQuery.contains(f.query))) {
                             fault = f;
                             faulty = true;
                         }
@@ -224,13 +226,27 @@ quint16 DemoBackend::listen(quint16 port)
                             { QStringLiteral("response"), matches },
                             { QStringLiteral("count"), matches.size() } });
                 } else if (path == QLatin1String("/api/v1/ticket-registration/all")) {
-                    const QJsonArray list
+                    // Pages as the real backend gives them: "limit" records from "skip" on,
+                    // with the count of all of them.
+                    const QJsonArray all
                         = eventId == event.id ? state->registrations : QJsonArray();
-                    answer(responder,
-                        { { QStringLiteral("success"), true },
-                            { QStringLiteral("message"), QStringLiteral("Registrations fetched") },
-                            { QStringLiteral("response"), list },
-                            { QStringLiteral("totalCount"), list.size() } });
+                    bool known = false;
+                    qsizetype skip = query.queryItemValue(QStringLiteral("skip")).toLongLong();
+                    qsizetype limit
+                        = query.queryItemValue(QStringLiteral("limit")).toLongLong(&known);
+                    if (!known || limit <= 0)
+                        limit = all.size();
+                    if (skip < 0 || (faulty && fault.ignoreSkip))
+                        skip = 0;
+                    QJsonArray page;
+                    for (qsizetype i = skip; i < std::min(all.size(), skip + limit); ++i)
+                        page.append(all.at(i));
+                    QJsonObject answered { { QStringLiteral("success"), true },
+                        { QStringLiteral("message"), QStringLiteral("Registrations fetched") },
+                        { QStringLiteral("response"), page } };
+                    if (!(faulty && fault.omitTotalCount))
+                        answered.insert(QStringLiteral("totalCount"), all.size());
+                    answer(responder, answered);
                 } else if (path == QLatin1String("/api/v1/ticket-registration/participant-type")) {
                     answer(responder,
                         { { QStringLiteral("success"), true }, { QStringLiteral("event"), eventId },

@@ -31,6 +31,9 @@ public:
         QByteArray contentType; // answer 200 with this content type (raw body bytes below)
         QByteArray body;
         QByteArray location; // answer `status` (a redirect) pointing here
+        QString query; // only for requests whose query contains this, such as "skip=10000"
+        bool ignoreSkip = false; // list registrations from the start whatever "skip" says
+        bool omitTotalCount = false; // list registrations without "totalCount"
 
         static Fault withStatus(const QString &path, int status)
         {
@@ -45,6 +48,12 @@ public:
             f.path = path;
             f.status = status;
             f.location = location;
+            return f;
+        }
+        static Fault onPage(const QString &path, const QString &query, int status)
+        {
+            Fault f = withStatus(path, status);
+            f.query = query;
             return f;
         }
         static Fault delayed(const QString &path, int delayMs)

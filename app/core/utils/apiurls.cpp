@@ -28,10 +28,10 @@ QString ApiUrls::registerList()
     return registerList(currentEventId());
 }
 
-QString ApiUrls::registerList(const QString &eventId)
+QString ApiUrls::registerList(const QString &eventId, qint64 skip, qint64 limit)
 {
     return baseUrl() + QStringLiteral("/ticket-registration/all?event=") + encoded(eventId)
-        + QStringLiteral("&ticket=&searchkey=&type=Ticket&skip=0&limit=10000");
+        + QStringLiteral("&ticket=&searchkey=&type=Ticket&skip=%1&limit=%2").arg(skip).arg(limit);
 }
 
 QString ApiUrls::participantList()

@@ -16,8 +16,11 @@ public:
     // Both read currentEventId at the time of the call.
     static QString registerList();
     static QString participantList();
-    // The same for a given event rather than the current one.
-    static QString registerList(const QString &eventId);
+    // How many registrations one page of registerList holds at most.
+    static constexpr qint64 registrationPageSize = 10000;
+    // The same for a given event rather than the current one; `skip` asks for a later page.
+    static QString registerList(
+        const QString &eventId, qint64 skip = 0, qint64 limit = registrationPageSize);
     static QString participantList(const QString &eventId);
     static QString getTicketList(const QString &eventId);
     static QString postTicketRegistration(const QString &ticketId);

@@ -62,7 +62,7 @@ GetServiceUtils::Timeouts GetServiceUtils::timeouts()
     return currentTimeouts();
 }
 
-QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr context)
+QCoro::Task<GetServiceUtils::Body> GetServiceUtils::fetchBody(QString url, UiContextPtr context)
 {
     const QUrl address(url);
     const QString host = address.host();
@@ -76,6 +76,13 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply *reply = NetworkUtils::sharedManager().get(request);
+    // The body is taken as it arrives: reading megabytes in one go at the end would hold up the
+    // UI thread for a frame or more.
+    auto received = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received] {
+        if (NetworkUtils::statusOf(reply) == 200)
+            received->append(reply->readAll());
+    });
     const std::chrono::milliseconds timeout = currentTimeouts().get;
     const auto finished = co_await qCoro(reply, &QNetworkReply::finished, timeout);
     if (!finished && !reply->isFinished()) {
@@ -91,13 +98,9 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
     if (status == 0)
         throw FetchError(maskSecrets(reply->errorString()).toStdString());
     if (status == 200) {
-        // A list of ten thousand registrations is megabytes: decoded off the UI thread.
-        std::function<QString()> decode
-            = [bytes = reply->readAll(),
-                  type = reply->header(QNetworkRequest::ContentTypeHeader).toString()] {
-                  return decodeBody(bytes, type);
-              };
-        co_return co_await inBackground(std::move(decode));
+        received->append(reply->readAll());
+        co_return Body { std::move(*received),
+            reply->header(QNetworkRequest::ContentTypeHeader).toString() };
     }
 
     qCDebug(lcApp).noquote() << maskSecrets(url) + QStringLiteral(" status code: ")
@@ -115,6 +118,32 @@ QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr contex
         showWhileMounted(context, QStringLiteral("Something went wrong."));
     }
     throw FetchError("Failed to get Data");
+}
+
+QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr context)
+{
+    Body body = co_await fetchBody(std::move(url), std::move(context));
+    // A list of ten thousand registrations is megabytes: decoded off the UI thread.
+    std::function<QString()> decode
+        = [body = std::move(body)] { return decodeBody(body.bytes, body.contentType); };
+    co_return co_await inBackground(std::move(decode));
+}
+
+QByteArray GetServiceUtils::Body::toUtf8() const
+{
+    // JSON without a declared set, or declared UTF-8, is passed on as it came: the JSON parser
+    // rejects bytes that are not UTF-8.
+    const QString lower = contentType.toLower();
+    const qsizetype at = lower.indexOf(QLatin1String("charset="));
+    if (at < 0 ? lower.contains(QLatin1String("json"))
+               : lower.mid(at + 8)
+                     .section(QLatin1Char(';'), 0, 0)
+                     .remove(QLatin1Char('"'))
+                     .trimmed()
+                     .remove(QLatin1Char('-'))
+                == QLatin1String("utf8"))
+        return bytes;
+    return decodeBody(bytes, contentType).toUtf8();
 }
 
 QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(

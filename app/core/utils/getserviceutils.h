@@ -42,6 +42,18 @@ public:
     // through as a FetchError with the network's own description.
     static QCoro::Task<QString> fetchData(QString url, UiContextPtr context);
 
+    // A 200 answer's bytes as they came, with the content type it declared.
+    struct Body
+    {
+        QByteArray bytes;
+        QString contentType;
+        // The text as UTF-8, decoded from the declared set when it is another. Throws FetchError
+        // when the bytes are not valid in that set. May run on any thread.
+        QByteArray toUtf8() const;
+    };
+    // fetchData without decoding: the same checks, messages and failures.
+    static QCoro::Task<Body> fetchBody(QString url, UiContextPtr context);
+
     // The decoded answer of a 200 or 201, nothing otherwise. Never throws.
     static QCoro::Task<std::optional<QJsonObject>> postData(
         QString url, QJsonObject body, UiContextPtr context);
