@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -14,6 +16,8 @@
 #include <QUuid>
 
 #include <qcoro/qcorosignal.h>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -164,14 +168,6 @@ void migrate(QSqlDatabase &db)
         throw DatabaseError("SQLite: cannot commit the upgrade");
 }
 
-QVariant textValue(const std::optional<QString> &value)
-{
-    if (!value)
-        return QVariant(QMetaType(QMetaType::QString));
-    // A null QString would be stored as NULL; an empty text stays an empty text.
-    return value->isNull() ? QVariant(QStringLiteral("")) : QVariant(*value);
-}
-
 std::optional<QString> optionalText(const QVariant &value)
 {
     if (value.isNull())
@@ -225,58 +221,229 @@ QString insertSql(bool withCreatedAt)
         .arg(Table, names.join(QStringLiteral("\", \"")), marks.join(QLatin1Char(',')));
 }
 
-void bindRecord(QSqlQuery &query, const QString &eventId, const TicketRegistrationList &record)
+// The connection's own SQLite handle. A hundred thousand rows are written and read through
+// SQLite's API on it: QSqlQuery builds a placeholder name for every bound value.
+sqlite3 *handleOf(QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        fail(QStringLiteral("SQLite: the driver gives no handle"));
+    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!raw)
+        fail(QStringLiteral("SQLite: the connection is not open"));
+    return raw;
+}
+
+// One prepared statement, finalised on every way out.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const QString &sql)
+        : m_db(db)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_statement, nullptr)
+            != SQLITE_OK)
+            failHere();
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Q_DISABLE_COPY_MOVE(Statement)
+
+    sqlite3_stmt *get() const { return m_statement; }
+
+    // Text as the cache has always held it: absent is NULL, a null text is an empty text.
+    void bindText(int index, const std::optional<QString> &value)
+    {
+        int status = SQLITE_OK;
+        if (!value)
+            status = sqlite3_bind_null(m_statement, index);
+        else if (value->isNull())
+            status = sqlite3_bind_text(m_statement, index, "", 0, SQLITE_STATIC);
+        else
+            status = sqlite3_bind_text16(m_statement, index, value->utf16(),
+                int(value->size() * qsizetype(sizeof(char16_t))), SQLITE_STATIC);
+        check(status);
+    }
+    void bindInteger(int index, qint64 value)
+    {
+        check(sqlite3_bind_int64(m_statement, index, value));
+    }
+    // Runs the statement to its end and makes it ready for the next values.
+    void run()
+    {
+        const int status = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        if (status != SQLITE_DONE)
+            failHere();
+        sqlite3_clear_bindings(m_statement);
+    }
+
+    std::optional<QString> text(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        const auto *bytes
+            = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column));
+    }
+    // The same for a column whose values repeat from row to row (ticket types, country codes,
+    // companies): equal values share one text, which saves an allocation and its memory.
+    std::optional<QString> sharedText(int column, QHash<QByteArray, QString> &seen) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        const auto *bytes
+            = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        const int size = sqlite3_column_bytes(m_statement, column);
+        const QByteArray key = QByteArray::fromRawData(bytes, size);
+        if (const auto known = seen.constFind(key); known != seen.cend())
+            return *known;
+        if (seen.size() >= MaxShared)
+            return QString::fromUtf8(bytes, size);
+        return *seen.insert(QByteArray(bytes, size), QString::fromUtf8(bytes, size));
+    }
+    std::optional<qint64> integer(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        return sqlite3_column_int64(m_statement, column);
+    }
+
+    void check(int status)
+    {
+        if (status != SQLITE_OK)
+            failHere();
+    }
+    [[noreturn]] void failHere()
+    {
+        fail(QStringLiteral("SQLite: ") + QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+
+private:
+    // Beyond this many distinct values a column does not repeat much: it is read as it comes.
+    static constexpr qsizetype MaxShared = 4096;
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+void execRaw(sqlite3 *db, const char *sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("SQLite: ") + QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+void bindRecord(Statement &insert, const QString &eventId, const TicketRegistrationList &record)
 {
     const bool hasForm = record.formData.has_value();
     const bool hasTicket = record.ticket.has_value();
-    query.addBindValue(textValue(record.id.value_or(QStringLiteral(""))));
-    query.addBindValue(eventId);
-    query.addBindValue(textValue(record.firstName));
-    query.addBindValue(textValue(record.fullName));
-    query.addBindValue(hasForm ? textValue(record.formData->designation) : textValue({}));
-    query.addBindValue(hasForm ? textValue(record.formData->company) : textValue({}));
-    query.addBindValue(textValue(record.authenticationId));
-    query.addBindValue(textValue(record.keyImage));
-    query.addBindValue(textValue(record.emailId));
-    query.addBindValue(textValue(record.phoneCode));
-    query.addBindValue(record.ticketNumber);
-    query.addBindValue(textValue(record.formattedTicketNumber));
-    query.addBindValue(hasTicket ? textValue(record.ticket->title) : textValue({}));
-    query.addBindValue(hasTicket ? textValue(record.ticket->thumbnail) : textValue({}));
-    query.addBindValue(record.isParticipant ? 1 : 0);
+    const std::optional<QString> none;
+    insert.bindText(1, record.id.value_or(QStringLiteral("")));
+    insert.bindText(2, eventId);
+    insert.bindText(3, record.firstName);
+    insert.bindText(4, record.fullName);
+    insert.bindText(5, hasForm ? std::optional(record.formData->designation) : none);
+    insert.bindText(6, hasForm ? std::optional(record.formData->company) : none);
+    insert.bindText(7, record.authenticationId);
+    insert.bindText(8, record.keyImage);
+    insert.bindText(9, record.emailId);
+    insert.bindText(10, record.phoneCode);
+    insert.bindInteger(11, record.ticketNumber);
+    insert.bindText(12, record.formattedTicketNumber);
+    insert.bindText(13, hasTicket ? record.ticket->title : none);
+    insert.bindText(14, hasTicket ? record.ticket->thumbnail : none);
+    insert.bindInteger(15, record.isParticipant ? 1 : 0);
     if (record.createdAt)
-        query.addBindValue(record.createdAt->toSecsSinceEpoch());
+        insert.bindInteger(16, record.createdAt->toSecsSinceEpoch());
 }
 
 void replaceRows(
     QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
 {
-    // The delete and the batch are one transaction: a batch that fails (two records with one
-    // id, a full disk) leaves the event's previous rows in place, so the offline cache is never
+    sqlite3 *handle = handleOf(db);
+    // The delete and the inserts are one transaction: inserts that fail (two records with one
+    // id, a full disk) leave the event's previous rows in place, so the offline cache is never
     // emptied by a sync that went wrong half way.
-    if (!db.transaction())
-        fail(QStringLiteral("SQLite: ") + db.lastError().text());
+    execRaw(handle, "BEGIN");
     try {
-        QSqlQuery remove(db);
-        remove.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
-        remove.addBindValue(eventId);
-        execPrepared(remove);
-
-        QSqlQuery withDate(db);
-        QSqlQuery withoutDate(db);
-        withDate.prepare(insertSql(true));
-        withoutDate.prepare(insertSql(false));
+        {
+            Statement remove(
+                handle, QStringLiteral("DELETE FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
+            remove.bindText(1, eventId);
+            remove.run();
+        }
+        Statement withDate(handle, insertSql(true));
+        Statement withoutDate(handle, insertSql(false));
         for (const TicketRegistrationList &record : list) {
-            QSqlQuery &insert = record.createdAt ? withDate : withoutDate;
+            Statement &insert = record.createdAt ? withDate : withoutDate;
             bindRecord(insert, eventId, record);
-            execPrepared(insert);
+            insert.run();
         }
     } catch (...) {
-        db.rollback();
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    if (!db.commit())
-        fail(QStringLiteral("SQLite: ") + db.lastError().text());
+    execRaw(handle, "COMMIT");
+}
+
+// How many creation times a read keeps turned into local time.
+constexpr qsizetype MaxTimes = 1 << 16;
+
+// The event's rows straight into records, as toModel() makes them from rows.
+QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
+{
+    sqlite3 *handle = handleOf(db);
+    Statement select(handle,
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
+            .arg(Columns.join(QStringLiteral("\", \"")), Table));
+    select.bindText(1, eventId);
+    QList<TicketRegistrationList> records;
+    {
+        // Made to size at once: growing would move every record read so far, again and again.
+        Statement count(handle,
+            QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
+        count.bindText(1, eventId);
+        if (sqlite3_step(count.get()) == SQLITE_ROW)
+            records.reserve(count.integer(0).value_or(0));
+    }
+    // Creation times repeat (rows saved without one share the time of the save): each is turned
+    // into local time once.
+    QHash<qint64, QDateTime> times;
+    QHash<QByteArray, QString> phoneCodes, titles, thumbnails, designations, companies;
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
+        TicketRegistrationList &record = records.emplace_back();
+        record.id = select.text(0).value_or(QString());
+        record.firstName = select.text(2);
+        record.fullName = select.text(3);
+        record.authenticationId = select.text(6);
+        record.keyImage = select.text(7);
+        record.emailId = select.text(8);
+        record.phoneCode = select.sharedText(9, phoneCodes);
+        record.ticketNumber = select.integer(10).value_or(0);
+        record.formattedTicketNumber = select.text(11);
+        std::optional<QString> title = select.sharedText(12, titles);
+        std::optional<QString> thumbnail = select.sharedText(13, thumbnails);
+        // The ticket's title is what badges print offline: it is kept even when the row has
+        // no ticket number to carry it.
+        if (record.formattedTicketNumber || title || thumbnail)
+            record.ticket
+                = Ticket { record.formattedTicketNumber, std::move(title), std::move(thumbnail) };
+        FormData &form = record.formData.emplace();
+        form.designation = select.sharedText(4, designations).value_or(QString());
+        form.company = select.sharedText(5, companies).value_or(QString());
+        record.isParticipant = select.integer(14).value_or(0) != 0;
+        const qint64 seconds = select.integer(15).value_or(0);
+        auto time = times.constFind(seconds);
+        if (time == times.cend()) {
+            if (times.size() >= MaxTimes)
+                times.clear();
+            time = times.insert(seconds, QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime));
+        }
+        record.createdAt = *time;
+    }
+    if (status != SQLITE_DONE)
+        select.failHere();
+    return records;
 }
 
 } // namespace
@@ -457,14 +624,8 @@ QCoro::Task<QList<TicketRegistration>> AppDatabase::getTicketRegistrations(QStri
 QCoro::Task<QList<TicketRegistrationList>> AppDatabase::getTicketRegistrationsAsModel(
     QString eventId)
 {
-    std::function<QList<TicketRegistrationList>(QSqlDatabase &)> job = [eventId](QSqlDatabase &db) {
-        const QList<TicketRegistration> rows = selectRows(db, eventId);
-        QList<TicketRegistrationList> records;
-        records.reserve(rows.size());
-        for (const TicketRegistration &row : rows)
-            records.append(toModel(row));
-        return records;
-    };
+    std::function<QList<TicketRegistrationList>(QSqlDatabase &)> job
+        = [eventId](QSqlDatabase &db) { return selectRecords(db, eventId); };
     co_return co_await run(std::move(job));
 }
 

@@ -79,7 +79,7 @@ template<class T> void releaseInBackground(std::optional<T> &slot)
         return;
     auto held = std::make_shared<T>(std::move(*slot));
     slot.reset();
-    detail::startInPool([held]() mutable { held.reset(); });
+    detail::startInPool([held = std::move(held)]() mutable { held.reset(); });
 }
 
 } // namespace
@@ -130,79 +130,144 @@ void TicketRegistrationProvider::endSession()
     notifyListeners();
 }
 
-struct TicketRegistrationProvider::Fetched
+namespace {
+
+using Registrations = TicketRegistrationProvider::Registrations;
+
+struct Fetched
 {
     RegistrationListModel model; // the first page's answer, its list holding every page
     Registrations cached; // of model.response, what the cache can hold
+    qsizetype fromPages = 0; // how many of model.response the pages gave
 };
 
-QCoro::Task<TicketRegistrationProvider::Fetched> TicketRegistrationProvider::fetchAllPages(
-    QString eventId, qint64 pageSize, UiContextPtr context)
+// The pages in their order, each id once, then the participants: one already listed is marked
+// there, the others follow at the end. `cached` is what the cache can hold; it shares the
+// list when every record can be cached, as is usual.
+Fetched mergePages(RegistrationListModel first,
+    std::vector<TicketRegistrationProvider::Registrations> later,
+    const TicketRegistrationProvider::Registrations &participants)
+{
+    Registrations all = std::move(first.response);
+    first.response = Registrations();
+    qsizetype total = all.size() + participants.size();
+    for (const Registrations &page : later)
+        total += page.size();
+    all.reserve(total);
+    QHash<QString, qsizetype> byId;
+    byId.reserve(total);
+    bool everyOneCacheable = true;
+    // A record of an earlier page (the list moved on between pages, or the backend does not
+    // page at all) is kept once. Repeats within one answer stay as they came.
+    const auto add = [&](TicketRegistrationList &&record, qsizetype pageStart) {
+        if (!record.id || record.id->isEmpty()) {
+            everyOneCacheable = false;
+        } else if (const auto seen = byId.constFind(*record.id); seen != byId.cend()) {
+            if (*seen < pageStart)
+                return;
+            everyOneCacheable = false;
+        }
+        if (record.id && !record.id->isEmpty())
+            byId.insert(*record.id, all.size());
+        all.append(std::move(record));
+    };
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!all[i].id || all[i].id->isEmpty())
+            everyOneCacheable = false;
+        else if (byId.contains(*all[i].id))
+            everyOneCacheable = false;
+        if (all[i].id && !all[i].id->isEmpty())
+            byId.insert(*all[i].id, i);
+    }
+    for (Registrations &page : later) {
+        const qsizetype pageStart = all.size();
+        for (TicketRegistrationList &record : page)
+            add(std::move(record), pageStart);
+        page = Registrations();
+    }
+    const qsizetype fromPages = all.size();
+    for (const TicketRegistrationList &participant : participants) {
+        const auto listed = participant.id && !participant.id->isEmpty()
+            ? byId.constFind(*participant.id)
+            : byId.cend();
+        if (listed != byId.cend()) {
+            all[*listed].isParticipant = true;
+            continue;
+        }
+        add(TicketRegistrationList(participant), all.size());
+    }
+    first.response = std::move(all);
+    Registrations cached = everyOneCacheable ? first.response : cacheable(first.response);
+    return { std::move(first), std::move(cached), fromPages };
+}
+
+// Every page of the event's registrations, each id once, with `participants` merged in; read
+// and merged off the UI thread.
+QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
+    TicketRegistrationProvider::Registrations participants, UiContextPtr context)
 {
     const qint64 PageSize = std::max<qint64>(pageSize, 1);
-    // Filled page by page on the thread pool; one page is read at a time, so never at once.
-    struct Pages
-    {
-        RegistrationListModel first;
-        QSet<QString> ids;
-        qsizetype lastAdded = 0;
-        qsizetype lastSize = 0;
+    const auto url = [&eventId, PageSize](qint64 page) {
+        return ApiUrls::registerList(eventId, page * PageSize, PageSize);
     };
-    auto pages = std::make_shared<Pages>();
+    const auto records = [](GetServiceUtils::Body body) {
+        return std::function<RegistrationListModel()>(
+            [body = std::move(body)] { return registrationListModelFromJson(body.toUtf8()); });
+    };
+
+    // The first page tells how many there are.
+    GetServiceUtils::Body body = co_await GetServiceUtils::fetchBody(url(0), context);
+    QByteArray previous = body.bytes;
+    std::function<RegistrationListModel()> readFirst = records(std::move(body));
+    RegistrationListModel first = co_await inBackground(std::move(readFirst));
     qint64 pagesWanted = 1;
-    for (qint64 page = 0; page < pagesWanted; ++page) {
-        const qint64 skip = page * PageSize;
-        GetServiceUtils::Body body = co_await GetServiceUtils::fetchBody(
-            ApiUrls::registerList(eventId, skip, PageSize), context);
-        std::function<bool()> read = [pages, body = std::move(body), page]() mutable {
-            RegistrationListModel parsed = registrationListModelFromJson(body.toUtf8());
-            body = {};
-            Pages &all = *pages;
-            Registrations records = std::move(parsed.response);
-            parsed.response = Registrations();
-            all.lastSize = records.size();
-            if (page == 0) {
-                all.first = std::move(parsed);
-                all.first.response.reserve(
-                    std::max<qsizetype>(all.first.totalCount.value_or(0), records.size()));
-            }
-            const qsizetype before = all.first.response.size();
-            // A record of an earlier page (the list moved on between pages, or the backend
-            // does not page at all) is kept once. Repeats within one answer stay as they came.
-            QSet<QString> pageIds;
-            for (TicketRegistrationList &record : records) {
-                if (record.id && !record.id->isEmpty()) {
-                    if (all.ids.contains(*record.id))
-                        continue;
-                    pageIds.insert(*record.id);
-                }
-                all.first.response.append(std::move(record));
-            }
-            all.ids.unite(pageIds);
-            all.lastAdded = all.first.response.size() - before;
-            return true;
-        };
-        co_await inBackground(std::move(read));
-        if (page == 0) {
-            const std::optional<qint64> total = pages->first.totalCount;
-            if (total && *total > PageSize)
-                pagesWanted = (*total + PageSize - 1) / PageSize;
-            else if (!total && pages->lastSize >= PageSize)
-                log(QStringLiteral("The backend gave no total count: only the first %1 "
-                                   "registrations were fetched")
-                        .arg(pages->lastSize));
-        } else if (pages->lastAdded == 0 && pages->lastSize > 0) {
-            log(QStringLiteral("The backend sent registrations it had already sent for skip=%1: "
-                               "kept the %2 distinct ones")
-                    .arg(skip)
-                    .arg(pages->first.response.size()));
+    const std::optional<qint64> total = first.totalCount;
+    if (first.response.size() >= PageSize && total && *total > PageSize)
+        pagesWanted = (*total + PageSize - 1) / PageSize;
+    else if (first.response.size() >= PageSize && !total)
+        log(QStringLiteral("The backend gave no total count: only the first %1 registrations "
+                           "were fetched")
+                .arg(first.response.size()));
+
+    // Each later page is read on the thread pool while the next one is on its way.
+    std::vector<QCoro::Task<RegistrationListModel>> reading;
+    std::optional<qint64> repeatedAt;
+    for (qint64 page = 1; page < pagesWanted; ++page) {
+        body = co_await GetServiceUtils::fetchBody(url(page), context);
+        if (body.bytes == previous) {
+            // The backend does not page: asking on would only bring the same again.
+            repeatedAt = page * PageSize;
             break;
         }
-        if (pages->lastSize < PageSize)
+        previous = body.bytes;
+        std::function<RegistrationListModel()> read = records(std::move(body));
+        reading.push_back(inBackground(std::move(read)));
+    }
+    previous.clear();
+    std::vector<Registrations> later;
+    later.reserve(reading.size());
+    for (QCoro::Task<RegistrationListModel> &page : reading) {
+        RegistrationListModel model = co_await std::move(page);
+        later.push_back(std::move(model.response));
+        if (later.back().size() < PageSize)
             break;
     }
-    co_return Fetched { std::move(pages->first), {} };
+    reading.clear();
+
+    std::function<Fetched()> merge
+        = [first = std::move(first), later = std::move(later), participants]() mutable {
+              return mergePages(std::move(first), std::move(later), participants);
+          };
+    Fetched fetched = co_await inBackground(std::move(merge));
+    if (repeatedAt)
+        log(QStringLiteral("The backend sent registrations it had already sent for skip=%1: "
+                           "kept the %2 distinct ones")
+                .arg(*repeatedAt)
+                .arg(fetched.fromPages));
+    co_return fetched;
 }
+
+} // namespace
 
 QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextPtr context)
 {
@@ -240,21 +305,11 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
             self->setDataLoading(true);
         }
 
-        Fetched fetched = co_await fetchAllPages(eventId, m_pageSize, context);
-        if (!self)
-            co_return;
-        // A hundred thousand registrations are merged with the participants, and what the
-        // cache can hold picked out, off the UI thread. Only this event's participants join.
+        // Only this event's participants join its list.
         const Registrations participants = self->m_participantsEventId == eventId
             ? self->m_participants.value_or(Registrations())
             : Registrations();
-        std::function<Fetched()> merge = [fetched = std::move(fetched), participants]() mutable {
-            fetched.model.response
-                = withParticipants(std::move(fetched.model.response), participants);
-            fetched.cached = cacheable(fetched.model.response);
-            return std::move(fetched);
-        };
-        Fetched merged = co_await inBackground(std::move(merge));
+        Fetched merged = co_await fetchAllPages(eventId, m_pageSize, participants, context);
         if (!self)
             co_return;
         RegistrationListModel &model = merged.model;

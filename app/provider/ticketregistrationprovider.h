@@ -68,11 +68,6 @@ Q_SIGNALS:
 
 private:
     class Running;
-    struct Fetched;
-
-    // Every page of the event's registrations, read off the UI thread, each id once.
-    static QCoro::Task<Fetched> fetchAllPages(
-        QString eventId, qint64 pageSize, UiContextPtr context);
 
     DatabaseService &m_database;
     bool m_isDataLoading = false;

@@ -372,7 +372,9 @@ private Q_SLOTS:
         m_app->navigator().replace(new HomeScreen(m_app->registry()));
         auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
         auto *sync = find<HomeActionButton>("syncButton");
-        m_backend->setFault(Fault::delayed(QStringLiteral("/api/v1/ticket-registration/all"), 400));
+        // Long enough for the participants to come first on a loaded machine.
+        m_backend->setFault(
+            Fault::delayed(QStringLiteral("/api/v1/ticket-registration/all"), 1000));
         const auto fetches = [this] {
             const QStringList requests = m_backend->requests();
             return std::count_if(requests.cbegin(), requests.cend(), [](const QString &r) {

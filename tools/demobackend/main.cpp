@@ -1,4 +1,4 @@
-// kavrin-demo-backend [--port PORT] [--registrations FILE]
+// kavrin-demo-backend [--port PORT] [--registrations FILE] [--participants FILE]
 //
 // The event backend for demos and for trying the app without a real one: one event, its access
 // code (printed at start), a few hundred generated registrations or those of a JSON file (an
@@ -10,8 +10,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -23,18 +26,33 @@ int main(int argc, char *argv[])
         QStringLiteral("port"), QStringLiteral("8787"));
     const QCommandLineOption dataOption(QStringLiteral("registrations"),
         QStringLiteral("JSON file with an array of registrations"), QStringLiteral("file"));
+    const QCommandLineOption participantsOption(QStringLiteral("participants"),
+        QStringLiteral("JSON file with an array of participants"), QStringLiteral("file"));
     parser.addOption(portOption);
     parser.addOption(dataOption);
+    parser.addOption(participantsOption);
     parser.process(application);
 
+    const auto readArray = [](const QString &path) -> std::optional<QJsonArray> {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << "cannot read " << path << Qt::endl;
+            return std::nullopt;
+        }
+        return QJsonDocument::fromJson(file.readAll()).array();
+    };
     kavrin::tools::DemoBackend backend;
     if (parser.isSet(dataOption)) {
-        QFile file(parser.value(dataOption));
-        if (!file.open(QIODevice::ReadOnly)) {
-            QTextStream(stderr) << "cannot read " << file.fileName() << Qt::endl;
+        const auto registrations = readArray(parser.value(dataOption));
+        if (!registrations)
             return 1;
-        }
-        backend.setRegistrations(QJsonDocument::fromJson(file.readAll()).array());
+        backend.setRegistrations(*registrations);
+    }
+    if (parser.isSet(participantsOption)) {
+        const auto participants = readArray(parser.value(participantsOption));
+        if (!participants)
+            return 1;
+        backend.setParticipants(*participants);
     }
     const quint16 port = backend.listen(quint16(parser.value(portOption).toUInt()));
     if (port == 0) {

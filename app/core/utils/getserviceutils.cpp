@@ -20,6 +20,12 @@
 namespace kavrin::app {
 namespace {
 
+// How much of an answer waits to be taken at a time: taking a few megabytes in one go would
+// hold up the UI thread for a frame.
+constexpr qint64 ReadChunk = 256 * 1024;
+// A length an answer may announce and have its buffer made for at once.
+constexpr qint64 MaxReserve = 512 * 1024 * 1024;
+
 GetServiceUtils::Timeouts &currentTimeouts()
 {
     static GetServiceUtils::Timeouts timeouts;
@@ -76,12 +82,22 @@ QCoro::Task<GetServiceUtils::Body> GetServiceUtils::fetchBody(QString url, UiCon
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply *reply = NetworkUtils::sharedManager().get(request);
+    reply->setReadBufferSize(ReadChunk);
     // The body is taken as it arrives: reading megabytes in one go at the end would hold up the
     // UI thread for a frame or more.
     auto received = std::make_shared<QByteArray>();
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received] {
-        if (NetworkUtils::statusOf(reply) == 200)
-            received->append(reply->readAll());
+        if (NetworkUtils::statusOf(reply) != 200)
+            return;
+        // Growing the buffer would copy what came so far at each step.
+        if (received->isEmpty()) {
+            bool known = false;
+            const qint64 length
+                = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && length > 0 && length < MaxReserve)
+                received->reserve(length);
+        }
+        received->append(reply->readAll());
     });
     const std::chrono::milliseconds timeout = currentTimeouts().get;
     const auto finished = co_await qCoro(reply, &QNetworkReply::finished, timeout);

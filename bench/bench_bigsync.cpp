@@ -1,0 +1,272 @@
+// A sign-in at a big event, end to end: the demo backend (a process of its own) serves 100,000
+// registrations in pages of 10,000 and 1,000 participants; the app fetches, reads, merges and
+// saves them, and later reads its cache at start. Beside it, in the same run, sqlite3 imports
+// the same JSON through json_each in one transaction and selects the rows back. The app side
+// runs in a child process of its own, so its peak resident memory is the app's alone. The same
+// is done for 10,000 registrations, so ordinary events are seen to be no slower.
+//
+//   bench_bigsync [COUNT...]          (default: 10000 100000)
+
+#include "benchsupport.h"
+
+#include "app/core/utils/currentevent.h"
+#include "app/core/utils/getserviceutils.h"
+#include "app/database/databaseservice.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <memory>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using testsupport::awaitTask;
+
+namespace {
+
+const QString EventId = QStringLiteral("evt-demo-2026");
+
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Watches the event loop of the thread it lives on: the longest time it went without a turn,
+// a millisecond timer's own wait included.
+class GapWatch
+{
+public:
+    GapWatch()
+    {
+        // A timer that lets the thread sleep between turns, as a desk's UI thread does: a
+        // thread spinning on a zero timer would be measured losing its core to the scheduler.
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceTurn.nsecsElapsed());
+            m_sinceTurn.restart();
+        });
+        m_sinceTurn.start();
+        m_ticker.start();
+    }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTurn;
+    qint64 m_longest = 0;
+};
+
+// The app side, in the child: sign-in, second sync and the read at start.
+int runApp(const QString &baseUrl, const QString &dbPath)
+{
+    QTextStream out(stdout);
+    qputenv("KAVRIN_BACKEND_URL", baseUrl.toUtf8());
+    setCurrentEventId(EventId);
+    const auto context = std::make_shared<benchsupport::QuietContext>();
+    double signIn = 0;
+    double secondSync = 0;
+    double gap = 0;
+    qint64 signInPeak = 0;
+    qsizetype listed = 0;
+    {
+        DatabaseService database([dbPath] { return dbPath; });
+        awaitTask(database.initialize());
+        awaitTask(database.hasLocalRegistrations()); // opens the file
+        TicketRegistrationProvider provider(database);
+        GapWatch watch;
+        QElapsedTimer clock;
+        clock.start();
+        awaitTask(provider.fetchParticipantList(context), 600000);
+        awaitTask(provider.fetchTicketRegistrationData(context), 600000);
+        signIn = clock.nsecsElapsed() / 1e6;
+        signInPeak = peakResidentKb();
+        listed = provider.registrationList() ? provider.registrationList()->size() : 0;
+        clock.restart();
+        awaitTask(provider.fetchTicketRegistrationData(context), 600000);
+        secondSync = clock.nsecsElapsed() / 1e6;
+        gap = watch.longestMs();
+    }
+    // The read at the next start, from a service of its own.
+    DatabaseService database([dbPath] { return dbPath; });
+    awaitTask(database.initialize());
+    QElapsedTimer clock;
+    clock.start();
+    const auto loaded = awaitTask(database.getTicketRegistrations(), 600000);
+    const double load = clock.nsecsElapsed() / 1e6;
+    out << listed << ' ' << loaded.size() << ' ' << signIn << ' ' << secondSync << ' ' << gap << ' '
+        << load << ' ' << signInPeak << ' ' << peakResidentKb() << Qt::endl;
+    return 0;
+}
+
+double runSqlite(const QStringList &arguments, const QString &script)
+{
+    QProcess sqlite;
+    sqlite.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    sqlite.start(QStringLiteral("sqlite3"), arguments);
+    sqlite.write(script.toUtf8());
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished(-1);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (sqlite.exitCode() != 0)
+        QTextStream(stderr) << sqlite.readAllStandardError();
+    return sqlite.exitCode() == 0 ? ms : -1;
+}
+
+// The rows as the app stores them, straight from the JSON files.
+QString importScript(const QString &registrations, const QString &participants)
+{
+    const QString select = QStringLiteral(
+        "SELECT json_extract(value, '$._id'), '%1', json_extract(value, '$.firstName'), "
+        "json_extract(value, '$.fullName'), json_extract(value, '$.formData.designation0102'), "
+        "json_extract(value, '$.formData.company0103'), "
+        "json_extract(value, '$.authenticationId'), json_extract(value, '$.keyImage'), "
+        "json_extract(value, '$.emailId'), json_extract(value, '$.phoneCode'), "
+        "json_extract(value, '$.ticketNumber'), json_extract(value, '$.formattedTicketNumber'), "
+        "json_extract(value, '$.ticket.title'), json_extract(value, '$.ticket.thumbnail'), %2, "
+        "1762000000 FROM json_each(readfile('%3'))")
+                               .arg(EventId);
+    return QStringLiteral(
+               "CREATE TABLE ticket_registrations (id TEXT NOT NULL, event_id TEXT NOT NULL, "
+               "first_name TEXT, full_name TEXT, designation TEXT, company_name TEXT, "
+               "authentication_id TEXT, key_image TEXT, email_id TEXT, phone_code TEXT, "
+               "ticket_number INTEGER, ticket_id TEXT, ticket_title TEXT, ticket_thumbnail TEXT, "
+               "is_participant INTEGER NOT NULL DEFAULT 0, created_at INTEGER NOT NULL, "
+               "PRIMARY KEY (id, event_id));\nBEGIN;\n")
+        + QStringLiteral("INSERT OR REPLACE INTO ticket_registrations ")
+        + select.arg(QStringLiteral("0"), registrations) + QStringLiteral(";\n")
+        + QStringLiteral("INSERT OR REPLACE INTO ticket_registrations ")
+        + select.arg(QStringLiteral("1"), participants) + QStringLiteral(";\nCOMMIT;\n");
+}
+
+void writeJson(const QString &path, const QJsonArray &array)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+void measure(int count, QTextStream &out)
+{
+    QTemporaryDir dir;
+    const QString registrations = dir.filePath(QStringLiteral("registrations.json"));
+    const QString participants = dir.filePath(QStringLiteral("participants.json"));
+    writeJson(registrations, tools::DemoBackend::generateRegistrations(count));
+    writeJson(participants, tools::DemoBackend::generateRegistrations(1000, 5000000));
+
+    QProcess backend;
+    const quint16 port = freePort();
+    backend.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kavrin-demo-backend"),
+        { QStringLiteral("--port"), QString::number(port), QStringLiteral("--registrations"),
+            registrations, QStringLiteral("--participants"), participants });
+    if (!backend.waitForReadyRead(60000)) {
+        out << "the demo backend did not start" << Qt::endl;
+        return;
+    }
+    const QString baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(port);
+
+    constexpr int Rounds = 3;
+    QList<double> signIns, secondSyncs, gaps, loads, peaks, syncPeaks, imports, selects;
+    QString rows;
+    for (int round = 0; round < Rounds; ++round) {
+        const QString appDb = dir.filePath(QStringLiteral("app%1.db").arg(round));
+        QProcess app;
+        app.start(
+            QCoreApplication::applicationFilePath(), { QStringLiteral("--app"), baseUrl, appDb });
+        app.waitForFinished(-1);
+        const QList<QByteArray> figures = app.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() != 8) {
+            out << "the app run failed: " << app.readAllStandardError() << Qt::endl;
+            return;
+        }
+        rows = QStringLiteral("%1 listed, %2 read back")
+                   .arg(QString::fromLatin1(figures[0]), QString::fromLatin1(figures[1]));
+        signIns.append(figures[2].toDouble());
+        secondSyncs.append(figures[3].toDouble());
+        gaps.append(figures[4].toDouble());
+        loads.append(figures[5].toDouble());
+        peaks.append(figures[6].toDouble() / 1024.0);
+        syncPeaks.append(figures[7].toDouble() / 1024.0);
+
+        const QString cliDb = dir.filePath(QStringLiteral("cli%1.db").arg(round));
+        imports.append(runSqlite({ cliDb }, importScript(registrations, participants)));
+        selects.append(runSqlite({ cliDb,
+                                     QStringLiteral("SELECT * FROM ticket_registrations WHERE "
+                                                    "event_id = '%1';")
+                                         .arg(EventId) },
+            QString()));
+    }
+    backend.kill();
+    backend.waitForFinished();
+
+    const double signIn = benchsupport::median(signIns);
+    const double import = benchsupport::median(imports);
+    const double load = benchsupport::median(loads);
+    const double select = benchsupport::median(selects);
+    out << "== " << count << " registrations + 1000 participants (" << rows << "), median of "
+        << Rounds << Qt::endl;
+    out << "sign-in, fetch to saved (app):  " << signIn << " ms" << Qt::endl;
+    out << "json_each import (sqlite3):     " << import << " ms" << Qt::endl;
+    out << "sign-in / import:               " << signIn / import << Qt::endl;
+    out << "second sync (app):              " << benchsupport::median(secondSyncs) << " ms"
+        << Qt::endl;
+    out << "longest UI-thread gap:          " << benchsupport::median(gaps) << " ms (worst "
+        << *std::max_element(gaps.cbegin(), gaps.cend()) << ")" << Qt::endl;
+    out << "peak resident memory, sign-in:  " << benchsupport::median(peaks) << " MB" << Qt::endl;
+    out << "  ... after the second sync:    " << benchsupport::median(syncPeaks) << " MB"
+        << Qt::endl;
+    out << "cache read at start (app):      " << load << " ms" << Qt::endl;
+    out << "SELECT (sqlite3):               " << select << " ms" << Qt::endl;
+    out << "read / SELECT:                  " << load / select << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.*=false"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--app"))
+        return runApp(arguments[2], arguments[3]);
+
+    QTextStream out(stdout);
+    QList<int> counts { 10000, 100000 };
+    if (arguments.size() > 1) {
+        counts.clear();
+        for (const QString &argument : arguments.mid(1))
+            counts.append(argument.toInt());
+    }
+    for (int count : counts)
+        measure(count, out);
+    return 0;
+}
