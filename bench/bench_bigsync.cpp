@@ -11,6 +11,7 @@
 
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
+#include "app/core/utils/localtimezone.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
@@ -253,6 +254,8 @@ void measure(int count, QTextStream &out)
 
 int main(int argc, char *argv[])
 {
+    // The app side starts as the program does.
+    pinLocalTimeZone();
     QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.*=false"));
     const QStringList arguments = QCoreApplication::arguments();

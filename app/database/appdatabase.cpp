@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -286,22 +285,6 @@ public:
             = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
         return QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column));
     }
-    // The same for a column whose values repeat from row to row (ticket types, country codes,
-    // companies): equal values share one text, which saves an allocation and its memory.
-    std::optional<QString> sharedText(int column, QHash<QByteArray, QString> &seen) const
-    {
-        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
-            return std::nullopt;
-        const auto *bytes
-            = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        const int size = sqlite3_column_bytes(m_statement, column);
-        const QByteArray key = QByteArray::fromRawData(bytes, size);
-        if (const auto known = seen.constFind(key); known != seen.cend())
-            return *known;
-        if (seen.size() >= MaxShared)
-            return QString::fromUtf8(bytes, size);
-        return *seen.insert(QByteArray(bytes, size), QString::fromUtf8(bytes, size));
-    }
     std::optional<qint64> integer(int column) const
     {
         if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
@@ -320,8 +303,6 @@ public:
     }
 
 private:
-    // Beyond this many distinct values a column does not repeat much: it is read as it comes.
-    static constexpr qsizetype MaxShared = 4096;
     sqlite3 *m_db;
     sqlite3_stmt *m_statement = nullptr;
 };
@@ -385,9 +366,6 @@ void replaceRows(
     execRaw(handle, "COMMIT");
 }
 
-// How many creation times a read keeps turned into local time.
-constexpr qsizetype MaxTimes = 1 << 16;
-
 // The event's rows straight into records, as toModel() makes them from rows.
 QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
 {
@@ -405,10 +383,6 @@ QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eve
         if (sqlite3_step(count.get()) == SQLITE_ROW)
             records.reserve(count.integer(0).value_or(0));
     }
-    // Creation times repeat (rows saved without one share the time of the save): each is turned
-    // into local time once.
-    QHash<qint64, QDateTime> times;
-    QHash<QByteArray, QString> phoneCodes, titles, thumbnails, designations, companies;
     int status = SQLITE_ROW;
     while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
         TicketRegistrationList &record = records.emplace_back();
@@ -418,28 +392,23 @@ QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eve
         record.authenticationId = select.text(6);
         record.keyImage = select.text(7);
         record.emailId = select.text(8);
-        record.phoneCode = select.sharedText(9, phoneCodes);
+        record.phoneCode = select.text(9);
         record.ticketNumber = select.integer(10).value_or(0);
         record.formattedTicketNumber = select.text(11);
-        std::optional<QString> title = select.sharedText(12, titles);
-        std::optional<QString> thumbnail = select.sharedText(13, thumbnails);
+        std::optional<QString> title = select.text(12);
+        std::optional<QString> thumbnail = select.text(13);
         // The ticket's title is what badges print offline: it is kept even when the row has
         // no ticket number to carry it.
         if (record.formattedTicketNumber || title || thumbnail)
             record.ticket
                 = Ticket { record.formattedTicketNumber, std::move(title), std::move(thumbnail) };
         FormData &form = record.formData.emplace();
-        form.designation = select.sharedText(4, designations).value_or(QString());
-        form.company = select.sharedText(5, companies).value_or(QString());
+        form.designation = select.text(4).value_or(QString());
+        form.company = select.text(5).value_or(QString());
         record.isParticipant = select.integer(14).value_or(0) != 0;
-        const qint64 seconds = select.integer(15).value_or(0);
-        auto time = times.constFind(seconds);
-        if (time == times.cend()) {
-            if (times.size() >= MaxTimes)
-                times.clear();
-            time = times.insert(seconds, QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime));
-        }
-        record.createdAt = *time;
+        // Local time, as the cache has always given it.
+        record.createdAt
+            = QDateTime::fromSecsSinceEpoch(select.integer(15).value_or(0), Qt::LocalTime);
     }
     if (status != SQLITE_DONE)
         select.failHere();
