@@ -146,11 +146,17 @@ private Q_SLOTS:
         const QString text = one ? *guest.formattedTicketNumber : QStringLiteral("tkt-0000");
         QTest::keyClicks(field(), text);
         auto *list = find<QListView>("resultsListView");
-        QTRY_VERIFY(list->isVisible());
-        const int rows = list->model()->rowCount();
-        QCOMPARE(find<QLabel>("resultCountLabel")->text(),
-            one ? QStringLiteral("1 result found") : QStringLiteral("%1 results found").arg(rows));
-        QVERIFY(one ? rows == 1 : rows > 1);
+        auto *count = find<QLabel>("resultCountLabel");
+        // Each part typed so far may show its results before those of the whole text come.
+        if (one) {
+            QTRY_COMPARE(count->text(), QStringLiteral("1 result found"));
+            QCOMPARE(list->model()->rowCount(), 1);
+        } else {
+            QTRY_VERIFY(list->isVisible() && list->model()->rowCount() > 1
+                && count->text()
+                    == QStringLiteral("%1 results found").arg(list->model()->rowCount()));
+        }
+        QVERIFY(list->isVisible());
     }
 
     void keyboard_typeDownReturn_opensTheBadgeAndEscapeComesBack()
