@@ -6,6 +6,7 @@
 #include "app/core/utils/appsettings.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
+#include "app/screens/common/assets.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/common/theme.h"
 
@@ -73,6 +74,10 @@ void appMain(engine::Engine &engine)
 {
     AppBinding::ensureInitialized(engine.messenger());
     Theme::apply();
+    // Compiled in; a build that lost them would otherwise show blank logos without a word.
+    if (const QStringList missing = Assets::missing(); !missing.isEmpty())
+        qCDebug(lcApp).noquote() << QStringLiteral("Missing assets: ")
+                + missing.join(QStringLiteral(", "));
     if (AppSettings::apiToken().isEmpty())
         qCDebug(lcApp).noquote() << QStringLiteral(
             "KAVRIN_API_TOKEN is not set for this backend: walk-ins are posted without a token");

@@ -1,7 +1,5 @@
 #include "app/screens/common/assets.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -11,18 +9,27 @@ namespace kavrin::app {
 
 QString Assets::path(const QString &relative)
 {
-    const QString override = qEnvironmentVariable("KAVRIN_ASSETS_DIR");
-    QStringList roots;
-    if (!override.isEmpty())
-        roots << override;
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    roots << programDir.filePath(QStringLiteral("../share/kavrin"));
-    for (const QString &root : std::as_const(roots)) {
-        const QString candidate = QDir(root).filePath(relative);
-        if (QFileInfo::exists(candidate))
-            return QDir::cleanPath(candidate);
+    const QString compiled = QStringLiteral(":/kavrin/") + relative;
+    return QFileInfo::exists(compiled) ? compiled : QString();
+}
+
+QStringList Assets::missing()
+{
+    QStringList absent;
+    for (const QString &relative : { QStringLiteral("assets/images/morvane_logo.svg"),
+             QStringLiteral("assets/images/chevron_down.svg"),
+             QStringLiteral("assets/sounds/success.mp3"),
+             QStringLiteral("assets/sounds/error.mp3") }) {
+        if (path(relative).isEmpty())
+            absent.append(relative);
     }
-    return QString();
+    return absent;
+}
+
+QUrl Assets::url(const QString &relative)
+{
+    const QString compiled = path(relative);
+    return compiled.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc") + compiled);
 }
 
 QPixmap Assets::tintedSvg(

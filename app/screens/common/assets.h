@@ -5,15 +5,22 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 namespace kavrin::app {
 
-// Files shipped beside the program, such as "assets/images/morvane_logo.svg". They live in
-// share/kavrin below the program's prefix, in the build tree as once installed.
+// Files that come with the program, such as "assets/images/morvane_logo.svg". They are compiled
+// into the library, so a build folder, an installed tree and a macOS bundle find them alike.
 class KAVRIN_APP_EXPORT Assets
 {
 public:
+    // Where Qt reads the file (":/kavrin/..."), empty when there is no such file.
     static QString path(const QString &relative);
+    // Of the files the screens use, those that are not there: empty unless the build went wrong.
+    static QStringList missing();
+    // The same as a "qrc:" address, for readers that take a URL, such as a media player.
+    static QUrl url(const QString &relative);
     // The SVG drawn `height` pixels high, its width in proportion, painted in one colour.
     static QPixmap tintedSvg(
         const QString &relative, int height, const QColor &color, qreal devicePixelRatio = 1.0);

@@ -25,24 +25,25 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::playSuccess()
 {
-    play(QStringLiteral("sounds/success.mp3"), QStringLiteral("Error playing success sound: "));
+    play(QStringLiteral("assets/sounds/success.mp3"),
+        QStringLiteral("Error playing success sound: "));
 }
 
 void SoundPlayer::playError()
 {
-    play(QStringLiteral("sounds/error.mp3"), QStringLiteral("Error playing error sound: "));
+    play(QStringLiteral("assets/sounds/error.mp3"), QStringLiteral("Error playing error sound: "));
 }
 
 void SoundPlayer::play(const QString &relative, const QString &failurePrefix)
 {
     m_failurePrefix = failurePrefix;
-    const QString path = Assets::path(relative);
-    if (path.isEmpty()) {
+    const QUrl source = Assets::url(relative);
+    if (source.isEmpty()) {
         qCDebug(lcApp).noquote() << failurePrefix + relative + QStringLiteral(" is missing");
         return;
     }
     m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->setSource(source);
     m_player->play();
 }
 
