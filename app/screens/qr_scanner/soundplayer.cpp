@@ -21,7 +21,13 @@ SoundPlayer::SoundPlayer(QObject *parent)
         });
 }
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer()
+{
+    // Qt 6.4's GStreamer player, destroyed with a sound still set up, takes its decoder apart
+    // while it is half destroyed itself and crashes. Let go of the sound while it is whole.
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
 
 void SoundPlayer::playSuccess()
 {
