@@ -28,7 +28,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <memory>
 
@@ -52,32 +51,6 @@ qint64 peakResidentKb()
     return -1;
 }
 
-// Watches the event loop of the thread it lives on: the longest time it went without a turn,
-// a millisecond timer's own wait included.
-class GapWatch
-{
-public:
-    GapWatch()
-    {
-        // A timer that lets the thread sleep between turns, as a desk's UI thread does: a
-        // thread spinning on a zero timer would be measured losing its core to the scheduler.
-        m_ticker.setTimerType(Qt::PreciseTimer);
-        m_ticker.setInterval(1);
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_sinceTurn.nsecsElapsed());
-            m_sinceTurn.restart();
-        });
-        m_sinceTurn.start();
-        m_ticker.start();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_ticker;
-    QElapsedTimer m_sinceTurn;
-    qint64 m_longest = 0;
-};
-
 // The app side, in the child: sign-in, second sync and the read at start.
 int runApp(const QString &baseUrl, const QString &dbPath)
 {
@@ -95,7 +68,7 @@ int runApp(const QString &baseUrl, const QString &dbPath)
         awaitTask(database.initialize());
         awaitTask(database.hasLocalRegistrations()); // opens the file
         TicketRegistrationProvider provider(database);
-        GapWatch watch;
+        const benchsupport::GapWatch watch;
         QElapsedTimer clock;
         clock.start();
         awaitTask(provider.fetchParticipantList(context), 600000);
@@ -118,22 +91,6 @@ int runApp(const QString &baseUrl, const QString &dbPath)
     out << listed << ' ' << loaded.size() << ' ' << signIn << ' ' << secondSync << ' ' << gap << ' '
         << load << ' ' << signInPeak << ' ' << peakResidentKb() << Qt::endl;
     return 0;
-}
-
-double runSqlite(const QStringList &arguments, const QString &script)
-{
-    QProcess sqlite;
-    sqlite.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    sqlite.start(QStringLiteral("sqlite3"), arguments);
-    sqlite.write(script.toUtf8());
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished(-1);
-    const double ms = clock.nsecsElapsed() / 1e6;
-    if (sqlite.exitCode() != 0)
-        QTextStream(stderr) << sqlite.readAllStandardError();
-    return sqlite.exitCode() == 0 ? ms : -1;
 }
 
 // The rows as the app stores them, straight from the JSON files.
@@ -219,12 +176,14 @@ void measure(int count, QTextStream &out)
         syncPeaks.append(figures[7].toDouble() / 1024.0);
 
         const QString cliDb = dir.filePath(QStringLiteral("cli%1.db").arg(round));
-        imports.append(runSqlite({ cliDb }, importScript(registrations, participants)));
-        selects.append(runSqlite({ cliDb,
-                                     QStringLiteral("SELECT * FROM ticket_registrations WHERE "
-                                                    "event_id = '%1';")
-                                         .arg(EventId) },
-            QString()));
+        imports.append(
+            benchsupport::runSqlite({ cliDb }, importScript(registrations, participants).toUtf8()));
+        selects.append(
+            benchsupport::runSqlite({ cliDb,
+                                        QStringLiteral("SELECT * FROM ticket_registrations WHERE "
+                                                       "event_id = '%1';")
+                                            .arg(EventId) },
+                QByteArray()));
     }
     backend.kill();
     backend.waitForFinished();

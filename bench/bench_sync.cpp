@@ -25,7 +25,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 using namespace kavrin;
 using namespace kavrin::app;
@@ -76,20 +75,6 @@ QByteArray importScript(const QJsonArray &rows, const QString &eventId)
     }
     sql += QStringLiteral("COMMIT;\n");
     return sql.toUtf8();
-}
-
-double runSqlite(const QStringList &arguments, const QByteArray &input)
-{
-    QProcess sqlite;
-    sqlite.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    sqlite.start(QStringLiteral("sqlite3"), arguments);
-    sqlite.write(input);
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished(-1);
-    const double ms = clock.nsecsElapsed() / 1e6;
-    return sqlite.exitCode() == 0 ? ms : -1;
 }
 
 } // namespace
@@ -152,8 +137,8 @@ int main(int argc, char *argv[])
 
         // sqlite3: the same rows imported in one transaction, then selected.
         const QString cliPath = dir.filePath(QStringLiteral("cli%1.db").arg(round));
-        cliSaves.append(runSqlite({ cliPath }, script));
-        cliLoads.append(runSqlite(
+        cliSaves.append(benchsupport::runSqlite({ cliPath }, script));
+        cliLoads.append(benchsupport::runSqlite(
             { cliPath,
                 QStringLiteral("SELECT * FROM ticket_registrations WHERE event_id = '%1';")
                     .arg(eventId) },
@@ -185,22 +170,16 @@ int main(int argc, char *argv[])
     const auto context = std::make_shared<testsupport::RecordingContext>();
     awaitTask(provider.fetchParticipantList(context));
 
-    QElapsedTimer sinceTurn;
-    qint64 longestGap = 0;
-    QTimer ticker;
-    ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTurn.nsecsElapsed());
-        sinceTurn.restart();
-    });
     QElapsedTimer clock;
     clock.start();
-    sinceTurn.start();
-    ticker.start();
-    awaitTask(provider.fetchTicketRegistrationData(context), 120000);
-    ticker.stop();
+    double longestGap = 0;
+    {
+        const benchsupport::GapWatch watch;
+        awaitTask(provider.fetchTicketRegistrationData(context), 120000);
+        longestGap = watch.longestMs();
+    }
     out << "sync of " << provider.registrationList()->size()
         << " registrations: " << clock.nsecsElapsed() / 1e6 << " ms" << Qt::endl;
-    out << "longest UI thread stall: " << longestGap / 1e6 << " ms" << Qt::endl;
+    out << "longest UI thread stall: " << longestGap << " ms" << Qt::endl;
     return 0;
 }

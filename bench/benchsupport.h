@@ -2,11 +2,59 @@
 
 #include "app/core/utils/uicontext.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QProcess>
+#include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace benchsupport {
+
+// How long the sqlite3 tool takes to run `arguments` with `input` on its standard input, in ms;
+// -1 when it fails (its errors go to standard error).
+inline double runSqlite(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess sqlite;
+    sqlite.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    sqlite.start(QStringLiteral("sqlite3"), arguments);
+    sqlite.write(input);
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished(-1);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (sqlite.exitCode() != 0)
+        QTextStream(stderr) << sqlite.readAllStandardError();
+    return sqlite.exitCode() == 0 ? ms : -1;
+}
+
+// Watches the event loop of the thread it lives on: the longest time it went without a turn,
+// a millisecond timer's own wait included.
+class GapWatch final
+{
+public:
+    GapWatch()
+    {
+        // A timer that lets the thread sleep between turns, as a desk's UI thread does: a
+        // thread spinning on a zero timer would be measured losing its core to the scheduler.
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceTurn.nsecsElapsed());
+            m_sinceTurn.restart();
+        });
+        m_sinceTurn.start();
+        m_ticker.start();
+    }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTurn;
+    qint64 m_longest = 0;
+};
 
 inline double median(QList<double> values)
 {
