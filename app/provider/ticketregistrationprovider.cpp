@@ -201,22 +201,97 @@ Fetched mergePages(RegistrationListModel first,
     return { std::move(first), std::move(cached), fromPages };
 }
 
+// The list on screen, by id, for the next answer to share its texts with. A sync of a hundred
+// thousand registrations would otherwise hold every name twice while the new list is built.
+struct Held
+{
+    Registrations list;
+    QHash<QString, qsizetype> byId;
+};
+
+void share(std::optional<QString> &fresh, const std::optional<QString> &held)
+{
+    if (fresh && held && *fresh == *held)
+        fresh = held;
+}
+
+void share(QString &fresh, const QString &held)
+{
+    if (fresh == held)
+        fresh = held;
+}
+
+// Each text of `fresh` that equals the one `held` has becomes that one, shared: the record's
+// values stay exactly as the answer gave them.
+void shareTexts(TicketRegistrationList &fresh, const TicketRegistrationList &held)
+{
+    share(fresh.id, held.id);
+    share(fresh.firstName, held.firstName);
+    share(fresh.fullName, held.fullName);
+    share(fresh.authenticationId, held.authenticationId);
+    share(fresh.keyImage, held.keyImage);
+    share(fresh.emailId, held.emailId);
+    share(fresh.phoneCode, held.phoneCode);
+    share(fresh.formattedTicketNumber, held.formattedTicketNumber);
+    if (fresh.ticket && held.ticket) {
+        share(fresh.ticket->id, held.ticket->id);
+        share(fresh.ticket->title, held.ticket->title);
+        share(fresh.ticket->thumbnail, held.ticket->thumbnail);
+    }
+    if (fresh.formData && held.formData) {
+        share(fresh.formData->designation, held.formData->designation);
+        share(fresh.formData->company, held.formData->company);
+    }
+}
+
+void shareTexts(Registrations &records, const Held *held)
+{
+    if (!held)
+        return;
+    for (TicketRegistrationList &record : records) {
+        if (!record.id)
+            continue;
+        if (const auto at = held->byId.constFind(*record.id); at != held->byId.cend())
+            shareTexts(record, held->list.at(*at));
+    }
+}
+
 // Every page of the event's registrations, each id once, with `participants` merged in; read
 // and merged off the UI thread.
 QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
-    TicketRegistrationProvider::Registrations participants, UiContextPtr context)
+    TicketRegistrationProvider::Registrations participants, Registrations onScreen,
+    UiContextPtr context)
 {
     const qint64 PageSize = std::max<qint64>(pageSize, 1);
+    // Indexed while the first page is on its way.
+    std::function<std::shared_ptr<const Held>()> index = [onScreen = std::move(onScreen)] {
+        if (onScreen.isEmpty())
+            return std::shared_ptr<const Held>();
+        auto held = std::make_shared<Held>();
+        held->list = onScreen;
+        held->byId.reserve(onScreen.size());
+        for (qsizetype i = 0; i < onScreen.size(); ++i) {
+            if (onScreen[i].id)
+                held->byId.insert(*onScreen[i].id, i);
+        }
+        return std::shared_ptr<const Held>(std::move(held));
+    };
+    QCoro::Task<std::shared_ptr<const Held>> indexing = inBackground(std::move(index));
     const auto url = [&eventId, PageSize](qint64 page) {
         return ApiUrls::registerList(eventId, page * PageSize, PageSize);
     };
-    const auto records = [](GetServiceUtils::Body body) {
-        return std::function<RegistrationListModel()>(
-            [body = std::move(body)] { return registrationListModelFromJson(body.toUtf8()); });
+    std::shared_ptr<const Held> held;
+    const auto records = [&held](GetServiceUtils::Body body) {
+        return std::function<RegistrationListModel()>([body = std::move(body), held] {
+            RegistrationListModel model = registrationListModelFromJson(body.toUtf8());
+            shareTexts(model.response, held.get());
+            return model;
+        });
     };
 
     // The first page tells how many there are.
     GetServiceUtils::Body body = co_await GetServiceUtils::fetchBody(url(0), context);
+    held = co_await std::move(indexing);
     QByteArray previous = body.bytes;
     std::function<RegistrationListModel()> readFirst = records(std::move(body));
     RegistrationListModel first = co_await inBackground(std::move(readFirst));
@@ -253,6 +328,8 @@ QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
             break;
     }
     reading.clear();
+    // The index holds a node for every registration on screen: it goes on the thread pool.
+    detail::startInPool([held = std::move(held)]() mutable { held.reset(); });
 
     std::function<Fetched()> merge
         = [first = std::move(first), later = std::move(later), participants]() mutable {
@@ -309,7 +386,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
         const Registrations participants = self->m_participantsEventId == eventId
             ? self->m_participants.value_or(Registrations())
             : Registrations();
-        Fetched merged = co_await fetchAllPages(eventId, m_pageSize, participants, context);
+        Fetched merged = co_await fetchAllPages(eventId, m_pageSize, participants,
+            self->m_registrationList.value_or(Registrations()), context);
         if (!self)
             co_return;
         RegistrationListModel &model = merged.model;

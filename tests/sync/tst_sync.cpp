@@ -330,6 +330,32 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 31);
     }
 
+    void secondSync_sharesTheTextsOfUnchangedRecords()
+    {
+        QJsonArray registrations = tools::DemoBackend::generateRegistrations(6);
+        m_backend->setRegistrations(registrations);
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        const TicketRegistrationProvider::Registrations before = *m_provider->registrationList();
+
+        QJsonObject changed = registrations.at(2).toObject();
+        changed.insert(QStringLiteral("fullName"), QStringLiteral("Renamed Guest"));
+        registrations.replace(2, changed);
+        m_backend->setRegistrations(registrations);
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        const TicketRegistrationProvider::Registrations &after = *m_provider->registrationList();
+
+        QCOMPARE(after.size(), 6);
+        QCOMPARE(*after.at(2).fullName, QStringLiteral("Renamed Guest"));
+        QCOMPARE(*after.at(2).firstName, *before.at(2).firstName);
+        // The same text, held once: a hundred thousand names are not kept twice.
+        QCOMPARE(after.at(0).fullName->constData(), before.at(0).fullName->constData());
+        QCOMPARE(after.at(2).firstName->constData(), before.at(2).firstName->constData());
+        QCOMPARE(after.at(0).ticket->title->constData(), before.at(0).ticket->title->constData());
+        QVERIFY(after.at(2).fullName->constData() != before.at(2).fullName->constData());
+        // Values stay as the answer gave them, the creation time included.
+        QCOMPARE(after.at(0).createdAt->timeSpec(), Qt::UTC);
+    }
+
     void emptyAnswer_keepsTheLocalRows()
     {
         awaitTask(m_database->saveTicketRegistrations(cached(5)));
