@@ -11,7 +11,7 @@
 
 #include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
-#include "app/core/utils/localtimezone.h"
+#include "app/core/utils/processsetup.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
@@ -214,7 +214,7 @@ void measure(int count, QTextStream &out)
 int main(int argc, char *argv[])
 {
     // The app side starts as the program does.
-    pinLocalTimeZone();
+    setUpProcess();
     QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.*=false"));
     const QStringList arguments = QCoreApplication::arguments();

@@ -1,7 +1,7 @@
 #include "host/hostlog.h"
 #include "host/mainwindow.h"
 
-#include "app/core/utils/localtimezone.h"
+#include "app/core/utils/processsetup.h"
 
 #include <QApplication>
 
@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     // Every line names its category ("kavrin.app", "kavrin.host"), which is its fixed prefix.
     // QT_MESSAGE_PATTERN still wins when it is set.
     qSetMessagePattern(QStringLiteral("%{category}: %{message}"));
-    kavrin::app::pinLocalTimeZone();
+    kavrin::app::setUpProcess();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kavrin"));
     QApplication::setApplicationName(QStringLiteral("kavrin"));
