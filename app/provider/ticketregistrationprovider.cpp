@@ -121,10 +121,10 @@ TicketRegistrationProvider::Registrations TicketRegistrationProvider::withPartic
 
 void TicketRegistrationProvider::endSession()
 {
-    m_registrationListModel.reset();
-    m_participantListModel.reset();
-    m_registrationList.reset();
-    m_participants.reset();
+    releaseInBackground(m_registrationListModel);
+    releaseInBackground(m_participantListModel);
+    releaseInBackground(m_registrationList);
+    releaseInBackground(m_participants);
     m_participantsEventId.clear();
     m_listIsCacheOf.clear();
     notifyListeners();
@@ -354,7 +354,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
     // The fetch belongs to the event it was started for, whatever happens while it runs.
     const QString eventId = currentEventId();
     Q_EMIT registrationFetchStarted(eventId);
-    m_registrationListModel.reset();
+    releaseInBackground(m_registrationListModel);
 
     std::optional<QString> failure;
     try {
