@@ -71,17 +71,6 @@ QString describe(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
-// Lets go of a large list on the thread pool: freeing a hundred thousand records takes the UI
-// thread longer than a frame.
-template<class T> void releaseInBackground(std::optional<T> &slot)
-{
-    if (!slot)
-        return;
-    auto held = std::make_shared<T>(std::move(*slot));
-    slot.reset();
-    detail::startInPool([held = std::move(held)]() mutable { held.reset(); });
-}
-
 } // namespace
 
 TicketRegistrationProvider::TicketRegistrationProvider(DatabaseService &database, QObject *parent)
@@ -329,7 +318,7 @@ QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
     }
     reading.clear();
     // The index holds a node for every registration on screen: it goes on the thread pool.
-    detail::startInPool([held = std::move(held)]() mutable { held.reset(); });
+    releaseInBackground(held);
 
     std::function<Fetched()> merge
         = [first = std::move(first), later = std::move(later), participants]() mutable {

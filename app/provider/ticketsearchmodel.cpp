@@ -23,7 +23,13 @@ TicketSearchModel::TicketSearchModel(std::chrono::milliseconds wait, QObject *pa
     , m_wait(wait)
 { }
 
-TicketSearchModel::~TicketSearchModel() = default;
+TicketSearchModel::~TicketSearchModel()
+{
+    // A big event's lists and index would take the UI thread a few frames to free.
+    releaseInBackground(m_results);
+    releaseInBackground(m_indexedList);
+    releaseInBackground(m_index);
+}
 
 const TicketRegistrationList &TicketSearchModel::record(int row) const
 {
@@ -66,6 +72,7 @@ QCoro::Task<> TicketSearchModel::performSearch(QString query, Registrations list
     self->m_shown = search;
     self->m_isSearching = false;
     self->beginResetModel();
+    releaseInBackground(self->m_results);
     self->m_results = std::move(list);
     self->m_positions = positions;
     self->endResetModel();
@@ -84,6 +91,8 @@ QCoro::Task<std::shared_ptr<const TicketSearchIndex>> TicketSearchModel::indexFo
         = [list] { return std::make_shared<const TicketSearchIndex>(list); };
     auto index = co_await inBackground(std::move(build));
     if (self) {
+        releaseInBackground(self->m_indexedList);
+        releaseInBackground(self->m_index);
         self->m_indexedList = list;
         self->m_index = index;
     }

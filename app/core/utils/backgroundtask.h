@@ -58,4 +58,14 @@ template<class T> QCoro::Task<T> inBackground(std::function<T()> work)
     co_return std::move(**result);
 }
 
+// Lets go of `value` on the thread pool and leaves it empty: freeing a hundred thousand records
+// takes the UI thread longer than a frame. Moved into the job, so the caller never holds the
+// last reference.
+template<class T> void releaseInBackground(T &value)
+{
+    auto held = std::make_shared<T>(std::move(value));
+    value = T();
+    detail::startInPool([held = std::move(held)]() mutable { held.reset(); });
+}
+
 } // namespace kavrin::app
