@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace kavrin::tools {
@@ -158,13 +159,16 @@ quint16 DemoBackend::listen(quint16 port)
         m_context,
         [this, port, state, event] {
             m_server = new QHttpServer;
-            m_server->setMissingHandler([state, event](const QHttpServerRequest &request,
+            QHttpServer *server = m_server;
+            m_server->setMissingHandler([state, event, server](const QHttpServerRequest &request,
                                             QHttpServerResponder &&responder) {
                 const QString path = request.url().path();
                 const QUrlQuery query = request.query();
+                const bool isPost = request.method() == QHttpServerRequest::Method::Post;
+                const QByteArray authorization = request.value("Authorization");
+                const QByteArray requestBody = request.body();
                 Fault fault;
                 bool faulty = false;
-                QJsonObject body;
                 {
                     QMutexLocker lock(&state->mutex);
                     state->requests.append(path
@@ -180,149 +184,164 @@ quint16 DemoBackend::listen(quint16 port)
                         }
                     }
                 }
-                if (faulty && fault.delayMs > 0)
-                    QThread::msleep(ulong(fault.delayMs));
-                if (faulty && fault.status && !fault.location.isEmpty()) {
-                    responder.write(QByteArray(),
-                        { { QByteArrayLiteral("Location"), fault.location } },
-                        Status(fault.status));
-                    return;
-                }
-                if (faulty && fault.status) {
-                    answer(responder,
-                        QJsonObject { { QStringLiteral("success"), false },
-                            { QStringLiteral("message"),
-                                QStringLiteral("Fault %1").arg(fault.status) } },
-                        fault.status);
-                    return;
-                }
-                if (faulty && fault.malformed) {
-                    responder.write(QByteArrayLiteral("<html>Service unavailable</html>"),
-                        QByteArrayLiteral("application/json"), Status::Ok);
-                    return;
-                }
-                if (faulty && !fault.contentType.isEmpty()) {
-                    responder.write(fault.body, fault.contentType, Status::Ok);
-                    return;
-                }
-
-                QMutexLocker lock(&state->mutex);
-                const QString eventId
-                    = query.queryItemValue(QStringLiteral("event"), QUrl::FullyDecoded);
-                // The origin answers too: the app probes it when no probe address is set.
-                if (path == QLatin1String("/probe") || path == QLatin1String("/")) {
-                    responder.write(QByteArrayLiteral("ok"), QByteArrayLiteral("text/plain"));
-                } else if (path == QLatin1String("/api/v1/access-code")) {
-                    const QString code
-                        = query.queryItemValue(QStringLiteral("accessCode"), QUrl::FullyDecoded);
-                    QJsonArray matches;
-                    for (const QJsonValue &item : std::as_const(state->accessCodeResponse)) {
-                        if (item.toObject().value(QStringLiteral("accessCode")).toString() == code)
-                            matches.append(item);
-                    }
-                    answer(responder,
-                        { { QStringLiteral("success"), true },
-                            { QStringLiteral("message"), QStringLiteral("Access codes") },
-                            { QStringLiteral("response"), matches },
-                            { QStringLiteral("count"), matches.size() } });
-                } else if (path == QLatin1String("/api/v1/ticket-registration/all")) {
-                    // Pages as the real backend gives them: "limit" records from "skip" on,
-                    // with the count of all of them.
-                    const QJsonArray all
-                        = eventId == event.id ? state->registrations : QJsonArray();
-                    bool known = false;
-                    qsizetype skip = query.queryItemValue(QStringLiteral("skip")).toLongLong();
-                    qsizetype limit
-                        = query.queryItemValue(QStringLiteral("limit")).toLongLong(&known);
-                    if (!known || limit <= 0)
-                        limit = all.size();
-                    if (skip < 0 || (faulty && fault.ignoreSkip))
-                        skip = 0;
-                    QJsonArray page;
-                    for (qsizetype i = skip; i < std::min(all.size(), skip + limit); ++i)
-                        page.append(all.at(i));
-                    QJsonObject answered { { QStringLiteral("success"), true },
-                        { QStringLiteral("message"), QStringLiteral("Registrations fetched") },
-                        { QStringLiteral("response"), page } };
-                    if (!(faulty && fault.omitTotalCount))
-                        answered.insert(QStringLiteral("totalCount"), all.size());
-                    answer(responder, answered);
-                } else if (path == QLatin1String("/api/v1/ticket-registration/participant-type")) {
-                    answer(responder,
-                        { { QStringLiteral("success"), true }, { QStringLiteral("event"), eventId },
-                            { QStringLiteral("data"),
-                                eventId == event.id ? state->participants : QJsonArray() } });
-                } else if (path == QLatin1String("/api/v1/ticket")) {
-                    answer(responder,
-                        { { QStringLiteral("success"), true },
-                            { QStringLiteral("message"), QStringLiteral("Tickets") },
-                            { QStringLiteral("response"), state->tickets },
-                            { QStringLiteral("count"), state->tickets.size() } });
-                } else if (path.startsWith(QLatin1String("/api/v1/ticket-registration/"))
-                    && request.method() == QHttpServerRequest::Method::Post) {
-                    if (request.value("Authorization") != "Bearer " + state->apiToken.toUtf8()) {
-                        answer(responder,
-                            { { QStringLiteral("success"), false },
-                                { QStringLiteral("message"), QStringLiteral("Unauthorized") } },
-                            401);
+                const auto respond = [=](QHttpServerResponder &responder) {
+                    if (faulty && fault.status && !fault.location.isEmpty()) {
+                        responder.write(QByteArray(),
+                            { { QByteArrayLiteral("Location"), fault.location } },
+                            Status(fault.status));
                         return;
                     }
-                    const QJsonObject posted = QJsonDocument::fromJson(request.body()).object();
-                    const QJsonObject phone
-                        = posted.value(QStringLiteral("authenticationId")).toObject();
-                    const QString ticketId = path.section(QLatin1Char('/'), -1);
-                    if (posted.value(QStringLiteral("firstName")).toString().isEmpty()
-                        || phone.value(QStringLiteral("number")).toString().isEmpty()) {
+                    if (faulty && fault.status) {
                         answer(responder,
-                            { { QStringLiteral("success"), false },
+                            QJsonObject { { QStringLiteral("success"), false },
+                                { QStringLiteral("message"),
+                                    QStringLiteral("Fault %1").arg(fault.status) } },
+                            fault.status);
+                        return;
+                    }
+                    if (faulty && fault.malformed) {
+                        responder.write(QByteArrayLiteral("<html>Service unavailable</html>"),
+                            QByteArrayLiteral("application/json"), Status::Ok);
+                        return;
+                    }
+                    if (faulty && !fault.contentType.isEmpty()) {
+                        responder.write(fault.body, fault.contentType, Status::Ok);
+                        return;
+                    }
+
+                    QMutexLocker lock(&state->mutex);
+                    const QString eventId
+                        = query.queryItemValue(QStringLiteral("event"), QUrl::FullyDecoded);
+                    // The origin answers too: the app probes it when no probe address is set.
+                    if (path == QLatin1String("/probe") || path == QLatin1String("/")) {
+                        responder.write(QByteArrayLiteral("ok"), QByteArrayLiteral("text/plain"));
+                    } else if (path == QLatin1String("/api/v1/access-code")) {
+                        const QString code = query.queryItemValue(
+                            QStringLiteral("accessCode"), QUrl::FullyDecoded);
+                        QJsonArray matches;
+                        for (const QJsonValue &item : std::as_const(state->accessCodeResponse)) {
+                            if (item.toObject().value(QStringLiteral("accessCode")).toString()
+                                == code)
+                                matches.append(item);
+                        }
+                        answer(responder,
+                            { { QStringLiteral("success"), true },
+                                { QStringLiteral("message"), QStringLiteral("Access codes") },
+                                { QStringLiteral("response"), matches },
+                                { QStringLiteral("count"), matches.size() } });
+                    } else if (path == QLatin1String("/api/v1/ticket-registration/all")) {
+                        // Pages as the real backend gives them: "limit" records from "skip" on,
+                        // with the count of all of them.
+                        const QJsonArray all
+                            = eventId == event.id ? state->registrations : QJsonArray();
+                        bool known = false;
+                        qsizetype skip = query.queryItemValue(QStringLiteral("skip")).toLongLong();
+                        qsizetype limit
+                            = query.queryItemValue(QStringLiteral("limit")).toLongLong(&known);
+                        if (!known || limit <= 0)
+                            limit = all.size();
+                        if (skip < 0 || (faulty && fault.ignoreSkip))
+                            skip = 0;
+                        QJsonArray page;
+                        for (qsizetype i = skip; i < std::min(all.size(), skip + limit); ++i)
+                            page.append(all.at(i));
+                        QJsonObject answered { { QStringLiteral("success"), true },
+                            { QStringLiteral("message"), QStringLiteral("Registrations fetched") },
+                            { QStringLiteral("response"), page } };
+                        if (!(faulty && fault.omitTotalCount))
+                            answered.insert(QStringLiteral("totalCount"), all.size());
+                        answer(responder, answered);
+                    } else if (path
+                        == QLatin1String("/api/v1/ticket-registration/participant-type")) {
+                        answer(responder,
+                            { { QStringLiteral("success"), true },
+                                { QStringLiteral("event"), eventId },
+                                { QStringLiteral("data"),
+                                    eventId == event.id ? state->participants : QJsonArray() } });
+                    } else if (path == QLatin1String("/api/v1/ticket")) {
+                        answer(responder,
+                            { { QStringLiteral("success"), true },
+                                { QStringLiteral("message"), QStringLiteral("Tickets") },
+                                { QStringLiteral("response"), state->tickets },
+                                { QStringLiteral("count"), state->tickets.size() } });
+                    } else if (path.startsWith(QLatin1String("/api/v1/ticket-registration/"))
+                        && isPost) {
+                        if (authorization != "Bearer " + state->apiToken.toUtf8()) {
+                            answer(responder,
+                                { { QStringLiteral("success"), false },
+                                    { QStringLiteral("message"), QStringLiteral("Unauthorized") } },
+                                401);
+                            return;
+                        }
+                        const QJsonObject posted = QJsonDocument::fromJson(requestBody).object();
+                        const QJsonObject phone
+                            = posted.value(QStringLiteral("authenticationId")).toObject();
+                        const QString ticketId = path.section(QLatin1Char('/'), -1);
+                        if (posted.value(QStringLiteral("firstName")).toString().isEmpty()
+                            || phone.value(QStringLiteral("number")).toString().isEmpty()) {
+                            answer(responder,
+                                { { QStringLiteral("success"), false },
+                                    { QStringLiteral("message"),
+                                        QStringLiteral("firstName and authenticationId.number are "
+                                                       "required") } },
+                                400);
+                            return;
+                        }
+                        // Stored as the backend lists its participants, not as it was posted.
+                        const int number = state->nextNumber++;
+                        QJsonObject member;
+                        member.insert(
+                            QStringLiteral("_id"), QStringLiteral("walkin-%1").arg(number));
+                        member.insert(
+                            QStringLiteral("firstName"), posted.value(QStringLiteral("firstName")));
+                        member.insert(
+                            QStringLiteral("fullName"), posted.value(QStringLiteral("firstName")));
+                        member.insert(QStringLiteral("authenticationId"),
+                            phone.value(QStringLiteral("number")));
+                        member.insert(QStringLiteral("phoneCode"),
+                            QStringLiteral("+%1").arg(
+                                phone.value(QStringLiteral("country")).toInt()));
+                        member.insert(
+                            QStringLiteral("emailId"), posted.value(QStringLiteral("emailId")));
+                        member.insert(QStringLiteral("formattedTicketNumber"),
+                            QStringLiteral("TKT-%1").arg(number, 6, 10, QLatin1Char('0')));
+                        member.insert(QStringLiteral("ticketNumber"), number);
+                        for (const QJsonValue &ticket : std::as_const(state->tickets)) {
+                            if (ticket.toObject().value(QStringLiteral("_id")).toString()
+                                == ticketId)
+                                member.insert(QStringLiteral("ticket"),
+                                    QJsonObject { { QStringLiteral("_id"), ticketId },
+                                        { QStringLiteral("title"),
+                                            ticket.toObject().value(QStringLiteral("title")) } });
+                        }
+                        member.insert(QStringLiteral("createdAt"),
+                            QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+                        state->participants.append(member);
+                        state->lastPostedBody = requestBody;
+                        answer(responder,
+                            { { QStringLiteral("status"), QStringLiteral("success") },
+                                { QStringLiteral("success"), true },
                                 { QStringLiteral("message"),
                                     QStringLiteral(
-                                        "firstName and authenticationId.number are required") } },
-                            400);
-                        return;
+                                        "Registration successful. OTP sent to the attendee.") },
+                                { QStringLiteral("data"), member } },
+                            201);
+                    } else {
+                        answer(responder,
+                            { { QStringLiteral("success"), false },
+                                { QStringLiteral("message"), QStringLiteral("Not found") } },
+                            404);
                     }
-                    // Stored as the backend lists its participants, not as it was posted.
-                    const int number = state->nextNumber++;
-                    QJsonObject member;
-                    member.insert(QStringLiteral("_id"), QStringLiteral("walkin-%1").arg(number));
-                    member.insert(
-                        QStringLiteral("firstName"), posted.value(QStringLiteral("firstName")));
-                    member.insert(
-                        QStringLiteral("fullName"), posted.value(QStringLiteral("firstName")));
-                    member.insert(
-                        QStringLiteral("authenticationId"), phone.value(QStringLiteral("number")));
-                    member.insert(QStringLiteral("phoneCode"),
-                        QStringLiteral("+%1").arg(phone.value(QStringLiteral("country")).toInt()));
-                    member.insert(
-                        QStringLiteral("emailId"), posted.value(QStringLiteral("emailId")));
-                    member.insert(QStringLiteral("formattedTicketNumber"),
-                        QStringLiteral("TKT-%1").arg(number, 6, 10, QLatin1Char('0')));
-                    member.insert(QStringLiteral("ticketNumber"), number);
-                    for (const QJsonValue &ticket : std::as_const(state->tickets)) {
-                        if (ticket.toObject().value(QStringLiteral("_id")).toString() == ticketId)
-                            member.insert(QStringLiteral("ticket"),
-                                QJsonObject { { QStringLiteral("_id"), ticketId },
-                                    { QStringLiteral("title"),
-                                        ticket.toObject().value(QStringLiteral("title")) } });
-                    }
-                    member.insert(QStringLiteral("createdAt"),
-                        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-                    state->participants.append(member);
-                    state->lastPostedBody = request.body();
-                    answer(responder,
-                        { { QStringLiteral("status"), QStringLiteral("success") },
-                            { QStringLiteral("success"), true },
-                            { QStringLiteral("message"),
-                                QStringLiteral(
-                                    "Registration successful. OTP sent to the attendee.") },
-                            { QStringLiteral("data"), member } },
-                        201);
-                } else {
-                    answer(responder,
-                        { { QStringLiteral("success"), false },
-                            { QStringLiteral("message"), QStringLiteral("Not found") } },
-                        404);
+                };
+                if (!faulty || fault.delayMs <= 0) {
+                    respond(responder);
+                    return;
                 }
+                // A slow answer waits on a timer, so the other requests are answered meanwhile,
+                // as a real backend's are.
+                auto waiting = std::make_shared<QHttpServerResponder>(std::move(responder));
+                QTimer::singleShot(
+                    fault.delayMs, server, [respond, waiting] { respond(*waiting); });
             });
             m_port = m_server->listen(QHostAddress::LocalHost, port);
         },
