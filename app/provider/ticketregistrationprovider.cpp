@@ -16,6 +16,8 @@
 namespace kavrin::app {
 namespace {
 
+using Registrations = TicketRegistrationProvider::Registrations;
+
 void log(const QString &line)
 {
     qCDebug(lcApp).noquote() << line;
@@ -50,20 +52,41 @@ private:
 namespace {
 
 // What the cache can hold: the first record of each id. A record without an id stays on screen
-// but cannot be cached (nor scanned); a repeated id would fail the whole save on the key.
-TicketRegistrationProvider::Registrations cacheable(
-    const TicketRegistrationProvider::Registrations &list)
+// but cannot be cached (nor scanned); a repeated id would fail the whole save on the key. When
+// every record can be cached, as is usual, the answer is `list` itself, shared, not a copy.
+Registrations cacheable(const Registrations &list)
 {
-    TicketRegistrationProvider::Registrations rows;
-    rows.reserve(list.size());
+    std::optional<Registrations> rows; // from the first left out
     QSet<QString> seen;
-    for (const TicketRegistrationList &record : list) {
-        if (!record.id || record.id->isEmpty() || seen.contains(*record.id))
-            continue;
-        seen.insert(*record.id);
-        rows.append(record);
+    seen.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const TicketRegistrationList &record = list.at(i);
+        const bool keep = record.id && !record.id->isEmpty() && !seen.contains(*record.id);
+        if (keep)
+            seen.insert(*record.id);
+        if (!keep && !rows)
+            rows = list.first(i);
+        else if (keep && rows)
+            rows->append(record);
     }
-    return rows;
+    return rows ? *rows : list;
+}
+
+// Marks each participant already in `list` (found through `byId`, which it keeps up to date)
+// and appends the others at its end: a participant listed twice would break every save.
+void addParticipants(
+    Registrations &list, QHash<QString, qsizetype> &byId, const Registrations &participants)
+{
+    for (const TicketRegistrationList &participant : participants) {
+        const auto it = participant.id ? byId.constFind(*participant.id) : byId.cend();
+        if (it != byId.cend()) {
+            list[*it].isParticipant = true;
+            continue;
+        }
+        if (participant.id)
+            byId.insert(*participant.id, list.size());
+        list.append(participant);
+    }
 }
 
 QString describe(const std::exception &error)
@@ -95,16 +118,7 @@ TicketRegistrationProvider::Registrations TicketRegistrationProvider::withPartic
         if (list[i].id)
             byId.insert(*list[i].id, i);
     }
-    for (const TicketRegistrationList &participant : participants) {
-        const auto it = participant.id ? byId.constFind(*participant.id) : byId.cend();
-        if (it != byId.cend()) {
-            list[*it].isParticipant = true;
-            continue;
-        }
-        if (participant.id)
-            byId.insert(*participant.id, list.size());
-        list.append(participant);
-    }
+    addParticipants(list, byId, participants);
     return list;
 }
 
@@ -121,8 +135,6 @@ void TicketRegistrationProvider::endSession()
 
 namespace {
 
-using Registrations = TicketRegistrationProvider::Registrations;
-
 struct Fetched
 {
     RegistrationListModel model; // the first page's answer, its list holding every page
@@ -131,62 +143,38 @@ struct Fetched
 };
 
 // The pages in their order, each id once, then the participants: one already listed is marked
-// there, the others follow at the end. `cached` is what the cache can hold; it shares the
-// list when every record can be cached, as is usual.
-Fetched mergePages(RegistrationListModel first,
-    std::vector<TicketRegistrationProvider::Registrations> later,
-    const TicketRegistrationProvider::Registrations &participants)
+// there, the others follow at the end.
+Fetched mergePages(RegistrationListModel first, std::vector<Registrations> later,
+    const Registrations &participants)
 {
-    Registrations all = std::move(first.response);
+    later.insert(later.begin(), std::move(first.response));
     first.response = Registrations();
-    qsizetype total = all.size() + participants.size();
+    qsizetype total = participants.size();
     for (const Registrations &page : later)
         total += page.size();
+    Registrations all;
     all.reserve(total);
     QHash<QString, qsizetype> byId;
     byId.reserve(total);
-    bool everyOneCacheable = true;
-    // A record of an earlier page (the list moved on between pages, or the backend does not
-    // page at all) is kept once. Repeats within one answer stay as they came.
-    const auto add = [&](TicketRegistrationList &&record, qsizetype pageStart) {
-        if (!record.id || record.id->isEmpty()) {
-            everyOneCacheable = false;
-        } else if (const auto seen = byId.constFind(*record.id); seen != byId.cend()) {
-            if (*seen < pageStart)
-                return;
-            everyOneCacheable = false;
-        }
-        if (record.id && !record.id->isEmpty())
-            byId.insert(*record.id, all.size());
-        all.append(std::move(record));
-    };
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (!all[i].id || all[i].id->isEmpty())
-            everyOneCacheable = false;
-        else if (byId.contains(*all[i].id))
-            everyOneCacheable = false;
-        if (all[i].id && !all[i].id->isEmpty())
-            byId.insert(*all[i].id, i);
-    }
     for (Registrations &page : later) {
         const qsizetype pageStart = all.size();
-        for (TicketRegistrationList &record : page)
-            add(std::move(record), pageStart);
+        for (TicketRegistrationList &record : page) {
+            // A record of an earlier page (the list moved on between pages, or the backend does
+            // not page at all) is kept once. Repeats within one answer stay as they came.
+            if (record.id && !record.id->isEmpty()) {
+                const auto seen = byId.constFind(*record.id);
+                if (seen != byId.cend() && *seen < pageStart)
+                    continue;
+                byId.insert(*record.id, all.size());
+            }
+            all.append(std::move(record));
+        }
         page = Registrations();
     }
     const qsizetype fromPages = all.size();
-    for (const TicketRegistrationList &participant : participants) {
-        const auto listed = participant.id && !participant.id->isEmpty()
-            ? byId.constFind(*participant.id)
-            : byId.cend();
-        if (listed != byId.cend()) {
-            all[*listed].isParticipant = true;
-            continue;
-        }
-        add(TicketRegistrationList(participant), all.size());
-    }
+    addParticipants(all, byId, participants);
     first.response = std::move(all);
-    Registrations cached = everyOneCacheable ? first.response : cacheable(first.response);
+    Registrations cached = cacheable(first.response);
     return { std::move(first), std::move(cached), fromPages };
 }
 
@@ -247,9 +235,8 @@ void shareTexts(Registrations &records, const Held *held)
 
 // Every page of the event's registrations, each id once, with `participants` merged in; read
 // and merged off the UI thread.
-QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
-    TicketRegistrationProvider::Registrations participants, Registrations onScreen,
-    UiContextPtr context)
+QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize, Registrations participants,
+    Registrations onScreen, UiContextPtr context)
 {
     const qint64 PageSize = std::max<qint64>(pageSize, 1);
     // Indexed while the first page is on its way.

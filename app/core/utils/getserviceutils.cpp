@@ -32,20 +32,27 @@ GetServiceUtils::Timeouts &currentTimeouts()
     return timeouts;
 }
 
+// The character set a content type declares, lower-cased; empty when it declares none.
+QString declaredCharset(const QString &contentType)
+{
+    const QString lower = contentType.toLower();
+    const qsizetype at = lower.indexOf(QLatin1String("charset="));
+    if (at < 0)
+        return QString();
+    return lower.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed().remove(QLatin1Char('"'));
+}
+
 // UTF-8 for JSON without a declared set, the declared set when there is one (ISO-8859-1 when
 // it is unknown), ISO-8859-1 otherwise.
 QString decodeBody(const QByteArray &body, const QString &contentType)
 {
-    const QString lower = contentType.toLower();
-    const qsizetype at = lower.indexOf(QLatin1String("charset="));
+    const QString charset = declaredCharset(contentType);
     QStringDecoder decoder;
-    if (at >= 0) {
-        QString charset = lower.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
-        charset.remove(QLatin1Char('"'));
+    if (!charset.isEmpty()) {
         decoder = QStringDecoder(charset.toLatin1().constData(), QStringDecoder::Flag::Stateless);
         if (!decoder.isValid())
             decoder = QStringDecoder(QStringDecoder::Latin1, QStringDecoder::Flag::Stateless);
-    } else if (lower.contains(QLatin1String("json"))) {
+    } else if (contentType.contains(QLatin1String("json"), Qt::CaseInsensitive)) {
         decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     } else {
         decoder = QStringDecoder(QStringDecoder::Latin1, QStringDecoder::Flag::Stateless);
@@ -83,8 +90,7 @@ QCoro::Task<GetServiceUtils::Body> GetServiceUtils::fetchBody(QString url, UiCon
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply *reply = NetworkUtils::sharedManager().get(request);
     reply->setReadBufferSize(ReadChunk);
-    // The body is taken as it arrives: reading megabytes in one go at the end would hold up the
-    // UI thread for a frame or more.
+    // The body is taken as it arrives, a chunk at a time.
     auto received = std::make_shared<QByteArray>();
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received] {
         if (NetworkUtils::statusOf(reply) != 200)
@@ -149,17 +155,11 @@ QByteArray GetServiceUtils::Body::toUtf8() const
 {
     // JSON without a declared set, or declared UTF-8, is passed on as it came: the JSON parser
     // rejects bytes that are not UTF-8.
-    const QString lower = contentType.toLower();
-    const qsizetype at = lower.indexOf(QLatin1String("charset="));
-    if (at < 0 ? lower.contains(QLatin1String("json"))
-               : lower.mid(at + 8)
-                     .section(QLatin1Char(';'), 0, 0)
-                     .remove(QLatin1Char('"'))
-                     .trimmed()
-                     .remove(QLatin1Char('-'))
-                == QLatin1String("utf8"))
-        return bytes;
-    return decodeBody(bytes, contentType).toUtf8();
+    const QString charset = declaredCharset(contentType);
+    const bool utf8 = charset.isEmpty()
+        ? contentType.contains(QLatin1String("json"), Qt::CaseInsensitive)
+        : QString(charset).remove(QLatin1Char('-')) == QLatin1String("utf8");
+    return utf8 ? bytes : decodeBody(bytes, contentType).toUtf8();
 }
 
 QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
