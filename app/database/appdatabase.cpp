@@ -167,50 +167,6 @@ void migrate(QSqlDatabase &db)
         throw DatabaseError("SQLite: cannot commit the upgrade");
 }
 
-std::optional<QString> optionalText(const QVariant &value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-
-TicketRegistration rowFrom(const QSqlQuery &query)
-{
-    TicketRegistration row;
-    row.id = query.value(0).toString();
-    row.eventId = query.value(1).toString();
-    row.firstName = optionalText(query.value(2));
-    row.fullName = optionalText(query.value(3));
-    row.designation = optionalText(query.value(4));
-    row.companyName = optionalText(query.value(5));
-    row.authenticationId = optionalText(query.value(6));
-    row.keyImage = optionalText(query.value(7));
-    row.emailId = optionalText(query.value(8));
-    row.phoneCode = optionalText(query.value(9));
-    if (!query.value(10).isNull())
-        row.ticketNumber = query.value(10).toLongLong();
-    row.ticketId = optionalText(query.value(11));
-    row.ticketTitle = optionalText(query.value(12));
-    row.ticketThumbnail = optionalText(query.value(13));
-    row.isParticipant = query.value(14).toLongLong() != 0;
-    row.createdAt = QDateTime::fromSecsSinceEpoch(query.value(15).toLongLong(), Qt::LocalTime);
-    return row;
-}
-
-QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
-                      .arg(Columns.join(QStringLiteral("\", \"")), Table));
-    query.addBindValue(eventId);
-    execPrepared(query);
-    QList<TicketRegistration> rows;
-    while (query.next())
-        rows.append(rowFrom(query));
-    return rows;
-}
-
 QString insertSql(bool withCreatedAt)
 {
     const qsizetype count = withCreatedAt ? Columns.size() : Columns.size() - 1;
@@ -251,6 +207,8 @@ public:
     sqlite3_stmt *get() const { return m_statement; }
 
     // Text as the cache has always held it: absent is NULL, a null text is an empty text.
+    // SQLite reads the text when the statement runs, not now: its data must live until then,
+    // as it does when it is shared with the record or the event id being written.
     void bindText(int index, const std::optional<QString> &value)
     {
         int status = SQLITE_OK;
@@ -366,53 +324,63 @@ void replaceRows(
     execRaw(handle, "COMMIT");
 }
 
-// The event's rows straight into records, as toModel() makes them from rows.
-QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
+// The row the statement stands on, its columns in the order of Columns.
+TicketRegistration rowAt(const Statement &select)
+{
+    TicketRegistration row;
+    row.id = select.text(0).value_or(QString());
+    row.eventId = select.text(1).value_or(QString());
+    row.firstName = select.text(2);
+    row.fullName = select.text(3);
+    row.designation = select.text(4);
+    row.companyName = select.text(5);
+    row.authenticationId = select.text(6);
+    row.keyImage = select.text(7);
+    row.emailId = select.text(8);
+    row.phoneCode = select.text(9);
+    row.ticketNumber = select.integer(10);
+    row.ticketId = select.text(11);
+    row.ticketTitle = select.text(12);
+    row.ticketThumbnail = select.text(13);
+    row.isParticipant = select.integer(14).value_or(0) != 0;
+    row.createdAt = QDateTime::fromSecsSinceEpoch(select.integer(15).value_or(0), Qt::LocalTime);
+    return row;
+}
+
+// The event's rows, each handed to `add`, into a list made to their number at once: growing it
+// would move every item read so far, again and again.
+template<class T, class Add> QList<T> readRows(QSqlDatabase &db, const QString &eventId, Add add)
 {
     sqlite3 *handle = handleOf(db);
-    Statement select(handle,
-        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
-            .arg(Columns.join(QStringLiteral("\", \"")), Table));
-    select.bindText(1, eventId);
-    QList<TicketRegistrationList> records;
+    QList<T> items;
     {
-        // Made to size at once: growing would move every record read so far, again and again.
         Statement count(handle,
             QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
         count.bindText(1, eventId);
         if (sqlite3_step(count.get()) == SQLITE_ROW)
-            records.reserve(count.integer(0).value_or(0));
+            items.reserve(count.integer(0).value_or(0));
     }
+    Statement select(handle,
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
+            .arg(Columns.join(QStringLiteral("\", \"")), Table));
+    select.bindText(1, eventId);
     int status = SQLITE_ROW;
-    while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
-        TicketRegistrationList &record = records.emplace_back();
-        record.id = select.text(0).value_or(QString());
-        record.firstName = select.text(2);
-        record.fullName = select.text(3);
-        record.authenticationId = select.text(6);
-        record.keyImage = select.text(7);
-        record.emailId = select.text(8);
-        record.phoneCode = select.text(9);
-        record.ticketNumber = select.integer(10).value_or(0);
-        record.formattedTicketNumber = select.text(11);
-        std::optional<QString> title = select.text(12);
-        std::optional<QString> thumbnail = select.text(13);
-        // The ticket's title is what badges print offline: it is kept even when the row has
-        // no ticket number to carry it.
-        if (record.formattedTicketNumber || title || thumbnail)
-            record.ticket
-                = Ticket { record.formattedTicketNumber, std::move(title), std::move(thumbnail) };
-        FormData &form = record.formData.emplace();
-        form.designation = select.text(4).value_or(QString());
-        form.company = select.text(5).value_or(QString());
-        record.isParticipant = select.integer(14).value_or(0) != 0;
-        // Local time, as the cache has always given it.
-        record.createdAt
-            = QDateTime::fromSecsSinceEpoch(select.integer(15).value_or(0), Qt::LocalTime);
-    }
+    while ((status = sqlite3_step(select.get())) == SQLITE_ROW)
+        items.append(add(rowAt(select)));
     if (status != SQLITE_DONE)
         select.failHere();
-    return records;
+    return items;
+}
+
+QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId)
+{
+    return readRows<TicketRegistration>(db, eventId, [](TicketRegistration row) { return row; });
+}
+
+QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
+{
+    return readRows<TicketRegistrationList>(
+        db, eventId, [](const TicketRegistration &row) { return AppDatabase::toModel(row); });
 }
 
 } // namespace
