@@ -16,10 +16,7 @@ QString Assets::path(const QString &relative)
 QStringList Assets::missing()
 {
     QStringList absent;
-    for (const QString &relative : { QStringLiteral("assets/images/morvane_logo.svg"),
-             QStringLiteral("assets/images/chevron_down.svg"),
-             QStringLiteral("assets/sounds/success.mp3"),
-             QStringLiteral("assets/sounds/error.mp3") }) {
+    for (const QString &relative : { logo, chevronDown, successSound, errorSound }) {
         if (path(relative).isEmpty())
             absent.append(relative);
     }

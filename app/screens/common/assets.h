@@ -15,6 +15,12 @@ namespace kavrin::app {
 class KAVRIN_APP_EXPORT Assets
 {
 public:
+    // The files the screens use.
+    static inline const QString logo = QStringLiteral("assets/images/morvane_logo.svg");
+    static inline const QString chevronDown = QStringLiteral("assets/images/chevron_down.svg");
+    static inline const QString successSound = QStringLiteral("assets/sounds/success.mp3");
+    static inline const QString errorSound = QStringLiteral("assets/sounds/error.mp3");
+
     // Where Qt reads the file (":/kavrin/..."), empty when there is no such file.
     static QString path(const QString &relative);
     // Of the files the screens use, those that are not there: empty unless the build went wrong.

@@ -57,11 +57,10 @@ QPushButton:focus { outline: 2px solid %1; }
 QString cardStyle()
 {
     using C = ColorClass;
-    return CardStyle.arg(C::css(C::primaryBase),
-        Assets::path(QStringLiteral("assets/images/chevron_down.svg")), C::css(C::textMain),
-        C::css(C::textSub), C::css(C::strokeSoft), C::css(C::primaryTint), C::css(C::surfaceSoft),
-        C::css(C::strokeMain), C::css(C::primaryHover), C::css(C::warningSurface),
-        C::css(C::warningStroke), C::css(C::warningText));
+    return CardStyle.arg(C::css(C::primaryBase), Assets::path(Assets::chevronDown),
+        C::css(C::textMain), C::css(C::textSub), C::css(C::strokeSoft), C::css(C::primaryTint),
+        C::css(C::surfaceSoft), C::css(C::strokeMain), C::css(C::primaryHover),
+        C::css(C::warningSurface), C::css(C::warningStroke), C::css(C::warningText));
 }
 
 } // namespace

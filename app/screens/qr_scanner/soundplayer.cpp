@@ -31,13 +31,12 @@ SoundPlayer::~SoundPlayer()
 
 void SoundPlayer::playSuccess()
 {
-    play(QStringLiteral("assets/sounds/success.mp3"),
-        QStringLiteral("Error playing success sound: "));
+    play(Assets::successSound, QStringLiteral("Error playing success sound: "));
 }
 
 void SoundPlayer::playError()
 {
-    play(QStringLiteral("assets/sounds/error.mp3"), QStringLiteral("Error playing error sound: "));
+    play(Assets::errorSound, QStringLiteral("Error playing error sound: "));
 }
 
 void SoundPlayer::play(const QString &relative, const QString &failurePrefix)

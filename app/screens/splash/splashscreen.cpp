@@ -34,8 +34,7 @@ SplashScreen::SplashScreen(StateRegistry &registry, Delays delays, QWidget *pare
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logoLabel"));
-    logo->setPixmap(Assets::tintedSvg(
-        QStringLiteral("assets/images/morvane_logo.svg"), 50, Qt::white, devicePixelRatioF()));
+    logo->setPixmap(Assets::tintedSvg(Assets::logo, 50, Qt::white, devicePixelRatioF()));
     logo->setAlignment(Qt::AlignCenter);
     logo->setAccessibleName(tr("Kavrin"));
 

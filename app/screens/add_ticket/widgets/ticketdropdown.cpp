@@ -34,8 +34,7 @@ TicketDropdown::TicketDropdown(AddTicketRegistrationProvider &members, QWidget *
                        " outline: none; }")
             .arg(ColorClass::css(ColorClass::strokeSoft), ColorClass::css(ColorClass::textMain),
                 ColorClass::css(ColorClass::primaryBase), ColorClass::css(ColorClass::textSoft),
-                ColorClass::css(ColorClass::surfaceSoft),
-                Assets::path(QStringLiteral("assets/images/chevron_down.svg")),
+                ColorClass::css(ColorClass::surfaceSoft), Assets::path(Assets::chevronDown),
                 ColorClass::css(ColorClass::primaryTint)));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

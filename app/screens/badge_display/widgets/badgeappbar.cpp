@@ -23,8 +23,8 @@ BadgeAppBar::BadgeAppBar(QWidget *parent)
                                  "QToolButton:hover, QToolButton:focus { background: %1; }")
                       .arg(ColorClass::css(ColorClass::surfaceHover)));
     auto *logo = new QLabel(this);
-    logo->setPixmap(Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 30,
-        QColor::fromRgba(ColorClass::primaryBase), devicePixelRatioF()));
+    logo->setPixmap(Assets::tintedSvg(
+        Assets::logo, 30, QColor::fromRgba(ColorClass::primaryBase), devicePixelRatioF()));
     logo->setAccessibleName(tr("Kavrin"));
     auto *printer = iconToolButton(Icons::Kind::Printer, QColor::fromRgba(ColorClass::textMain),
         tr("Setup Printer"), QStringLiteral("setupPrinterButton"), this);

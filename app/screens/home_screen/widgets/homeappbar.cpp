@@ -14,8 +14,8 @@ HomeAppBar::HomeAppBar(QWidget *parent)
     setObjectName(QStringLiteral("homeAppBar"));
     setFixedHeight(56);
     auto *logo = new QLabel(this);
-    logo->setPixmap(Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 30,
-        QColor::fromRgba(ColorClass::primaryBase), devicePixelRatioF()));
+    logo->setPixmap(Assets::tintedSvg(
+        Assets::logo, 30, QColor::fromRgba(ColorClass::primaryBase), devicePixelRatioF()));
     logo->setAccessibleName(tr("Kavrin"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 0, 20, 0);

@@ -15,9 +15,8 @@ QPixmap logoInCircle(qreal ratio)
     const QColor primary = QColor::fromRgba(ColorClass::primaryBase);
     QColor fill = primary;
     fill.setAlphaF(0.1f);
-    return Assets::circleBadge(100, fill,
-        Assets::tintedSvg(QStringLiteral("assets/images/morvane_logo.svg"), 50, primary, ratio),
-        ratio);
+    return Assets::circleBadge(
+        100, fill, Assets::tintedSvg(Assets::logo, 50, primary, ratio), ratio);
 }
 
 } // namespace
