@@ -25,7 +25,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -126,13 +125,6 @@ void writeJson(const QString &path, const QJsonArray &array)
     file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
 void measure(int count, QTextStream &out)
 {
     QTemporaryDir dir;
@@ -141,16 +133,17 @@ void measure(int count, QTextStream &out)
     writeJson(registrations, tools::DemoBackend::generateRegistrations(count));
     writeJson(participants, tools::DemoBackend::generateRegistrations(1000, 5000000));
 
+    // Port 0: the backend picks a free one and names its address on its first line.
     QProcess backend;
-    const quint16 port = freePort();
     backend.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kavrin-demo-backend"),
-        { QStringLiteral("--port"), QString::number(port), QStringLiteral("--registrations"),
+        { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--registrations"),
             registrations, QStringLiteral("--participants"), participants });
-    if (!backend.waitForReadyRead(60000)) {
+    if (!backend.waitForReadyRead(60000) || !backend.canReadLine()) {
         out << "the demo backend did not start" << Qt::endl;
         return;
     }
-    const QString baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    const QString baseUrl
+        = QString::fromUtf8(backend.readLine()).section(QLatin1Char(' '), -1).trimmed();
 
     constexpr int Rounds = 3;
     QList<double> signIns, secondSyncs, gaps, loads, peaks, syncPeaks, imports, selects;
