@@ -27,6 +27,7 @@ QRScannerModel::~QRScannerModel() = default;
 
 void QRScannerModel::setLocked(bool locked)
 {
+    ++m_lock;
     m_scanningEnabled = !locked;
     m_processing = locked;
     notifyListeners();
@@ -43,11 +44,12 @@ QCoro::Task<> QRScannerModel::submitManually(QString text)
 {
     const QPointer<QRScannerModel> self(this);
     setLocked(true);
+    const quint64 lock = m_lock;
     co_await processScannedData(std::move(text));
     if (!self)
         co_return;
     co_await QCoro::sleepFor(m_pause);
-    if (self)
+    if (self && self->m_lock == lock)
         self->setLocked(false);
 }
 

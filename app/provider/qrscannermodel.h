@@ -71,6 +71,9 @@ private:
     UiContextPtr m_context;
     bool m_scanningEnabled = true;
     bool m_processing = false;
+    // Counts the locks: a pause ends only its own lock, not one that "Try Again" and a later
+    // code have put in its place.
+    quint64 m_lock = 0;
 };
 
 } // namespace kavrin::app

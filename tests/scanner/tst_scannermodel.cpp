@@ -189,6 +189,30 @@ private Q_SLOTS:
         awaitTask(std::move(scan));
     }
 
+    // "Try Again" ends a lock whose pause still runs; that pause must not end the next code's lock.
+    void tryAgain_anEarlierPauseDoesNotEndALaterLock()
+    {
+        m_host->connected = QStringLiteral("Desk");
+        m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        QRScannerModel model([this] { return m_list; }, *m_printers, 500ms);
+        model.setContext(m_context);
+        QSignalSpy dialogs(&model, &QRScannerModel::errorDialogRequested);
+        auto unknown = model.onDetection(QStringLiteral("nobody"));
+        QTRY_COMPARE(dialogs.size(), 1);
+        model.tryAgain();
+        QTest::qWait(200);
+        auto known = model.onDetection(QStringLiteral("r1"));
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        // The unknown code's pause ends now; the same ticket is still in front of the camera.
+        QTest::qWait(350);
+        awaitTask(model.onDetection(QStringLiteral("r1")));
+        QCOMPARE(m_host->printed.size(), 1);
+        QVERIFY(model.isProcessing());
+        awaitTask(std::move(unknown));
+        awaitTask(std::move(known));
+        QVERIFY(!model.isProcessing());
+    }
+
     void handheldBuffer_tellsAScannerFromAPerson_data()
     {
         QTest::addColumn<QList<qint64>>("times");
