@@ -2,6 +2,7 @@
 
 #include "app/core/utils/apiurls.h"
 #include "app/core/utils/applog.h"
+#include "app/core/utils/currentevent.h"
 #include "app/core/utils/getserviceutils.h"
 #include "app/provider/ticketregistrationprovider.h"
 
@@ -74,27 +75,39 @@ QCoro::Task<> AddTicketRegistrationProvider::getTicketsList(UiContextPtr context
         const QString body = co_await GetServiceUtils::fetchData(url, context);
         if (!self)
             co_return;
-        // The fields change quietly; the notification at the end publishes them.
-        self->m_ticketListResponse = getTicketListResponseModelFromJson(body);
-        self->m_tickets = self->m_ticketListResponse->response;
-        // A choice from another event's list is no choice here.
-        if (self->m_selectedTicket
-            && std::none_of(self->m_tickets->cbegin(), self->m_tickets->cend(),
-                [&](const TicketList &ticket) { return ticket.id == self->m_selectedTicketId; })) {
-            self->m_selectedTicket.reset();
-            self->m_selectedTicketId.reset();
-        }
-        if (!self->m_selectedTicket && !self->m_tickets->isEmpty()) {
-            self->m_selectedTicket = self->m_tickets->first();
-            self->m_selectedTicketId = self->m_selectedTicket->id;
+        // A sign-out and a sign-in may have come meanwhile: another event's ticket types would
+        // post a walk-in with a ticket of the wrong event.
+        if (currentEventId() != eventId) {
+            qCDebug(lcApp).noquote()
+                << QStringLiteral("The ticket types of an event signed out meanwhile are dropped");
+        } else {
+            self->applyTicketList(getTicketListResponseModelFromJson(body));
         }
     } catch (const std::exception &) {
         // The request wrapper has shown what went wrong; a chosen ticket stays chosen.
-        if (self)
+        if (self && currentEventId() == eventId)
             self->m_tickets.reset();
     }
     if (self)
         self->setDataLoading(false);
+}
+
+void AddTicketRegistrationProvider::applyTicketList(GetTicketListResponseModel model)
+{
+    // The fields change quietly; the notification at the end of the load publishes them.
+    m_ticketListResponse = std::move(model);
+    m_tickets = m_ticketListResponse->response;
+    // A choice from another event's list is no choice here.
+    if (m_selectedTicket
+        && std::none_of(m_tickets->cbegin(), m_tickets->cend(),
+            [&](const TicketList &ticket) { return ticket.id == m_selectedTicketId; })) {
+        m_selectedTicket.reset();
+        m_selectedTicketId.reset();
+    }
+    if (!m_selectedTicket && !m_tickets->isEmpty()) {
+        m_selectedTicket = m_tickets->first();
+        m_selectedTicketId = m_selectedTicket->id;
+    }
 }
 
 namespace {

@@ -61,6 +61,8 @@ public:
         const QString &firstName, const QString &mobileNumber) const;
 
 private:
+    void applyTicketList(GetTicketListResponseModel model);
+
     bool m_isDataLoading = false;
     std::optional<GetTicketListResponseModel> m_ticketListResponse;
     std::optional<QList<TicketList>> m_tickets;

@@ -205,6 +205,27 @@ private Q_SLOTS:
         QCOMPARE(m_members->selectedTicketId(), QStringLiteral("other-1"));
     }
 
+    // The answer for the event signed out comes after the new event's own.
+    void ticketLoads_anAnswerForAnEventSignedOutMeanwhile_isDropped()
+    {
+        const QString first = currentEventId();
+        Fault slow = Fault::delayed(QStringLiteral("/api/v1/ticket"), 400);
+        slow.query = QStringLiteral("event=") + first;
+        m_backend->setFault(slow);
+        auto late = m_members->getTicketsList(m_context, first);
+        m_members->endSession();
+        setCurrentEventId(QStringLiteral("evt-other"));
+        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        QVERIFY(m_members->tickets() && m_members->tickets()->isEmpty());
+        awaitTask(std::move(late));
+        QVERIFY(m_members->tickets() && m_members->tickets()->isEmpty());
+        QCOMPARE(m_members->selectedTicketId(), std::nullopt);
+        QVERIFY(!m_members->isDataLoading());
+        // Nothing of the first event's can be posted for this one.
+        QVERIFY(!submit());
+        QVERIFY(m_backend->lastPostedBody().isEmpty());
+    }
+
     void post_withoutATicket_sendsNothing()
     {
         QVERIFY(!submit());

@@ -259,11 +259,14 @@ quint16 DemoBackend::listen(quint16 port)
                                 { QStringLiteral("data"),
                                     eventId == event.id ? state->participants : QJsonArray() } });
                     } else if (path == QLatin1String("/api/v1/ticket")) {
+                        // The ticket types are its one event's; another event has none here.
+                        const QJsonArray tickets
+                            = eventId == event.id ? state->tickets : QJsonArray();
                         answer(responder,
                             { { QStringLiteral("success"), true },
                                 { QStringLiteral("message"), QStringLiteral("Tickets") },
-                                { QStringLiteral("response"), state->tickets },
-                                { QStringLiteral("count"), state->tickets.size() } });
+                                { QStringLiteral("response"), tickets },
+                                { QStringLiteral("count"), tickets.size() } });
                     } else if (path.startsWith(QLatin1String("/api/v1/ticket-registration/"))
                         && isPost) {
                         if (authorization != "Bearer " + state->apiToken.toUtf8()) {
