@@ -1,6 +1,8 @@
 #include "app/core/utils/appbinding.h"
+#include "app/core/utils/currentevent.h"
 #include "app/core/utils/kavrinservice.h"
 #include "app/core/utils/zplgenerator.h"
+#include "app/database/databaseservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
@@ -14,16 +16,22 @@
 #include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
 
+#include "support/awaittask.h"
 #include "support/cupsfixture.h"
 #include "support/fakeprinterhost.h"
 #include "support/hostprinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 
 #include <ZXing/ReadBarcode.h>
 
@@ -106,8 +114,10 @@ class BadgeDisplayTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // The dates below are written the way the C locale names months.
+        // The dates below are written the way the C locale names months, on a desk in UTC.
         QLocale::setDefault(QLocale::c());
+        qputenv("TZ", "UTC");
+        tzset();
         host::HostLog::setSink([](const QString &) {});
     }
 
@@ -182,11 +192,40 @@ private Q_SLOTS:
         TicketRegistrationList registration = full();
         registration.formData->company.clear();
         const BadgeDisplayScreen *screen = show(registration);
-        // 23:30 UTC on the 5th is the 5th, wherever the desk is.
+        // 23:30 UTC on the 5th is the 5th on a desk in UTC.
         QCOMPARE(find<ElidedLabel>(screen, "dateRowValue")->text(), QStringLiteral("05 Mar 2025"));
         QCOMPARE(find<ElidedLabel>(screen, "organizationRowValue")->text(), QString());
         QCOMPARE(find<ElidedLabel>(screen, "ticketTitleLabel")->text(), QStringLiteral("VIP Pass"));
         QCOMPARE(find<ElidedLabel>(screen, "designationLabel")->text(), QStringLiteral("Engineer"));
+    }
+
+    // Staff read the desk's calendar: a record shows the same local date whether it came from
+    // the backend (in UTC) or from the cache after a restart.
+    void registrationDate_isTheDesksLocalDate_fromTheBackendAndFromTheCache()
+    {
+        qputenv("TZ", "Pacific/Honolulu");
+        tzset();
+        const auto backToUtc = qScopeGuard([] {
+            qputenv("TZ", "UTC");
+            tzset();
+        });
+        const TicketRegistrationList fetched = TicketRegistrationList::fromJson(
+            QJsonObject { { QStringLiteral("_id"), QStringLiteral("r1") },
+                { QStringLiteral("fullName"), QStringLiteral("Ana") },
+                { QStringLiteral("createdAt"), QStringLiteral("2025-03-05T09:30:00Z") } });
+        QTemporaryDir dir;
+        DatabaseService cache([path = dir.filePath(QStringLiteral("kavrin.db"))] { return path; });
+        testsupport::awaitTask(cache.initialize());
+        setCurrentEventId(QStringLiteral("evt-date"));
+        testsupport::awaitTask(cache.saveTicketRegistrations({ fetched }));
+        const QList<TicketRegistrationList> restored
+            = testsupport::awaitTask(cache.getTicketRegistrations());
+        QCOMPARE(restored.size(), 1);
+        for (const TicketRegistrationList &registration : { fetched, restored.first() }) {
+            const BadgeDisplayScreen *screen = show(registration);
+            QCOMPARE(find<ElidedLabel>(screen, "dateRowValue")->text(),
+                QStringLiteral("04 Mar 2025"));
+        }
     }
 
     void qrImage_decodesToThePayload_data()

@@ -64,7 +64,9 @@ void AppUtils::showQROnlyPrinterDialog(QWidget *context, const TicketRegistratio
 
 QString AppUtils::formatDate(const QDateTime &dateTime)
 {
-    return QLocale().toString(dateTime.date(), QStringLiteral("dd MMM yyyy"));
+    // The backend's records are in UTC and the cache's in local time: staff read the desk's
+    // calendar, so both show the local date.
+    return QLocale().toString(dateTime.toLocalTime().date(), QStringLiteral("dd MMM yyyy"));
 }
 
 StateRegistry *AppUtils::registryOf(const QWidget *context)

@@ -34,8 +34,8 @@ public:
     static void showQROnlyPrinterDialog(
         QWidget *context, const TicketRegistrationList &registration);
 
-    // "05 Mar 2025": the day, month and year as stored, in the desk's language, with no
-    // conversion between UTC and local time.
+    // "05 Mar 2025": the day, month and year on the desk's calendar (local time), in the desk's
+    // language.
     static QString formatDate(const QDateTime &dateTime);
 
     // The application's shared state objects, as seen from any widget inside it.
