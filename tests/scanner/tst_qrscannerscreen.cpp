@@ -57,6 +57,7 @@ class QRScannerScreenTest : public QObject
     std::unique_ptr<MyApp> m_app;
     QRScannerScreen *m_screen = nullptr;
     StillCamera *m_camera = nullptr;
+    QList<std::optional<QString>> m_cameraStarts;
 
     void openScanner(std::optional<QString> cameraFailure = std::nullopt)
     {
@@ -71,7 +72,12 @@ class QRScannerScreenTest : public QObject
         options.pause = 60ms;
         options.burstGap = 40;
         options.camera = [this, cameraFailure] {
-            auto camera = std::make_unique<StillCamera>(cameraFailure);
+            // The starts a test lined up come first, each failure reported as Qt's camera does.
+            auto camera = m_cameraStarts.isEmpty()
+                ? std::make_unique<StillCamera>(cameraFailure)
+                : std::make_unique<StillCamera>(m_cameraStarts.first(), true);
+            if (!m_cameraStarts.isEmpty())
+                m_cameraStarts.removeFirst();
             m_camera = camera.get();
             return camera;
         };
@@ -141,6 +147,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        m_cameraStarts.clear();
         m_app.reset();
         m_backend.reset();
     }
@@ -204,6 +211,19 @@ private Q_SLOTS:
         find<QPushButton>("retryButton")->click();
         QTRY_VERIFY(find<ScannerPreview>("scannerPreview")->isVisible());
         QVERIFY(m_camera != first);
+    }
+
+    void retryCamera_afterAFailedStart_showsThePreview()
+    {
+        m_cameraStarts = { QStringLiteral("The camera is in use by another program."),
+            std::nullopt };
+        openScanner();
+        QTRY_VERIFY(find<QWidget>("cameraErrorView")->isVisible());
+        find<QPushButton>("retryCameraButton")->click();
+        QTRY_VERIFY(find<ScannerPreview>("scannerPreview")->isVisible());
+        QTest::qWait(20);
+        QVERIFY(find<ScannerPreview>("scannerPreview")->isVisible());
+        QVERIFY(!find<QWidget>("cameraErrorPanel")->isVisible());
     }
 
     void handheld_slowTypingOrADialog_isNoScan()

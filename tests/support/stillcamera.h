@@ -16,13 +16,22 @@ namespace testsupport {
 class StillCamera final : public kavrin::app::CameraSource
 {
 public:
-    explicit StillCamera(std::optional<QString> failure = std::nullopt)
+    // `reported`: the failure is also reported as a running camera's error first, as Qt's camera
+    // reports a device that is busy.
+    explicit StillCamera(std::optional<QString> failure = std::nullopt, bool reported = false)
         : m_failure(std::move(failure))
+        , m_reported(reported)
     { }
-    QCoro::Task<std::optional<QString>> start() override { co_return m_failure; }
+    QCoro::Task<std::optional<QString>> start() override
+    {
+        if (m_failure && m_reported)
+            Q_EMIT failed(*m_failure);
+        co_return m_failure;
+    }
 
 private:
     std::optional<QString> m_failure;
+    bool m_reported;
 };
 
 // A 1280 x 720 NV12 frame, as cameras deliver, showing `payload`'s QR code on a grey scene.

@@ -228,7 +228,6 @@ QWidget *QRScannerScreen::buildScannerView()
     connect(retry, &QPushButton::clicked, this, [this] {
         m_cameraError = false;
         m_cameraReady = false;
-        m_runtimeError.reset();
         rebuild();
         initializeCamera();
     });
@@ -250,6 +249,8 @@ QCoro::Task<> QRScannerScreen::checkPermissionsAndInitialize()
 QCoro::Task<> QRScannerScreen::initializeCamera()
 {
     const QPointer<QRScannerScreen> self(this);
+    // What the camera before this one reported is no longer true of the new one.
+    m_runtimeError.reset();
     m_camera = m_options.camera();
     CameraSource *camera = m_camera.get();
     connect(camera, &CameraSource::frameArrived, m_decoder, &FrameDecoder::submit,
