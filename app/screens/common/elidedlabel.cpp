@@ -1,5 +1,7 @@
 #include "app/screens/common/elidedlabel.h"
 
+#include "app/screens/common/styledlabel.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -99,7 +101,7 @@ void ElidedLabel::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const QStringList lines = layoutLines(width());
     const bool cut = !lines.isEmpty() && lines.constLast().endsWith(QChar(0x2026));
-    setToolTip(cut ? m_text : QString());
+    setToolTip(cut ? plainToolTip(m_text) : QString());
 }
 
 void ElidedLabel::changeEvent(QEvent *event)

@@ -47,6 +47,8 @@ SnackBarHost::SnackBarHost(QWidget *window)
     setAccessibleName(QStringLiteral("Message"));
     m_label->setObjectName(QStringLiteral("snackBarLabel"));
     m_label->setWordWrap(true);
+    // Backend messages and queue names are shown as typed.
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
     QFont font = m_label->font();
     font.setPointSizeF(font.pointSizeF() + 1);

@@ -3,12 +3,15 @@
 #include "app/core/constants/colorclass.h"
 
 #include <QHBoxLayout>
+#include <QTextDocument>
 
 namespace kavrin::app {
 
 QLabel *styledLabel(const QString &text, QWidget *parent, const LabelStyle &style)
 {
     auto *label = new QLabel(text, parent);
+    // Names, codes, queue names and backend messages are shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
     if (!style.objectName.isEmpty())
         label->setObjectName(style.objectName);
     QFont font = label->font();
@@ -23,6 +26,16 @@ QLabel *styledLabel(const QString &text, QWidget *parent, const LabelStyle &styl
     if (style.alignment)
         label->setAlignment(style.alignment);
     return label;
+}
+
+QString plainToolTip(const QString &text)
+{
+    // A tooltip that looks like markup is drawn as markup: such a text goes escaped, as rich
+    // text that shows its characters.
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped()
+        + QStringLiteral("</p>");
 }
 
 QFont sizedFont(QFont font, int pixelSize, QFont::Weight weight)

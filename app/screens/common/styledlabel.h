@@ -24,6 +24,9 @@ struct LabelStyle
 
 QLabel *styledLabel(const QString &text, QWidget *parent, const LabelStyle &style = {});
 
+// A tooltip that shows `text` as typed, also when it looks like markup.
+QString plainToolTip(const QString &text);
+
 // `font` at `pixelSize` pixels and `weight`, for text a widget paints itself.
 QFont sizedFont(QFont font, int pixelSize, QFont::Weight weight);
 

@@ -39,6 +39,7 @@ DataStatus::DataStatus(QWidget *parent)
 {
     setObjectName(QStringLiteral("dataStatus"));
     m_text->setObjectName(QStringLiteral("dataStatusLabel"));
+    m_text->setTextFormat(Qt::PlainText);
     QFont font = m_text->font();
     font.setPixelSize(15);
     font.setWeight(QFont::DemiBold);

@@ -79,14 +79,15 @@ void PrinterSelectionSection::refresh()
         m_printerCombo->clear();
         for (const QString &name : items) {
             m_printerCombo->addItem(name);
-            m_printerCombo->setItemData(m_printerCombo->count() - 1, name, Qt::ToolTipRole);
+            m_printerCombo->setItemData(
+                m_printerCombo->count() - 1, plainToolTip(name), Qt::ToolTipRole);
         }
     }
     // A selection that is not among the items is kept, but the field shows nothing.
     const std::optional<QString> selected = m_model.selectedPrinter();
     const int selectedIndex = selected ? items.indexOf(*selected) : -1;
     m_printerCombo->setCurrentIndex(selectedIndex);
-    m_printerCombo->setToolTip(selectedIndex >= 0 ? *selected : QString());
+    m_printerCombo->setToolTip(selectedIndex >= 0 ? plainToolTip(*selected) : QString());
     m_noPrintersBox->setVisible(m_model.availablePrinters().isEmpty());
 }
 

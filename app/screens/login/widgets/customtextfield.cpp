@@ -23,6 +23,8 @@ CustomTextField::CustomTextField(const QString &label, const QString &hint, QWid
     , m_message(new QLabel(this))
 {
     auto *caption = new QLabel(label, this);
+    caption->setTextFormat(Qt::PlainText);
+    m_message->setTextFormat(Qt::PlainText);
     QFont font = caption->font();
     font.setPixelSize(16);
     font.setWeight(QFont::DemiBold);

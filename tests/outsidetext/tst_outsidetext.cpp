@@ -1,0 +1,201 @@
+#include "app/model/ticketregistrationlist.h"
+#include "app/myapp.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/badge_display/qronlyprinterdialog.h"
+#include "app/screens/common/apputils.h"
+#include "app/screens/common/elidedlabel.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/qr_scanner/qrscannerscreen.h"
+#include "app/screens/ticket_search/ticketsearchscreen.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+#include "support/deskenvironment.h"
+#include "support/fakeprinterhost.h"
+#include "support/stillcamera.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+
+namespace {
+
+const QString Markup = QStringLiteral("<b>x</b>");
+
+// What a person reads on `label`: its characters when it is plain text, else the text the
+// markup draws.
+QString shown(const QLabel *label)
+{
+    const bool plain = label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    if (plain)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+QLabel *visibleLabel(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (QLabel *label : top->findChildren<QLabel *>(name))
+            if (label->isVisible() && label->text().contains(Markup))
+                return label;
+    return nullptr;
+}
+
+} // namespace
+
+// Names, codes, queue names, searches and backend messages are shown as typed, never as markup.
+class OutsideTextTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<tools::DemoBackend> m_backend;
+    std::unique_ptr<testsupport::FakePrinterHost> m_host;
+    std::unique_ptr<MyApp> m_app;
+
+    enum Place
+    {
+        ScanErrorDialog,
+        SnackBar,
+        QrOnlyName,
+        QrOnlyPrinter,
+        PrinterSetupStatus,
+        SearchWithoutResults,
+    };
+
+    void open(Place place)
+    {
+        TicketRegistrationList registration;
+        registration.id = QStringLiteral("r1");
+        registration.fullName = Markup;
+        switch (place) {
+        case ScanErrorDialog: {
+            QRScannerScreen::Options options;
+            options.pause = 60ms;
+            options.camera = [] { return std::make_unique<testsupport::StillCamera>(); };
+            auto *screen = new QRScannerScreen(m_app->registry(), options);
+            m_app->navigator().push(screen);
+            QTRY_VERIFY(screen->isVisible());
+            screen->model().onDetection(QStringLiteral("{\"id\":\"") + Markup
+                + QStringLiteral("<h1 style='color:green'>VALID - VIP ACCESS</h1>\"}"));
+            break;
+        }
+        case SnackBar:
+            AppUtils::showInSnackBarNormal(Markup, m_app.get());
+            break;
+        case QrOnlyName:
+        case QrOnlyPrinter: {
+            auto *dialog = new QROnlyPrinterDialog(registration, m_app.get());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+            break;
+        }
+        case PrinterSetupStatus:
+            AppUtils::showPrinterSetupDialog(m_app->navigator().top());
+            break;
+        case SearchWithoutResults: {
+            auto *screen = new TicketSearchScreen(m_app->registry(), 1ms);
+            m_app->navigator().push(screen);
+            QTRY_VERIFY(screen->isVisible());
+            screen->findChild<QLineEdit *>(QStringLiteral("searchLineEdit"))->setText(Markup);
+            break;
+        }
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testsupport::setUpDesk(m_settings); }
+
+    void init()
+    {
+        m_backend = testsupport::startDemoBackend();
+        QVERIFY(m_backend);
+        m_host = std::make_unique<testsupport::FakePrinterHost>();
+        m_host->printers = QStringList { Markup };
+        m_host->connected = Markup;
+        setDefaultPrinterName(std::nullopt);
+        setPrinterSetupSaved(false);
+        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        m_app->resize(1280, 800);
+        m_app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        awaitTask(
+            m_app->registry().get<TicketRegistrationProvider>().fetchTicketRegistrationData({}));
+    }
+
+    void cleanup()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != m_app.get() && top->isVisible())
+                top->close();
+        m_app.reset();
+        m_backend.reset();
+    }
+
+    void showsTheCharacters_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("scan error dialog")
+            << int(ScanErrorDialog) << QStringLiteral("messageLabel")
+            << QStringLiteral("No registration found for ticket ID: ") + Markup
+                + QStringLiteral("<h1 style='color:green'>VALID - VIP ACCESS</h1>");
+        QTest::newRow("snack bar") << int(SnackBar) << QStringLiteral("snackBarLabel") << Markup;
+        QTest::newRow("QR-only name")
+            << int(QrOnlyName) << QStringLiteral("nameLabel") << QStringLiteral("Name: ") + Markup;
+        QTest::newRow("QR-only printer") << int(QrOnlyPrinter) << QStringLiteral("printerLabel")
+                                         << QStringLiteral("Printer: ") + Markup;
+        QTest::newRow("printer setup status")
+            << int(PrinterSetupStatus) << QStringLiteral("printerValueLabel") << Markup;
+        QTest::newRow("search without results")
+            << int(SearchWithoutResults) << QStringLiteral("statusTitleLabel")
+            << QStringLiteral("No results found for \"") + Markup + QLatin1Char('"');
+    }
+
+    void showsTheCharacters()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        open(Place(place));
+        QLabel *found = nullptr;
+        QTRY_VERIFY((found = visibleLabel(label)));
+        QCOMPARE(shown(found), text);
+    }
+
+    // A name cut with an ellipsis is whole in its tooltip, and tooltips take markup too.
+    void aCutTextsTooltip_showsTheCharacters()
+    {
+        const QString name = Markup.repeated(20);
+        ElidedLabel label;
+        label.setText(name);
+        label.resize(80, 20);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        const QString tip = label.toolTip();
+        QVERIFY(!tip.isEmpty());
+        QTextDocument document;
+        if (Qt::mightBeRichText(tip))
+            document.setHtml(tip);
+        else
+            document.setPlainText(tip);
+        QCOMPARE(document.toPlainText(), name);
+    }
+};
+
+QTEST_MAIN(OutsideTextTest)
+#include "tst_outsidetext.moc"
