@@ -223,8 +223,8 @@ private Q_SLOTS:
         QCOMPARE(restored.size(), 1);
         for (const TicketRegistrationList &registration : { fetched, restored.first() }) {
             const BadgeDisplayScreen *screen = show(registration);
-            QCOMPARE(find<ElidedLabel>(screen, "dateRowValue")->text(),
-                QStringLiteral("04 Mar 2025"));
+            QCOMPARE(
+                find<ElidedLabel>(screen, "dateRowValue")->text(), QStringLiteral("04 Mar 2025"));
         }
     }
 
