@@ -215,8 +215,8 @@ private Q_SLOTS:
 
     void retryCamera_afterAFailedStart_showsThePreview()
     {
-        m_cameraStarts = { QStringLiteral("The camera is in use by another program."),
-            std::nullopt };
+        m_cameraStarts
+            = { QStringLiteral("The camera is in use by another program."), std::nullopt };
         openScanner();
         QTRY_VERIFY(find<QWidget>("cameraErrorView")->isVisible());
         find<QPushButton>("retryCameraButton")->click();
@@ -239,6 +239,49 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog("printerSetupDialog"));
         typeCode(id(3), 2);
         QTest::qWait(100);
+        QVERIFY(m_host->printed.isEmpty());
+    }
+
+    void handheld_overTheScanErrorDialog_isTheNextScan()
+    {
+        openScanner();
+        saveSetup();
+        typeCode(QStringLiteral("nobody-here"), 2);
+        QWidget *error = nullptr;
+        QTRY_VERIFY((error = dialog("scanErrorDialog")));
+        error->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(error));
+        QSignalSpy tryAgain(error->findChild<QPushButton *>(QStringLiteral("primaryButton")),
+            &QPushButton::clicked);
+        QSignalSpy goBack(error->findChild<QPushButton *>(QStringLiteral("secondaryButton")),
+            &QPushButton::clicked);
+        typeCode(id(4), 2);
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_host->printed.first().second,
+            KavrinService::badgeZpl(
+                registrations().registrationList()->at(4), BadgeLayout::size3x1_5));
+        QTRY_VERIFY(!dialog("scanErrorDialog"));
+        QVERIFY(tryAgain.isEmpty());
+        QVERIFY(goBack.isEmpty());
+        QCOMPARE(m_app->navigator().top(), m_screen);
+    }
+
+    void handheld_intoTheManualEntry_staysItsText()
+    {
+        openScanner(QStringLiteral("No camera was found on this computer."));
+        saveSetup();
+        QTRY_VERIFY(find<QWidget>("cameraErrorView")->isVisible());
+        find<QPushButton>("manualEntryButton")->click();
+        QWidget *entry = nullptr;
+        QTRY_VERIFY((entry = dialog("manualEntryDialog")));
+        auto *field = entry->findChild<QLineEdit *>(QStringLiteral("ticketIdLineEdit"));
+        QTRY_VERIFY(field->hasFocus());
+        for (const QChar c : id(6)) {
+            QTest::keyClick(field, c.toLatin1());
+            QTest::qWait(2);
+        }
+        QCOMPARE(field->text(), id(6));
+        QTest::qWait(60);
         QVERIFY(m_host->printed.isEmpty());
     }
 

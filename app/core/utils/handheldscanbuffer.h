@@ -24,6 +24,8 @@ public:
     void type(const QString &text, qint64 now);
     // Return: the burst when it came from a scanner, nothing when a person typed.
     std::optional<QString> finish(qint64 now);
+    // A key at `now` would go on a burst already begun.
+    bool continuesBurst(qint64 now) const { return !m_burst.isEmpty() && now - m_last <= m_maxGap; }
     void clear();
 
 private:

@@ -347,27 +347,50 @@ bool QRScannerScreen::takesHandheldKeys() const
         && QApplication::activeWindow() == window() && !QApplication::activeModalWidget();
 }
 
+bool QRScannerScreen::scanErrorIsUp() const
+{
+    const Navigator *navigator = Navigator::of(this);
+    return qobject_cast<const ScanErrorDialog *>(m_dialog.data()) && m_dialog->isVisible()
+        && QApplication::activeModalWidget() == m_dialog && navigator && navigator->top() == this;
+}
+
 bool QRScannerScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !takesHandheldKeys())
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    // The attendee after the one whose code failed is scanned while its dialog is still up.
+    const bool overError = scanErrorIsUp();
+    if (!overError && !takesHandheldKeys())
         return QWidget::eventFilter(watched, event);
     // A key reaches the filter again for each parent it is passed on to: only the copy for the
     // widget it was typed into counts.
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    QWidget *fallback = overError ? m_dialog.data() : window();
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
     if (watched != target)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const qint64 now = m_clock.elapsed();
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         if (const std::optional<QString> code = m_handheld.finish(now)) {
+            // A scanner's Return is the end of its code, never the dialog's default button.
+            if (overError) {
+                m_dialog->close();
+                m_model.tryAgain();
+            }
             m_model.onDetection(*code);
             return true;
         }
         return QWidget::eventFilter(watched, event);
     }
     const QString text = key->text();
-    if (!text.isEmpty() && text.at(0).isPrint())
-        m_handheld.type(text, now);
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return QWidget::eventFilter(watched, event);
+    const bool inBurst = m_handheld.continuesBurst(now);
+    m_handheld.type(text, now);
+    // Over the error dialog a character does nothing for a person but Space, which presses the
+    // focused button: a scanner's Space must not.
+    if (overError && (inBurst || text != QLatin1String(" ")))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

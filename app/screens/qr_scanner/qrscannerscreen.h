@@ -59,6 +59,8 @@ private:
     void showManualInputDialog();
     void goBack();
     bool takesHandheldKeys() const;
+    // The scan error dialog is up over this page and takes the keys.
+    bool scanErrorIsUp() const;
 
     Options m_options;
     QRScannerModel m_model;
