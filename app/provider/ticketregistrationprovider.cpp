@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <qcoro/qcorotimer.h>
+
 #include <typeinfo>
 
 namespace kavrin::app {
@@ -233,10 +235,11 @@ void shareTexts(Registrations &records, const Held *held)
     }
 }
 
-// Every page of the event's registrations, each id once, with `participants` merged in; read
-// and merged off the UI thread.
-QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize, Registrations participants,
-    Registrations onScreen, UiContextPtr context)
+// Every page of the event's registrations, each id once, with the participants that
+// `participants` gives once the pages are in merged in; read and merged off the UI thread.
+QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
+    std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
+    UiContextPtr context)
 {
     const qint64 PageSize = std::max<qint64>(pageSize, 1);
     // Indexed while the first page is on its way.
@@ -307,10 +310,11 @@ QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize, Registratio
     // The index holds a node for every registration on screen: it goes on the thread pool.
     releaseInBackground(held);
 
-    std::function<Fetched()> merge
-        = [first = std::move(first), later = std::move(later), participants]() mutable {
-              return mergePages(std::move(first), std::move(later), participants);
-          };
+    Registrations joining = co_await participants();
+    std::function<Fetched()> merge = [first = std::move(first), later = std::move(later),
+                                         joining = std::move(joining)]() mutable {
+        return mergePages(std::move(first), std::move(later), joining);
+    };
     Fetched fetched = co_await inBackground(std::move(merge));
     if (repeatedAt)
         log(QStringLiteral("The backend sent registrations it had already sent for skip=%1: "
@@ -321,6 +325,21 @@ QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize, Registratio
 }
 
 } // namespace
+
+QCoro::Task<Registrations> TicketRegistrationProvider::participantsToMerge(
+    QPointer<TicketRegistrationProvider> self, QString eventId)
+{
+    // "Sync" fetches the participants beside the registrations: the ones it fetches belong in
+    // the list it saves, whichever answer comes first. The wait ends with the participant
+    // request, within its time-out; a timer, unlike a signal of the provider, fires even when
+    // the provider is gone meanwhile.
+    while (self && self->m_participantFetches > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    // Only this event's participants join its list.
+    if (!self || self->m_participantsEventId != eventId)
+        co_return Registrations();
+    co_return self->m_participants.value_or(Registrations());
+}
 
 QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextPtr context)
 {
@@ -358,11 +377,9 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
             self->setDataLoading(true);
         }
 
-        // Only this event's participants join its list.
-        const Registrations participants = self->m_participantsEventId == eventId
-            ? self->m_participants.value_or(Registrations())
-            : Registrations();
-        Fetched merged = co_await fetchAllPages(eventId, m_pageSize, participants,
+        std::function<QCoro::Task<Registrations>()> participants
+            = [self, eventId] { return participantsToMerge(self, eventId); };
+        Fetched merged = co_await fetchAllPages(eventId, m_pageSize, std::move(participants),
             self->m_registrationList.value_or(Registrations()), context);
         if (!self)
             co_return;

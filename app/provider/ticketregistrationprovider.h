@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QPointer>
+
 #include <optional>
 
 namespace kavrin::app {
@@ -68,6 +70,10 @@ Q_SIGNALS:
 
 private:
     class Running;
+
+    // The participants that join the event's list, once a participant fetch under way is done.
+    static QCoro::Task<Registrations> participantsToMerge(
+        QPointer<TicketRegistrationProvider> self, QString eventId);
 
     DatabaseService &m_database;
     bool m_isDataLoading = false;

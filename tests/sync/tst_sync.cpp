@@ -395,6 +395,38 @@ private Q_SLOTS:
         QVERIFY(m_provider->participants());
     }
 
+    // "Sync" starts both fetches at once; the participants it fetched are in the list it leaves,
+    // whichever answer comes first, saved once.
+    void oneSync_holdsTheParticipantsItFetched_data()
+    {
+        QTest::addColumn<QString>("slow");
+        QTest::newRow("registrations last") << QStringLiteral("/api/v1/ticket-registration/all");
+        QTest::newRow("participants last")
+            << QStringLiteral("/api/v1/ticket-registration/participant-type");
+    }
+
+    void oneSync_holdsTheParticipantsItFetched()
+    {
+        QFETCH(QString, slow);
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(500));
+        m_backend->setParticipants(tools::DemoBackend::generateRegistrations(20, 9000));
+        m_backend->setFault(Fault::delayed(slow, 300));
+        LogCapture log;
+        auto registrations = m_provider->fetchTicketRegistrationData(m_context);
+        auto participants = m_provider->fetchParticipantList(m_context);
+        awaitTask(std::move(registrations));
+        awaitTask(std::move(participants));
+        const auto &list = *m_provider->registrationList();
+        QCOMPARE(list.size(), 520);
+        QVERIFY(list[500].isParticipant && list[519].isParticipant);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 520);
+        QCOMPARE(storedParticipants(), 20);
+        QCOMPARE(std::count_if(log.lines().cbegin(), log.lines().cend(),
+                     [](const QString &line) { return line.startsWith(QLatin1String("Saved ")); }),
+            1);
+        QVERIFY(!m_provider->isDataLoading());
+    }
+
     void unparsableAnswer_keepsTheLocalList()
     {
         awaitTask(m_database->saveTicketRegistrations(cached(3)));
