@@ -1,6 +1,7 @@
 // The scanner's two costs, each beside its bare reference in one run (release build):
 // - per 1280 x 720 camera frame, reading the code the way the scanner does (luma plane of the
-//   mapped frame, then ZXing) against a bare ZXing ReadBarcode of the same grey bytes;
+//   mapped frame, then ZXing, every format) against a bare ZXing ReadBarcode of the same grey
+//   bytes asked for the same formats, for a QR code and for a Code 128;
 // - from a detection to CUPS accepting the job (lookup, print flow, channel, plug-in, lp)
 //   against a bare `lp -d QUEUE -o raw FILE` of the same label. Needs a running cupsd.
 // Prints the medians and their ratios.
@@ -20,6 +21,7 @@
 #include "host/zebraprinterplugin.h"
 
 #include "support/awaittask.h"
+#include "support/barcodeimage.h"
 #include "support/cupsfixture.h"
 #include "support/hostprinter.h"
 #include "support/stillcamera.h"
@@ -45,40 +47,47 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
 
     const QString id = QStringLiteral("65f1c0de0000002a");
-    const QVideoFrame frame = testsupport::frameShowing(id);
-    QVideoFrame mapped = frame;
-    mapped.map(QVideoFrame::ReadOnly);
-    const QByteArray luma(reinterpret_cast<const char *>(mapped.bits(0)),
-        qsizetype(mapped.bytesPerLine(0)) * mapped.height());
-    const int stride = mapped.bytesPerLine(0);
-    mapped.unmap();
+    const std::pair<const char *, QVideoFrame> frames[] = {
+        { "QR code", testsupport::frameShowing(id) },
+        { "Code 128",
+            testsupport::frameShowingImage(
+                testsupport::barcodeImage(id, ZXing::BarcodeFormat::Code128, 700, 160)) },
+    };
+    for (const auto &[name, frame] : frames) {
+        QVideoFrame mapped = frame;
+        mapped.map(QVideoFrame::ReadOnly);
+        const QByteArray luma(reinterpret_cast<const char *>(mapped.bits(0)),
+            qsizetype(mapped.bytesPerLine(0)) * mapped.height());
+        const int stride = mapped.bytesPerLine(0);
+        mapped.unmap();
 
-    QList<double> scanner, bare;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (app::FrameDecoder::decode(frame) != id) {
-            out << "the scanner did not read the code" << Qt::endl;
-            return 1;
-        }
-        scanner.append(clock.nsecsElapsed() / 1e6);
+        QList<double> scanner, bare;
+        for (int i = 0; i < rounds; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            if (app::FrameDecoder::decode(frame) != id) {
+                out << "the scanner did not read the " << name << Qt::endl;
+                return 1;
+            }
+            scanner.append(clock.nsecsElapsed() / 1e6);
 
-        clock.restart();
-        const ZXing::ImageView view(reinterpret_cast<const uint8_t *>(luma.constData()), 1280, 720,
-            ZXing::ImageFormat::Lum, stride);
-        const ZXing::Result result = ZXing::ReadBarcode(
-            view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
-        if (!result.isValid()) {
-            out << "bare ZXing did not read the code" << Qt::endl;
-            return 1;
+            clock.restart();
+            const ZXing::ImageView view(reinterpret_cast<const uint8_t *>(luma.constData()), 1280,
+                720, ZXing::ImageFormat::Lum, stride);
+            const ZXing::Result result = ZXing::ReadBarcode(
+                view, ZXing::DecodeHints().setFormats(app::FrameDecoder::Formats));
+            if (!result.isValid()) {
+                out << "bare ZXing did not read the " << name << Qt::endl;
+                return 1;
+            }
+            bare.append(clock.nsecsElapsed() / 1e6);
         }
-        bare.append(clock.nsecsElapsed() / 1e6);
+        out << "frame with a " << name << ", rounds: " << rounds << Qt::endl;
+        out << "scanner read median: " << benchsupport::median(scanner) << " ms" << Qt::endl;
+        out << "bare ZXing median:   " << benchsupport::median(bare) << " ms" << Qt::endl;
+        out << "ratio:               " << benchsupport::median(scanner) / benchsupport::median(bare)
+            << Qt::endl;
     }
-    out << "frame, rounds: " << rounds << Qt::endl;
-    out << "scanner read median: " << benchsupport::median(scanner) << " ms" << Qt::endl;
-    out << "bare ZXing median:   " << benchsupport::median(bare) << " ms" << Qt::endl;
-    out << "ratio:               " << benchsupport::median(scanner) / benchsupport::median(bare)
-        << Qt::endl;
 
     testsupport::CupsFixture cups;
     if (!cups.reason().isEmpty()) {

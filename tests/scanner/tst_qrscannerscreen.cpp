@@ -21,6 +21,7 @@
 
 #include "support/accessiblenames.h"
 #include "support/awaittask.h"
+#include "support/barcodeimage.h"
 #include "support/cupsfixture.h"
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
@@ -197,6 +198,30 @@ private Q_SLOTS:
         Q_EMIT m_camera->frameArrived(frame);
         QTest::qWait(20);
         QCOMPARE(m_host->printed.size(), 1);
+    }
+
+    void frame_ofAnotherCodeFormat_printsItsBadge_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Code 128") << int(ZXing::BarcodeFormat::Code128) << QSize(700, 160);
+        QTest::newRow("PDF417") << int(ZXing::BarcodeFormat::PDF417) << QSize(600, 220);
+    }
+
+    void frame_ofAnotherCodeFormat_printsItsBadge()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
+        openScanner();
+        QTRY_VERIFY(find<ScannerPreview>("scannerPreview")->isVisible());
+        saveSetup();
+        const QImage code = testsupport::barcodeImage(
+            id(11), ZXing::BarcodeFormat(format), size.width(), size.height());
+        Q_EMIT m_camera->frameArrived(testsupport::frameShowingImage(code));
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_host->printed.first().second,
+            KavrinService::badgeZpl(
+                registrations().registrationList()->at(11), BadgeLayout::size3x1_5));
     }
 
     void cameraFailingWhileRunning_showsTheErrorPanelAndRetryStartsAgain()

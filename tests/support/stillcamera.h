@@ -34,15 +34,17 @@ private:
     bool m_reported;
 };
 
-// A 1280 x 720 NV12 frame, as cameras deliver, showing `payload`'s QR code on a grey scene.
-inline QVideoFrame frameShowing(const QString &payload)
+// A 1280 x 720 NV12 frame, as cameras deliver, showing `code` on a light card in a grey scene.
+inline QVideoFrame frameShowingImage(const QImage &code)
 {
     QImage picture(1280, 720, QImage::Format_Grayscale8);
     picture.fill(QColor(150, 150, 150));
     {
         QPainter painter(&picture);
-        painter.fillRect(QRect(440, 160, 400, 400), QColor(235, 235, 235));
-        painter.drawImage(QPoint(490, 210), kavrin::app::QrCodeImage::render(payload, 300));
+        const QRect card((1280 - code.width()) / 2 - 50, (720 - code.height()) / 2 - 50,
+            code.width() + 100, code.height() + 100);
+        painter.fillRect(card, QColor(235, 235, 235));
+        painter.drawImage(card.topLeft() + QPoint(50, 50), code);
     }
     QVideoFrame frame(QVideoFrameFormat(picture.size(), QVideoFrameFormat::Format_NV12));
     frame.map(QVideoFrame::WriteOnly);
@@ -52,6 +54,12 @@ inline QVideoFrame frameShowing(const QString &payload)
     std::memset(frame.bits(1), 128, size_t(frame.bytesPerLine(1)) * size_t(picture.height() / 2));
     frame.unmap();
     return frame;
+}
+
+// The same frame showing `payload`'s QR code as the badge draws it.
+inline QVideoFrame frameShowing(const QString &payload)
+{
+    return frameShowingImage(kavrin::app::QrCodeImage::render(payload, 300));
 }
 
 } // namespace testsupport

@@ -26,7 +26,7 @@ namespace {
 std::optional<QString> read(const ZXing::ImageView &view)
 {
     const ZXing::Result result
-        = ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
+        = ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(FrameDecoder::Formats));
     if (!result.isValid())
         return std::nullopt;
     return QString::fromStdString(result.text());
