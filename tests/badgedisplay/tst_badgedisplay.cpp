@@ -20,6 +20,7 @@
 #include "support/cupsfixture.h"
 #include "support/fakeprinterhost.h"
 #include "support/hostprinter.h"
+#include "support/printerdesk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,15 +124,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_host = std::make_unique<testsupport::FakePrinterHost>();
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(1280, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_registry = std::make_unique<StateRegistry>();
-        m_registry->add<PrinterProvider>();
-        setDefaultPrinterName(std::nullopt);
-        setPrinterSetupSaved(false);
+        QVERIFY(testsupport::openPrinterDesk(m_host, m_window, m_registry, QSize(1280, 800)));
     }
 
     void cleanup()

@@ -5,6 +5,7 @@
 #include "engine/pluginregistry.h"
 
 #include "support/awaittask.h"
+#include "support/settingsdir.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -22,9 +23,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
-        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+        testsupport::useSettingsIn(m_settingsDir);
     }
 
     void mainWindow_keepsItsOwnFrameAndRegistersThePrinterPlugin()

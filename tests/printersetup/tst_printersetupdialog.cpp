@@ -5,6 +5,7 @@
 #include "app/screens/home_screen/printersetupdialog.h"
 
 #include "support/fakeprinterhost.h"
+#include "support/printerdesk.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -49,15 +50,7 @@ class PrinterSetupDialogTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_host = std::make_unique<testsupport::FakePrinterHost>();
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(1000, 760);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_registry = std::make_unique<StateRegistry>();
-        m_registry->add<PrinterProvider>();
-        setDefaultPrinterName(std::nullopt);
-        setPrinterSetupSaved(false);
+        QVERIFY(testsupport::openPrinterDesk(m_host, m_window, m_registry, QSize(1000, 760)));
     }
 
     void cleanup()

@@ -15,6 +15,7 @@
 
 #include "support/awaittask.h"
 #include "support/recordingcontext.h"
+#include "support/settingsdir.h"
 
 #include "engine/engine.h"
 
@@ -58,9 +59,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
-        QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+        testsupport::useSettingsIn(m_settingsDir);
     }
 
     void init()

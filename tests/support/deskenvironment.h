@@ -6,6 +6,7 @@
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
+#include "support/settingsdir.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,9 +23,7 @@ namespace testsupport {
 // the test-mode data folder, away from a real desk's.
 inline void setUpDesk(const QTemporaryDir &settings)
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
-    QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    useSettingsIn(settings);
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(kavrin::app::DatabaseService::defaultPath());
     awaitTask(kavrin::app::DatabaseService::instance().initialize());

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/provider/printerprovider.h"
+#include "app/provider/stateregistry.h"
+
+#include "support/fakeprinterhost.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace testsupport {
+
+// What the badge page and the printer dialogs stand on: the host's printer plug-in played by a
+// fake, a shown window of `size`, and a registry that holds the printer setup, none saved yet.
+// False when the window could not be shown.
+inline bool openPrinterDesk(std::unique_ptr<FakePrinterHost> &host,
+    std::unique_ptr<QWidget> &window, std::unique_ptr<kavrin::app::StateRegistry> &registry,
+    QSize size)
+{
+    host = std::make_unique<FakePrinterHost>();
+    window = std::make_unique<QWidget>();
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return false;
+    registry = std::make_unique<kavrin::app::StateRegistry>();
+    registry->add<kavrin::app::PrinterProvider>();
+    kavrin::app::setDefaultPrinterName(std::nullopt);
+    kavrin::app::setPrinterSetupSaved(false);
+    return true;
+}
+
+} // namespace testsupport
