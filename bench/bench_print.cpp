@@ -5,8 +5,8 @@
 #include "benchsupport.h"
 
 #include "app/core/utils/appbinding.h"
-#include "app/core/utils/kavrinservice.h"
 #include "app/core/utils/zebraprinterservice.h"
+#include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 
 #include "engine/binarymessenger.h"

@@ -2,9 +2,11 @@
 
 #include "host/hostlog.h"
 
+#include "app/core/printing/printerchannel.h"
+#include "app/core/printing/zpltext.h"
+
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
-#include "engine/zpltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +18,7 @@
 namespace kavrin::host {
 namespace {
 
-const QString PrinterNameKey = QStringLiteral("printerName");
-const QString ZplCommandsKey = QStringLiteral("zplCommands");
+namespace channel = app::printerchannel;
 
 // The text under `key` when `arguments` is a non-empty map that holds one.
 std::optional<QString> textArgument(const QVariant &arguments, const QString &key)
@@ -62,8 +63,7 @@ ZebraPrinterPlugin *ZebraPrinterPlugin::registerWithRegistrar(
 {
     auto *plugin = new ZebraPrinterPlugin(std::move(tools));
     registrar->publish(plugin);
-    auto *channel = new engine::MethodChannel(
-        QString::fromLatin1(ChannelName), registrar->messenger(), plugin);
+    auto *channel = new engine::MethodChannel(channel::Name, registrar->messenger(), plugin);
     channel->setMethodCallHandler(
         [plugin](const engine::MethodCall &call, const engine::MethodResult &result) {
             plugin->handleMethodCall(call, result);
@@ -90,43 +90,47 @@ void ZebraPrinterPlugin::handleMethodCall(
     const engine::MethodCall &call, const engine::MethodResult &result)
 {
     const QString &method = call.method;
-    if (method == QLatin1String("initialize")) {
+    if (method == channel::method::Initialize) {
         result.success(true);
-    } else if (method == QLatin1String("getAvailablePrinters")) {
+    } else if (method == channel::method::GetAvailablePrinters) {
         answerAvailablePrinters(result);
-    } else if (method == QLatin1String("getDefaultPrinter")) {
+    } else if (method == channel::method::GetDefaultPrinter) {
         answerDefaultPrinter(result);
-    } else if (method == QLatin1String("connectToDefaultPrinter")) {
+    } else if (method == channel::method::ConnectToDefaultPrinter) {
         answerConnectToDefault(result);
-    } else if (method == QLatin1String("connectToPrinter")) {
-        const auto name = textArgument(call.arguments, PrinterNameKey);
+    } else if (method == channel::method::ConnectToPrinter) {
+        const auto name = textArgument(call.arguments, channel::key::PrinterName);
         if (!name) {
             result.error(
-                QStringLiteral("INVALID_ARGUMENTS"), QStringLiteral("printerName is required"));
+                channel::error::InvalidArguments, QStringLiteral("printerName is required"));
             return;
         }
         m_currentPrinterName = *name;
         result.success(true);
-    } else if (method == QLatin1String("printZPL")) {
-        if (!m_currentPrinterName || m_currentPrinterName->isEmpty()) {
-            result.error(QStringLiteral("NO_PRINTER"), QStringLiteral("No printer connected"));
+    } else if (method == channel::method::PrintZpl) {
+        // A print that names its queue goes there and leaves the connected one as it is.
+        const auto named = textArgument(call.arguments, channel::key::PrinterName);
+        const std::optional<QString> queue
+            = named && !named->trimmed().isEmpty() ? named : m_currentPrinterName;
+        if (!queue || queue->isEmpty()) {
+            result.error(channel::error::NoPrinter, QStringLiteral("No printer connected"));
             return;
         }
-        const auto zpl = textArgument(call.arguments, ZplCommandsKey);
+        const auto zpl = textArgument(call.arguments, channel::key::ZplCommands);
         if (!zpl) {
             result.error(
-                QStringLiteral("INVALID_ARGUMENTS"), QStringLiteral("zplCommands is required"));
+                channel::error::InvalidArguments, QStringLiteral("zplCommands is required"));
             return;
         }
         // The queue is fixed now: a later connect does not move a job already handed over.
-        answerPrint(*m_currentPrinterName, *zpl, result);
-    } else if (method == QLatin1String("getPrinterStatus")) {
+        answerPrint(*queue, *zpl, result);
+    } else if (method == channel::method::GetPrinterStatus) {
         if (m_currentPrinterName)
-            result.success(QVariantMap {
-                { QStringLiteral("connected"), true }, { PrinterNameKey, *m_currentPrinterName } });
+            result.success(QVariantMap { { channel::key::Connected, true },
+                { channel::key::PrinterName, *m_currentPrinterName } });
         else
-            result.success(QVariantMap { { QStringLiteral("connected"), false } });
-    } else if (method == QLatin1String("disconnect")) {
+            result.success(QVariantMap { { channel::key::Connected, false } });
+    } else if (method == channel::method::Disconnect) {
         m_currentPrinterName.reset();
         result.success(true);
     } else {
@@ -245,7 +249,7 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitZplToPrinter(
 {
     if (!zpl.contains(QLatin1String("^XZ")))
         zpl += QLatin1String("^XZ");
-    const QString text = engine::normalizeZplLineEndings(zpl);
+    const QString text = app::normalizeZplLineEndings(zpl);
     const QString path = writeJobFile(tools.jobDirectory, text);
     const auto cleanUp = [&path] { QFile::remove(path); };
 

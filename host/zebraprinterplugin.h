@@ -16,16 +16,14 @@ class PluginRegistrar;
 
 namespace kavrin::host {
 
-// The host's half of the printer bridge, on the channel "zebra_printer_channel". It remembers
-// one print queue and hands ZPL to it as raw jobs through the CUPS tools.
+// The host's half of the printer bridge, on the printer channel. It remembers one print queue
+// and hands ZPL to it, or to the queue a print names, as raw jobs through the CUPS tools.
 class ZebraPrinterPlugin final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ZebraPrinterPlugin)
 
 public:
-    static constexpr char ChannelName[] = "zebra_printer_channel";
-
     static ZebraPrinterPlugin *registerWithRegistrar(
         engine::PluginRegistrar *registrar, PrinterTools tools = {});
 

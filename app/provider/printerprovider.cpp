@@ -12,7 +12,7 @@ struct SavedSetup
     bool saved = false;
 };
 
-SavedSetup &savedSetup()
+SavedSetup &theSetup()
 {
     static SavedSetup setup;
     return setup;
@@ -28,25 +28,30 @@ PrinterProvider::~PrinterProvider() = default;
 
 bool PrinterProvider::isPrinterSetup() const
 {
-    return savedSetup().isPrinterSetup;
+    return theSetup().isPrinterSetup;
 }
 
 std::optional<BadgeLayout> PrinterProvider::badgeLayout() const
 {
-    return savedSetup().badgeLayout;
+    return theSetup().badgeLayout;
+}
+
+std::optional<PrinterSetup> PrinterProvider::savedSetup() const
+{
+    return savedPrinterSetup();
 }
 
 void PrinterProvider::setPrinterSetup(BadgeLayout layout)
 {
-    savedSetup().isPrinterSetup = true;
-    savedSetup().badgeLayout = layout;
+    theSetup().isPrinterSetup = true;
+    theSetup().badgeLayout = layout;
     notifyListeners();
 }
 
 void PrinterProvider::saveSetup(BadgeLayout layout, const QString &printerName)
 {
     // Listeners hear of the save once every part of it is in place.
-    SavedSetup &setup = savedSetup();
+    SavedSetup &setup = theSetup();
     setup.isPrinterSetup = true;
     setup.badgeLayout = layout;
     setup.printerName = printerName;
@@ -56,22 +61,30 @@ void PrinterProvider::saveSetup(BadgeLayout layout, const QString &printerName)
 
 std::optional<QString> defaultPrinterName()
 {
-    return savedSetup().printerName;
+    return theSetup().printerName;
 }
 
 void setDefaultPrinterName(const std::optional<QString> &name)
 {
-    savedSetup().printerName = name;
+    theSetup().printerName = name;
 }
 
 bool printerSetupSaved()
 {
-    return savedSetup().saved;
+    return theSetup().saved;
 }
 
 void setPrinterSetupSaved(bool saved)
 {
-    savedSetup().saved = saved;
+    theSetup().saved = saved;
+}
+
+std::optional<PrinterSetup> savedPrinterSetup()
+{
+    const SavedSetup &setup = theSetup();
+    if (!setup.saved || !setup.printerName)
+        return std::nullopt;
+    return PrinterSetup { setup.badgeLayout, *setup.printerName };
 }
 
 } // namespace kavrin::app

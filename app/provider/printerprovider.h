@@ -7,6 +7,13 @@
 
 namespace kavrin::app {
 
+// A saved printer setup: the queue badges go to, and their size.
+struct PrinterSetup
+{
+    std::optional<BadgeLayout> layout;
+    QString printerName;
+};
+
 // The printer setup saved in this run. Nothing of it is stored: each start begins without one.
 // The provider's fields and the process-wide values below are views of one saved setup, so they
 // cannot disagree.
@@ -21,6 +28,8 @@ public:
 
     bool isPrinterSetup() const;
     std::optional<BadgeLayout> badgeLayout() const;
+    // What prints use: the saved queue and size, or nothing before "Save Setup".
+    std::optional<PrinterSetup> savedSetup() const;
 
     void setPrinterSetup(BadgeLayout layout);
     // What "Save Setup" does: the size, then the queue, then the saved flag, then one notice.
@@ -32,5 +41,8 @@ KAVRIN_APP_EXPORT std::optional<QString> defaultPrinterName();
 KAVRIN_APP_EXPORT void setDefaultPrinterName(const std::optional<QString> &name);
 KAVRIN_APP_EXPORT bool printerSetupSaved();
 KAVRIN_APP_EXPORT void setPrinterSetupSaved(bool saved);
+// The saved setup, readable without the provider; nothing when none is saved or it names no
+// queue.
+KAVRIN_APP_EXPORT std::optional<PrinterSetup> savedPrinterSetup();
 
 } // namespace kavrin::app

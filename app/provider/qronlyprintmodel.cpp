@@ -1,9 +1,9 @@
 #include "app/provider/qronlyprintmodel.h"
 
 #include "app/core/utils/applog.h"
-#include "app/core/utils/kavrinservice.h"
 #include "app/core/utils/zebraprinterservice.h"
 #include "app/core/utils/zplgenerator.h"
+#include "app/provider/badgeprinting.h"
 #include "app/provider/printerprovider.h"
 
 #include <QPointer>
@@ -28,9 +28,11 @@ QString QROnlyPrintModel::generateQRData() const
 
 QCoro::Task<bool> QROnlyPrintModel::printQROnly()
 {
+    const std::optional<PrinterSetup> setup = savedPrinterSetup();
     const bool saved = printerSetupSaved();
-    const std::optional<QString> printer
-        = saved ? defaultPrinterName() : m_printers.selectedPrinter();
+    const std::optional<QString> printer = saved
+        ? (setup ? std::optional(setup->printerName) : std::nullopt)
+        : m_printers.selectedPrinter();
     if (!printer) {
         Q_EMIT message(QStringLiteral("Please select a printer first or setup a default printer"));
         co_return false;
@@ -44,12 +46,10 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
     try {
         qCDebug(lcApp).noquote() << QStringLiteral("Printing QR code only for: ")
                 + orNull(m_registration.fullName) + QStringLiteral(" using printer: ") + *printer;
-        // Without a saved setup the label goes to the printer found here; with one, to the
-        // saved queue, which the host may not hold yet.
-        bool connected = false;
-        if (saved)
-            connected = co_await KavrinService::connectSavedPrinter(*printer);
-        else
+        // Without a saved setup the host is connected to the printer found here; with one, the
+        // label names the saved queue, whichever the host holds.
+        bool connected = saved;
+        if (!saved)
             connected = co_await ZebraPrinterService::connectToPrinter(*printer);
         if (!self)
             co_return false;
@@ -57,7 +57,11 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
             Q_EMIT self->message(QStringLiteral("Failed to connect to printer: ") + *printer);
         } else {
             const QString zpl = ZPLGenerator::generateQROnlyZPL(self->generateQRData());
-            printed = co_await ZebraPrinterService::printZPL(zpl);
+            if (saved)
+                printed
+                    = co_await BadgePrinting::printLabel(zpl, *printer) == PrintOutcome::Printed;
+            else
+                printed = co_await ZebraPrinterService::printZPL(zpl);
             if (!self)
                 co_return false;
             Q_EMIT self->message(printed ? QStringLiteral("QR code printed successfully!")

@@ -1,7 +1,7 @@
 #include "app/provider/qrscannermodel.h"
 
 #include "app/core/utils/applog.h"
-#include "app/core/utils/kavrinservice.h"
+#include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 
 #include <QDateTime>

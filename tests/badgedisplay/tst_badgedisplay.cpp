@@ -1,8 +1,8 @@
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/currentevent.h"
-#include "app/core/utils/kavrinservice.h"
 #include "app/core/utils/zplgenerator.h"
 #include "app/database/databaseservice.h"
+#include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
@@ -313,9 +313,9 @@ private Q_SLOTS:
         QTest::newRow("saved and held: no connect")
             << QStringList { QStringLiteral("A") } << QStringLiteral("A") << QStringLiteral("S")
             << QStringLiteral("S") << QStringList() << QStringLiteral("S");
-        QTest::newRow("saved, host elsewhere: the saved queue")
+        QTest::newRow("saved, host elsewhere: the saved queue, named")
             << QStringList { QStringLiteral("A") } << QStringLiteral("A") << QStringLiteral("S")
-            << QStringLiteral("A") << QStringList { QStringLiteral("S") } << QStringLiteral("S");
+            << QStringLiteral("A") << QStringList() << QStringLiteral("S");
     }
 
     void qrOnly_findsItsPrinter()

@@ -1,7 +1,8 @@
+#include "app/core/printing/printerchannel.h"
 #include "app/core/utils/appbinding.h"
-#include "app/core/utils/kavrinservice.h"
 #include "app/core/utils/zebraprinterservice.h"
 #include "app/core/utils/zplgenerator.h"
+#include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 
 #include "engine/binarymessenger.h"
@@ -56,28 +57,33 @@ class PrintingTest : public QObject
     // The queue the host prints to, and each queue it was told to connect to.
     std::optional<QString> m_connected;
     QStringList m_connects;
+    // The queue each label went to, and how many calls the host took.
+    QStringList m_printedOn;
+    int m_calls = 0;
 
     void startFakeHost()
     {
         m_host.reset();
         m_messenger = std::make_unique<engine::BinaryMessenger>();
         AppBinding::ensureInitialized(m_messenger.get());
-        m_host = std::make_unique<engine::MethodChannel>(
-            QStringLiteral("zebra_printer_channel"), m_messenger.get());
+        m_host = std::make_unique<engine::MethodChannel>(printerchannel::Name, m_messenger.get());
         m_host->setMethodCallHandler(
             [this](const engine::MethodCall &call, const engine::MethodResult &result) {
+                namespace channel = printerchannel;
+                ++m_calls;
                 const QVariantMap arguments = call.arguments.toMap();
-                if (call.method == QLatin1String("printZPL")) {
-                    m_printed.append(arguments.value(QStringLiteral("zplCommands")).toString());
+                if (call.method == channel::method::PrintZpl) {
+                    m_printed.append(arguments.value(channel::key::ZplCommands).toString());
+                    m_printedOn.append(arguments.value(channel::key::PrinterName).toString());
                     result.success(m_printAnswer);
-                } else if (call.method == QLatin1String("connectToPrinter")) {
-                    m_connected = arguments.value(QStringLiteral("printerName")).toString();
+                } else if (call.method == channel::method::ConnectToPrinter) {
+                    m_connected = arguments.value(channel::key::PrinterName).toString();
                     m_connects.append(*m_connected);
                     result.success(true);
-                } else if (call.method == QLatin1String("getPrinterStatus")) {
-                    QVariantMap status { { QStringLiteral("connected"), m_connected.has_value() } };
+                } else if (call.method == channel::method::GetPrinterStatus) {
+                    QVariantMap status { { channel::key::Connected, m_connected.has_value() } };
                     if (m_connected)
-                        status.insert(QStringLiteral("printerName"), *m_connected);
+                        status.insert(channel::key::PrinterName, *m_connected);
                     result.success(status);
                 } else {
                     result.notImplemented();
@@ -92,6 +98,8 @@ private Q_SLOTS:
         m_printAnswer = true;
         m_connected.reset();
         m_connects.clear();
+        m_printedOn.clear();
+        m_calls = 0;
         setPrinterSetupSaved(false);
         setDefaultPrinterName(std::nullopt);
         host::HostLog::setSink([](const QString &) {});
@@ -356,20 +364,18 @@ private Q_SLOTS:
         QCOMPARE(context->messages, QStringList { QStringLiteral("Failed to print badge") });
     }
 
+    // The badge names the saved queue: one call, whatever queue the host holds, which stays.
     void printFlow_printsOnTheSavedQueue_data()
     {
         QTest::addColumn<QString>("hostQueue");
-        QTest::addColumn<QStringList>("connects");
-        QTest::newRow("host on no queue") << QString() << QStringList { QStringLiteral("B") };
-        QTest::newRow("host on another queue")
-            << QStringLiteral("A") << QStringList { QStringLiteral("B") };
-        QTest::newRow("host on the saved queue") << QStringLiteral("B") << QStringList();
+        QTest::newRow("host on no queue") << QString();
+        QTest::newRow("host on another queue") << QStringLiteral("A");
+        QTest::newRow("host on the saved queue") << QStringLiteral("B");
     }
 
     void printFlow_printsOnTheSavedQueue()
     {
         QFETCH(QString, hostQueue);
-        QFETCH(QStringList, connects);
         startFakeHost();
         if (!hostQueue.isEmpty())
             m_connected = hostQueue;
@@ -377,9 +383,10 @@ private Q_SLOTS:
         printers.saveSetup(BadgeLayout::size2x1, QStringLiteral("B"));
         auto context = std::make_shared<RecordingContext>();
         QVERIFY(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)));
-        QCOMPARE(m_connects, connects);
-        QCOMPARE(m_connected, QStringLiteral("B"));
-        QCOMPARE(m_printed.size(), 1);
+        QCOMPARE(m_calls, 1);
+        QCOMPARE(m_connects, QStringList());
+        QCOMPARE(m_printedOn, QStringList { QStringLiteral("B") });
+        QCOMPARE(m_connected.value_or(QString()), hostQueue);
     }
 
     void endToEnd_connectAThenSaveB_printsOnB()

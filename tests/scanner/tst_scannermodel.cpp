@@ -131,6 +131,8 @@ private Q_SLOTS:
         QCOMPARE(sounds.first().first().value<QRScannerModel::Sound>(),
             dialog.isEmpty() ? QRScannerModel::Sound::Success : QRScannerModel::Sound::Error);
         QCOMPARE(m_host->printed.size(), dialog.isEmpty() ? 1 : 0);
+        // The badge names its queue: the host is asked nothing else.
+        QCOMPARE(m_host->calls, dialog.isEmpty() ? 1 : 0);
     }
 
     void lookup_withoutData_orAnEmptyList()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/printing/printerchannel.h"
 #include "app/core/utils/appbinding.h"
 
 #include "engine/binarymessenger.h"
@@ -23,7 +24,7 @@ public:
     FakePrinterHost()
         : m_messenger(std::make_unique<kavrin::engine::BinaryMessenger>())
         , m_channel(std::make_unique<kavrin::engine::MethodChannel>(
-              QStringLiteral("zebra_printer_channel"), m_messenger.get()))
+              kavrin::app::printerchannel::Name, m_messenger.get()))
     {
         kavrin::app::AppBinding::ensureInitialized(m_messenger.get());
         m_channel->setMethodCallHandler(
@@ -41,41 +42,47 @@ public:
     // Each queue a connect named, and each label printed with the queue it went to.
     QStringList connects;
     QList<std::pair<QString, QString>> printed;
+    // Every call the host took.
+    int calls = 0;
     bool printAnswer = true;
 
 private:
     void answer(const kavrin::engine::MethodCall &call, const kavrin::engine::MethodResult &result)
     {
+        namespace channel = kavrin::app::printerchannel;
         const QString &m = call.method;
-        if (m == QLatin1String("initialize")) {
+        const QVariantMap arguments = call.arguments.toMap();
+        ++calls;
+        if (m == channel::method::Initialize) {
             result.success(initializeAnswer);
-        } else if (m == QLatin1String("getAvailablePrinters")) {
+        } else if (m == channel::method::GetAvailablePrinters) {
             result.success(printers);
-        } else if (m == QLatin1String("getDefaultPrinter")) {
+        } else if (m == channel::method::GetDefaultPrinter) {
             result.success(defaultPrinter);
-        } else if (m == QLatin1String("getPrinterStatus")) {
+        } else if (m == channel::method::GetPrinterStatus) {
             ++statusCalls;
-            QVariantMap status { { QStringLiteral("connected"), connected.has_value() } };
+            QVariantMap status { { channel::key::Connected, connected.has_value() } };
             if (connected)
-                status.insert(QStringLiteral("printerName"), *connected);
+                status.insert(channel::key::PrinterName, *connected);
             result.success(status);
-        } else if (m == QLatin1String("connectToPrinter")) {
-            const QString name
-                = call.arguments.toMap().value(QStringLiteral("printerName")).toString();
+        } else if (m == channel::method::ConnectToPrinter) {
+            const QString name = arguments.value(channel::key::PrinterName).toString();
             connects.append(name);
             QTimer::singleShot(connectDelayMs, m_channel.get(), [this, name, result] {
                 if (connectAnswer)
                     connected = name;
                 result.success(connectAnswer);
             });
-        } else if (m == QLatin1String("printZPL")) {
-            // As the plug-in does: a label goes to the connected queue, or nowhere.
-            if (!connected) {
-                result.error(QStringLiteral("NO_PRINTER"), QStringLiteral("No printer connected"));
+        } else if (m == channel::method::PrintZpl) {
+            // As the plug-in does: a label goes to the queue it names, else to the connected
+            // one, or nowhere.
+            const QString named = arguments.value(channel::key::PrinterName).toString();
+            const std::optional<QString> queue = named.isEmpty() ? connected : named;
+            if (!queue) {
+                result.error(channel::error::NoPrinter, QStringLiteral("No printer connected"));
                 return;
             }
-            printed.append({ *connected,
-                call.arguments.toMap().value(QStringLiteral("zplCommands")).toString() });
+            printed.append({ *queue, arguments.value(channel::key::ZplCommands).toString() });
             result.success(printAnswer);
         } else {
             result.notImplemented();

@@ -1,5 +1,6 @@
 #include "app/core/utils/zebraprinterservice.h"
 
+#include "app/core/printing/printerchannel.h"
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/applog.h"
 
@@ -23,7 +24,7 @@ public:
 // GCC 12 destroys temporaries of a co_await expression twice, hence the named locals.
 QCoro::Task<QVariant> invoke(QString method, QVariant arguments = {})
 {
-    MethodChannel channel(ZebraPrinterService::channelName, AppBinding::messenger());
+    MethodChannel channel(printerchannel::Name, AppBinding::messenger());
     QVariant answer = co_await channel.invokeMethod(method, arguments);
     co_return answer;
 }
@@ -44,7 +45,7 @@ bool expectBool(const QVariant &answer, const QString &method)
 
 QCoro::Task<bool> ZebraPrinterService::initialize()
 {
-    const QString method = QStringLiteral("initialize");
+    const QString &method = printerchannel::method::Initialize;
     try {
         const QVariant answer = co_await invoke(method);
         co_return expectBool(answer, method);
@@ -56,7 +57,7 @@ QCoro::Task<bool> ZebraPrinterService::initialize()
 
 QCoro::Task<QStringList> ZebraPrinterService::getAvailablePrinters()
 {
-    const QString method = QStringLiteral("getAvailablePrinters");
+    const QString &method = printerchannel::method::GetAvailablePrinters;
     try {
         const QVariant answer = co_await invoke(method);
         if (answer.typeId() != QMetaType::QVariantList)
@@ -76,7 +77,7 @@ QCoro::Task<QStringList> ZebraPrinterService::getAvailablePrinters()
 
 QCoro::Task<std::optional<QString>> ZebraPrinterService::getDefaultPrinter()
 {
-    const QString method = QStringLiteral("getDefaultPrinter");
+    const QString &method = printerchannel::method::GetDefaultPrinter;
     try {
         const QVariant answer = co_await invoke(method);
         if (answer.typeId() != QMetaType::QString)
@@ -92,8 +93,8 @@ QCoro::Task<std::optional<QString>> ZebraPrinterService::getDefaultPrinter()
 
 QCoro::Task<bool> ZebraPrinterService::connectToPrinter(QString printerName)
 {
-    const QString method = QStringLiteral("connectToPrinter");
-    const QVariant arguments = QVariantMap { { QStringLiteral("printerName"), printerName } };
+    const QString &method = printerchannel::method::ConnectToPrinter;
+    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, printerName } };
     try {
         const QVariant answer = co_await invoke(method, arguments);
         co_return expectBool(answer, method);
@@ -106,7 +107,7 @@ QCoro::Task<bool> ZebraPrinterService::connectToPrinter(QString printerName)
 
 QCoro::Task<QVariantMap> ZebraPrinterService::getPrinterStatus()
 {
-    const QString method = QStringLiteral("getPrinterStatus");
+    const QString &method = printerchannel::method::GetPrinterStatus;
     try {
         const QVariant answer = co_await invoke(method);
         if (answer.typeId() != QMetaType::QVariantMap)
@@ -115,15 +116,19 @@ QCoro::Task<QVariantMap> ZebraPrinterService::getPrinterStatus()
     } catch (const std::exception &error) {
         logFailure("Error getting printer status: ", error);
         // A printer that could not be asked about is shown as not connected, with the reason.
-        co_return QVariantMap { { QStringLiteral("connected"), false },
-            { QStringLiteral("error"), QString::fromUtf8(error.what()) } };
+        co_return QVariantMap { { printerchannel::key::Connected, false },
+            { printerchannel::key::Error, QString::fromUtf8(error.what()) } };
     }
 }
 
-QCoro::Task<bool> ZebraPrinterService::printZPL(QString zplCommands)
+QCoro::Task<bool> ZebraPrinterService::printZPL(
+    QString zplCommands, std::optional<QString> printerName)
 {
-    const QString method = QStringLiteral("printZPL");
-    const QVariant arguments = QVariantMap { { QStringLiteral("zplCommands"), zplCommands } };
+    const QString &method = printerchannel::method::PrintZpl;
+    QVariantMap named { { printerchannel::key::ZplCommands, zplCommands } };
+    if (printerName)
+        named.insert(printerchannel::key::PrinterName, *printerName);
+    const QVariant arguments = named;
     try {
         const QVariant answer = co_await invoke(method, arguments);
         co_return expectBool(answer, method);

@@ -17,14 +17,14 @@ namespace kavrin::app {
 class KAVRIN_APP_EXPORT ZebraPrinterService
 {
 public:
-    static inline const QString channelName = QStringLiteral("zebra_printer_channel");
-
     static QCoro::Task<bool> initialize();
     static QCoro::Task<QStringList> getAvailablePrinters();
     static QCoro::Task<std::optional<QString>> getDefaultPrinter();
     static QCoro::Task<bool> connectToPrinter(QString printerName);
     static QCoro::Task<QVariantMap> getPrinterStatus();
-    static QCoro::Task<bool> printZPL(QString zplCommands);
+    // On `printerName` when given, else on the queue the host holds.
+    static QCoro::Task<bool> printZPL(
+        QString zplCommands, std::optional<QString> printerName = std::nullopt);
 };
 
 } // namespace kavrin::app

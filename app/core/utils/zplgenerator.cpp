@@ -1,6 +1,6 @@
 #include "app/core/utils/zplgenerator.h"
 
-#include "engine/zpltext.h"
+#include "app/core/printing/zpltext.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -96,7 +96,7 @@ QString build(const Label &label, std::initializer_list<TextField> fields)
             + fieldData(field.text, true) + QStringLiteral("^FS"));
     }
     line(QStringLiteral("^XZ"));
-    return engine::normalizeZplLineEndings(zpl);
+    return normalizeZplLineEndings(zpl);
 }
 
 } // namespace

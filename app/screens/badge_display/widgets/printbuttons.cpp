@@ -2,7 +2,7 @@
 
 #include "app/core/constants/colorclass.h"
 #include "app/core/utils/applog.h"
-#include "app/core/utils/kavrinservice.h"
+#include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/screens/badge_display/widgets/actionbutton.h"
 #include "app/screens/badge_display/widgets/printerstatusbox.h"

@@ -1,6 +1,6 @@
-#include "engine/zpltext.h"
+#include "app/core/printing/zpltext.h"
 
-namespace kavrin::engine {
+namespace kavrin::app {
 
 QString normalizeZplLineEndings(QString text)
 {
@@ -10,4 +10,4 @@ QString normalizeZplLineEndings(QString text)
     return text;
 }
 
-} // namespace kavrin::engine
+} // namespace kavrin::app

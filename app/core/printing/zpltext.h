@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/engine_export.h"
+#include "app/app_export.h"
 
 #include <QString>
 
-namespace kavrin::engine {
+namespace kavrin::app {
 
 // ZPL travels between the app and the host with CR LF line endings: CR LF pairs and lone CRs
 // become LF, then every LF becomes CR LF. The generator writes it so and the host makes sure
 // of it again before a job goes to a printer.
-KAVRIN_ENGINE_EXPORT QString normalizeZplLineEndings(QString text);
+KAVRIN_APP_EXPORT QString normalizeZplLineEndings(QString text);
 
-} // namespace kavrin::engine
+} // namespace kavrin::app

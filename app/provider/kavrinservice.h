@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_export.h"
 #include "app/core/constants/badgelayout.h"
 #include "app/core/utils/uicontext.h"
 #include "app/model/ticketregistrationlist.h"
@@ -11,19 +10,14 @@ namespace kavrin::app {
 
 class PrinterProvider;
 
-// The one-tap badge print: the saved setup's layout, the registration's data, the printer.
+// The one-tap badge print as the screens start it: the saved setup, the print, and the message
+// that tells the desk how it went.
 class KAVRIN_APP_EXPORT KavrinService
 {
 public:
     // True only when the host reports that a print tool accepted the badge.
     static QCoro::Task<bool> instantBadgePrinter(
         TicketRegistrationList registration, PrinterProvider &printers, UiContextPtr context);
-
-    // Makes the host print to `printer`: the host prints to the queue connected last, which
-    // need not be the saved one (Connect to A, then Save B; or Save without Connect). Asks the
-    // host first, so a desk that is already on the queue pays no connect. False when the host
-    // would not connect.
-    static QCoro::Task<bool> connectSavedPrinter(QString printer);
 
     // The ZPL that instantBadgePrinter sends for `registration` in `layout`.
     static QString badgeZpl(

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/core/constants/badgelayout.h"
+#include "app/model/ticketregistrationlist.h"
+#include "app/provider/printerprovider.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace kavrin::app {
+
+// What became of a print, for the caller to tell the desk.
+enum class PrintOutcome
+{
+    Printed, // a print tool accepted the label
+    NoSetup, // no printer setup is saved: nothing was sent
+    PrinterFailed, // the host or its print tools did not take the label
+};
+
+// Printing a label as the scanner, the badge page and the QR-only dialog all do it: the label
+// names its queue, so the host takes it in one call, whatever queue it holds for others.
+class KAVRIN_APP_EXPORT BadgePrinting
+{
+public:
+    // The badge of `registration` in the setup's size, on the setup's queue.
+    static QCoro::Task<PrintOutcome> printBadge(
+        TicketRegistrationList registration, std::optional<PrinterSetup> setup);
+    // `zpl` as it stands, on `queue`.
+    static QCoro::Task<PrintOutcome> printLabel(QString zpl, QString queue);
+
+    // The badge's ZPL for `registration` in `layout` (3 x 1.5 inches when there is none).
+    static QString badgeZpl(
+        const TicketRegistrationList &registration, std::optional<BadgeLayout> layout);
+};
+
+} // namespace kavrin::app

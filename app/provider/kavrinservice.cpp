@@ -1,0 +1,42 @@
+#include "app/provider/kavrinservice.h"
+
+#include "app/core/utils/applog.h"
+#include "app/provider/badgeprinting.h"
+#include "app/provider/printerprovider.h"
+
+namespace kavrin::app {
+
+QString KavrinService::badgeZpl(
+    const TicketRegistrationList &registration, std::optional<BadgeLayout> layout)
+{
+    return BadgePrinting::badgeZpl(registration, layout);
+}
+
+QCoro::Task<bool> KavrinService::instantBadgePrinter(
+    TicketRegistrationList registration, PrinterProvider &printers, UiContextPtr context)
+{
+    const std::optional<PrinterSetup> setup = printers.savedSetup();
+    qCDebug(lcApp).noquote() << QStringLiteral("isPrinterSetup: ")
+            + (setup ? QStringLiteral("true") : QStringLiteral("false"));
+    qCDebug(lcApp).noquote() << QStringLiteral("defaultPrinterName: ")
+            + orNull(setup ? std::optional(setup->printerName) : std::nullopt);
+    const PrintOutcome outcome = co_await BadgePrinting::printBadge(std::move(registration), setup);
+    switch (outcome) {
+    case PrintOutcome::Printed:
+        qCDebug(lcApp).noquote() << QStringLiteral("Badge printed successfully!");
+        showWhileMounted(context, QStringLiteral("Badge printed successfully!"));
+        co_return true;
+    case PrintOutcome::NoSetup:
+        qCDebug(lcApp).noquote() << QStringLiteral(
+            "Error: No printer setup. Please setup a default printer first.");
+        showWhileMounted(
+            context, QStringLiteral("No printer setup. Please setup a default printer first."));
+        co_return false;
+    case PrintOutcome::PrinterFailed:
+        break;
+    }
+    showWhileMounted(context, QStringLiteral("Failed to print badge"));
+    co_return false;
+}
+
+} // namespace kavrin::app
