@@ -8,8 +8,11 @@
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
-#include "app/screens/common/apputils.h"
+#include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/home_screen/homescreen.h"
+#include "app/screens/home_screen/printersetupdialog.h"
+#include "app/screens/login/loginscreen.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -23,7 +26,7 @@ MyApp::MyApp(Options options, QWidget *parent)
     , m_navigator(new Navigator(m_stack, this))
 {
     setObjectName(QStringLiteral("myApp"));
-    AppUtils::setRegistry(this, m_registry.get());
+    AppShell::install(this, this);
     StateRegistry *registry = m_registry.get();
     m_registry->add<AuthProvider>([registry] { return new AuthProvider(*registry); });
     m_registry->add<TicketRegistrationProvider>(
@@ -37,6 +40,31 @@ MyApp::MyApp(Options options, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
     m_navigator->push(new SplashScreen(*m_registry, options.splash));
+}
+
+void MyApp::showPage(UiContext::Page page)
+{
+    switch (page) {
+    case UiContext::Page::Splash:
+        m_navigator->replaceAll(new SplashScreen(*m_registry, SplashScreen::Delays {}));
+        return;
+    case UiContext::Page::Login:
+        m_navigator->replaceAll(new LoginScreen(*m_registry));
+        return;
+    case UiContext::Page::Home:
+        m_navigator->replaceAll(new HomeScreen(*m_registry));
+        return;
+    }
+}
+
+void MyApp::openPrinterSetup(QWidget *over)
+{
+    m_navigator->open(new PrinterSetupDialog(*m_registry, over->window()));
+}
+
+void MyApp::openQrOnly(QWidget *over, const TicketRegistrationList &registration)
+{
+    m_navigator->open(new QROnlyPrinterDialog(registration, over->window()));
 }
 
 MyApp::~MyApp()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/screens/common/appshell.h"
 #include "app/screens/splash/splashscreen.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class StateRegistry;
 
 // The root of the application: the shared state objects around the pages of the window,
 // starting with the splash screen.
-class KAVRIN_APP_EXPORT MyApp final : public QWidget
+class KAVRIN_APP_EXPORT MyApp final : public QWidget, public AppShell
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MyApp)
@@ -32,6 +33,11 @@ public:
 
     StateRegistry &registry() const { return *m_registry; }
     Navigator &navigator() const { return *m_navigator; }
+
+    // The pages and dialogs the screens ask for, built with this application's state.
+    void showPage(UiContext::Page page) override;
+    void openPrinterSetup(QWidget *over) override;
+    void openQrOnly(QWidget *over, const TicketRegistrationList &registration) override;
 
 private:
     std::unique_ptr<StateRegistry> m_registry;

@@ -18,6 +18,7 @@
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
+#include "support/dialogshell.h"
 #include "support/fakeprinterhost.h"
 #include "support/hostprinter.h"
 #include "support/printerdesk.h"
@@ -88,6 +89,7 @@ class BadgeDisplayTest : public QObject
     std::unique_ptr<testsupport::FakePrinterHost> m_host;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<StateRegistry> m_registry;
+    std::unique_ptr<testsupport::DialogShell> m_shell;
 
     BadgeDisplayScreen *show(const TicketRegistrationList &registration)
     {
@@ -125,6 +127,8 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(testsupport::openPrinterDesk(m_host, m_window, m_registry, QSize(1280, 800)));
+        m_shell = std::make_unique<testsupport::DialogShell>(*m_registry);
+        AppShell::install(m_window.get(), m_shell.get());
     }
 
     void cleanup()

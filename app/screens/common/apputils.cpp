@@ -1,11 +1,9 @@
 #include "app/screens/common/apputils.h"
 
 #include "app/core/constants/colorclass.h"
-#include "app/screens/badge_display/qronlyprinterdialog.h"
-#include "app/screens/common/navigator.h"
+#include "app/screens/common/appshell.h"
 #include "app/screens/common/screencontext.h"
 #include "app/screens/common/snackbarhost.h"
-#include "app/screens/home_screen/printersetupdialog.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -13,7 +11,6 @@
 namespace kavrin::app {
 namespace {
 
-constexpr char RegistryProperty[] = "kavrinStateRegistry";
 constexpr std::chrono::milliseconds DialogSnackBarDuration { 4000 };
 
 } // namespace
@@ -42,24 +39,14 @@ void AppUtils::showInSnackBarPlain(const QString &message, QWidget *context)
 
 void AppUtils::showPrinterSetupDialog(QWidget *context)
 {
-    StateRegistry *registry = registryOf(context);
-    Navigator *navigator = Navigator::of(context);
-    if (!registry || !navigator)
-        return;
-    navigator->open(new PrinterSetupDialog(*registry, context->window()));
+    if (AppShell *shell = AppShell::of(context))
+        shell->openPrinterSetup(context);
 }
 
 void AppUtils::showQROnlyPrinterDialog(QWidget *context, const TicketRegistrationList &registration)
 {
-    if (!context)
-        return;
-    auto *dialog = new QROnlyPrinterDialog(registration, context->window());
-    if (Navigator *navigator = Navigator::of(context))
-        navigator->open(dialog);
-    else {
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
-    }
+    if (AppShell *shell = AppShell::of(context))
+        shell->openQrOnly(context, registration);
 }
 
 QString AppUtils::formatDate(const QDateTime &dateTime)
@@ -67,21 +54,6 @@ QString AppUtils::formatDate(const QDateTime &dateTime)
     // The backend's records are in UTC and the cache's in local time: staff read the desk's
     // calendar, so both show the local date.
     return QLocale().toString(dateTime.toLocalTime().date(), QStringLiteral("dd MMM yyyy"));
-}
-
-StateRegistry *AppUtils::registryOf(const QWidget *context)
-{
-    for (const QWidget *w = context; w; w = w->parentWidget()) {
-        const QVariant value = w->property(RegistryProperty);
-        if (value.isValid())
-            return static_cast<StateRegistry *>(value.value<void *>());
-    }
-    return nullptr;
-}
-
-void AppUtils::setRegistry(QWidget *root, StateRegistry *registry)
-{
-    root->setProperty(RegistryProperty, QVariant::fromValue(static_cast<void *>(registry)));
 }
 
 UiContextPtr AppUtils::contextOf(QWidget *page)

@@ -11,10 +11,7 @@ class QWidget;
 
 namespace kavrin::app {
 
-class StateRegistry;
-
-// The screens' helpers: messages, the dialogs that logic asks for, and the way from a widget to
-// the application's shared state.
+// The screens' helpers: messages, and the dialogs that screens ask the application's shell for.
 class KAVRIN_APP_EXPORT AppUtils
 {
 public:
@@ -30,17 +27,13 @@ public:
     static void showPrinterSetupDialog(QWidget *context);
 
     // Opens the QR-only label dialog for `registration` over `context`'s window and returns at
-    // once. It belongs to the print flow, but opens a widget, so it lives here.
+    // once.
     static void showQROnlyPrinterDialog(
         QWidget *context, const TicketRegistrationList &registration);
 
     // "05 Mar 2025": the day, month and year on the desk's calendar (local time), in the desk's
     // language.
     static QString formatDate(const QDateTime &dateTime);
-
-    // The application's shared state objects, as seen from any widget inside it.
-    static StateRegistry *registryOf(const QWidget *context);
-    static void setRegistry(QWidget *root, StateRegistry *registry);
 
     // The handle that logic started from `page` keeps on it.
     static UiContextPtr contextOf(QWidget *page);

@@ -1,10 +1,8 @@
 #include "app/screens/common/screencontext.h"
 
+#include "app/screens/common/appshell.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
-#include "app/screens/home_screen/homescreen.h"
-#include "app/screens/login/loginscreen.h"
-#include "app/screens/splash/splashscreen.h"
 
 namespace kavrin::app {
 
@@ -31,23 +29,13 @@ void ScreenContext::showSnackBar(const QString &message)
 
 void ScreenContext::replaceWith(Page page)
 {
-    StateRegistry *registry = AppUtils::registryOf(m_page);
-    Navigator *navigator = Navigator::of(m_page);
-    if (!registry || !navigator || !navigator->isMounted(m_page))
+    AppShell *shell = AppShell::of(m_page);
+    const Navigator *navigator = Navigator::of(m_page);
+    if (!shell || !navigator || !navigator->isMounted(m_page))
         return;
     // The splash, login and home screens stand alone: a search or scanner page pushed over the
     // page that asked goes too, or a sign-out would leave a signed-in home below the login.
-    switch (page) {
-    case Page::Splash:
-        navigator->replaceAll(new SplashScreen(*registry, SplashScreen::Delays {}));
-        return;
-    case Page::Login:
-        navigator->replaceAll(new LoginScreen(*registry));
-        return;
-    case Page::Home:
-        navigator->replaceAll(new HomeScreen(*registry));
-        return;
-    }
+    shell->showPage(page);
 }
 
 } // namespace kavrin::app
