@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/core/utils/backgroundtask.h"
 #include "app/database/ticketregistration.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <qcoro/qcorotask.h>
 
@@ -14,7 +16,6 @@
 #include <memory>
 
 class QSqlDatabase;
-class QThread;
 
 namespace kavrin::app {
 
@@ -49,11 +50,10 @@ public:
     static TicketRegistrationList toModel(const TicketRegistration &row);
 
 private:
-    struct Outcome;
     QCoro::Task<> post(std::function<void(QSqlDatabase &)> job);
 
-    QThread *m_thread;
-    DatabaseWorker *m_worker;
+    QThreadPool m_thread;
+    std::shared_ptr<DatabaseWorker> m_worker;
 };
 
 template<class T> QCoro::Task<T> AppDatabase::run(std::function<T(QSqlDatabase &)> job)

@@ -2,60 +2,69 @@
 
 #include "app/app_export.h"
 
-#include <QObject>
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace kavrin::app {
 
 namespace detail {
 
-// Where a background job's end is announced, on the thread that waits for it.
-class KAVRIN_APP_EXPORT JobSignal final : public QObject
+// What a job gave, or what it threw. QtConcurrent would wrap an exception that is not a
+// QException into QUnhandledException; carried as a value, it comes back as it was thrown.
+template<class T> struct Outcome
 {
-    Q_OBJECT
+    std::optional<T> value;
+    std::exception_ptr error;
+};
 
-public:
-    JobSignal();
-    ~JobSignal() override;
-    // Callable from any thread: announces the end on this object's thread.
-    void finish();
-
-Q_SIGNALS:
-    void finished();
+template<> struct Outcome<void>
+{
+    std::exception_ptr error;
 };
 
 KAVRIN_APP_EXPORT void startInPool(std::function<void()> work);
-KAVRIN_APP_EXPORT QCoro::Task<> waitFor(std::shared_ptr<JobSignal> signal);
 
 } // namespace detail
 
-// Runs `work` on Qt's global thread pool and gives its result to the awaiting coroutine on its
-// own thread; an exception of `work` is rethrown there. For pure CPU work, such as reading a
-// large answer, that would otherwise hold up the UI thread.
+// Runs `work` on `pool` and gives its result to the awaiting coroutine on its own thread; an
+// exception of `work` is rethrown there. The one way work crosses threads here.
+template<class T> QCoro::Task<T> onPool(QThreadPool *pool, std::function<T()> work)
+{
+    using Outcome = detail::Outcome<T>;
+    QFuture<Outcome> future = QtConcurrent::run(pool, [work = std::move(work)] {
+        Outcome outcome;
+        try {
+            if constexpr (std::is_void_v<T>)
+                work();
+            else
+                outcome.value = work();
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    });
+    Outcome outcome = co_await future;
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    if constexpr (!std::is_void_v<T>)
+        co_return std::move(*outcome.value);
+}
+
+// `work` on Qt's global thread pool: pure CPU work, such as reading a large answer, that would
+// otherwise hold up the UI thread.
 template<class T> QCoro::Task<T> inBackground(std::function<T()> work)
 {
-    auto result = std::make_shared<std::optional<T>>();
-    auto error = std::make_shared<std::exception_ptr>();
-    const std::shared_ptr<detail::JobSignal> signal(
-        new detail::JobSignal, [](detail::JobSignal *s) { s->deleteLater(); });
-    detail::startInPool([work = std::move(work), result, error, signal] {
-        try {
-            *result = work();
-        } catch (...) {
-            *error = std::current_exception();
-        }
-        signal->finish();
-    });
-    co_await detail::waitFor(signal);
-    if (*error)
-        std::rethrow_exception(*error);
-    co_return std::move(**result);
+    return onPool(QThreadPool::globalInstance(), std::move(work));
 }
 
 // Lets go of `value` on the thread pool and leaves it empty: freeing a hundred thousand records

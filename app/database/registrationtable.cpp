@@ -1,0 +1,133 @@
+#include "app/database/registrationtable.h"
+
+#include "app/database/appdatabase.h"
+#include "app/database/schema.h"
+#include "app/database/sqlite.h"
+
+namespace kavrin::app {
+namespace {
+
+QString insertSql(bool withCreatedAt)
+{
+    const qsizetype count = withCreatedAt ? Columns.size() : Columns.size() - 1;
+    QStringList names = Columns.mid(0, count);
+    QStringList marks(count, QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
+        .arg(Table, names.join(QStringLiteral("\", \"")), marks.join(QLatin1Char(',')));
+}
+
+void bindRecord(Statement &insert, const QString &eventId, const TicketRegistrationList &record)
+{
+    const bool hasForm = record.formData.has_value();
+    const bool hasTicket = record.ticket.has_value();
+    const std::optional<QString> none;
+    insert.bindText(1, record.id.value_or(QStringLiteral("")));
+    insert.bindText(2, eventId);
+    insert.bindText(3, record.firstName);
+    insert.bindText(4, record.fullName);
+    insert.bindText(5, hasForm ? std::optional(record.formData->designation) : none);
+    insert.bindText(6, hasForm ? std::optional(record.formData->company) : none);
+    insert.bindText(7, record.authenticationId);
+    insert.bindText(8, record.keyImage);
+    insert.bindText(9, record.emailId);
+    insert.bindText(10, record.phoneCode);
+    insert.bindInteger(11, record.ticketNumber);
+    insert.bindText(12, record.formattedTicketNumber);
+    insert.bindText(13, hasTicket ? record.ticket->title : none);
+    insert.bindText(14, hasTicket ? record.ticket->thumbnail : none);
+    insert.bindInteger(15, record.isParticipant ? 1 : 0);
+    if (record.createdAt)
+        insert.bindInteger(16, record.createdAt->toSecsSinceEpoch());
+}
+
+// The row the statement stands on, its columns in the order of Columns.
+TicketRegistration rowAt(const Statement &select)
+{
+    TicketRegistration row;
+    row.id = select.text(0).value_or(QString());
+    row.eventId = select.text(1).value_or(QString());
+    row.firstName = select.text(2);
+    row.fullName = select.text(3);
+    row.designation = select.text(4);
+    row.companyName = select.text(5);
+    row.authenticationId = select.text(6);
+    row.keyImage = select.text(7);
+    row.emailId = select.text(8);
+    row.phoneCode = select.text(9);
+    row.ticketNumber = select.integer(10);
+    row.ticketId = select.text(11);
+    row.ticketTitle = select.text(12);
+    row.ticketThumbnail = select.text(13);
+    row.isParticipant = select.integer(14).value_or(0) != 0;
+    row.createdAt = QDateTime::fromSecsSinceEpoch(select.integer(15).value_or(0), Qt::LocalTime);
+    return row;
+}
+
+// The event's rows, each handed to `add`, into a list made to their number at once: growing it
+// would move every item read so far, again and again.
+template<class T, class Add> QList<T> readRows(QSqlDatabase &db, const QString &eventId, Add add)
+{
+    sqlite3 *handle = handleOf(db);
+    QList<T> items;
+    {
+        Statement count(handle,
+            QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
+        count.bindText(1, eventId);
+        if (sqlite3_step(count.get()) == SQLITE_ROW)
+            items.reserve(count.integer(0).value_or(0));
+    }
+    Statement select(handle,
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
+            .arg(Columns.join(QStringLiteral("\", \"")), Table));
+    select.bindText(1, eventId);
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(select.get())) == SQLITE_ROW)
+        items.append(add(rowAt(select)));
+    if (status != SQLITE_DONE)
+        select.failHere();
+    return items;
+}
+
+} // namespace
+
+void replaceRows(
+    QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
+{
+    sqlite3 *handle = handleOf(db);
+    // The delete and the inserts are one transaction: inserts that fail (two records with one
+    // id, a full disk) leave the event's previous rows in place, so the offline cache is never
+    // emptied by a sync that went wrong half way.
+    execRaw(handle, "BEGIN");
+    try {
+        {
+            Statement remove(
+                handle, QStringLiteral("DELETE FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
+            remove.bindText(1, eventId);
+            remove.run();
+        }
+        Statement withDate(handle, insertSql(true));
+        Statement withoutDate(handle, insertSql(false));
+        for (const TicketRegistrationList &record : list) {
+            Statement &insert = record.createdAt ? withDate : withoutDate;
+            bindRecord(insert, eventId, record);
+            insert.run();
+        }
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    execRaw(handle, "COMMIT");
+}
+
+QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId)
+{
+    return readRows<TicketRegistration>(db, eventId, [](TicketRegistration row) { return row; });
+}
+
+QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
+{
+    return readRows<TicketRegistrationList>(
+        db, eventId, [](const TicketRegistration &row) { return AppDatabase::toModel(row); });
+}
+
+} // namespace kavrin::app

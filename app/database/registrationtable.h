@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/database/ticketregistration.h"
+#include "app/model/ticketregistrationlist.h"
+
+#include <QSqlDatabase>
+
+namespace kavrin::app {
+
+// Replaces the event's rows by `list` in one transaction.
+void replaceRows(
+    QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list);
+QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId);
+QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId);
+
+} // namespace kavrin::app

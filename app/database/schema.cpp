@@ -1,0 +1,126 @@
+#include "app/database/schema.h"
+
+#include "app/database/appdatabase.h"
+#include "app/database/sqlite.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace kavrin::app {
+
+QString createTableSql(const QString &name)
+{
+    return QStringLiteral(
+        "CREATE TABLE \"%1\" ("
+        "\"id\" TEXT NOT NULL, "
+        "\"event_id\" TEXT NOT NULL, "
+        "\"first_name\" TEXT NULL, "
+        "\"full_name\" TEXT NULL, "
+        "\"designation\" TEXT NULL, "
+        "\"company_name\" TEXT NULL, "
+        "\"authentication_id\" TEXT NULL, "
+        "\"key_image\" TEXT NULL, "
+        "\"email_id\" TEXT NULL, "
+        "\"phone_code\" TEXT NULL, "
+        "\"ticket_number\" INTEGER NULL, "
+        "\"ticket_id\" TEXT NULL, "
+        "\"ticket_title\" TEXT NULL, "
+        "\"ticket_thumbnail\" TEXT NULL, "
+        "\"is_participant\" INTEGER NOT NULL DEFAULT 0 CHECK (\"is_participant\" IN (0, 1)), "
+        "\"created_at\" INTEGER NOT NULL DEFAULT (CAST(strftime('%s', CURRENT_TIMESTAMP) "
+        "AS INTEGER)), "
+        "PRIMARY KEY (\"id\", \"event_id\"))")
+        .arg(name);
+}
+
+const QStringList Columns {
+    QStringLiteral("id"),
+    QStringLiteral("event_id"),
+    QStringLiteral("first_name"),
+    QStringLiteral("full_name"),
+    QStringLiteral("designation"),
+    QStringLiteral("company_name"),
+    QStringLiteral("authentication_id"),
+    QStringLiteral("key_image"),
+    QStringLiteral("email_id"),
+    QStringLiteral("phone_code"),
+    QStringLiteral("ticket_number"),
+    QStringLiteral("ticket_id"),
+    QStringLiteral("ticket_title"),
+    QStringLiteral("ticket_thumbnail"),
+    QStringLiteral("is_participant"),
+    QStringLiteral("created_at"),
+};
+
+namespace {
+
+// Brings a file of an older version to the current layout, keeping every row.
+void upgrade(QSqlDatabase &db, int from)
+{
+    if (from <= 2) {
+        // Versions 1 and 2 lack columns in the middle of the row: the table is rebuilt in the
+        // current layout, and the rows are copied with the new columns empty.
+        const QStringList old = columnsOf(db);
+        QStringList common;
+        for (const QString &column : Columns) {
+            if (old.contains(column))
+                common.append(QLatin1Char('"') + column + QLatin1Char('"'));
+        }
+        const QString rebuilt = Table + QStringLiteral("_rebuilt");
+        exec(db, createTableSql(rebuilt));
+        exec(db,
+            QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %2 FROM \"%3\"")
+                .arg(rebuilt, common.join(QLatin1Char(',')), Table));
+        exec(db, QStringLiteral("DROP TABLE \"%1\"").arg(Table));
+        exec(db, QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(rebuilt, Table));
+    }
+    // A rebuilt table has these already; they are only added where missing.
+    const QStringList present = columnsOf(db);
+    if (from <= 3 && !present.contains(QStringLiteral("is_participant")))
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"is_participant\" INTEGER NOT "
+                           "NULL DEFAULT 0 CHECK (\"is_participant\" IN (0, 1))")
+                .arg(Table));
+    if (from <= 4 && !present.contains(QStringLiteral("company_name")))
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"company_name\" TEXT NULL").arg(Table));
+}
+
+} // namespace
+
+QStringList columnsOf(QSqlDatabase &db)
+{
+    QStringList names;
+    QSqlQuery query(db);
+    exec(query, QStringLiteral("PRAGMA table_info(\"%1\")").arg(Table));
+    while (query.next())
+        names.append(query.value(1).toString());
+    return names;
+}
+
+void migrate(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    exec(query, QStringLiteral("PRAGMA user_version"));
+    const int version = query.next() ? query.value(0).toInt() : 0;
+    // An unfinished statement would keep the table locked against the rebuild.
+    query.finish();
+    if (version == AppDatabase::schemaVersion)
+        return;
+    if (!db.transaction())
+        throw DatabaseError("SQLite: cannot begin the upgrade");
+    try {
+        if (version == 0)
+            exec(db, createTableSql(Table));
+        else if (version < AppDatabase::schemaVersion)
+            upgrade(db, version);
+        exec(db, QStringLiteral("PRAGMA user_version = %1").arg(AppDatabase::schemaVersion));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit())
+        throw DatabaseError("SQLite: cannot commit the upgrade");
+}
+
+} // namespace kavrin::app
