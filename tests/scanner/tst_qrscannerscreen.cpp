@@ -280,6 +280,9 @@ private Q_SLOTS:
             &QPushButton::clicked);
         QSignalSpy goBack(error->findChild<QPushButton *>(QStringLiteral("secondaryButton")),
             &QPushButton::clicked);
+        // The next attendee comes a moment later, once the error sound has started: starting it
+        // can hold the thread longer than a scanner's gap between keys under the sanitizers.
+        QTest::qWait(300);
         typeCode(id(4), 2);
         QTRY_COMPARE(m_host->printed.size(), 1);
         QCOMPARE(m_host->printed.first().second,

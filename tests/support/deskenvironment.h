@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +25,9 @@ namespace testsupport {
 inline void setUpDesk(const QTemporaryDir &settings)
 {
     useSettingsIn(settings);
+    // ctest runs several test programs side by side: each keeps its cache in a folder of its own.
+    QCoreApplication::setApplicationName(QStringLiteral("kavrin-")
+        + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(kavrin::app::DatabaseService::defaultPath());
     awaitTask(kavrin::app::DatabaseService::instance().initialize());

@@ -165,7 +165,10 @@ private Q_SLOTS:
         const TicketRegistrationList guest = registrationAt(42);
         QTest::keyClicks(field(), *guest.authenticationId);
         auto *list = find<QListView>("resultsListView");
-        QTRY_VERIFY(list->isVisible());
+        // A part typed on the way may show its results first.
+        QTRY_VERIFY(list->isVisible()
+            && list->model()->index(0, 0).data(Qt::AccessibleTextRole).toString()
+                == TicketSearchModel::accessibleName(guest));
         QTest::keyClick(field(), Qt::Key_Down);
         QVERIFY(list->hasFocus());
         QCOMPARE(list->currentIndex().data(Qt::AccessibleTextRole).toString(),
@@ -187,7 +190,8 @@ private Q_SLOTS:
         const TicketRegistrationList guest = registrationAt(3);
         QTest::keyClicks(field(), *guest.formattedTicketNumber);
         auto *list = find<QListView>("resultsListView");
-        QTRY_VERIFY(list->isVisible());
+        // A part typed on the way may show its results first.
+        QTRY_VERIFY(list->isVisible() && list->model()->rowCount() == 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
             list->visualRect(list->model()->index(0, 0)).center());
         auto *badge = qobject_cast<BadgeDisplayScreen *>(m_app->navigator().top());
