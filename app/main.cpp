@@ -1,12 +1,12 @@
 #include "app/main.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/core/net/appsettings.h"
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/applog.h"
-#include "app/core/utils/appsettings.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
 #include "app/screens/common/assets.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/common/theme.h"
 

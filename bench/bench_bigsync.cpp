@@ -9,8 +9,8 @@
 
 #include "benchsupport.h"
 
-#include "app/core/utils/currentevent.h"
-#include "app/core/utils/getserviceutils.h"
+#include "app/core/net/getserviceutils.h"
+#include "app/core/session/currentevent.h"
 #include "app/core/utils/processsetup.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/ticketregistrationprovider.h"

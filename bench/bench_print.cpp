@@ -4,8 +4,8 @@
 
 #include "benchsupport.h"
 
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/core/utils/appbinding.h"
-#include "app/core/utils/zebraprinterservice.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 

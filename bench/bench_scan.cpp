@@ -8,11 +8,11 @@
 
 #include "benchsupport.h"
 
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/core/utils/appbinding.h"
-#include "app/core/utils/zebraprinterservice.h"
 #include "app/provider/kavrinservice.h"
+#include "app/provider/models/qrscannermodel.h"
 #include "app/provider/printerprovider.h"
-#include "app/provider/qrscannermodel.h"
 #include "app/screens/qr_scanner/framedecoder.h"
 
 #include "engine/binarymessenger.h"

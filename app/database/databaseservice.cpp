@@ -1,6 +1,6 @@
 #include "app/database/databaseservice.h"
 
-#include "app/core/utils/currentevent.h"
+#include "app/core/session/currentevent.h"
 #include "app/database/appdatabase.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "app/provider/addticketregistrationprovider.h"
 
-#include "app/core/utils/apiurls.h"
+#include "app/core/net/apiurls.h"
+#include "app/core/net/getserviceutils.h"
+#include "app/core/session/currentevent.h"
 #include "app/core/utils/applog.h"
-#include "app/core/utils/currentevent.h"
-#include "app/core/utils/getserviceutils.h"
 #include "app/provider/ticketregistrationprovider.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "app/provider/badgeprinting.h"
 
+#include "app/core/printing/zebraprinterservice.h"
+#include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/applog.h"
-#include "app/core/utils/zebraprinterservice.h"
-#include "app/core/utils/zplgenerator.h"
 
 namespace kavrin::app {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/constants/badgelayout.h"
+#include "app/core/printing/badgelayout.h"
 #include "app/provider/changenotifier.h"
 
 #include <optional>

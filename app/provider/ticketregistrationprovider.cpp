@@ -1,10 +1,10 @@
 #include "app/provider/ticketregistrationprovider.h"
 
-#include "app/core/utils/apiurls.h"
+#include "app/core/net/apiurls.h"
+#include "app/core/net/getserviceutils.h"
+#include "app/core/session/currentevent.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
-#include "app/core/utils/currentevent.h"
-#include "app/core/utils/getserviceutils.h"
 #include "app/database/databaseservice.h"
 
 #include <QHash>

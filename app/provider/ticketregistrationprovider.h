@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/utils/apiurls.h"
+#include "app/core/net/apiurls.h"
 #include "app/core/utils/uicontext.h"
 #include "app/model/responsemodels.h"
 #include "app/provider/changenotifier.h"

@@ -1,6 +1,6 @@
+#include "app/core/printing/zplgenerator.h"
+#include "app/core/session/currentevent.h"
 #include "app/core/utils/appbinding.h"
-#include "app/core/utils/currentevent.h"
-#include "app/core/utils/zplgenerator.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"

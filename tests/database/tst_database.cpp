@@ -1,4 +1,4 @@
-#include "app/core/utils/currentevent.h"
+#include "app/core/session/currentevent.h"
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 

@@ -1,5 +1,5 @@
+#include "app/provider/models/printersetupmodel.h"
 #include "app/provider/printerprovider.h"
-#include "app/provider/printersetupmodel.h"
 
 #include "support/awaittask.h"
 #include "support/fakeprinterhost.h"

@@ -1,7 +1,7 @@
 #include "app/core/printing/printerchannel.h"
+#include "app/core/printing/zebraprinterservice.h"
+#include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/appbinding.h"
-#include "app/core/utils/zebraprinterservice.h"
-#include "app/core/utils/zplgenerator.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 

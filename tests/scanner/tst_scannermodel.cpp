@@ -1,6 +1,6 @@
 #include "app/core/utils/handheldscanbuffer.h"
+#include "app/provider/models/qrscannermodel.h"
 #include "app/provider/printerprovider.h"
-#include "app/provider/qrscannermodel.h"
 
 #include "support/awaittask.h"
 #include "support/fakeprinterhost.h"

@@ -1,5 +1,5 @@
-#include "app/core/utils/currentevent.h"
-#include "app/core/utils/sharedutils.h"
+#include "app/core/session/currentevent.h"
+#include "app/core/session/sharedutils.h"
 #include "app/main.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/utils/currentevent.h"
-#include "app/core/utils/getserviceutils.h"
+#include "app/core/net/getserviceutils.h"
+#include "app/core/session/currentevent.h"
 #include "app/database/databaseservice.h"
 #include "tools/demobackend/demobackend.h"
 

@@ -1,5 +1,5 @@
-#include "app/core/utils/currentevent.h"
-#include "app/core/utils/getserviceutils.h"
+#include "app/core/net/getserviceutils.h"
+#include "app/core/session/currentevent.h"
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/ticketregistrationprovider.h"

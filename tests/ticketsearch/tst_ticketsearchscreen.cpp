@@ -1,5 +1,5 @@
-#include "app/core/utils/currentevent.h"
-#include "app/core/utils/getserviceutils.h"
+#include "app/core/net/getserviceutils.h"
+#include "app/core/session/currentevent.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
 #include "app/provider/stateregistry.h"

@@ -1,7 +1,7 @@
 #include "host/mainwindow.h"
 
+#include "app/core/session/currentevent.h"
 #include "app/core/utils/appbinding.h"
-#include "app/core/utils/currentevent.h"
 #include "app/database/databaseservice.h"
 #include "app/main.h"
 #include "app/myapp.h"

@@ -1,7 +1,7 @@
 #include "app/screens/add_ticket/addmemberdialog.h"
 
+#include "app/core/session/currentevent.h"
 #include "app/core/utils/appformhelpers.h"
-#include "app/core/utils/currentevent.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"

@@ -1,6 +1,6 @@
 #include "app/screens/add_ticket/countrypickersheet.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/inputdecoration.h"
 #include "app/screens/common/theme.h"
 

@@ -1,9 +1,9 @@
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "app/screens/common/apputils.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/screens/common/appshell.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/screencontext.h"
 #include "app/screens/common/snackbarhost.h"
 

@@ -1,6 +1,6 @@
 #include "app/screens/common/overlaydialog.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/theme.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "app/screens/home_screen/logoutdialog.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/colorclass.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

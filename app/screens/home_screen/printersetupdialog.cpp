@@ -1,12 +1,12 @@
 #include "app/screens/home_screen/printersetupdialog.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/assets.h"
 #include "app/screens/common/busybutton.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/home_screen/widgets/badgesizesection.h"
 #include "app/screens/home_screen/widgets/printerselectionsection.h"

@@ -1,12 +1,12 @@
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/core/utils/applog.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/qr_scanner/framedecoder.h"

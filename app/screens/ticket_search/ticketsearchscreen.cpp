@@ -1,11 +1,11 @@
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/core/utils/applog.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/common/theme.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/provider/ticketsearchmodel.h"
+#include "app/provider/models/ticketsearchmodel.h"
 
 #include <QWidget>
 

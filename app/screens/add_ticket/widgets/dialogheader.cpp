@@ -1,6 +1,6 @@
 #include "app/screens/add_ticket/widgets/dialogheader.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QHBoxLayout>

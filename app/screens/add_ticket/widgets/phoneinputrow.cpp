@@ -1,7 +1,7 @@
 #include "app/screens/add_ticket/widgets/phoneinputrow.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/core/utils/appformhelpers.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QHBoxLayout>

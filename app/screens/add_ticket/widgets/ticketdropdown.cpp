@@ -1,8 +1,8 @@
 #include "app/screens/add_ticket/widgets/ticketdropdown.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/screens/common/assets.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "app/screens/badge_display/widgets/actionbutton.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/colorclass.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/assets.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/icons.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/styledlabel.h"

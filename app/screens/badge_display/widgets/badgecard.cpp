@@ -1,9 +1,9 @@
 #include "app/screens/badge_display/widgets/badgecard.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/screens/badge_display/widgets/qrcodeimage.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/assets.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/elidedlabel.h"
 #include "app/screens/common/styledlabel.h"
 

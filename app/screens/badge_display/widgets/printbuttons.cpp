@@ -1,12 +1,12 @@
 #include "app/screens/badge_display/widgets/printbuttons.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/core/utils/applog.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/screens/badge_display/widgets/actionbutton.h"
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 #include "app/screens/common/apputils.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QVBoxLayout>

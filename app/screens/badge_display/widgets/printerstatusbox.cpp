@@ -1,6 +1,6 @@
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/icons.h"
 #include "app/screens/common/styledlabel.h"
 

@@ -1,7 +1,7 @@
 #include "app/screens/home_screen/widgets/homeactionbutton.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/screens/common/activityspinner.h"
+#include "app/screens/common/colorclass.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>

@@ -1,7 +1,7 @@
 #include "app/screens/home_screen/widgets/homeappbar.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/screens/common/assets.h"
+#include "app/screens/common/colorclass.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

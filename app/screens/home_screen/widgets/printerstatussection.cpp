@@ -1,7 +1,7 @@
 #include "app/screens/home_screen/widgets/printerstatussection.h"
 
-#include "app/core/constants/colorclass.h"
-#include "app/provider/printersetupmodel.h"
+#include "app/provider/models/printersetupmodel.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QHBoxLayout>

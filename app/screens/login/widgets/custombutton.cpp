@@ -1,6 +1,6 @@
 #include "app/screens/login/widgets/custombutton.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/colorclass.h"
 
 namespace kavrin::app {
 

@@ -1,6 +1,6 @@
 #include "app/screens/login/widgets/customtextfield.h"
 
-#include "app/core/constants/colorclass.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/icons.h"
 #include "app/screens/common/styledlabel.h"
 

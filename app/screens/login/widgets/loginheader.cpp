@@ -1,7 +1,7 @@
 #include "app/screens/login/widgets/loginheader.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/screens/common/assets.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QLabel>

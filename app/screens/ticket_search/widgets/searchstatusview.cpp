@@ -1,7 +1,7 @@
 #include "app/screens/ticket_search/widgets/searchstatusview.h"
 
-#include "app/core/constants/colorclass.h"
 #include "app/screens/common/activityspinner.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/screens/ticket_search/widgets/ticketcarddelegate.h"
 
-#include "app/core/constants/colorclass.h"
-#include "app/provider/ticketsearchmodel.h"
+#include "app/provider/models/ticketsearchmodel.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/icons.h"
 #include "app/screens/common/styledlabel.h"
 

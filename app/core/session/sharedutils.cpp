@@ -1,4 +1,4 @@
-#include "app/core/utils/sharedutils.h"
+#include "app/core/session/sharedutils.h"
 
 #include <QSettings>
 

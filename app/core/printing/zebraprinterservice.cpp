@@ -1,4 +1,4 @@
-#include "app/core/utils/zebraprinterservice.h"
+#include "app/core/printing/zebraprinterservice.h"
 
 #include "app/core/printing/printerchannel.h"
 #include "app/core/utils/appbinding.h"

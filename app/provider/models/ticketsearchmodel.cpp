@@ -1,4 +1,4 @@
-#include "app/provider/ticketsearchmodel.h"
+#include "app/provider/models/ticketsearchmodel.h"
 
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"

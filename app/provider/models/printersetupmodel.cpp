@@ -1,7 +1,7 @@
-#include "app/provider/printersetupmodel.h"
+#include "app/provider/models/printersetupmodel.h"
 
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/core/utils/applog.h"
-#include "app/core/utils/zebraprinterservice.h"
 #include "app/provider/printerprovider.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/ticketregistrationlist.h"
-#include "app/provider/printersetupmodel.h"
+#include "app/provider/models/printersetupmodel.h"
 
 namespace kavrin::app {
 

@@ -1,7 +1,7 @@
-#include "app/core/utils/networkutils.h"
+#include "app/core/net/networkutils.h"
 
-#include "app/core/utils/appsettings.h"
-#include "app/core/utils/getserviceutils.h"
+#include "app/core/net/appsettings.h"
+#include "app/core/net/getserviceutils.h"
 
 #include <QHostInfo>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "app/core/utils/appsettings.h"
+#include "app/core/net/appsettings.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "app/provider/qrscannermodel.h"
+#include "app/provider/models/qrscannermodel.h"
 
 #include "app/core/utils/applog.h"
 #include "app/provider/kavrinservice.h"

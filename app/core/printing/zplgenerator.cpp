@@ -1,4 +1,4 @@
-#include "app/core/utils/zplgenerator.h"
+#include "app/core/printing/zplgenerator.h"
 
 #include "app/core/printing/zpltext.h"
 

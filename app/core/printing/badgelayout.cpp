@@ -1,4 +1,4 @@
-#include "app/core/constants/badgelayout.h"
+#include "app/core/printing/badgelayout.h"
 
 namespace kavrin::app {
 

@@ -1,7 +1,7 @@
-#include "app/core/utils/apiurls.h"
+#include "app/core/net/apiurls.h"
 
-#include "app/core/utils/appsettings.h"
-#include "app/core/utils/currentevent.h"
+#include "app/core/net/appsettings.h"
+#include "app/core/session/currentevent.h"
 
 #include <QUrl>
 

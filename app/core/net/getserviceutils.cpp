@@ -1,10 +1,10 @@
-#include "app/core/utils/getserviceutils.h"
+#include "app/core/net/getserviceutils.h"
 
+#include "app/core/net/appsettings.h"
+#include "app/core/net/networkutils.h"
+#include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
-#include "app/core/utils/appsettings.h"
 #include "app/core/utils/backgroundtask.h"
-#include "app/core/utils/networkutils.h"
-#include "app/core/utils/sharedutils.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
