@@ -26,12 +26,6 @@ constexpr qint64 ReadChunk = 256 * 1024;
 // A length an answer may announce and have its buffer made for at once.
 constexpr qint64 MaxReserve = 512 * 1024 * 1024;
 
-GetServiceUtils::Timeouts &currentTimeouts()
-{
-    static GetServiceUtils::Timeouts timeouts;
-    return timeouts;
-}
-
 // The character set a content type declares, lower-cased; empty when it declares none.
 QString declaredCharset(const QString &contentType)
 {
@@ -65,16 +59,6 @@ QString decodeBody(const QByteArray &body, const QString &contentType)
 
 } // namespace
 
-void GetServiceUtils::setTimeouts(Timeouts timeouts)
-{
-    currentTimeouts() = timeouts;
-}
-
-GetServiceUtils::Timeouts GetServiceUtils::timeouts()
-{
-    return currentTimeouts();
-}
-
 QCoro::Task<GetServiceUtils::Body> GetServiceUtils::fetchBody(QString url, UiContextPtr context)
 {
     const QUrl address(url);
@@ -105,7 +89,7 @@ QCoro::Task<GetServiceUtils::Body> GetServiceUtils::fetchBody(QString url, UiCon
         }
         received->append(reply->readAll());
     });
-    const std::chrono::milliseconds timeout = currentTimeouts().get;
+    const std::chrono::milliseconds timeout = RequestTimeouts::current().get;
     const auto finished = co_await qCoro(reply, &QNetworkReply::finished, timeout);
     if (!finished && !reply->isFinished()) {
         NetworkUtils::abandon(reply);
@@ -208,7 +192,7 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postJson(
 
     // Until the request is out, the connect time-out runs; after it, the receive time-out,
     // restarted whenever something arrives.
-    const Timeouts timeouts = currentTimeouts();
+    const Timeouts timeouts = RequestTimeouts::current();
     bool timedOut = false;
     QTimer watchdog;
     watchdog.setSingleShot(true);

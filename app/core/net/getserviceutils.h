@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/core/net/requesttimeouts.h"
 #include "app/core/utils/uicontext.h"
 
 #include <QJsonObject>
@@ -26,16 +27,10 @@ public:
 class KAVRIN_APP_EXPORT GetServiceUtils
 {
 public:
-    struct Timeouts
-    {
-        std::chrono::milliseconds get { 30000 };
-        std::chrono::milliseconds postConnect { 15000 };
-        std::chrono::milliseconds postReceive { 15000 };
-        std::chrono::milliseconds probe { 10000 };
-    };
+    using Timeouts = RequestTimeouts;
     // Tests shorten them; nobody else changes them.
-    static void setTimeouts(Timeouts timeouts);
-    static Timeouts timeouts();
+    static void setTimeouts(Timeouts timeouts) { RequestTimeouts::setCurrent(timeouts); }
+    static Timeouts timeouts() { return RequestTimeouts::current(); }
 
     // The body of a 200 answer. Throws FetchError with "Cannot reach server: {host}",
     // "Request timeout" or "Failed to get Data"; a failure of the connection itself comes

@@ -1,7 +1,7 @@
 #include "app/core/net/networkutils.h"
 
 #include "app/core/net/appsettings.h"
-#include "app/core/net/getserviceutils.h"
+#include "app/core/net/requesttimeouts.h"
 
 #include <QHostInfo>
 #include <QNetworkAccessManager>
@@ -45,7 +45,7 @@ QCoro::Task<bool> NetworkUtils::hasInternet()
     QNetworkRequest request { QUrl(AppSettings::probeUrl()) };
     QNetworkReply *reply = sharedManager().get(request);
     const auto finished
-        = co_await qCoro(reply, &QNetworkReply::finished, GetServiceUtils::timeouts().probe);
+        = co_await qCoro(reply, &QNetworkReply::finished, RequestTimeouts::current().probe);
     if (!finished && !reply->isFinished()) {
         abandon(reply);
         co_return false;
