@@ -29,9 +29,12 @@ MyApp::MyApp(Options options, QWidget *parent)
     AppShell::install(this, this);
     StateRegistry *registry = m_registry.get();
     m_registry->add<AuthProvider>([registry] { return new AuthProvider(*registry); });
-    m_registry->add<TicketRegistrationProvider>(
-        [] { return new TicketRegistrationProvider(DatabaseService::instance()); });
-    m_registry->add<AddTicketRegistrationProvider>();
+    m_registry->add<TicketRegistrationProvider>([registry] {
+        return new TicketRegistrationProvider(
+            DatabaseService::instance(), registry->get<SessionProvider>());
+    });
+    m_registry->add<AddTicketRegistrationProvider>(
+        [registry] { return new AddTicketRegistrationProvider(registry->get<SessionProvider>()); });
     m_registry->add<PrinterProvider>();
     m_registry->add<SessionProvider>();
     m_registry->add<PlenwickSettingProvider>();

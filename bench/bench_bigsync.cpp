@@ -10,9 +10,9 @@
 #include "benchsupport.h"
 
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/core/utils/processsetup.h"
 #include "app/database/databaseservice.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
 
@@ -55,7 +55,6 @@ int runApp(const QString &baseUrl, const QString &dbPath)
 {
     QTextStream out(stdout);
     qputenv("KAVRIN_BACKEND_URL", baseUrl.toUtf8());
-    setCurrentEventId(EventId);
     const auto context = std::make_shared<benchsupport::QuietContext>();
     double signIn = 0;
     double secondSync = 0;
@@ -65,8 +64,10 @@ int runApp(const QString &baseUrl, const QString &dbPath)
     {
         DatabaseService database([dbPath] { return dbPath; });
         awaitTask(database.initialize());
-        awaitTask(database.hasLocalRegistrations()); // opens the file
-        TicketRegistrationProvider provider(database);
+        awaitTask(database.hasLocalRegistrations(EventId)); // opens the file
+        SessionProvider session;
+        session.setEventId(EventId);
+        TicketRegistrationProvider provider(database, session);
         const benchsupport::GapWatch watch;
         QElapsedTimer clock;
         clock.start();
@@ -85,7 +86,7 @@ int runApp(const QString &baseUrl, const QString &dbPath)
     awaitTask(database.initialize());
     QElapsedTimer clock;
     clock.start();
-    const auto loaded = awaitTask(database.getTicketRegistrations(), 600000);
+    const auto loaded = awaitTask(database.getTicketRegistrations(EventId), 600000);
     const double load = clock.nsecsElapsed() / 1e6;
     out << listed << ' ' << loaded.size() << ' ' << signIn << ' ' << secondSync << ' ' << gap << ' '
         << load << ' ' << signInPeak << ' ' << peakResidentKb() << Qt::endl;

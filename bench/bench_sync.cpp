@@ -7,9 +7,9 @@
 #include "benchsupport.h"
 
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/database/databaseservice.h"
 #include "app/model/responsemodels.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
 
@@ -86,7 +86,6 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString eventId = QStringLiteral("evt-demo-2026");
-    setCurrentEventId(eventId);
 
     const QJsonArray registrations = tools::DemoBackend::generateRegistrations(10000);
     const QJsonArray participants = tools::DemoBackend::generateRegistrations(1000, 50000);
@@ -117,7 +116,7 @@ int main(int argc, char *argv[])
         const QString appPath = dir.filePath(QStringLiteral("app%1.db").arg(round));
         DatabaseService service([appPath] { return appPath; });
         awaitTask(service.initialize());
-        awaitTask(service.hasLocalRegistrations()); // opens and creates the file
+        awaitTask(service.hasLocalRegistrations(eventId)); // opens and creates the file
         QElapsedTimer clock;
         clock.start();
         RegistrationListModel model = registrationListModelFromJson(registrationsBody);
@@ -127,10 +126,10 @@ int main(int argc, char *argv[])
             p.isParticipant = true;
         const auto merged
             = TicketRegistrationProvider::withParticipants(model.response, people.data);
-        awaitTask(service.saveTicketRegistrations(merged));
+        awaitTask(service.saveTicketRegistrations(merged, eventId));
         appSaves.append(clock.nsecsElapsed() / 1e6);
         clock.restart();
-        const auto loaded = awaitTask(service.getTicketRegistrations());
+        const auto loaded = awaitTask(service.getTicketRegistrations(eventId));
         appLoads.append(clock.nsecsElapsed() / 1e6);
         savedRows = merged.size();
         loadedRows = loaded.size();
@@ -166,7 +165,9 @@ int main(int argc, char *argv[])
     const QString syncPath = dir.filePath(QStringLiteral("sync.db"));
     DatabaseService syncService([syncPath] { return syncPath; });
     awaitTask(syncService.initialize());
-    TicketRegistrationProvider provider(syncService);
+    SessionProvider session;
+    session.setEventId(eventId);
+    TicketRegistrationProvider provider(syncService, session);
     const auto context = std::make_shared<testsupport::RecordingContext>();
     awaitTask(provider.fetchParticipantList(context));
 

@@ -1,6 +1,5 @@
 #include "app/database/databaseservice.h"
 
-#include "app/core/session/currentevent.h"
 #include "app/database/appdatabase.h"
 
 #include <QDir>
@@ -43,11 +42,6 @@ AppDatabase &DatabaseService::database() const
     return *m_database;
 }
 
-QCoro::Task<> DatabaseService::saveTicketRegistrations(QList<TicketRegistrationList> list)
-{
-    return saveTicketRegistrations(std::move(list), currentEventId());
-}
-
 QCoro::Task<> DatabaseService::saveTicketRegistrations(
     QList<TicketRegistrationList> list, QString eventId)
 {
@@ -55,17 +49,15 @@ QCoro::Task<> DatabaseService::saveTicketRegistrations(
     co_await db.insertTicketRegistrations(std::move(eventId), std::move(list));
 }
 
-QCoro::Task<QList<TicketRegistrationList>> DatabaseService::getTicketRegistrations()
+QCoro::Task<QList<TicketRegistrationList>> DatabaseService::getTicketRegistrations(QString eventId)
 {
     AppDatabase &db = database();
-    QString eventId = currentEventId();
     co_return co_await db.getTicketRegistrationsAsModel(std::move(eventId));
 }
 
-QCoro::Task<bool> DatabaseService::hasLocalRegistrations()
+QCoro::Task<bool> DatabaseService::hasLocalRegistrations(QString eventId)
 {
     AppDatabase &db = database();
-    QString eventId = currentEventId();
     co_return co_await db.hasRegistrations(std::move(eventId));
 }
 

@@ -22,7 +22,7 @@ public:
     { }
 };
 
-// The one entry to the local registration store; every operation acts on the current event.
+// The one entry to the local registration store; every operation names its event.
 class KAVRIN_APP_EXPORT DatabaseService final : public QObject
 {
     Q_OBJECT
@@ -44,11 +44,10 @@ public:
     // Throws DatabaseNotInitialized before initialize().
     AppDatabase &database() const;
 
-    QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list);
-    // Under `eventId`, whatever the current event is by the time the save runs.
+    // Replaces the event's rows by `list`, all or nothing.
     QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list, QString eventId);
-    QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrations();
-    QCoro::Task<bool> hasLocalRegistrations();
+    QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrations(QString eventId);
+    QCoro::Task<bool> hasLocalRegistrations(QString eventId);
 
 private:
     std::function<QString()> m_pathProvider;

@@ -2,8 +2,8 @@
 
 #include "app/core/net/apiurls.h"
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/core/utils/applog.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/ticketregistrationprovider.h"
 
 #include <QJsonArray>
@@ -14,8 +14,10 @@
 
 namespace kavrin::app {
 
-AddTicketRegistrationProvider::AddTicketRegistrationProvider(QObject *parent)
+AddTicketRegistrationProvider::AddTicketRegistrationProvider(
+    SessionProvider &session, QObject *parent)
     : ChangeNotifier(parent)
+    , m_session(session)
 { }
 
 AddTicketRegistrationProvider::~AddTicketRegistrationProvider() = default;
@@ -77,7 +79,7 @@ QCoro::Task<> AddTicketRegistrationProvider::getTicketsList(UiContextPtr context
             co_return;
         // A sign-out and a sign-in may have come meanwhile: another event's ticket types would
         // post a walk-in with a ticket of the wrong event.
-        if (currentEventId() != eventId) {
+        if (self->m_session.eventId() != eventId) {
             qCDebug(lcApp).noquote()
                 << QStringLiteral("The ticket types of an event signed out meanwhile are dropped");
         } else {
@@ -85,7 +87,7 @@ QCoro::Task<> AddTicketRegistrationProvider::getTicketsList(UiContextPtr context
         }
     } catch (const std::exception &) {
         // The request wrapper has shown what went wrong; a chosen ticket stays chosen.
-        if (self && currentEventId() == eventId)
+        if (self && self->m_session.eventId() == eventId)
             self->m_tickets.reset();
     }
     if (self)

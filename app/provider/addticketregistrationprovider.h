@@ -10,6 +10,7 @@
 
 namespace kavrin::app {
 
+class SessionProvider;
 class TicketRegistrationProvider;
 
 // The registration of walk-in members: the event's ticket types, the chosen ticket and the
@@ -21,7 +22,7 @@ class KAVRIN_APP_EXPORT AddTicketRegistrationProvider final : public ChangeNotif
     Q_DISABLE_COPY_MOVE(AddTicketRegistrationProvider)
 
 public:
-    explicit AddTicketRegistrationProvider(QObject *parent = nullptr);
+    explicit AddTicketRegistrationProvider(SessionProvider &session, QObject *parent = nullptr);
     ~AddTicketRegistrationProvider() override;
 
     bool isDataLoading() const { return m_isDataLoading; }
@@ -63,6 +64,7 @@ public:
 private:
     void applyTicketList(GetTicketListResponseModel model);
 
+    SessionProvider &m_session;
     bool m_isDataLoading = false;
     std::optional<GetTicketListResponseModel> m_ticketListResponse;
     std::optional<QList<TicketList>> m_tickets;

@@ -2,10 +2,9 @@
 
 #include "app/core/net/apiurls.h"
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
-#include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
 #include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 
@@ -102,10 +101,9 @@ QCoro::Task<> AuthProvider::initializeData(UiContextPtr context)
     m_currentAccess = m_loginResponse->response.first();
     const QString eventId
         = m_currentAccess->event ? m_currentAccess->event->id.value_or(QString()) : QString();
-    co_await SharedUtils::setString(eventId);
+    co_await m_registry.get<SessionProvider>().signIn(eventId);
     if (!self)
         co_return;
-    setCurrentEventId(eventId);
     co_await self->m_registry.get<TicketRegistrationProvider>().fetchTicketRegistrationData(
         context);
     if (!self)
@@ -125,7 +123,7 @@ void AuthProvider::logout()
     // The event's session ends: nothing of it may reach the next event's screens or posts.
     m_registry.get<TicketRegistrationProvider>().endSession();
     m_registry.get<AddTicketRegistrationProvider>().endSession();
-    setCurrentEventId(QString());
+    m_registry.get<SessionProvider>().setEventId(QString());
     notifyListeners();
 }
 

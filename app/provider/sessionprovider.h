@@ -2,9 +2,14 @@
 
 #include "app/provider/changenotifier.h"
 
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
 namespace kavrin::app {
 
-// Holds no state of its own; screens may listen to it all the same.
+// The one owner of the desk's session: the event it is signed in to, kept in the preference
+// "eventId" across restarts. Requests, saves and fetches are handed the event id from here.
 class KAVRIN_APP_EXPORT SessionProvider final : public ChangeNotifier
 {
     Q_OBJECT
@@ -13,6 +18,26 @@ class KAVRIN_APP_EXPORT SessionProvider final : public ChangeNotifier
 public:
     explicit SessionProvider(QObject *parent = nullptr);
     ~SessionProvider() override;
+
+    // The signed-in event; empty when the desk is signed out.
+    QString eventId() const { return m_eventId; }
+
+    // The event stored at the last sign-in becomes the current one, and is returned; empty when
+    // none is stored. Throws PreferenceStoreError when the store cannot be read.
+    QCoro::Task<QString> restore();
+    // Stores `eventId` and makes it the current event. Throws PreferenceStoreError.
+    QCoro::Task<> signIn(QString eventId);
+    // Ends the session at once; the returned task clears the stored event. Throws
+    // PreferenceStoreError when the store cannot be written.
+    QCoro::Task<> signOut();
+    // The backend no longer accepts the desk: the session ends and every setting goes.
+    QCoro::Task<> expire();
+
+    // Makes `eventId` current without storing it, for a desk whose store is set up elsewhere.
+    void setEventId(const QString &eventId);
+
+private:
+    QString m_eventId;
 };
 
 } // namespace kavrin::app

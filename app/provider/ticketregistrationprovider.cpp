@@ -2,10 +2,10 @@
 
 #include "app/core/net/apiurls.h"
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/database/databaseservice.h"
+#include "app/provider/sessionprovider.h"
 
 #include <QHash>
 #include <QPointer>
@@ -98,9 +98,11 @@ QString describe(const std::exception &error)
 
 } // namespace
 
-TicketRegistrationProvider::TicketRegistrationProvider(DatabaseService &database, QObject *parent)
+TicketRegistrationProvider::TicketRegistrationProvider(
+    DatabaseService &database, SessionProvider &session, QObject *parent)
     : ChangeNotifier(parent)
     , m_database(database)
+    , m_session(session)
 { }
 
 TicketRegistrationProvider::~TicketRegistrationProvider() = default;
@@ -347,7 +349,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
     const Running running(self, &TicketRegistrationProvider::m_registrationFetches);
     DatabaseService *database = &m_database;
     // The fetch belongs to the event it was started for, whatever happens while it runs.
-    const QString eventId = currentEventId();
+    const QString eventId = m_session.eventId();
     Q_EMIT registrationFetchStarted(eventId);
     releaseInBackground(m_registrationListModel);
 
@@ -357,7 +359,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
         const bool inMemory = m_registrationList && m_listIsCacheOf == eventId;
         bool hasLocal = false;
         if (!inMemory) {
-            hasLocal = co_await database->hasLocalRegistrations();
+            hasLocal = co_await database->hasLocalRegistrations(eventId);
             if (!self)
                 co_return;
         }
@@ -365,7 +367,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
             log(QStringLiteral("Kept %1 registrations of the local database in memory")
                     .arg(m_registrationList->size()));
         } else if (hasLocal) {
-            Registrations local = co_await database->getTicketRegistrations();
+            Registrations local = co_await database->getTicketRegistrations(eventId);
             if (!self)
                 co_return;
             log(QStringLiteral("Loaded %1 registrations from local database").arg(local.size()));
@@ -387,7 +389,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
         const Registrations list = model.response;
         const Registrations rows = std::move(merged.cached);
         // Another event is on screen now: this answer only goes to its own event's cache.
-        const bool current = currentEventId() == eventId;
+        const bool current = self->m_session.eventId() == eventId;
         if (current) {
             releaseInBackground(self->m_registrationListModel);
             releaseInBackground(self->m_registrationList);
@@ -418,7 +420,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
                 throw;
             }
             log(QStringLiteral("Saved %1 registrations to local database").arg(rows.size()));
-            if (self && current && currentEventId() == eventId)
+            if (self && current && self->m_session.eventId() == eventId)
                 self->m_listIsCacheOf = eventId;
         }
         log(QStringLiteral("Ticket registration data fetched successfully"));
@@ -451,7 +453,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr cont
 {
     const QPointer<TicketRegistrationProvider> self(this);
     const Running running(self, &TicketRegistrationProvider::m_participantFetches);
-    const QString eventId = currentEventId();
+    const QString eventId = m_session.eventId();
     Q_EMIT participantFetchStarted(eventId);
     setDataLoading(true);
     try {
@@ -462,7 +464,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr cont
         ParticipantRegistrationListModel model = participantRegistrationListModelFromJson(body);
         for (TicketRegistrationList &participant : model.data)
             participant.isParticipant = true;
-        if (currentEventId() != eventId) {
+        if (self->m_session.eventId() != eventId) {
             // Participants join only the list of their own event.
             log(QStringLiteral("The participants of an event signed out meanwhile are dropped"));
         } else {

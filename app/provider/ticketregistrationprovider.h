@@ -14,6 +14,7 @@
 namespace kavrin::app {
 
 class DatabaseService;
+class SessionProvider;
 
 // The registrations of the current event for every screen: the local cache first, so the desk
 // works at once and offline, then the backend's list with the participants added, which is
@@ -26,7 +27,9 @@ class KAVRIN_APP_EXPORT TicketRegistrationProvider final : public ChangeNotifier
 public:
     using Registrations = QList<TicketRegistrationList>;
 
-    explicit TicketRegistrationProvider(DatabaseService &database, QObject *parent = nullptr);
+    // Fetches and saves for the session's event.
+    TicketRegistrationProvider(
+        DatabaseService &database, SessionProvider &session, QObject *parent = nullptr);
     ~TicketRegistrationProvider() override;
 
     bool isDataLoading() const { return m_isDataLoading; }
@@ -76,6 +79,7 @@ private:
         QPointer<TicketRegistrationProvider> self, QString eventId);
 
     DatabaseService &m_database;
+    SessionProvider &m_session;
     bool m_isDataLoading = false;
     qint64 m_pageSize = ApiUrls::registrationPageSize;
     int m_registrationFetches = 0;

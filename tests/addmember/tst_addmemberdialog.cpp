@@ -1,8 +1,8 @@
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
@@ -51,6 +51,8 @@ class AddMemberDialogTest : public QObject
     void openApp()
     {
         m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        // Signed in to the demo backend's event, as after a sign-in.
+        m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
         m_app->resize(1000, 760);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));

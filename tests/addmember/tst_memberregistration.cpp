@@ -1,9 +1,9 @@
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/core/utils/appformhelpers.h"
 #include "app/core/utils/countrylist.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
 
@@ -33,6 +33,7 @@ class MemberRegistrationTest : public QObject
     QTemporaryDir m_dir;
     int m_run = 0;
     std::unique_ptr<tools::DemoBackend> m_backend;
+    SessionProvider m_session;
     std::unique_ptr<DatabaseService> m_database;
     std::unique_ptr<TicketRegistrationProvider> m_registrations;
     std::unique_ptr<AddTicketRegistrationProvider> m_members;
@@ -41,7 +42,7 @@ class MemberRegistrationTest : public QObject
     bool submit(const QString &name = QStringLiteral("Walk In"))
     {
         return awaitTask(m_members->submitTicketRegistration(m_context, *m_registrations,
-            QStringLiteral("walk.in@example.org"), currentEventId(), name,
+            QStringLiteral("walk.in@example.org"), m_session.eventId(), name,
             QStringLiteral("98765432")));
     }
 
@@ -50,13 +51,14 @@ private Q_SLOTS:
     {
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
+        m_session.setEventId(m_backend->event().id);
         // No probe address: the desk probes the backend's own origin.
         qunsetenv("KAVRIN_PROBE_URL");
         const QString path = m_dir.filePath(QStringLiteral("run%1/kavrin.db").arg(++m_run));
         m_database = std::make_unique<DatabaseService>([path] { return path; });
         awaitTask(m_database->initialize());
-        m_registrations = std::make_unique<TicketRegistrationProvider>(*m_database);
-        m_members = std::make_unique<AddTicketRegistrationProvider>();
+        m_registrations = std::make_unique<TicketRegistrationProvider>(*m_database, m_session);
+        m_members = std::make_unique<AddTicketRegistrationProvider>(m_session);
         m_context = std::make_shared<testsupport::RecordingContext>();
     }
 
@@ -161,7 +163,7 @@ private Q_SLOTS:
 
     void post_bodyInItsOrder_thenTheMemberIsFound()
     {
-        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         QVERIFY(m_members->selectedTicketId());
         QVERIFY(submit());
         QCOMPARE(m_backend->lastPostedBody(),
@@ -182,7 +184,7 @@ private Q_SLOTS:
 
     void post_afterAPick_sendsThatCountry()
     {
-        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         m_members->setCountry(CountryList::flagOf(QStringLiteral("GB")), QStringLiteral("44"));
         QVERIFY(submit());
         QVERIFY(m_backend->lastPostedBody().contains("\"country\":44,"));
@@ -190,32 +192,32 @@ private Q_SLOTS:
 
     void ticketLoads_keepAChoiceOfTheirOwnListOnly()
     {
-        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         const QList<TicketList> tickets = *m_members->tickets();
         QVERIFY(tickets.size() >= 2);
         m_members->setSelectedTicket(*tickets.at(1).title);
-        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         QCOMPARE(m_members->selectedTicketId(), tickets.at(1).id);
 
         // Another event's list: the old choice is not in it.
         m_backend->setTickets(
             QJsonArray { QJsonObject { { QStringLiteral("_id"), QStringLiteral("other-1") },
                 { QStringLiteral("title"), QStringLiteral("Other Pass") } } });
-        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         QCOMPARE(m_members->selectedTicketId(), QStringLiteral("other-1"));
     }
 
     // The answer for the event signed out comes after the new event's own.
     void ticketLoads_anAnswerForAnEventSignedOutMeanwhile_isDropped()
     {
-        const QString first = currentEventId();
+        const QString first = m_session.eventId();
         Fault slow = Fault::delayed(QStringLiteral("/api/v1/ticket"), 400);
         slow.query = QStringLiteral("event=") + first;
         m_backend->setFault(slow);
         auto late = m_members->getTicketsList(m_context, first);
         m_members->endSession();
-        setCurrentEventId(QStringLiteral("evt-other"));
-        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        m_session.setEventId(QStringLiteral("evt-other"));
+        awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         QVERIFY(m_members->tickets() && m_members->tickets()->isEmpty());
         awaitTask(std::move(late));
         QVERIFY(m_members->tickets() && m_members->tickets()->isEmpty());
@@ -244,7 +246,7 @@ private Q_SLOTS:
     void post_rejected_answersFalse()
     {
         QFETCH(int, status);
-        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         m_backend->setFault(
             Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), status));
         QVERIFY(!submit());
@@ -254,7 +256,7 @@ private Q_SLOTS:
 
     void post_acceptedButTheRefreshFails_stillCountsAsRegistered()
     {
-        awaitTask(m_members->getTicketsList(m_context, currentEventId()));
+        awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         m_backend->setFault(
             Fault::withStatus(QStringLiteral("/api/v1/ticket-registration/participant-type"), 500));
         QVERIFY(submit());

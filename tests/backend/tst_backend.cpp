@@ -2,7 +2,6 @@
 #include "app/core/net/appsettings.h"
 #include "app/core/net/getserviceutils.h"
 #include "app/core/net/networkutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
 #include "tools/demobackend/demobackend.h"
@@ -47,6 +46,9 @@ class BackendTest : public QObject
 {
     Q_OBJECT
 
+    // The event the requests are for.
+    QString m_event;
+
     std::unique_ptr<tools::DemoBackend> m_backend;
     QTemporaryDir m_settings;
 
@@ -83,7 +85,7 @@ private Q_SLOTS:
         pointAt(m_backend->baseUrl());
         qputenv("KAVRIN_API_TOKEN", "demo-token");
         GetServiceUtils::setTimeouts({});
-        setCurrentEventId(m_backend->event().id);
+        m_event = m_backend->event().id;
     }
 
     void cleanup() { m_backend.reset(); }
@@ -91,13 +93,13 @@ private Q_SLOTS:
     void endpoints_keepTheirQueryAndEncodeValues()
     {
         qputenv("KAVRIN_BACKEND_URL", "http://desk.example:8080/");
-        setCurrentEventId(QStringLiteral("evt 1&2"));
+        m_event = QStringLiteral("evt 1&2");
         QCOMPARE(ApiUrls::appLogin(QStringLiteral("A&B#1 x")),
             QStringLiteral("http://desk.example:8080/api/v1/access-code?accessCode=A%26B%231%20x"));
-        QCOMPARE(ApiUrls::registerList(),
+        QCOMPARE(ApiUrls::registerList(m_event),
             QStringLiteral("http://desk.example:8080/api/v1/ticket-registration/all?event="
                            "evt%201%262&ticket=&searchkey=&type=Ticket&skip=0&limit=10000"));
-        QCOMPARE(ApiUrls::participantList(),
+        QCOMPARE(ApiUrls::participantList(m_event),
             QStringLiteral("http://desk.example:8080/api/v1/ticket-registration/"
                            "participant-type?event=evt%201%262&limit=1000"));
         QCOMPARE(ApiUrls::getTicketList(QStringLiteral("e#9")),
@@ -121,7 +123,7 @@ private Q_SLOTS:
     {
         pointAt(QStringLiteral("http://kavrin-test.invalid"));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Cannot reach server: kavrin-test.invalid"));
         QCOMPARE(context->messages, QStringList { outcome.failure });
     }
@@ -141,7 +143,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), status));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Failed to get Data"));
         QCOMPARE(context->messages, QStringList { message });
         QCOMPARE(context->splashReplacements, 0);
@@ -152,17 +154,16 @@ private Q_SLOTS:
         awaitTask(SharedUtils::setString(QStringLiteral("evt-demo-2026")));
         m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), 401));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Failed to get Data"));
         QCOMPARE(awaitTask(SharedUtils::getString()), QString());
         QCOMPARE(context->splashReplacements, 1);
         QCOMPARE(context->messages, QStringList { QStringLiteral("401 - Login Failed") });
-        QCOMPARE(currentEventId(), m_backend->event().id);
 
         // A screen that is gone neither navigates nor shows, but the desk is signed out.
         awaitTask(SharedUtils::setString(QStringLiteral("evt-demo-2026")));
         context->mounted = false;
-        get(ApiUrls::registerList(), context);
+        get(ApiUrls::registerList(m_event), context);
         QCOMPARE(context->splashReplacements, 1);
         QCOMPARE(awaitTask(SharedUtils::getString()), QString());
     }
@@ -172,7 +173,7 @@ private Q_SLOTS:
         GetServiceUtils::setTimeouts({ 200ms });
         m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 1500));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Request timeout"));
         QVERIFY(context->messages.isEmpty());
         // The request is aborted, not left open on the hung backend until it answers.
@@ -184,7 +185,7 @@ private Q_SLOTS:
     {
         pointAt(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(), context);
+        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QVERIFY(outcome.failure.contains(QLatin1String("refused"), Qt::CaseInsensitive));
         QVERIFY(context->messages.isEmpty());
     }
@@ -219,7 +220,7 @@ private Q_SLOTS:
         fault.body = body;
         m_backend->setFault(fault);
         const GetOutcome outcome
-            = get(ApiUrls::registerList(), std::make_shared<RecordingContext>());
+            = get(ApiUrls::registerList(m_event), std::make_shared<RecordingContext>());
         if (text.isNull())
             QVERIFY(!outcome.failure.isEmpty());
         else

@@ -1,5 +1,4 @@
 #include "app/core/printing/zplgenerator.h"
-#include "app/core/session/currentevent.h"
 #include "app/core/utils/appbinding.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/kavrinservice.h"
@@ -213,10 +212,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         DatabaseService cache([path = dir.filePath(QStringLiteral("kavrin.db"))] { return path; });
         testsupport::awaitTask(cache.initialize());
-        setCurrentEventId(QStringLiteral("evt-date"));
-        testsupport::awaitTask(cache.saveTicketRegistrations({ fetched }));
+        const QString event = QStringLiteral("evt-date");
+        testsupport::awaitTask(cache.saveTicketRegistrations({ fetched }, event));
         const QList<TicketRegistrationList> restored
-            = testsupport::awaitTask(cache.getTicketRegistrations());
+            = testsupport::awaitTask(cache.getTicketRegistrations(event));
         QCOMPARE(restored.size(), 1);
         for (const TicketRegistrationList &registration : { fetched, restored.first() }) {
             const BadgeDisplayScreen *screen = show(registration);

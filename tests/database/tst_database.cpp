@@ -1,4 +1,3 @@
-#include "app/core/session/currentevent.h"
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 
@@ -101,6 +100,7 @@ class DatabaseTest : public QObject
     QTemporaryDir m_dir;
     QString m_path;
     std::unique_ptr<DatabaseService> m_service;
+    QString m_event;
 
     DatabaseService &openService()
     {
@@ -115,7 +115,7 @@ private Q_SLOTS:
         m_path = m_dir.filePath(
             QStringLiteral("%1/kavrin.db").arg(QString::fromLatin1(QTest::currentTestFunction())));
         m_path += QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : "");
-        setCurrentEventId(QStringLiteral("evt-A"));
+        m_event = QStringLiteral("evt-A");
     }
 
     void cleanup() { m_service.reset(); }
@@ -124,7 +124,7 @@ private Q_SLOTS:
     {
         DatabaseService service([path = m_path] { return path; });
         try {
-            awaitTask(service.getTicketRegistrations());
+            awaitTask(service.getTicketRegistrations(m_event));
             QFAIL("must fail");
         } catch (const std::logic_error &error) {
             QCOMPARE(QString::fromUtf8(error.what()),
@@ -136,7 +136,7 @@ private Q_SLOTS:
     {
         DatabaseService &service = openService();
         QVERIFY(!QFile::exists(m_path));
-        QVERIFY(!awaitTask(service.hasLocalRegistrations()));
+        QVERIFY(!awaitTask(service.hasLocalRegistrations(m_event)));
         QVERIFY(QFile::exists(m_path));
         RawFile raw(m_path);
         QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
@@ -162,9 +162,9 @@ private Q_SLOTS:
         garbage.close();
 
         DatabaseService &service = openService();
-        QVERIFY(!awaitTask(service.hasLocalRegistrations()));
-        awaitTask(service.saveTicketRegistrations({ record(QStringLiteral("r1")) }));
-        QCOMPARE(awaitTask(service.getTicketRegistrations()).size(), 1);
+        QVERIFY(!awaitTask(service.hasLocalRegistrations(m_event)));
+        awaitTask(service.saveTicketRegistrations({ record(QStringLiteral("r1")) }, m_event));
+        QCOMPARE(awaitTask(service.getTicketRegistrations(m_event)).size(), 1);
         const QStringList aside = QFileInfo(m_path).dir().entryList(
             { QFileInfo(m_path).fileName() + QStringLiteral(".damaged-*") }, QDir::Files);
         QCOMPARE(aside.size(), 1);
@@ -187,8 +187,9 @@ private Q_SLOTS:
             = Ticket { QStringLiteral("type-9"), QStringLiteral("Speaker"), std::nullopt };
 
         const qint64 before = QDateTime::currentSecsSinceEpoch();
-        awaitTask(service.saveTicketRegistrations({ full, bare, titleOnly }));
-        const QList<TicketRegistrationList> loaded = awaitTask(service.getTicketRegistrations());
+        awaitTask(service.saveTicketRegistrations({ full, bare, titleOnly }, m_event));
+        const QList<TicketRegistrationList> loaded
+            = awaitTask(service.getTicketRegistrations(m_event));
         QCOMPARE(loaded.size(), 3);
 
         const TicketRegistrationList &a = loaded[0];
@@ -221,30 +222,30 @@ private Q_SLOTS:
     void eventsLiveSideBySide()
     {
         DatabaseService &service = openService();
-        awaitTask(service.saveTicketRegistrations(records(3, QStringLiteral("a"))));
-        setCurrentEventId(QStringLiteral("evt-B"));
-        awaitTask(service.saveTicketRegistrations(records(2, QStringLiteral("a"))));
-        QCOMPARE(awaitTask(service.getTicketRegistrations()).size(), 2);
-        setCurrentEventId(QStringLiteral("evt-A"));
-        QCOMPARE(awaitTask(service.getTicketRegistrations()).size(), 3);
+        awaitTask(service.saveTicketRegistrations(records(3, QStringLiteral("a")), m_event));
+        m_event = QStringLiteral("evt-B");
+        awaitTask(service.saveTicketRegistrations(records(2, QStringLiteral("a")), m_event));
+        QCOMPARE(awaitTask(service.getTicketRegistrations(m_event)).size(), 2);
+        m_event = QStringLiteral("evt-A");
+        QCOMPARE(awaitTask(service.getTicketRegistrations(m_event)).size(), 3);
 
-        awaitTask(service.saveTicketRegistrations({}));
-        QVERIFY(!awaitTask(service.hasLocalRegistrations()));
-        setCurrentEventId(QStringLiteral("evt-B"));
-        QVERIFY(awaitTask(service.hasLocalRegistrations()));
+        awaitTask(service.saveTicketRegistrations({}, m_event));
+        QVERIFY(!awaitTask(service.hasLocalRegistrations(m_event)));
+        m_event = QStringLiteral("evt-B");
+        QVERIFY(awaitTask(service.hasLocalRegistrations(m_event)));
     }
 
     void failedBatch_keepsThePreviousRows()
     {
         DatabaseService &service = openService();
-        awaitTask(service.saveTicketRegistrations(records(5)));
+        awaitTask(service.saveTicketRegistrations(records(5), m_event));
         QList<TicketRegistrationList> broken = records(8, QStringLiteral("n"));
         broken.append(record(QStringLiteral("n3")));
         try {
-            awaitTask(service.saveTicketRegistrations(broken));
+            awaitTask(service.saveTicketRegistrations(broken, m_event));
             QFAIL("two records with one id must fail the save");
         } catch (const std::runtime_error &) { }
-        const auto kept = awaitTask(service.getTicketRegistrations());
+        const auto kept = awaitTask(service.getTicketRegistrations(m_event));
         QCOMPARE(kept.size(), 5);
         QCOMPARE(kept.first().id, QStringLiteral("r0"));
     }
@@ -252,8 +253,8 @@ private Q_SLOTS:
     void tenThousandRows_inOneSave()
     {
         DatabaseService &service = openService();
-        awaitTask(service.saveTicketRegistrations(records(10000)));
-        const auto loaded = awaitTask(service.getTicketRegistrations());
+        awaitTask(service.saveTicketRegistrations(records(10000), m_event));
+        const auto loaded = awaitTask(service.getTicketRegistrations(m_event));
         QCOMPARE(loaded.size(), 10000);
         QCOMPARE(loaded.last().id, QStringLiteral("r9999"));
     }
@@ -309,7 +310,7 @@ private Q_SLOTS:
         }
 
         DatabaseService &service = openService();
-        const auto loaded = awaitTask(service.getTicketRegistrations());
+        const auto loaded = awaitTask(service.getTicketRegistrations(m_event));
         QCOMPARE(loaded.size(), 3);
         QCOMPARE(loaded[1].fullName, QStringLiteral("Old 1"));
         QCOMPARE(loaded[1].formattedTicketNumber, QStringLiteral("T-1"));
@@ -326,8 +327,8 @@ private Q_SLOTS:
             raw.value(QStringLiteral("SELECT company_name FROM ticket_registrations")).isNull());
 
         // And the upgraded file takes new saves.
-        awaitTask(service.saveTicketRegistrations(records(2)));
-        QCOMPARE(awaitTask(service.getTicketRegistrations()).size(), 2);
+        awaitTask(service.saveTicketRegistrations(records(2), m_event));
+        QCOMPARE(awaitTask(service.getTicketRegistrations(m_event)).size(), 2);
     }
 
     void initializeTwice_keepsTheFirstDatabase()

@@ -1,10 +1,10 @@
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/core/session/sharedutils.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/common/busybutton.h"
@@ -52,7 +52,16 @@ class LoginTest : public QObject
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
         m_app->navigator().replace(new LoginScreen(m_app->registry()));
+        useEvent(QStringLiteral("before"));
     }
+
+    // The desk's session is on `eventId`, as after a sign-in.
+    void useEvent(const QString &eventId)
+    {
+        m_app->registry().get<SessionProvider>().setEventId(eventId);
+    }
+
+    QString sessionEvent() const { return m_app->registry().get<SessionProvider>().eventId(); }
 
     QString topName() const { return m_app->navigator().top()->objectName(); }
 
@@ -79,7 +88,6 @@ private Q_SLOTS:
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
         awaitTask(SharedUtils::clear());
-        setCurrentEventId(QStringLiteral("before"));
     }
 
     void cleanup()
@@ -167,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(button->isBusy() && !button->isEnabled());
         QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
         QVERIFY(loadedWhenHomeOpened);
-        QCOMPARE(currentEventId(), m_backend->event().id);
+        QCOMPARE(sessionEvent(), m_backend->event().id);
         QCOMPARE(awaitTask(SharedUtils::getString()), m_backend->event().id);
         QCOMPARE(registrations.registrationList()->size(), m_backend->registrations().size());
         QCOMPARE(tickets.selectedTicketId(), QStringLiteral("ticket-0"));
@@ -201,7 +209,7 @@ private Q_SLOTS:
         openLogin();
         typeAndLogin(QStringLiteral("CODE"));
         QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
-        QCOMPARE(currentEventId(), eventId);
+        QCOMPARE(sessionEvent(), eventId);
         QCOMPARE(awaitTask(SharedUtils::getString()), eventId);
     }
 
@@ -301,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(!m_app->registry().get<TicketRegistrationProvider>().registrationList());
         QVERIFY(!m_app->registry().get<TicketRegistrationProvider>().participants());
         QVERIFY(!m_app->registry().get<AddTicketRegistrationProvider>().selectedTicketId());
-        QCOMPARE(currentEventId(), QString());
+        QCOMPARE(sessionEvent(), QString());
 
         // The next start of the program opens the login screen.
         MyApp next(MyApp::Options { { 10ms, 10ms } });
@@ -352,7 +360,7 @@ private Q_SLOTS:
         // An empty list is loaded, but the cards still refuse.
         m_backend->setRegistrations({});
         m_backend->setParticipants({});
-        setCurrentEventId(m_backend->event().id);
+        useEvent(m_backend->event().id);
         sync->setEnabled(true);
         registrations.setDataLoading(false);
         sync->click();
@@ -368,7 +376,7 @@ private Q_SLOTS:
     void home_syncPressedWhileALoadRuns_startsNoSecond()
     {
         openLogin();
-        setCurrentEventId(m_backend->event().id);
+        useEvent(m_backend->event().id);
         m_app->navigator().replace(new HomeScreen(m_app->registry()));
         auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
         auto *sync = find<HomeActionButton>("syncButton");
@@ -397,8 +405,8 @@ private Q_SLOTS:
     {
         m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(7));
         m_backend->setParticipants({});
-        setCurrentEventId(m_backend->event().id);
         openLogin();
+        useEvent(m_backend->event().id);
         auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
         m_app->navigator().replace(new HomeScreen(m_app->registry()));
         find<HomeActionButton>("syncButton")->click();

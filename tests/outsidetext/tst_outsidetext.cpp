@@ -1,6 +1,7 @@
 #include "app/model/ticketregistrationlist.h"
 #include "app/myapp.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
@@ -129,6 +130,8 @@ private Q_SLOTS:
         setDefaultPrinterName(std::nullopt);
         setPrinterSetupSaved(false);
         m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        // Signed in to the demo backend's event, as after a sign-in.
+        m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
         m_app->resize(1280, 800);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));

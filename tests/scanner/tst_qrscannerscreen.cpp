@@ -1,10 +1,10 @@
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/core/utils/appbinding.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/widgets/qrcodeimage.h"
@@ -63,6 +63,8 @@ class QRScannerScreenTest : public QObject
     void openScanner(std::optional<QString> cameraFailure = std::nullopt)
     {
         m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        // Signed in to the demo backend's event, as after a sign-in.
+        m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
         m_app->resize(1000, 700);
         m_app->show();
         m_app->activateWindow();

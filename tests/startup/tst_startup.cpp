@@ -1,4 +1,3 @@
-#include "app/core/session/currentevent.h"
 #include "app/core/session/sharedutils.h"
 #include "app/main.h"
 #include "app/myapp.h"
@@ -66,7 +65,6 @@ private Q_SLOTS:
     {
         QDir(m_settingsDir.path()).removeRecursively();
         QDir().mkpath(m_settingsDir.path());
-        setCurrentEventId(QStringLiteral("unset"));
     }
 
     void registry_createsEachObjectOnceOnFirstLookup()
@@ -123,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(navigated.wait(2000));
         QCOMPARE(app.navigator().top()->objectName(), page);
         QCOMPARE(app.navigator().depth(), 1);
-        QCOMPARE(currentEventId(), eventId);
+        QCOMPARE(app.registry().get<SessionProvider>().eventId(), eventId);
         // The loads start only after the home screen's first frame.
         QCOMPARE(registrations.count(), 0);
 
@@ -143,6 +141,7 @@ private Q_SLOTS:
         QDir(m_settingsDir.path()).mkpath(QStringLiteral("Kavrin/kavrin.conf"));
 
         MyApp app(MyApp::Options { { Initial, AfterFailure } });
+        app.registry().get<SessionProvider>().setEventId(QStringLiteral("unset"));
         auto &loads = app.registry().get<TicketRegistrationProvider>();
         QSignalSpy registrations(&loads, &TicketRegistrationProvider::registrationFetchStarted);
         QSignalSpy navigated(&app.navigator(), &Navigator::topChanged);
@@ -156,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(app.navigator().top()->objectName(), QStringLiteral("homeScreen"));
         QTest::qWait(50);
         QCOMPARE(registrations.count(), 0);
-        QCOMPARE(currentEventId(), QStringLiteral("unset"));
+        QCOMPARE(app.registry().get<SessionProvider>().eventId(), QStringLiteral("unset"));
     }
 
     void splashTakenAwayWhileWaiting_setsNothing()
@@ -166,8 +165,9 @@ private Q_SLOTS:
             MyApp app(MyApp::Options { { Initial, AfterFailure } });
             QCoreApplication::processEvents();
         }
+        // The splash's wait ends after its page is gone: it reads and routes nothing.
         QTest::qWait(int(Initial.count()) * 3);
-        QCOMPARE(currentEventId(), QStringLiteral("unset"));
+        QCOMPARE(testsupport::awaitTask(SharedUtils::getString()), QStringLiteral("evt-42"));
     }
 
     void snackBar_floatsAboveTheEdgeAndQueuesTheNextMessage()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/database/databaseservice.h"
 #include "tools/demobackend/demobackend.h"
 
@@ -33,8 +32,8 @@ inline void setUpDesk(const QTemporaryDir &settings)
     awaitTask(kavrin::app::DatabaseService::instance().initialize());
 }
 
-// A demo backend on loopback that the app talks to, with its event as the current one and the
-// request time-outs as shipped. Null when it could not listen.
+// A demo backend on loopback that the app talks to, with the request time-outs as shipped. Null
+// when it could not listen.
 inline std::unique_ptr<kavrin::tools::DemoBackend> startDemoBackend()
 {
     auto backend = std::make_unique<kavrin::tools::DemoBackend>();
@@ -44,7 +43,6 @@ inline std::unique_ptr<kavrin::tools::DemoBackend> startDemoBackend()
     // The built-in token goes only to the built-in address; this backend listens elsewhere.
     qputenv("KAVRIN_API_TOKEN", "demo-token");
     kavrin::app::GetServiceUtils::setTimeouts({});
-    kavrin::app::setCurrentEventId(backend->event().id);
     return backend;
 }
 

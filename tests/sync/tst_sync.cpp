@@ -1,7 +1,7 @@
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
 
@@ -50,6 +50,7 @@ class SyncTest : public QObject
 
     QTemporaryDir m_dir;
     std::unique_ptr<tools::DemoBackend> m_backend;
+    SessionProvider m_session;
     std::unique_ptr<DatabaseService> m_database;
     std::unique_ptr<TicketRegistrationProvider> m_provider;
     std::shared_ptr<RecordingContext> m_context;
@@ -67,7 +68,7 @@ class SyncTest : public QObject
     int storedParticipants()
     {
         const auto rows
-            = awaitTask(m_database->database().getTicketRegistrations(currentEventId()));
+            = awaitTask(m_database->database().getTicketRegistrations(m_session.eventId()));
         return int(std::count_if(rows.cbegin(), rows.cend(),
             [](const TicketRegistration &r) { return r.isParticipant; }));
     }
@@ -79,11 +80,11 @@ private Q_SLOTS:
         QVERIFY(m_backend->listen() != 0);
         qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
         GetServiceUtils::setTimeouts({});
-        setCurrentEventId(m_backend->event().id);
+        m_session.setEventId(m_backend->event().id);
         const QString path = m_dir.filePath(QStringLiteral("run%1/kavrin.db").arg(++m_run));
         m_database = std::make_unique<DatabaseService>([path] { return path; });
         awaitTask(m_database->initialize());
-        m_provider = std::make_unique<TicketRegistrationProvider>(*m_database);
+        m_provider = std::make_unique<TicketRegistrationProvider>(*m_database, m_session);
         m_context = std::make_shared<RecordingContext>();
     }
 
@@ -96,7 +97,7 @@ private Q_SLOTS:
 
     void offlineWithLocalRows_keepsThemAndEndsNotLoading()
     {
-        awaitTask(m_database->saveTicketRegistrations(cached(120)));
+        awaitTask(m_database->saveTicketRegistrations(cached(120), m_session.eventId()));
         goOffline();
         LogCapture log;
         awaitTask(m_provider->fetchTicketRegistrationData(m_context));
@@ -134,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(list.size(), 520);
         QVERIFY(!list[499].isParticipant);
         QVERIFY(list[500].isParticipant && list[519].isParticipant);
-        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 520);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), 520);
         QCOMPARE(storedParticipants(), 20);
         QCOMPARE(m_provider->registrationListModel()->response.size(), 520);
     }
@@ -152,18 +153,18 @@ private Q_SLOTS:
         QCOMPARE(list.size(), 11);
         QVERIFY(list[3].isParticipant);
         // The save went through, so the cache follows the backend again.
-        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 11);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), 11);
         QCOMPARE(storedParticipants(), 2);
     }
 
     void aFetchBelongsToTheEventItStartedFor()
     {
-        const QString first = currentEventId();
+        const QString first = m_session.eventId();
         m_backend->setFault(Fault::delayed(QStringLiteral("/api/v1/ticket-registration"), 300));
         auto registrations = m_provider->fetchTicketRegistrationData(m_context);
         auto participants = m_provider->fetchParticipantList(m_context);
         // Signed out and into another event while both loads run.
-        setCurrentEventId(QStringLiteral("another-event"));
+        m_session.setEventId(QStringLiteral("another-event"));
         awaitTask(std::move(registrations));
         awaitTask(std::move(participants));
         QVERIFY(!m_provider->registrationList());
@@ -188,7 +189,7 @@ private Q_SLOTS:
         awaitTask(m_provider->fetchTicketRegistrationData(m_context));
         QCOMPARE(m_provider->registrationList()->size(), 7);
         const auto rows
-            = awaitTask(m_database->database().getTicketRegistrations(currentEventId()));
+            = awaitTask(m_database->database().getTicketRegistrations(m_session.eventId()));
         QCOMPARE(rows.size(), 4);
         QVERIFY(log.contains(QStringLiteral(
             "Left 3 registrations out of the local database: their id is missing or repeated")));
@@ -260,19 +261,19 @@ private Q_SLOTS:
             m_provider->registrationListModel()->totalCount.has_value(), !fault.omitTotalCount);
         if (!logged.isEmpty())
             QVERIFY2(log.contains(logged), qPrintable(log.lines().join(QLatin1Char('\n'))));
-        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), listed);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), listed);
     }
 
     void aPageThatFails_leavesTheCacheAsItWas()
     {
-        awaitTask(m_database->saveTicketRegistrations(cached(6)));
+        awaitTask(m_database->saveTicketRegistrations(cached(6), m_session.eventId()));
         m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(10));
         m_backend->setFault(Fault::onPage(
             QStringLiteral("/api/v1/ticket-registration/all"), QStringLiteral("skip=8"), 500));
         m_provider->setPageSize(4);
         awaitTask(m_provider->fetchTicketRegistrationData(m_context));
         QCOMPARE(m_provider->registrationList()->size(), 6);
-        const auto rows = awaitTask(m_database->getTicketRegistrations());
+        const auto rows = awaitTask(m_database->getTicketRegistrations(m_session.eventId()));
         QCOMPARE(rows.size(), 6);
         QCOMPARE(*rows.first().id, QStringLiteral("cached-0"));
         QVERIFY(!m_provider->isDataLoading());
@@ -327,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(
             !log.lines().join(QLatin1Char('\n')).contains(QLatin1String("from local database")));
         QCOMPARE(m_provider->registrationList()->size(), 31);
-        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 31);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), 31);
     }
 
     void secondSync_sharesTheTextsOfUnchangedRecords()
@@ -358,11 +359,11 @@ private Q_SLOTS:
 
     void emptyAnswer_keepsTheLocalRows()
     {
-        awaitTask(m_database->saveTicketRegistrations(cached(5)));
+        awaitTask(m_database->saveTicketRegistrations(cached(5), m_session.eventId()));
         m_backend->setRegistrations({});
         awaitTask(m_provider->fetchTicketRegistrationData(m_context));
         QCOMPARE(m_provider->registrationList()->size(), 0);
-        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 5);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), 5);
     }
 
     void failedParticipantRequest_keepsThePreviousParticipants()
@@ -419,7 +420,7 @@ private Q_SLOTS:
         const auto &list = *m_provider->registrationList();
         QCOMPARE(list.size(), 520);
         QVERIFY(list[500].isParticipant && list[519].isParticipant);
-        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 520);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), 520);
         QCOMPARE(storedParticipants(), 20);
         QCOMPARE(std::count_if(log.lines().cbegin(), log.lines().cend(),
                      [](const QString &line) { return line.startsWith(QLatin1String("Saved ")); }),
@@ -429,14 +430,14 @@ private Q_SLOTS:
 
     void unparsableAnswer_keepsTheLocalList()
     {
-        awaitTask(m_database->saveTicketRegistrations(cached(3)));
+        awaitTask(m_database->saveTicketRegistrations(cached(3), m_session.eventId()));
         Fault fault;
         fault.path = QStringLiteral("/api/v1/ticket-registration/all");
         fault.malformed = true;
         m_backend->setFault(fault);
         awaitTask(m_provider->fetchTicketRegistrationData(m_context));
         QCOMPARE(m_provider->registrationList()->size(), 3);
-        QCOMPARE(awaitTask(m_database->getTicketRegistrations()).size(), 3);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), 3);
     }
 
     void refreshAfterAdd_bringsTheNewMemberIntoListAndCache()

@@ -1,7 +1,7 @@
 #include "app/core/net/getserviceutils.h"
-#include "app/core/session/currentevent.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
@@ -48,6 +48,8 @@ class TicketSearchScreenTest : public QObject
     void openSearch(bool loaded = true, std::chrono::milliseconds wait = 1ms)
     {
         m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        // Signed in to the demo backend's event, as after a sign-in.
+        m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
         m_app->resize(1024, 640);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));

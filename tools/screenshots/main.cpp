@@ -1,6 +1,5 @@
 #include "host/mainwindow.h"
 
-#include "app/core/session/currentevent.h"
 #include "app/core/utils/appbinding.h"
 #include "app/database/databaseservice.h"
 #include "app/main.h"
@@ -8,6 +7,7 @@
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
@@ -159,12 +159,12 @@ int main(int argc, char *argv[])
     tools::DemoBackend backend;
     backend.listen();
     qputenv("KAVRIN_BACKEND_URL", backend.baseUrl().toUtf8());
-    app::setCurrentEventId(backend.event().id);
     // The cache goes to the test-mode data folder, away from a real desk's.
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(app::DatabaseService::defaultPath());
     app::DatabaseService::instance().initialize();
     app::MyApp desk(app::MyApp::Options { { std::chrono::hours(1), std::chrono::hours(1) } });
+    desk.registry().get<app::SessionProvider>().setEventId(backend.event().id);
     desk.resize(window.size());
     desk.show();
     app::LoginScreen *login = nullptr;

@@ -1,7 +1,6 @@
 #include "app/core/net/apiurls.h"
 
 #include "app/core/net/appsettings.h"
-#include "app/core/session/currentevent.h"
 
 #include <QUrl>
 
@@ -23,20 +22,10 @@ QString ApiUrls::appLogin(const QString &accessCode)
     return baseUrl() + QStringLiteral("/access-code?accessCode=") + encoded(accessCode);
 }
 
-QString ApiUrls::registerList()
-{
-    return registerList(currentEventId());
-}
-
 QString ApiUrls::registerList(const QString &eventId, qint64 skip, qint64 limit)
 {
     return baseUrl() + QStringLiteral("/ticket-registration/all?event=") + encoded(eventId)
         + QStringLiteral("&ticket=&searchkey=&type=Ticket&skip=%1&limit=%2").arg(skip).arg(limit);
-}
-
-QString ApiUrls::participantList()
-{
-    return participantList(currentEventId());
 }
 
 QString ApiUrls::participantList(const QString &eventId)

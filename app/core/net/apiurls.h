@@ -13,12 +13,9 @@ class KAVRIN_APP_EXPORT ApiUrls
 public:
     static QString baseUrl();
     static QString appLogin(const QString &accessCode);
-    // Both read currentEventId at the time of the call.
-    static QString registerList();
-    static QString participantList();
     // How many registrations one page of registerList holds at most.
     static constexpr qint64 registrationPageSize = 10000;
-    // The same for a given event rather than the current one; `skip` asks for a later page.
+    // The event's registrations; `skip` asks for a later page.
     static QString registerList(
         const QString &eventId, qint64 skip = 0, qint64 limit = registrationPageSize);
     static QString participantList(const QString &eventId);

@@ -1,8 +1,8 @@
 #include "app/screens/add_ticket/addmemberdialog.h"
 
-#include "app/core/session/currentevent.h"
 #include "app/core/utils/appformhelpers.h"
 #include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/add_ticket/countrypickersheet.h"
@@ -84,7 +84,9 @@ void AddMemberDialog::showEvent(QShowEvent *event)
         return;
     m_started = true;
     // The ticket types are loaded anew at every opening, once the dialog is drawn.
-    QTimer::singleShot(0, this, [this] { m_members.getTicketsList(m_context, currentEventId()); });
+    QTimer::singleShot(0, this, [this] {
+        m_members.getTicketsList(m_context, m_registry.get<SessionProvider>().eventId());
+    });
 }
 
 void AddMemberDialog::refresh()
@@ -105,7 +107,8 @@ void AddMemberDialog::submit()
         return;
     auto post = m_members.submitTicketRegistration(m_context,
         m_registry.get<TicketRegistrationProvider>(), m_email->field()->text().trimmed(),
-        currentEventId(), m_name->field()->text().trimmed(), m_phone->field()->text().trimmed());
+        m_registry.get<SessionProvider>().eventId(), m_name->field()->text().trimmed(),
+        m_phone->field()->text().trimmed());
     QCoro::connect(std::move(post), this, [this](bool registered) {
         if (registered)
             accept();

@@ -1,8 +1,8 @@
 #include "app/screens/home_screen/homescreen.h"
 
-#include "app/core/session/sharedutils.h"
 #include "app/core/utils/detachedtask.h"
 #include "app/provider/authprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
@@ -156,7 +156,7 @@ void HomeScreen::handleLogout()
         nav->replace(login);
         // Not waited for; a store that cannot be written would leave the next start signed in,
         // so the desk is told on the login screen.
-        startDetached(SharedUtils::setString(QString()), QStringLiteral("Signing out"),
+        startDetached(registry.get<SessionProvider>().signOut(), QStringLiteral("Signing out"),
             AppUtils::contextOf(login),
             tr("Could not sign out for good: the settings could not be saved"));
     });

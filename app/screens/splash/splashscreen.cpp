@@ -1,8 +1,7 @@
 #include "app/screens/splash/splashscreen.h"
 
-#include "app/core/session/currentevent.h"
-#include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/common/activityspinner.h"
@@ -82,8 +81,7 @@ QCoro::Task<> SplashScreen::route()
         // A splash that was taken away while it waited routes nowhere and sets nothing.
         if (!self)
             co_return;
-        const QString eventId = co_await SharedUtils::getString();
-        setCurrentEventId(eventId);
+        const QString eventId = co_await registry->get<SessionProvider>().restore();
         if (!self)
             co_return;
         Navigator *navigator = Navigator::of(self);
