@@ -29,11 +29,9 @@ AppDatabase::~AppDatabase()
     m_thread.waitForDone();
 }
 
-QCoro::Task<> AppDatabase::post(std::function<void(QSqlDatabase &)> job)
+QSqlDatabase &AppDatabase::connectionOf(DatabaseWorker &worker)
 {
-    std::function<void()> onConnection
-        = [worker = m_worker, job = std::move(job)] { job(worker->connection()); };
-    co_await onPool(&m_thread, std::move(onConnection));
+    return worker.connection();
 }
 
 QCoro::Task<> AppDatabase::insertTicketRegistrations(
@@ -41,7 +39,7 @@ QCoro::Task<> AppDatabase::insertTicketRegistrations(
 {
     std::function<void(QSqlDatabase &)> job
         = [eventId, list = std::move(list)](QSqlDatabase &db) { replaceRows(db, eventId, list); };
-    co_await post(std::move(job));
+    co_await run(std::move(job));
 }
 
 QCoro::Task<QList<TicketRegistration>> AppDatabase::getTicketRegistrations(QString eventId)

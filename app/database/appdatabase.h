@@ -50,7 +50,7 @@ public:
     static TicketRegistrationList toModel(const TicketRegistration &row);
 
 private:
-    QCoro::Task<> post(std::function<void(QSqlDatabase &)> job);
+    static QSqlDatabase &connectionOf(DatabaseWorker &worker);
 
     QThreadPool m_thread;
     std::shared_ptr<DatabaseWorker> m_worker;
@@ -58,11 +58,12 @@ private:
 
 template<class T> QCoro::Task<T> AppDatabase::run(std::function<T(QSqlDatabase &)> job)
 {
-    auto result = std::make_shared<std::optional<T>>();
-    std::function<void(QSqlDatabase &)> wrapped
-        = [job = std::move(job), result](QSqlDatabase &db) { *result = job(db); };
-    co_await post(std::move(wrapped));
-    co_return std::move(**result);
+    std::function<T()> onConnection
+        = [worker = m_worker, job = std::move(job)] { return job(connectionOf(*worker)); };
+    if constexpr (std::is_void_v<T>)
+        co_await onPool(&m_thread, std::move(onConnection));
+    else
+        co_return co_await onPool(&m_thread, std::move(onConnection));
 }
 
 } // namespace kavrin::app

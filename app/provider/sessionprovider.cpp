@@ -42,10 +42,4 @@ QCoro::Task<> SessionProvider::signOut()
     co_await SharedUtils::setString(QString());
 }
 
-QCoro::Task<> SessionProvider::expire()
-{
-    setEventId(QString());
-    co_await SharedUtils::clear();
-}
-
 } // namespace kavrin::app

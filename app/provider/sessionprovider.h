@@ -30,9 +30,6 @@ public:
     // Ends the session at once; the returned task clears the stored event. Throws
     // PreferenceStoreError when the store cannot be written.
     QCoro::Task<> signOut();
-    // The backend no longer accepts the desk: the session ends and every setting goes.
-    QCoro::Task<> expire();
-
     // Makes `eventId` current without storing it, for a desk whose store is set up elsewhere.
     void setEventId(const QString &eventId);
 

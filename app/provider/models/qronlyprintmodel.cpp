@@ -28,11 +28,11 @@ QString QROnlyPrintModel::generateQRData() const
 
 QCoro::Task<bool> QROnlyPrintModel::printQROnly()
 {
-    const std::optional<PrinterSetup> setup = savedPrinterSetup();
     const bool saved = printerSetupSaved();
-    const std::optional<QString> printer = saved
-        ? (setup ? std::optional(setup->printerName) : std::nullopt)
-        : m_printers.selectedPrinter();
+    const std::optional<PrinterSetup> setup = savedPrinterSetup();
+    const std::optional<QString> printer = !saved ? m_printers.selectedPrinter()
+        : setup                                   ? std::optional(setup->printerName)
+                                                  : std::nullopt;
     if (!printer) {
         Q_EMIT message(QStringLiteral("Please select a printer first or setup a default printer"));
         co_return false;
@@ -46,8 +46,8 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
     try {
         qCDebug(lcApp).noquote() << QStringLiteral("Printing QR code only for: ")
                 + orNull(m_registration.fullName) + QStringLiteral(" using printer: ") + *printer;
-        // Without a saved setup the host is connected to the printer found here; with one, the
-        // label names the saved queue, whichever the host holds.
+        // Without a saved setup the host is connected to the printer found here; either way the
+        // label names its queue.
         bool connected = saved;
         if (!saved)
             connected = co_await ZebraPrinterService::connectToPrinter(*printer);
@@ -57,11 +57,7 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
             Q_EMIT self->message(QStringLiteral("Failed to connect to printer: ") + *printer);
         } else {
             const QString zpl = ZPLGenerator::generateQROnlyZPL(self->generateQRData());
-            if (saved)
-                printed
-                    = co_await BadgePrinting::printLabel(zpl, *printer) == PrintOutcome::Printed;
-            else
-                printed = co_await ZebraPrinterService::printZPL(zpl);
+            printed = co_await BadgePrinting::printLabel(zpl, *printer) == PrintOutcome::Printed;
             if (!self)
                 co_return false;
             Q_EMIT self->message(printed ? QStringLiteral("QR code printed successfully!")
