@@ -96,5 +96,3 @@ TicketRegistrationList AppDatabase::toModel(const TicketRegistration &row)
 }
 
 } // namespace kavrin::app
-
-#include "appdatabase.moc"

@@ -71,25 +71,34 @@ void AddTicketRegistrationProvider::endSession()
 QCoro::Task<> AddTicketRegistrationProvider::getTicketsList(UiContextPtr context, QString eventId)
 {
     const QPointer<AddTicketRegistrationProvider> self(this);
+    const QPointer<SessionProvider> session(&m_session);
     setDataLoading(true);
+    std::optional<BackendFailure> refused;
+    bool failed = false;
     try {
         const QString url = ApiUrls::getTicketList(eventId);
-        const QString body = co_await GetServiceUtils::fetchData(url, context);
-        if (!self)
+        const BackendResult<QString> body = co_await GetServiceUtils::fetchData(url);
+        if (!body) {
+            refused = body.failure();
+            failed = true;
+        } else if (!self) {
             co_return;
-        // A sign-out and a sign-in may have come meanwhile: another event's ticket types would
-        // post a walk-in with a ticket of the wrong event.
-        if (self->m_session.eventId() != eventId) {
+        } else if (self->m_session.eventId() != eventId) {
+            // A sign-out and a sign-in came meanwhile: another event's ticket types would post a
+            // walk-in with a ticket of the wrong event.
             qCDebug(lcApp).noquote()
                 << QStringLiteral("The ticket types of an event signed out meanwhile are dropped");
         } else {
-            self->applyTicketList(getTicketListResponseModelFromJson(body));
+            self->applyTicketList(getTicketListResponseModelFromJson(*body));
         }
     } catch (const std::exception &) {
-        // The request wrapper has shown what went wrong; a chosen ticket stays chosen.
-        if (self && self->m_session.eventId() == eventId)
-            self->m_tickets.reset();
+        failed = true;
     }
+    if (refused && session)
+        co_await session->reportFailure(*refused, context);
+    // A chosen ticket stays chosen.
+    if (failed && self && self->m_session.eventId() == eventId)
+        self->m_tickets.reset();
     if (self)
         self->setDataLoading(false);
 }
@@ -142,6 +151,21 @@ QByteArray AddTicketRegistrationProvider::registrationBody(const QString &emailI
         + "}";
 }
 
+void AddTicketRegistrationProvider::showAnswerMessage(
+    const QJsonObject &answer, const UiContextPtr &context)
+{
+    const QString message = answer.value(QStringLiteral("message")).toVariant().toString();
+    if (answer.value(QStringLiteral("success")).toBool()) {
+        // The backend's note that it texted the attendee is no news at the desk.
+        if (!message.contains(QLatin1String("OTP sent")) && !message.isEmpty())
+            showWhileMounted(context, message);
+    } else {
+        qCDebug(lcApp).noquote() << message;
+        if (!message.isEmpty())
+            showWhileMounted(context, message);
+    }
+}
+
 QCoro::Task<bool> AddTicketRegistrationProvider::submitTicketRegistration(UiContextPtr context,
     TicketRegistrationProvider &registrations, QString emailId, QString eventId, QString firstName,
     QString mobileNumber)
@@ -159,8 +183,12 @@ QCoro::Task<bool> AddTicketRegistrationProvider::submitTicketRegistration(UiCont
         qCDebug(lcApp).noquote() << QStringLiteral("endpoint: ") + endpoint;
         const QByteArray body = registrationBody(emailId, eventId, firstName, mobileNumber);
         qCDebug(lcApp).noquote() << QStringLiteral("payload: ") + QString::fromUtf8(body);
-        const std::optional<QJsonObject> answer
-            = co_await GetServiceUtils::postJson(endpoint, body, context);
+        const BackendResult<QJsonObject> answer
+            = co_await GetServiceUtils::postJson(endpoint, body);
+        if (answer)
+            showAnswerMessage(*answer, context);
+        else
+            showFailure(answer.failure(), context);
         qCDebug(lcApp).noquote() << QStringLiteral("response: ")
                 + (answer ? QString::fromUtf8(QJsonDocument(*answer).toJson(QJsonDocument::Compact))
                           : QStringLiteral("null"));

@@ -4,6 +4,8 @@
 #include "app/model/responsemodels.h"
 #include "app/provider/changenotifier.h"
 
+#include <QJsonObject>
+
 #include <qcoro/qcorotask.h>
 
 #include <optional>
@@ -53,6 +55,9 @@ public:
     // refreshed, so the member is found at once. A member the backend accepted counts as
     // registered even when that refresh fails: the next sync brings it, and the desk must not
     // register the person again.
+    // Shows the message that the backend's answer to a registration carries, if the desk needs
+    // to see it.
+    static void showAnswerMessage(const QJsonObject &answer, const UiContextPtr &context);
     QCoro::Task<bool> submitTicketRegistration(UiContextPtr context,
         TicketRegistrationProvider &registrations, QString emailId, QString eventId,
         QString firstName, QString mobileNumber);

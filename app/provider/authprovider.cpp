@@ -62,17 +62,23 @@ QCoro::Task<> AuthProvider::handleLogin(UiContextPtr context)
 QCoro::Task<bool> AuthProvider::appLogin(QString accessCode, UiContextPtr context)
 {
     const QPointer<AuthProvider> self(this);
+    const QPointer<SessionProvider> session(&m_registry.get<SessionProvider>());
     setLoading(true);
+    std::optional<BackendFailure> refused;
     try {
         const QString url = ApiUrls::appLogin(accessCode);
-        const QString body = co_await GetServiceUtils::fetchData(url, context);
+        const BackendResult<QString> body = co_await GetServiceUtils::fetchData(url);
+        if (!body) {
+            refused = body.failure();
+            throw FetchError(refused->message.toStdString());
+        }
         if (!self)
             co_return false;
-        if (body.isEmpty()) {
+        if (body->isEmpty()) {
             self->setLoading(false);
             co_return false;
         }
-        self->m_loginResponse = getAccessCodeResponseModelFromJson(body);
+        self->m_loginResponse = getAccessCodeResponseModelFromJson(*body);
         if (self->m_loginResponse->response.isEmpty()) {
             if (context && context->isMounted())
                 context->showSnackBar(QStringLiteral("Login failed: invalid access code"));
@@ -89,6 +95,8 @@ QCoro::Task<bool> AuthProvider::appLogin(QString accessCode, UiContextPtr contex
         qCDebug(lcApp).noquote() << QStringLiteral("App Login error: ")
                 + QString::fromUtf8(error.what());
     }
+    if (refused && session)
+        co_await session->reportFailure(*refused, context);
     if (self)
         self->setLoading(false);
     co_return false;

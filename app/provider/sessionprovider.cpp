@@ -1,8 +1,7 @@
 #include "app/provider/sessionprovider.h"
 
 #include "app/core/session/sharedutils.h"
-
-#include <QPointer>
+#include "app/core/utils/applog.h"
 
 namespace kavrin::app {
 
@@ -20,26 +19,51 @@ void SessionProvider::setEventId(const QString &eventId)
 
 QCoro::Task<QString> SessionProvider::restore()
 {
-    const QPointer<SessionProvider> self(this);
-    const QString eventId = co_await SharedUtils::getString();
-    if (self)
-        self->setEventId(eventId);
+    const QString eventId = SharedUtils::getString();
+    setEventId(eventId);
     co_return eventId;
 }
 
 QCoro::Task<> SessionProvider::signIn(QString eventId)
 {
-    const QPointer<SessionProvider> self(this);
-    co_await SharedUtils::setString(eventId);
-    if (self)
-        self->setEventId(eventId);
+    SharedUtils::setString(eventId);
+    setEventId(eventId);
+    co_return;
 }
 
 QCoro::Task<> SessionProvider::signOut()
 {
     // The session ends now: nothing started after this may use the old event.
     setEventId(QString());
-    co_await SharedUtils::setString(QString());
+    SharedUtils::setString(QString());
+    co_return;
+}
+
+QCoro::Task<> SessionProvider::reportFailure(BackendFailure failure, UiContextPtr context)
+{
+    if (!failure.isRejection()) {
+        showFailure(failure, context);
+        co_return;
+    }
+    // The backend no longer accepts this desk: it is signed out.
+    setEventId(QString());
+    try {
+        SharedUtils::clear();
+    } catch (const PreferenceStoreError &error) {
+        qCDebug(lcApp).noquote() << QString::fromUtf8(error.what());
+        co_return;
+    }
+    if (context && context->isMounted()) {
+        context->replaceWith(UiContext::Page::Splash);
+        for (const QString &notice : std::as_const(failure.notice))
+            context->showSnackBar(notice);
+    }
+}
+
+void showFailure(const BackendFailure &failure, const UiContextPtr &context)
+{
+    for (const QString &notice : failure.notice)
+        showWhileMounted(context, notice);
 }
 
 } // namespace kavrin::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/net/backendresult.h"
+#include "app/core/utils/uicontext.h"
 #include "app/provider/changenotifier.h"
 
 #include <QString>
@@ -33,8 +35,16 @@ public:
     // Makes `eventId` current without storing it, for a desk whose store is set up elsewhere.
     void setEventId(const QString &eventId);
 
+    // Tells the desk once what went wrong with a read from the backend. When the backend no
+    // longer accepts the desk's credentials, the desk is signed out (every setting of the app
+    // is wiped) and goes back to the splash screen, which then asks for an access code.
+    QCoro::Task<> reportFailure(BackendFailure failure, UiContextPtr context);
+
 private:
     QString m_eventId;
 };
+
+// What a failed request has to tell the desk, while the screen that made it is shown.
+KAVRIN_APP_EXPORT void showFailure(const BackendFailure &failure, const UiContextPtr &context);
 
 } // namespace kavrin::app

@@ -239,9 +239,8 @@ void shareTexts(Registrations &records, const Held *held)
 
 // Every page of the event's registrations, each id once, with the participants that
 // `participants` gives once the pages are in merged in; read and merged off the UI thread.
-QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
-    std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
-    UiContextPtr context)
+QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSize,
+    std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen)
 {
     const qint64 PageSize = std::max<qint64>(pageSize, 1);
     // Indexed while the first page is on its way.
@@ -271,10 +270,12 @@ QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
     };
 
     // The first page tells how many there are.
-    GetServiceUtils::Body body = co_await GetServiceUtils::fetchBody(url(0), context);
+    BackendResult<GetServiceUtils::Body> body = co_await GetServiceUtils::fetchBody(url(0));
     held = co_await std::move(indexing);
-    QByteArray previous = body.bytes;
-    std::function<RegistrationListModel()> readFirst = records(std::move(body));
+    if (!body)
+        co_return body.failure();
+    QByteArray previous = body->bytes;
+    std::function<RegistrationListModel()> readFirst = records(std::move(*body));
     RegistrationListModel first = co_await inBackground(std::move(readFirst));
     qint64 pagesWanted = 1;
     const std::optional<qint64> total = first.totalCount;
@@ -289,14 +290,16 @@ QCoro::Task<Fetched> fetchAllPages(QString eventId, qint64 pageSize,
     std::vector<QCoro::Task<RegistrationListModel>> reading;
     std::optional<qint64> repeatedAt;
     for (qint64 page = 1; page < pagesWanted; ++page) {
-        body = co_await GetServiceUtils::fetchBody(url(page), context);
-        if (body.bytes == previous) {
+        body = co_await GetServiceUtils::fetchBody(url(page));
+        if (!body)
+            co_return body.failure();
+        if (body->bytes == previous) {
             // The backend does not page: asking on would only bring the same again.
             repeatedAt = page * PageSize;
             break;
         }
-        previous = body.bytes;
-        std::function<RegistrationListModel()> read = records(std::move(body));
+        previous = body->bytes;
+        std::function<RegistrationListModel()> read = records(std::move(*body));
         reading.push_back(inBackground(std::move(read)));
     }
     previous.clear();
@@ -353,7 +356,9 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
     Q_EMIT registrationFetchStarted(eventId);
     releaseInBackground(m_registrationListModel);
 
+    const QPointer<SessionProvider> session(&m_session);
     std::optional<QString> failure;
+    std::optional<BackendFailure> refused;
     try {
         // The list in memory is the cache's content already: reading it again would only cost.
         const bool inMemory = m_registrationList && m_listIsCacheOf == eventId;
@@ -381,10 +386,15 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
 
         std::function<QCoro::Task<Registrations>()> participants
             = [self, eventId] { return participantsToMerge(self, eventId); };
-        Fetched merged = co_await fetchAllPages(eventId, m_pageSize, std::move(participants),
-            self->m_registrationList.value_or(Registrations()), context);
+        BackendResult<Fetched> answer = co_await fetchAllPages(eventId, m_pageSize,
+            std::move(participants), self->m_registrationList.value_or(Registrations()));
+        if (!answer) {
+            refused = answer.failure();
+            throw FetchError(refused->message.toStdString());
+        }
         if (!self)
             co_return;
+        Fetched &merged = *answer;
         RegistrationListModel &model = merged.model;
         const Registrations list = model.response;
         const Registrations rows = std::move(merged.cached);
@@ -445,6 +455,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
         log(QStringLiteral("Ticket Registration Data Error: ") + *failure);
         log(QStringLiteral("Stack trace: ") + QString::fromLatin1(typeid(error).name()));
     }
+    if (refused && session)
+        co_await session->reportFailure(*refused, context);
     if (self)
         self->notifyListeners();
 }
@@ -456,12 +468,18 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr cont
     const QString eventId = m_session.eventId();
     Q_EMIT participantFetchStarted(eventId);
     setDataLoading(true);
+    const QPointer<SessionProvider> session(&m_session);
+    std::optional<BackendFailure> refused;
     try {
         const QString url = ApiUrls::participantList(eventId);
-        const QString body = co_await GetServiceUtils::fetchData(url, context);
+        const BackendResult<QString> body = co_await GetServiceUtils::fetchData(url);
+        if (!body) {
+            refused = body.failure();
+            throw FetchError(refused->message.toStdString());
+        }
         if (!self)
             co_return;
-        ParticipantRegistrationListModel model = participantRegistrationListModelFromJson(body);
+        ParticipantRegistrationListModel model = participantRegistrationListModelFromJson(*body);
         for (TicketRegistrationList &participant : model.data)
             participant.isParticipant = true;
         if (self->m_session.eventId() != eventId) {
@@ -478,6 +496,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr cont
         log(QStringLiteral("Participant List Error: ") + describe(error));
         log(QStringLiteral("Stack trace: ") + QString::fromLatin1(typeid(error).name()));
     }
+    if (refused && session)
+        co_await session->reportFailure(*refused, context);
     if (!self)
         co_return;
     self->setDataLoading(false);

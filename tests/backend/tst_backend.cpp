@@ -4,6 +4,8 @@
 #include "app/core/net/networkutils.h"
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
+#include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
@@ -38,6 +40,7 @@ struct GetOutcome
 {
     QString body;
     QString failure;
+    std::optional<BackendFailure::Kind> kind;
 };
 
 } // namespace
@@ -59,15 +62,33 @@ class BackendTest : public QObject
             (probe.isEmpty() ? m_backend->baseUrl() + QStringLiteral("/probe") : probe).toUtf8());
     }
 
+    // A GET as the providers make it: a failure is reported to the desk through the session.
     GetOutcome get(const QString &url, const std::shared_ptr<RecordingContext> &context)
     {
         GetOutcome outcome;
-        try {
-            outcome.body = awaitTask(GetServiceUtils::fetchData(url, context));
-        } catch (const std::exception &error) {
-            outcome.failure = QString::fromUtf8(error.what());
+        const BackendResult<QString> body = awaitTask(GetServiceUtils::fetchData(url));
+        if (body) {
+            outcome.body = *body;
+        } else {
+            outcome.failure = body.failure().message;
+            outcome.kind = body.failure().kind;
+            SessionProvider session;
+            awaitTask(session.reportFailure(body.failure(), context));
         }
         return outcome;
+    }
+
+    // A POST as the walk-in registration makes it: the answer's message or the failure is shown.
+    std::optional<QJsonObject> post(const QString &url, const QJsonObject &body,
+        const std::shared_ptr<RecordingContext> &context)
+    {
+        const BackendResult<QJsonObject> answer = awaitTask(GetServiceUtils::postData(url, body));
+        if (!answer) {
+            showFailure(answer.failure(), context);
+            return std::nullopt;
+        }
+        AddTicketRegistrationProvider::showAnswerMessage(*answer, context);
+        return *answer;
     }
 
 private Q_SLOTS:
@@ -125,6 +146,7 @@ private Q_SLOTS:
         const auto context = std::make_shared<RecordingContext>();
         const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Cannot reach server: kavrin-test.invalid"));
+        QCOMPARE(outcome.kind, BackendFailure::Kind::Unreachable);
         QCOMPARE(context->messages, QStringList { outcome.failure });
     }
 
@@ -145,27 +167,28 @@ private Q_SLOTS:
         const auto context = std::make_shared<RecordingContext>();
         const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Failed to get Data"));
+        QCOMPARE(outcome.kind, BackendFailure::Kind::Status);
         QCOMPARE(context->messages, QStringList { message });
         QCOMPARE(context->splashReplacements, 0);
     }
 
     void get_401_signsOutThroughTheSplash()
     {
-        awaitTask(SharedUtils::setString(QStringLiteral("evt-demo-2026")));
+        SharedUtils::setString(QStringLiteral("evt-demo-2026"));
         m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), 401));
         const auto context = std::make_shared<RecordingContext>();
         const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Failed to get Data"));
-        QCOMPARE(awaitTask(SharedUtils::getString()), QString());
+        QCOMPARE(SharedUtils::getString(), QString());
         QCOMPARE(context->splashReplacements, 1);
         QCOMPARE(context->messages, QStringList { QStringLiteral("401 - Login Failed") });
 
         // A screen that is gone neither navigates nor shows, but the desk is signed out.
-        awaitTask(SharedUtils::setString(QStringLiteral("evt-demo-2026")));
+        SharedUtils::setString(QStringLiteral("evt-demo-2026"));
         context->mounted = false;
         get(ApiUrls::registerList(m_event), context);
         QCOMPARE(context->splashReplacements, 1);
-        QCOMPARE(awaitTask(SharedUtils::getString()), QString());
+        QCOMPARE(SharedUtils::getString(), QString());
     }
 
     void get_slowAnswer_timesOutSilently()
@@ -175,6 +198,7 @@ private Q_SLOTS:
         const auto context = std::make_shared<RecordingContext>();
         const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Request timeout"));
+        QCOMPARE(outcome.kind, BackendFailure::Kind::TimedOut);
         QVERIFY(context->messages.isEmpty());
         // The request is aborted, not left open on the hung backend until it answers.
         QTest::qWait(100);
@@ -187,6 +211,7 @@ private Q_SLOTS:
         const auto context = std::make_shared<RecordingContext>();
         const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
         QVERIFY(outcome.failure.contains(QLatin1String("refused"), Qt::CaseInsensitive));
+        QCOMPARE(outcome.kind, BackendFailure::Kind::Network);
         QVERIFY(context->messages.isEmpty());
     }
 
@@ -222,7 +247,7 @@ private Q_SLOTS:
         const GetOutcome outcome
             = get(ApiUrls::registerList(m_event), std::make_shared<RecordingContext>());
         if (text.isNull())
-            QVERIFY(!outcome.failure.isEmpty());
+            QCOMPARE(outcome.kind, BackendFailure::Kind::BadBody);
         else
             QCOMPARE(outcome.body, text);
     }
@@ -246,8 +271,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), status));
         const auto context = std::make_shared<RecordingContext>();
-        const auto answer = awaitTask(GetServiceUtils::postData(
-            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context));
+        const auto answer = post(
+            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context);
         QVERIFY(!answer);
         QCOMPARE(context->messages, QStringList { message });
     }
@@ -255,13 +280,12 @@ private Q_SLOTS:
     void post_success_withOtpSentShowsNothing()
     {
         const auto context = std::make_shared<RecordingContext>();
-        const auto answer = awaitTask(
-            GetServiceUtils::postData(ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")),
-                QJsonObject { { QStringLiteral("firstName"), QStringLiteral("Walk In") },
-                    { QStringLiteral("authenticationId"),
-                        QJsonObject { { QStringLiteral("number"), QStringLiteral("9876543210") },
-                            { QStringLiteral("country"), 91 } } } },
-                context));
+        const auto answer = post(ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")),
+            QJsonObject { { QStringLiteral("firstName"), QStringLiteral("Walk In") },
+                { QStringLiteral("authenticationId"),
+                    QJsonObject { { QStringLiteral("number"), QStringLiteral("9876543210") },
+                        { QStringLiteral("country"), 91 } } } },
+            context);
         QVERIFY(answer);
         QCOMPARE(answer->value(QStringLiteral("success")).toBool(), true);
         QVERIFY(context->messages.isEmpty());
@@ -275,8 +299,8 @@ private Q_SLOTS:
         fault.body = R"({"success":false,"message":"Email already registered"})";
         m_backend->setFault(fault);
         const auto context = std::make_shared<RecordingContext>();
-        const auto answer = awaitTask(GetServiceUtils::postData(
-            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context));
+        const auto answer = post(
+            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context);
         QVERIFY(answer);
         QCOMPARE(context->messages, QStringList { QStringLiteral("Email already registered") });
     }
@@ -288,8 +312,8 @@ private Q_SLOTS:
         m_backend->setFault(Fault::redirect(QStringLiteral("/api/v1/ticket-registration"), 307,
             (elsewhere.baseUrl() + QStringLiteral("/api/v1/ticket-registration/t")).toUtf8()));
         const auto context = std::make_shared<RecordingContext>();
-        QVERIFY(!awaitTask(GetServiceUtils::postData(
-            ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context)));
+        QVERIFY(
+            !post(ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
         QVERIFY(elsewhere.requests().isEmpty());
         QCOMPARE(context->messages,
             QStringList { QStringLiteral("The server sent the request to another address") });
@@ -300,12 +324,11 @@ private Q_SLOTS:
         m_backend->setFault(Fault::redirect(QStringLiteral("/api/v1/ticket-registration/old"), 308,
             (m_backend->baseUrl() + QStringLiteral("/api/v1/ticket-registration/t")).toUtf8()));
         const auto context = std::make_shared<RecordingContext>();
-        const auto answer = awaitTask(GetServiceUtils::postData(
-            ApiUrls::postTicketRegistration(QStringLiteral("old")),
+        const auto answer = post(ApiUrls::postTicketRegistration(QStringLiteral("old")),
             QJsonObject { { QStringLiteral("firstName"), QStringLiteral("Walk In") },
                 { QStringLiteral("authenticationId"),
                     QJsonObject { { QStringLiteral("number"), QStringLiteral("9876543210") } } } },
-            context));
+            context);
         QVERIFY(answer);
     }
 
@@ -355,8 +378,8 @@ private Q_SLOTS:
     {
         qputenv("KAVRIN_API_TOKEN", "not-the-token");
         const auto context = std::make_shared<RecordingContext>();
-        QVERIFY(!awaitTask(GetServiceUtils::postData(
-            ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context)));
+        QVERIFY(
+            !post(ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
         QCOMPARE(context->messages, QStringList { QStringLiteral("Unauthorized") });
     }
 
@@ -394,8 +417,8 @@ private Q_SLOTS:
             m_backend->setFault(fault);
         }
         const auto context = std::make_shared<RecordingContext>();
-        QVERIFY(!awaitTask(GetServiceUtils::postData(
-            ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context)));
+        QVERIFY(
+            !post(ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
         QCOMPARE(context->messages, messages);
     }
 

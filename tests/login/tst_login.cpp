@@ -87,7 +87,7 @@ private Q_SLOTS:
     {
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
-        awaitTask(SharedUtils::clear());
+        SharedUtils::clear();
     }
 
     void cleanup()
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
         QVERIFY(loadedWhenHomeOpened);
         QCOMPARE(sessionEvent(), m_backend->event().id);
-        QCOMPARE(awaitTask(SharedUtils::getString()), m_backend->event().id);
+        QCOMPARE(SharedUtils::getString(), m_backend->event().id);
         QCOMPARE(registrations.registrationList()->size(), m_backend->registrations().size());
         QCOMPARE(tickets.selectedTicketId(), QStringLiteral("ticket-0"));
         QCOMPARE(m_app->navigator().depth(), 1);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         typeAndLogin(QStringLiteral("CODE"));
         QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
         QCOMPARE(sessionEvent(), eventId);
-        QCOMPARE(awaitTask(SharedUtils::getString()), eventId);
+        QCOMPARE(SharedUtils::getString(), eventId);
     }
 
     void failures_leaveTheButtonEnabled_data()
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(topName(), page);
         if (page == QLatin1String("loginScreen"))
             QVERIFY(find<QPushButton>("loginButton")->isEnabled());
-        QCOMPARE(awaitTask(SharedUtils::getString()), QString());
+        QCOMPARE(SharedUtils::getString(), QString());
     }
 
     void secondPressWhileLoading_doesNothing()
@@ -304,7 +304,7 @@ private Q_SLOTS:
         auto *edit = find<QLineEdit>("accessCodeLineEdit");
         QCOMPARE(edit->text(), QStringLiteral("DEMO-2026"));
         QCOMPARE(edit->echoMode(), QLineEdit::Normal);
-        QTRY_COMPARE(awaitTask(SharedUtils::getString()), QString());
+        QTRY_COMPARE(SharedUtils::getString(), QString());
         // Nothing of the event outlives its sign-out.
         QVERIFY(!m_app->registry().get<TicketRegistrationProvider>().registrationList());
         QVERIFY(!m_app->registry().get<TicketRegistrationProvider>().participants());

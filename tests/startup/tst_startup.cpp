@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, eventId);
         if (stored.isValid())
-            testsupport::awaitTask(SharedUtils::setString(stored.toString()));
+            SharedUtils::setString(stored.toString());
 
         MyApp app(MyApp::Options { { Initial, AfterFailure } });
         auto &loads = app.registry().get<TicketRegistrationProvider>();
@@ -160,14 +160,14 @@ private Q_SLOTS:
 
     void splashTakenAwayWhileWaiting_setsNothing()
     {
-        testsupport::awaitTask(SharedUtils::setString(QStringLiteral("evt-42")));
+        SharedUtils::setString(QStringLiteral("evt-42"));
         {
             MyApp app(MyApp::Options { { Initial, AfterFailure } });
             QCoreApplication::processEvents();
         }
         // The splash's wait ends after its page is gone: it reads and routes nothing.
         QTest::qWait(int(Initial.count()) * 3);
-        QCOMPARE(testsupport::awaitTask(SharedUtils::getString()), QStringLiteral("evt-42"));
+        QCOMPARE(SharedUtils::getString(), QStringLiteral("evt-42"));
     }
 
     void snackBar_floatsAboveTheEdgeAndQueuesTheNextMessage()

@@ -2,7 +2,6 @@
 
 #include "app/core/net/appsettings.h"
 #include "app/core/net/networkutils.h"
-#include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 
@@ -57,17 +56,63 @@ QString decodeBody(const QByteArray &body, const QString &contentType)
     return text;
 }
 
+BackendFailure failure(
+    BackendFailure::Kind kind, int status, QString message, QStringList notice = {})
+{
+    return BackendFailure { kind, status, std::move(message), std::move(notice) };
+}
+
+// What the desk is told of a status that a POST does not take.
+QString postStatusText(int status)
+{
+    switch (status) {
+    case 400:
+        return QStringLiteral("Bad request");
+    case 401:
+        return QStringLiteral("Unauthorized");
+    case 403:
+        return QStringLiteral("Forbidden");
+    case 404:
+        return QStringLiteral("Not found");
+    case 500:
+        return QStringLiteral("Internal server error");
+    default:
+        return QStringLiteral("An error occurred");
+    }
+}
+
+// What the desk is told of a POST that got no answer.
+QString postNetworkText(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("Request cancelled");
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return QStringLiteral("No internet connection");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("Connection timed out");
+    case QNetworkReply::SslHandshakeFailedError:
+    default:
+        return QStringLiteral("An unexpected error occurred");
+    }
+}
+
 } // namespace
 
-QCoro::Task<GetServiceUtils::Body> GetServiceUtils::fetchBody(QString url, UiContextPtr context)
+QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(QString url)
 {
+    using Kind = BackendFailure::Kind;
     const QUrl address(url);
     const QString host = address.host();
     const bool reachable = co_await NetworkUtils::canReachHost(host);
     if (!reachable) {
         const QString message = QStringLiteral("Cannot reach server: ") + host;
-        showWhileMounted(context, message);
-        throw FetchError(message.toStdString());
+        co_return failure(Kind::Unreachable, 0, message, { message });
     }
 
     QNetworkRequest request(address);
@@ -95,14 +140,14 @@ QCoro::Task<GetServiceUtils::Body> GetServiceUtils::fetchBody(QString url, UiCon
         NetworkUtils::abandon(reply);
         qCDebug(lcApp).noquote() << QStringLiteral("Request timeout after %1 seconds")
                                         .arg(double(timeout.count()) / 1000.0);
-        throw FetchError("Request timeout");
+        co_return failure(Kind::TimedOut, 0, QStringLiteral("Request timeout"));
     }
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
 
     const int status = NetworkUtils::statusOf(reply);
     if (status == 0)
-        throw FetchError(maskSecrets(reply->errorString()).toStdString());
+        co_return failure(Kind::Network, 0, maskSecrets(reply->errorString()));
     if (status == 200) {
         received->append(reply->readAll());
         co_return Body { std::move(*received),
@@ -111,27 +156,30 @@ QCoro::Task<GetServiceUtils::Body> GetServiceUtils::fetchBody(QString url, UiCon
 
     qCDebug(lcApp).noquote() << maskSecrets(url) + QStringLiteral(" status code: ")
             + QString::number(status);
-    if (status == 401) {
-        // The backend no longer accepts this desk: it is signed out.
-        co_await SharedUtils::clear();
-        if (context && context->isMounted()) {
-            context->replaceWith(UiContext::Page::Splash);
-            context->showSnackBar(QString::number(status) + QStringLiteral(" - Login Failed"));
-        }
-    } else if (status == 500) {
-        showWhileMounted(context, QStringLiteral("status code: %1, - Bad Gateway").arg(status));
-    } else {
-        showWhileMounted(context, QStringLiteral("Something went wrong."));
-    }
-    throw FetchError("Failed to get Data");
+    QString notice;
+    if (status == 401)
+        notice = QString::number(status) + QStringLiteral(" - Login Failed");
+    else if (status == 500)
+        notice = QStringLiteral("status code: %1, - Bad Gateway").arg(status);
+    else
+        notice = QStringLiteral("Something went wrong.");
+    co_return failure(Kind::Status, status, QStringLiteral("Failed to get Data"), { notice });
 }
 
-QCoro::Task<QString> GetServiceUtils::fetchData(QString url, UiContextPtr context)
+QCoro::Task<BackendResult<QString>> GetServiceUtils::fetchData(QString url)
 {
-    Body body = co_await fetchBody(std::move(url), std::move(context));
+    BackendResult<Body> body = co_await fetchBody(std::move(url));
+    if (!body)
+        co_return body.failure();
     // A list of ten thousand registrations is megabytes: decoded off the UI thread.
-    std::function<QString()> decode
-        = [body = std::move(body)] { return decodeBody(body.bytes, body.contentType); };
+    std::function<BackendResult<QString>()> decode
+        = [body = std::move(*body)]() -> BackendResult<QString> {
+        try {
+            return decodeBody(body.bytes, body.contentType);
+        } catch (const FetchError &error) {
+            return failure(BackendFailure::Kind::BadBody, 200, QString::fromUtf8(error.what()));
+        }
+    };
     co_return co_await inBackground(std::move(decode));
 }
 
@@ -146,21 +194,18 @@ QByteArray GetServiceUtils::Body::toUtf8() const
     return utf8 ? bytes : decodeBody(bytes, contentType).toUtf8();
 }
 
-QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postData(
-    QString url, QJsonObject body, UiContextPtr context)
+QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postData(QString url, QJsonObject body)
 {
-    return postJson(
-        std::move(url), QJsonDocument(body).toJson(QJsonDocument::Compact), std::move(context));
+    return postJson(std::move(url), QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
-QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postJson(
-    QString url, QByteArray body, UiContextPtr context)
+QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, QByteArray body)
 {
+    using Kind = BackendFailure::Kind;
     const bool online = co_await NetworkUtils::hasInternet();
     if (!online) {
-        showWhileMounted(context, QStringLiteral("Failed"));
-        showWhileMounted(context, QStringLiteral("An unexpected error occurred"));
-        co_return std::nullopt;
+        co_return failure(Kind::Unreachable, 0, QStringLiteral("No answer from the probe address"),
+            { QStringLiteral("Failed"), QStringLiteral("An unexpected error occurred") });
     }
 
     // Each POST has a client of its own.
@@ -210,78 +255,38 @@ QCoro::Task<std::optional<QJsonObject>> GetServiceUtils::postJson(
     watchdog.stop();
 
     const int status = NetworkUtils::statusOf(reply);
-    QString failure;
-    if (redirectedAway) {
-        failure = QStringLiteral("The server sent the request to another address");
-    } else if (timedOut) {
-        failure = QStringLiteral("Connection timed out");
-    } else if (status >= 200 && status <= 299) {
+    if (!redirectedAway && !timedOut && status >= 200 && status <= 299) {
         const QByteArray answer = reply->readAll();
         qCDebug(lcApp).noquote() << QStringLiteral("response: ") + QString::fromUtf8(answer);
         if (status != 200 && status != 201) {
-            showWhileMounted(context, QStringLiteral("statusCode: %1").arg(status));
-            co_return std::nullopt;
+            const QString text = QStringLiteral("statusCode: %1").arg(status);
+            co_return failure(Kind::Status, status, text, { text });
         }
         const QJsonDocument document = QJsonDocument::fromJson(answer);
         if (!document.isObject()) {
-            showWhileMounted(context, QStringLiteral("An unexpected error occurred"));
-            co_return std::nullopt;
+            const QString text = QStringLiteral("An unexpected error occurred");
+            co_return failure(Kind::BadBody, status, text, { text });
         }
-        const QJsonObject object = document.object();
-        const QString message = object.value(QStringLiteral("message")).toVariant().toString();
-        if (object.value(QStringLiteral("success")).toBool()) {
-            if (!message.contains(QLatin1String("OTP sent")) && !message.isEmpty())
-                showWhileMounted(context, message);
-        } else {
-            qCDebug(lcApp).noquote() << message;
-            if (!message.isEmpty())
-                showWhileMounted(context, message);
-        }
-        co_return object;
+        co_return document.object();
+    }
+
+    Kind kind = Kind::Network;
+    QString text;
+    if (redirectedAway) {
+        kind = Kind::RedirectRefused;
+        text = QStringLiteral("The server sent the request to another address");
+    } else if (timedOut) {
+        kind = Kind::TimedOut;
+        text = QStringLiteral("Connection timed out");
     } else if (status != 0) {
-        switch (status) {
-        case 400:
-            failure = QStringLiteral("Bad request");
-            break;
-        case 401:
-            failure = QStringLiteral("Unauthorized");
-            break;
-        case 403:
-            failure = QStringLiteral("Forbidden");
-            break;
-        case 404:
-            failure = QStringLiteral("Not found");
-            break;
-        case 500:
-            failure = QStringLiteral("Internal server error");
-            break;
-        default:
-            failure = QStringLiteral("An error occurred");
-        }
+        kind = Kind::Status;
+        text = postStatusText(status);
     } else {
-        switch (reply->error()) {
-        case QNetworkReply::OperationCanceledError:
-            failure = QStringLiteral("Request cancelled");
-            break;
-        case QNetworkReply::ConnectionRefusedError:
-        case QNetworkReply::HostNotFoundError:
-        case QNetworkReply::RemoteHostClosedError:
-        case QNetworkReply::TemporaryNetworkFailureError:
-        case QNetworkReply::NetworkSessionFailedError:
-        case QNetworkReply::UnknownNetworkError:
-            failure = QStringLiteral("No internet connection");
-            break;
-        case QNetworkReply::TimeoutError:
-            failure = QStringLiteral("Connection timed out");
-            break;
-        case QNetworkReply::SslHandshakeFailedError:
-        default:
-            failure = QStringLiteral("An unexpected error occurred");
-        }
+        kind = reply->error() == QNetworkReply::TimeoutError ? Kind::TimedOut : Kind::Network;
+        text = postNetworkText(reply->error());
     }
     qCDebug(lcApp).noquote() << QStringLiteral("error: ") + maskSecrets(reply->errorString());
-    showWhileMounted(context, failure);
-    co_return std::nullopt;
+    co_return failure(kind, status, text, { text });
 }
 
 } // namespace kavrin::app

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/core/net/backendresult.h"
 #include "app/core/net/requesttimeouts.h"
-#include "app/core/utils/uicontext.h"
 
 #include <QJsonObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
-#include <chrono>
-#include <optional>
 #include <stdexcept>
 
 namespace kavrin::app {
 
-// Why a GET gave no body; what() is the text callers log ("Request timeout", ...).
+// An answer whose bytes are not valid in the character set it declares.
 class KAVRIN_APP_EXPORT FetchError : public std::runtime_error
 {
 public:
@@ -23,7 +21,8 @@ public:
 };
 
 // The requests to the backend: a GET for the four reading operations and a POST for the one
-// that writes. Both show their own messages on the caller's screen while it is on screen.
+// that writes. They answer with the body or with why there is none, and tell nobody: the caller
+// decides what the desk is shown and whether a rejected desk is signed out.
 class KAVRIN_APP_EXPORT GetServiceUtils
 {
 public:
@@ -31,11 +30,6 @@ public:
     // Tests shorten them; nobody else changes them.
     static void setTimeouts(Timeouts timeouts) { RequestTimeouts::setCurrent(timeouts); }
     static Timeouts timeouts() { return RequestTimeouts::current(); }
-
-    // The body of a 200 answer. Throws FetchError with "Cannot reach server: {host}",
-    // "Request timeout" or "Failed to get Data"; a failure of the connection itself comes
-    // through as a FetchError with the network's own description.
-    static QCoro::Task<QString> fetchData(QString url, UiContextPtr context);
 
     // A 200 answer's bytes as they came, with the content type it declared.
     struct Body
@@ -46,15 +40,19 @@ public:
         // when the bytes are not valid in that set. May run on any thread.
         QByteArray toUtf8() const;
     };
-    // fetchData without decoding: the same checks, messages and failures.
-    static QCoro::Task<Body> fetchBody(QString url, UiContextPtr context);
+    // The body of a 200 answer. A host that does not resolve is Unreachable ("Cannot reach
+    // server: {host}", told to the desk); a slow answer TimedOut ("Request timeout"); a broken
+    // connection Network (the network's own description); any other status Status ("Failed to
+    // get Data", with what the desk is told).
+    static QCoro::Task<BackendResult<Body>> fetchBody(QString url);
+    // fetchBody decoded to text, off the UI thread; bytes that are not valid in their character
+    // set are a BadBody.
+    static QCoro::Task<BackendResult<QString>> fetchData(QString url);
 
-    // The decoded answer of a 200 or 201, nothing otherwise. Never throws.
-    static QCoro::Task<std::optional<QJsonObject>> postData(
-        QString url, QJsonObject body, UiContextPtr context);
+    // The decoded answer of a 200 or 201; every failure carries what the desk is told.
+    static QCoro::Task<BackendResult<QJsonObject>> postData(QString url, QJsonObject body);
     // The same with a body already written as JSON, for a peer that reads its keys in order.
-    static QCoro::Task<std::optional<QJsonObject>> postJson(
-        QString url, QByteArray body, UiContextPtr context);
+    static QCoro::Task<BackendResult<QJsonObject>> postJson(QString url, QByteArray body);
 };
 
 } // namespace kavrin::app

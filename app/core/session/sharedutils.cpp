@@ -21,31 +21,27 @@ void check(const QSettings &settings, const char *what)
 
 } // namespace
 
-// QSettings reads a small file once and caches it, so these calls are short enough for the UI
-// thread; they are tasks so that callers already await them like any other store.
-QCoro::Task<QString> SharedUtils::getString()
+QString SharedUtils::getString()
 {
     QSettings settings;
     check(settings, "read preferences");
-    co_return settings.value(eventIdKey).toString();
+    return settings.value(eventIdKey).toString();
 }
 
-QCoro::Task<> SharedUtils::setString(QString value)
+void SharedUtils::setString(const QString &value)
 {
     QSettings settings;
     settings.setValue(eventIdKey, value);
     settings.sync();
     check(settings, "write preferences");
-    co_return;
 }
 
-QCoro::Task<> SharedUtils::clear()
+void SharedUtils::clear()
 {
     QSettings settings;
     settings.clear();
     settings.sync();
     check(settings, "clear preferences");
-    co_return;
 }
 
 } // namespace kavrin::app

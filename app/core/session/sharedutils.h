@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <qcoro/qcorotask.h>
-
 #include <stdexcept>
 
 namespace kavrin::app {
@@ -22,11 +20,12 @@ class KAVRIN_APP_EXPORT SharedUtils
 public:
     static inline const QString eventIdKey = QStringLiteral("eventId");
 
-    // Both throw PreferenceStoreError when the store cannot be read or written.
-    static QCoro::Task<QString> getString();
-    static QCoro::Task<> setString(QString value);
+    // QSettings reads a small file once and caches it, so these are short enough for the UI
+    // thread. Each throws PreferenceStoreError when the store cannot be read or written.
+    static QString getString();
+    static void setString(const QString &value);
     // Wipes every setting of the app, not only the event id.
-    static QCoro::Task<> clear();
+    static void clear();
 };
 
 } // namespace kavrin::app

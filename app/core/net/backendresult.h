@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <variant>
+
+namespace kavrin::app {
+
+// Why a request to the backend brought no usable answer.
+struct BackendFailure
+{
+    enum class Kind
+    {
+        // The host name does not resolve, or the probe found no connection at all.
+        Unreachable,
+        // The connection failed or broke off.
+        Network,
+        TimedOut,
+        // The backend answered with a status the request does not take.
+        Status,
+        // The backend sent the request to another server; it was not followed.
+        RedirectRefused,
+        // The answer came but cannot be read.
+        BadBody,
+    };
+
+    Kind kind = Kind::Network;
+    // The HTTP status when the backend answered, 0 otherwise.
+    int status = 0;
+    // What the logs say about it; never holds a secret.
+    QString message;
+    // What the desk is told, in order; empty when the failure is only logged.
+    QStringList notice;
+
+    // The backend no longer accepts this desk's credentials.
+    bool isRejection() const { return kind == Kind::Status && status == 401; }
+};
+
+// The answer of a request: its value, or why there is none.
+template<typename T> class BackendResult
+{
+public:
+    BackendResult(T value)
+        : m_data(std::in_place_index<0>, std::move(value))
+    { }
+    BackendResult(BackendFailure failure)
+        : m_data(std::in_place_index<1>, std::move(failure))
+    { }
+
+    bool ok() const { return m_data.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    // Only when ok().
+    T &value() { return std::get<0>(m_data); }
+    const T &value() const { return std::get<0>(m_data); }
+    T &operator*() { return value(); }
+    const T &operator*() const { return value(); }
+    T *operator->() { return &value(); }
+    const T *operator->() const { return &value(); }
+
+    // Only when !ok().
+    const BackendFailure &failure() const { return std::get<1>(m_data); }
+
+private:
+    std::variant<T, BackendFailure> m_data;
+};
+
+} // namespace kavrin::app
