@@ -5,6 +5,7 @@
 #include "app/provider/authprovider.h"
 #include "app/provider/plenwicksettingprovider.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -37,6 +38,9 @@ MyApp::MyApp(Options options, QWidget *parent)
         [registry] { return new AddTicketRegistrationProvider(registry->get<SessionProvider>()); });
     m_registry->add<PrinterProvider>();
     m_registry->add<SessionProvider>();
+    m_registry->add<PrintLogProvider>([registry] {
+        return new PrintLogProvider(DatabaseService::instance(), registry->get<SessionProvider>());
+    });
     m_registry->add<PlenwickSettingProvider>();
 
     auto *layout = new QVBoxLayout(this);
@@ -67,7 +71,8 @@ void MyApp::openPrinterSetup(QWidget *over)
 
 void MyApp::openQrOnly(QWidget *over, const TicketRegistrationList &registration)
 {
-    m_navigator->open(new QROnlyPrinterDialog(registration, over->window()));
+    m_navigator->open(
+        new QROnlyPrinterDialog(registration, m_registry->get<PrintLogProvider>(), over->window()));
 }
 
 MyApp::~MyApp()

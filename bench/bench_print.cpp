@@ -17,6 +17,7 @@
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
 #include "support/hostprinter.h"
+#include "support/printlog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,13 +61,15 @@ int main(int argc, char *argv[])
     label.write(zpl.toUtf8());
     label.flush();
 
+    // Each print is recorded, as at the desk.
+    testsupport::PrintLogFixture log;
     const auto context = std::make_shared<benchsupport::QuietContext>();
     QList<double> flow, bare;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
         clock.start();
         if (!testsupport::awaitTask(
-                app::KavrinService::instantBadgePrinter(guest, printers, context))) {
+                app::KavrinService::instantBadgePrinter(guest, printers, log.log, context))) {
             out << "the print flow failed" << Qt::endl;
             return 1;
         }

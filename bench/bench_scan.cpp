@@ -24,6 +24,7 @@
 #include "support/barcodeimage.h"
 #include "support/cupsfixture.h"
 #include "support/hostprinter.h"
+#include "support/printlog.h"
 #include "support/stillcamera.h"
 
 #include <QApplication>
@@ -104,8 +105,15 @@ int main(int argc, char *argv[])
     app::PrinterProvider printers;
     printers.saveSetup(app::BadgeLayout::size3x1_5, cups.queue());
     testsupport::awaitTask(app::ZebraPrinterService::connectToPrinter(cups.queue()));
-    app::QRScannerModel model([guest] { return QList<app::TicketRegistrationList> { guest }; },
-        printers, std::chrono::milliseconds(0));
+    // Each round scans an attendee of its own: a second scan of one ticket asks before it prints.
+    QList<app::TicketRegistrationList> attendees;
+    for (int i = 0; i < rounds; ++i) {
+        attendees.append(guest);
+        attendees.back().id = id + QString::number(i);
+    }
+    testsupport::PrintLogFixture log;
+    app::QRScannerModel model(
+        [attendees] { return attendees; }, printers, log.log, std::chrono::milliseconds(0));
     model.setContext(std::make_shared<benchsupport::QuietContext>());
 
     QTemporaryFile label;
@@ -117,7 +125,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
         clock.start();
-        if (!testsupport::awaitTask(model.processScannedData(id))) {
+        if (!testsupport::awaitTask(model.processScannedData(id + QString::number(i)))) {
             out << "the scan did not print" << Qt::endl;
             return 1;
         }

@@ -1,6 +1,7 @@
 #include "app/database/appdatabase.h"
 
 #include "app/database/databaseworker.h"
+#include "app/database/printlogtable.h"
 #include "app/database/registrationtable.h"
 #include "app/database/schema.h"
 #include "app/database/sqlite.h"
@@ -67,6 +68,20 @@ QCoro::Task<bool> AppDatabase::hasRegistrations(QString eventId)
         execPrepared(query);
         return query.next();
     };
+    co_return co_await run(std::move(job));
+}
+
+QCoro::Task<> AppDatabase::recordPrint(PrintRecord record)
+{
+    std::function<void(QSqlDatabase &)> job
+        = [record = std::move(record)](QSqlDatabase &db) { insertPrint(db, record); };
+    co_await run(std::move(job));
+}
+
+QCoro::Task<QList<PrintRecord>> AppDatabase::printLog(QString eventId)
+{
+    std::function<QList<PrintRecord>(QSqlDatabase &)> job
+        = [eventId](QSqlDatabase &db) { return selectPrints(db, eventId); };
     co_return co_await run(std::move(job));
 }
 

@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/database/ticketregistration.h"
+#include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ class KAVRIN_APP_EXPORT AppDatabase final : public QObject
     Q_DISABLE_COPY_MOVE(AppDatabase)
 
 public:
-    static constexpr int schemaVersion = 5;
+    static constexpr int schemaVersion = 6;
 
     // `pathProvider` runs on the worker when the first statement needs the file.
     explicit AppDatabase(std::function<QString()> pathProvider, QObject *parent = nullptr);
@@ -42,6 +43,11 @@ public:
     QCoro::Task<QList<TicketRegistration>> getTicketRegistrations(QString eventId);
     QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrationsAsModel(QString eventId);
     QCoro::Task<bool> hasRegistrations(QString eventId);
+
+    // Adds a printed label to the log.
+    QCoro::Task<> recordPrint(PrintRecord record);
+    // The event's printed labels, oldest first.
+    QCoro::Task<QList<PrintRecord>> printLog(QString eventId);
 
     // Runs `job` on the connection's thread and gives its result; a job's exception comes back
     // to the awaiting caller.

@@ -61,4 +61,16 @@ QCoro::Task<bool> DatabaseService::hasLocalRegistrations(QString eventId)
     co_return co_await db.hasRegistrations(std::move(eventId));
 }
 
+QCoro::Task<> DatabaseService::recordPrint(PrintRecord record)
+{
+    AppDatabase &db = database();
+    co_await db.recordPrint(std::move(record));
+}
+
+QCoro::Task<QList<PrintRecord>> DatabaseService::getPrintLog(QString eventId)
+{
+    AppDatabase &db = database();
+    co_return co_await db.printLog(std::move(eventId));
+}
+
 } // namespace kavrin::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QObject>
@@ -48,6 +49,10 @@ public:
     QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list, QString eventId);
     QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrations(QString eventId);
     QCoro::Task<bool> hasLocalRegistrations(QString eventId);
+
+    // The desk's log of printed labels; a sign-out keeps it.
+    QCoro::Task<> recordPrint(PrintRecord record);
+    QCoro::Task<QList<PrintRecord>> getPrintLog(QString eventId);
 
 private:
     std::function<QString()> m_pathProvider;

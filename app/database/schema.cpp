@@ -1,6 +1,7 @@
 #include "app/database/schema.h"
 
 #include "app/database/appdatabase.h"
+#include "app/database/printlogtable.h"
 #include "app/database/sqlite.h"
 
 #include <QSqlQuery>
@@ -84,6 +85,10 @@ void upgrade(QSqlDatabase &db, int from)
     if (from <= 4 && !present.contains(QStringLiteral("company_name")))
         exec(db,
             QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"company_name\" TEXT NULL").arg(Table));
+    if (from <= 5) {
+        for (const QString &sql : createPrintLogSql())
+            exec(db, sql);
+    }
 }
 
 } // namespace
@@ -110,9 +115,11 @@ void migrate(QSqlDatabase &db)
     if (!db.transaction())
         throw DatabaseError("SQLite: cannot begin the upgrade");
     try {
-        if (version == 0)
+        if (version == 0) {
             exec(db, createTableSql(Table));
-        else if (version < AppDatabase::schemaVersion)
+            for (const QString &sql : createPrintLogSql())
+                exec(db, sql);
+        } else if (version < AppDatabase::schemaVersion)
             upgrade(db, version);
         exec(db, QStringLiteral("PRAGMA user_version = %1").arg(AppDatabase::schemaVersion));
     } catch (...) {

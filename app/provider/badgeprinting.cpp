@@ -3,12 +3,30 @@
 #include "app/core/printing/zebraprinterservice.h"
 #include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/applog.h"
+#include "app/provider/printlogprovider.h"
+
+#include <QPointer>
 
 namespace kavrin::app {
 namespace {
 
 const QString NotAvailable = QStringLiteral("N/A");
 const QString EventTicket = QStringLiteral("Event Ticket");
+
+// Prints `zpl` on `queue` and records it as `kind` of `registrationId` for the event that was
+// signed in when the print started.
+QCoro::Task<PrintOutcome> printRecorded(
+    QString registrationId, QString kind, QString zpl, QString queue, PrintLogProvider &log)
+{
+    const QPointer<PrintLogProvider> recorder(&log);
+    const QString eventId = log.eventId();
+    const PrintOutcome outcome = co_await BadgePrinting::printLabel(std::move(zpl), queue);
+    if (outcome == PrintOutcome::Printed && recorder) {
+        recorder->record(PrintRecord { std::move(registrationId), eventId, std::move(kind),
+            std::move(queue), PrintLogProvider::deskName(), QDateTime::currentDateTimeUtc() });
+    }
+    co_return outcome;
+}
 
 } // namespace
 
@@ -41,8 +59,15 @@ QCoro::Task<PrintOutcome> BadgePrinting::printLabel(QString zpl, QString queue)
     co_return printed ? PrintOutcome::Printed : PrintOutcome::PrinterFailed;
 }
 
+QCoro::Task<PrintOutcome> BadgePrinting::printQrOnly(
+    QString registrationId, QString zpl, QString queue, PrintLogProvider &log)
+{
+    return printRecorded(
+        std::move(registrationId), QrOnlyKind, std::move(zpl), std::move(queue), log);
+}
+
 QCoro::Task<PrintOutcome> BadgePrinting::printBadge(
-    TicketRegistrationList registration, std::optional<PrinterSetup> setup)
+    TicketRegistrationList registration, std::optional<PrinterSetup> setup, PrintLogProvider &log)
 {
     if (!setup)
         co_return PrintOutcome::NoSetup;
@@ -51,7 +76,9 @@ QCoro::Task<PrintOutcome> BadgePrinting::printBadge(
             + setup->printerName;
     qCDebug(lcApp).noquote() << QStringLiteral("badgeLayout: ")
             + (setup->layout ? toString(*setup->layout) : QStringLiteral("null"));
-    co_return co_await printLabel(badgeZpl(registration, setup->layout), setup->printerName);
+    co_return co_await printRecorded(registration.id.value_or(QString()),
+        PrintLogProvider::badgeKind(setup->layout), badgeZpl(registration, setup->layout),
+        setup->printerName, log);
 }
 
 } // namespace kavrin::app

@@ -10,6 +10,8 @@
 
 namespace kavrin::app {
 
+class PrintLogProvider;
+
 // What became of a print, for the caller to tell the desk.
 enum class PrintOutcome
 {
@@ -19,14 +21,18 @@ enum class PrintOutcome
 };
 
 // Printing a label as the scanner, the badge page and the QR-only dialog all do it: the label
-// names its queue, so the host takes it in one call, whatever queue it holds for others.
+// names its queue, so the host takes it in one call, whatever queue it holds for others. A
+// label that a print tool accepted is recorded in the print log.
 class KAVRIN_APP_EXPORT BadgePrinting
 {
 public:
     // The badge of `registration` in the setup's size, on the setup's queue.
-    static QCoro::Task<PrintOutcome> printBadge(
-        TicketRegistrationList registration, std::optional<PrinterSetup> setup);
-    // `zpl` as it stands, on `queue`.
+    static QCoro::Task<PrintOutcome> printBadge(TicketRegistrationList registration,
+        std::optional<PrinterSetup> setup, PrintLogProvider &log);
+    // The QR-only label `zpl` of `registration`, on `queue`.
+    static QCoro::Task<PrintOutcome> printQrOnly(
+        QString registrationId, QString zpl, QString queue, PrintLogProvider &log);
+    // `zpl` as it stands, on `queue`; not recorded.
     static QCoro::Task<PrintOutcome> printLabel(QString zpl, QString queue);
 
     // The badge's ZPL for `registration` in `layout` (3 x 1.5 inches when there is none).

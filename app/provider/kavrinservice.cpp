@@ -12,15 +12,16 @@ QString KavrinService::badgeZpl(
     return BadgePrinting::badgeZpl(registration, layout);
 }
 
-QCoro::Task<bool> KavrinService::instantBadgePrinter(
-    TicketRegistrationList registration, PrinterProvider &printers, UiContextPtr context)
+QCoro::Task<bool> KavrinService::instantBadgePrinter(TicketRegistrationList registration,
+    PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context)
 {
     const std::optional<PrinterSetup> setup = printers.savedSetup();
     qCDebug(lcApp).noquote() << QStringLiteral("isPrinterSetup: ")
             + (setup ? QStringLiteral("true") : QStringLiteral("false"));
     qCDebug(lcApp).noquote() << QStringLiteral("defaultPrinterName: ")
             + orNull(setup ? std::optional(setup->printerName) : std::nullopt);
-    const PrintOutcome outcome = co_await BadgePrinting::printBadge(std::move(registration), setup);
+    const PrintOutcome outcome
+        = co_await BadgePrinting::printBadge(std::move(registration), setup, log);
     switch (outcome) {
     case PrintOutcome::Printed:
         qCDebug(lcApp).noquote() << QStringLiteral("Badge printed successfully!");

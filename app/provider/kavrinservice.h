@@ -9,15 +9,16 @@
 namespace kavrin::app {
 
 class PrinterProvider;
+class PrintLogProvider;
 
 // The one-tap badge print as the screens start it: the saved setup, the print, and the message
 // that tells the desk how it went.
 class KAVRIN_APP_EXPORT KavrinService
 {
 public:
-    // True only when the host reports that a print tool accepted the badge.
-    static QCoro::Task<bool> instantBadgePrinter(
-        TicketRegistrationList registration, PrinterProvider &printers, UiContextPtr context);
+    // True only when the host reports that a print tool accepted the badge; then it is in `log`.
+    static QCoro::Task<bool> instantBadgePrinter(TicketRegistrationList registration,
+        PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context);
 
     // The ZPL that instantBadgePrinter sends for `registration` in `layout`.
     static QString badgeZpl(

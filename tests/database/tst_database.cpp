@@ -4,12 +4,18 @@
 #include "support/awaittask.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
 
 using namespace kavrin::app;
 using testsupport::awaitTask;
@@ -91,6 +97,54 @@ const QStringList Version5Columns { QStringLiteral("id"), QStringLiteral("event_
     QStringLiteral("ticket_thumbnail"), QStringLiteral("is_participant"),
     QStringLiteral("created_at") };
 
+// A cache file as version `version` of the app left it, with `rows` registrations of "evt-A".
+bool writeOldFile(const QString &path, int version, int rows)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    static const QHash<int, QStringList> missingIn {
+        { 1,
+            { QStringLiteral("designation"), QStringLiteral("ticket_number"),
+                QStringLiteral("is_participant"), QStringLiteral("company_name") } },
+        { 2,
+            { QStringLiteral("ticket_number"), QStringLiteral("is_participant"),
+                QStringLiteral("company_name") } },
+        { 3, { QStringLiteral("is_participant"), QStringLiteral("company_name") } },
+        { 4, { QStringLiteral("company_name") } },
+        { 5, {} },
+    };
+    const QStringList missing = missingIn.value(version);
+    QStringList columns;
+    for (const QString &column : Version5Columns) {
+        if (missing.contains(column))
+            continue;
+        if (column == QLatin1String("id") || column == QLatin1String("event_id"))
+            columns.append(column + QStringLiteral(" TEXT NOT NULL"));
+        else if (column == QLatin1String("created_at"))
+            columns.append(column + QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
+        else if (column == QLatin1String("is_participant"))
+            columns.append(column + QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
+        else
+            columns.append(column + QStringLiteral(" TEXT"));
+    }
+    RawFile raw(path);
+    return raw.exec(QStringLiteral("CREATE TABLE ticket_registrations (%1, PRIMARY KEY "
+                                   "(id, event_id))")
+                        .arg(columns.join(QStringLiteral(", "))))
+        && raw.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM "
+                                   "n WHERE i < %1) INSERT INTO ticket_registrations (id, "
+                                   "event_id, full_name, ticket_id, created_at) SELECT 'old' || "
+                                   "i, 'evt-A', 'Old ' || i, 'T-' || i, 1700000000 FROM n")
+                        .arg(rows - 1))
+        && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+PrintRecord print(const QString &registration, const QString &event, qint64 at)
+{
+    return PrintRecord { registration, event, QStringLiteral("badge-3x1.5"),
+        QStringLiteral("Zebra_Desk"), QStringLiteral("desk-1"),
+        QDateTime::fromMSecsSinceEpoch(at, Qt::UTC) };
+}
+
 } // namespace
 
 class DatabaseTest : public QObject
@@ -132,15 +186,16 @@ private Q_SLOTS:
         }
     }
 
-    void firstStatement_createsTheVersion5File()
+    void firstStatement_createsTheCurrentFile()
     {
         DatabaseService &service = openService();
         QVERIFY(!QFile::exists(m_path));
         QVERIFY(!awaitTask(service.hasLocalRegistrations(m_event)));
         QVERIFY(QFile::exists(m_path));
         RawFile raw(m_path);
-        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 6);
         QCOMPARE(raw.columns(), Version5Columns);
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), 0);
         // Attendees' data: the file and its folder are the user's alone.
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
             | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -262,52 +317,14 @@ private Q_SLOTS:
     void olderFiles_areUpgradedKeepingTheirRows_data()
     {
         QTest::addColumn<int>("version");
-        QTest::addColumn<QStringList>("missing");
-        QTest::newRow("1") << 1
-                           << QStringList { QStringLiteral("designation"),
-                                  QStringLiteral("ticket_number"), QStringLiteral("is_participant"),
-                                  QStringLiteral("company_name") };
-        QTest::newRow("2") << 2
-                           << QStringList { QStringLiteral("ticket_number"),
-                                  QStringLiteral("is_participant"),
-                                  QStringLiteral("company_name") };
-        QTest::newRow("3") << 3
-                           << QStringList { QStringLiteral("is_participant"),
-                                  QStringLiteral("company_name") };
-        QTest::newRow("4") << 4 << QStringList { QStringLiteral("company_name") };
+        for (int version = 1; version <= 5; ++version)
+            QTest::addRow("%d", version) << version;
     }
 
     void olderFiles_areUpgradedKeepingTheirRows()
     {
         QFETCH(int, version);
-        QFETCH(QStringList, missing);
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
-        {
-            // The table as that version of the app left it.
-            QStringList columns;
-            for (const QString &column : Version5Columns) {
-                if (missing.contains(column))
-                    continue;
-                if (column == QLatin1String("id") || column == QLatin1String("event_id"))
-                    columns.append(column + QStringLiteral(" TEXT NOT NULL"));
-                else if (column == QLatin1String("created_at"))
-                    columns.append(column + QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
-                else if (column == QLatin1String("is_participant"))
-                    columns.append(column + QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
-                else
-                    columns.append(column + QStringLiteral(" TEXT"));
-            }
-            RawFile raw(m_path);
-            QVERIFY(raw.exec(QStringLiteral("CREATE TABLE ticket_registrations (%1, PRIMARY KEY "
-                                            "(id, event_id))")
-                                 .arg(columns.join(QStringLiteral(", ")))));
-            for (int i = 0; i < 3; ++i)
-                QVERIFY(raw.exec(QStringLiteral("INSERT INTO ticket_registrations (id, event_id, "
-                                                "full_name, ticket_id, created_at) VALUES "
-                                                "('old%1', 'evt-A', 'Old %1', 'T-%1', 1700000000)")
-                                     .arg(i)));
-            QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
-        }
+        QVERIFY(writeOldFile(m_path, version, 3));
 
         DatabaseService &service = openService();
         const auto loaded = awaitTask(service.getTicketRegistrations(m_event));
@@ -319,16 +336,112 @@ private Q_SLOTS:
         QCOMPARE(loaded[1].formData->company, QString());
 
         RawFile raw(m_path);
-        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 6);
         const QStringList upgraded = raw.columns();
         QCOMPARE(QSet<QString>(upgraded.cbegin(), upgraded.cend()),
             QSet<QString>(Version5Columns.cbegin(), Version5Columns.cend()));
         QVERIFY(
             raw.value(QStringLiteral("SELECT company_name FROM ticket_registrations")).isNull());
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), 0);
 
-        // And the upgraded file takes new saves.
+        // And the upgraded file takes new saves and prints.
         awaitTask(service.saveTicketRegistrations(records(2), m_event));
         QCOMPARE(awaitTask(service.getTicketRegistrations(m_event)).size(), 2);
+        awaitTask(service.recordPrint(print(QStringLiteral("r1"), m_event, 1)));
+        QCOMPARE(awaitTask(service.getPrintLog(m_event)).size(), 1);
+    }
+
+    // A kill at any moment of the upgrade leaves the old file or the new one, whole.
+    void upgradeKilled_leavesTheOldOrTheNewSchemaWithEveryRow_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<double>("at");
+        // Points along the upgrade's measured time, and past it: a busy machine runs it slower.
+        for (const int version : { 1, 5 }) {
+            for (int step = 0; step <= 10; ++step)
+                QTest::addRow("schema %d, at %d%%", version, step * 15) << version << step * 0.15;
+        }
+    }
+
+    void upgradeKilled_leavesTheOldOrTheNewSchemaWithEveryRow()
+    {
+        QFETCH(int, version);
+        QFETCH(double, at);
+        constexpr int Rows = 10000;
+        // How long the upgrade takes, from the first statement on, measured once on a copy of
+        // the same file.
+        static QHash<int, qint64> tookFor;
+        if (!tookFor.contains(version)) {
+            const QString measured = m_path + QStringLiteral("-measured");
+            QVERIFY(writeOldFile(measured, version, Rows));
+            QProcess upgrade;
+            upgrade.start(QStringLiteral(UPGRADE_CHILD), { measured });
+            QVERIFY(upgrade.waitForReadyRead(10000));
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(upgrade.waitForFinished(20000));
+            QVERIFY(upgrade.readAll().contains("done"));
+            tookFor.insert(version, clock.nsecsElapsed());
+        }
+        const qint64 took = tookFor.value(version);
+
+        QVERIFY(writeOldFile(m_path, version, Rows));
+        QProcess killed;
+        killed.start(QStringLiteral(UPGRADE_CHILD), { m_path });
+        QVERIFY(killed.waitForReadyRead(10000));
+        const auto until = std::chrono::nanoseconds(qint64(took * at));
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.nsecsElapsed() < until.count())
+            QThread::usleep(100);
+        ::kill(pid_t(killed.processId()), SIGKILL);
+        QVERIFY(killed.waitForFinished(10000));
+
+        {
+            RawFile raw(m_path);
+            QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(),
+                QStringLiteral("ok"));
+            const int found = raw.value(QStringLiteral("PRAGMA user_version")).toInt();
+            QVERIFY2(found == version || found == 6, qPrintable(QString::number(found)));
+            QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM ticket_registrations")).toInt(),
+                Rows);
+            if (found == 6)
+                QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), 0);
+        }
+        // And the app opens it, never as a damaged file.
+        DatabaseService &service = openService();
+        QCOMPARE(awaitTask(service.getTicketRegistrations(m_event)).size(), Rows);
+        QVERIFY(QFileInfo(m_path)
+                    .dir()
+                    .entryList({ QFileInfo(m_path).fileName() + QStringLiteral(".damaged-*") })
+                    .isEmpty());
+    }
+
+    void printLog_keepsEachEventsPrintsInOrder()
+    {
+        DatabaseService &service = openService();
+        awaitTask(service.recordPrint(print(QStringLiteral("r2"), m_event, 2000)));
+        awaitTask(service.recordPrint(print(QStringLiteral("r1"), QStringLiteral("evt-B"), 1500)));
+        PrintRecord qr = print(QStringLiteral("r1"), m_event, 1000);
+        qr.kind = QStringLiteral("qr-only");
+        qr.printer = QStringLiteral("Queue \"2\", 'west'");
+        awaitTask(service.recordPrint(qr));
+
+        const QList<PrintRecord> log = awaitTask(service.getPrintLog(m_event));
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log[0].registrationId, QStringLiteral("r1"));
+        QCOMPARE(log[0].eventId, m_event);
+        QCOMPARE(log[0].kind, QStringLiteral("qr-only"));
+        QCOMPARE(log[0].printer, qr.printer);
+        QCOMPARE(log[0].desk, QStringLiteral("desk-1"));
+        QCOMPARE(log[0].printedAt, QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC));
+        QCOMPARE(log[0].printedAt.timeSpec(), Qt::UTC);
+        QCOMPARE(log[1].registrationId, QStringLiteral("r2"));
+        QCOMPARE(awaitTask(service.getPrintLog(QStringLiteral("evt-B"))).size(), 1);
+
+        // Saving the event's registrations, even none, leaves its log alone.
+        awaitTask(service.saveTicketRegistrations({}, m_event));
+        QCOMPARE(awaitTask(service.getPrintLog(m_event)).size(), 2);
     }
 
     void initializeTwice_keepsTheFirstDatabase()

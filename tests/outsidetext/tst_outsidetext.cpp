@@ -1,6 +1,7 @@
 #include "app/model/ticketregistrationlist.h"
 #include "app/myapp.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -99,7 +100,8 @@ class OutsideTextTest : public QObject
             break;
         case QrOnlyName:
         case QrOnlyPrinter: {
-            auto *dialog = new QROnlyPrinterDialog(registration, m_app.get());
+            auto *dialog = new QROnlyPrinterDialog(
+                registration, m_app->registry().get<PrintLogProvider>(), m_app.get());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->open();
             break;

@@ -14,8 +14,10 @@
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
 #include "support/hostprinter.h"
+#include "support/printlog.h"
 #include "support/recordingcontext.h"
 
+#include <QHostInfo>
 #include <QTest>
 
 using namespace kavrin;
@@ -60,6 +62,7 @@ class PrintingTest : public QObject
     // The queue each label went to, and how many calls the host took.
     QStringList m_printedOn;
     int m_calls = 0;
+    std::unique_ptr<testsupport::PrintLogFixture> m_log;
 
     void startFakeHost()
     {
@@ -100,6 +103,7 @@ private Q_SLOTS:
         m_connects.clear();
         m_printedOn.clear();
         m_calls = 0;
+        m_log = std::make_unique<testsupport::PrintLogFixture>();
         setPrinterSetupSaved(false);
         setDefaultPrinterName(std::nullopt);
         host::HostLog::setSink([](const QString &) {});
@@ -276,7 +280,9 @@ private Q_SLOTS:
         setDefaultPrinterName(QStringLiteral("Desk"));
         setPrinterSetupSaved(true);
         auto context = std::make_shared<RecordingContext>();
-        QCOMPARE(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)), true);
+        QCOMPARE(
+            awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)),
+            true);
         QCOMPARE(m_printed, QStringList { expected });
         QCOMPARE(context->messages, QStringList { QStringLiteral("Badge printed successfully!") });
     }
@@ -305,7 +311,7 @@ private Q_SLOTS:
         setDefaultPrinterName(QStringLiteral("Desk"));
         setPrinterSetupSaved(true);
         awaitTask(KavrinService::instantBadgePrinter(
-            TicketRegistrationList {}, printers, std::make_shared<RecordingContext>()));
+            TicketRegistrationList {}, printers, m_log->log, std::make_shared<RecordingContext>()));
         QCOMPARE(m_printed.size(), 1);
         for (const QString &field : fields)
             QVERIFY2(m_printed.first().contains(field), qPrintable(field));
@@ -322,7 +328,7 @@ private Q_SLOTS:
         TicketRegistrationList registration = guest();
         registration.formData = FormData {};
         awaitTask(KavrinService::instantBadgePrinter(
-            registration, printers, std::make_shared<RecordingContext>()));
+            registration, printers, m_log->log, std::make_shared<RecordingContext>()));
         QVERIFY(m_printed.first().contains(
             QStringLiteral("^FO310,170^A0N,36,28^FB1467,1,0,L,0^FD^FS")));
     }
@@ -337,11 +343,14 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtDebugMsg, "defaultPrinterName: null");
         QTest::ignoreMessage(
             QtDebugMsg, "Error: No printer setup. Please setup a default printer first.");
-        QCOMPARE(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)), false);
+        QCOMPARE(
+            awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)),
+            false);
         QVERIFY(m_printed.isEmpty());
         QCOMPARE(context->messages,
             QStringList {
                 QStringLiteral("No printer setup. Please setup a default printer first.") });
+        QVERIFY(m_log->log.records().isEmpty());
     }
 
     void printFlow_hostAnswersFalseOrError_reportsFailure_data()
@@ -360,8 +369,11 @@ private Q_SLOTS:
         setDefaultPrinterName(QStringLiteral("Desk"));
         setPrinterSetupSaved(true);
         auto context = std::make_shared<RecordingContext>();
-        QCOMPARE(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)), false);
+        QCOMPARE(
+            awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)),
+            false);
         QCOMPARE(context->messages, QStringList { QStringLiteral("Failed to print badge") });
+        QVERIFY(m_log->log.records().isEmpty());
     }
 
     // The badge names the saved queue: one call, whatever queue the host holds, which stays.
@@ -382,7 +394,8 @@ private Q_SLOTS:
         PrinterProvider printers;
         printers.saveSetup(BadgeLayout::size2x1, QStringLiteral("B"));
         auto context = std::make_shared<RecordingContext>();
-        QVERIFY(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)));
+        QVERIFY(
+            awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)));
         QCOMPARE(m_calls, 1);
         QCOMPARE(m_connects, QStringList());
         QCOMPARE(m_printedOn, QStringList { QStringLiteral("B") });
@@ -401,7 +414,8 @@ private Q_SLOTS:
         PrinterProvider printers;
         printers.saveSetup(BadgeLayout::size3x1_5, b.queue());
         auto context = std::make_shared<RecordingContext>();
-        QVERIFY(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)));
+        QVERIFY(
+            awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)));
         QTRY_COMPARE_WITH_TIMEOUT(b.jobs().size(), 1, 30000);
         QCOMPARE(
             b.jobs().first(), KavrinService::badgeZpl(guest(), BadgeLayout::size3x1_5).toUtf8());
@@ -422,10 +436,24 @@ private Q_SLOTS:
         setDefaultPrinterName(cups.queue());
         setPrinterSetupSaved(true);
         auto context = std::make_shared<RecordingContext>();
-        QVERIFY(awaitTask(KavrinService::instantBadgePrinter(guest(), printers, context)));
+        QVERIFY(
+            awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)));
         QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 30000);
         QCOMPARE(
             cups.jobs().first(), KavrinService::badgeZpl(guest(), BadgeLayout::size2x1).toUtf8());
+
+        // What CUPS accepted is in the desk's log, in the cache as well as in memory.
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        QCOMPARE(m_log->log.records().size(), 1);
+        QTRY_COMPARE(awaitTask(m_log->database.getPrintLog(m_log->session.eventId())).size(), 1);
+        const PrintRecord logged
+            = awaitTask(m_log->database.getPrintLog(m_log->session.eventId())).first();
+        QCOMPARE(logged.registrationId, guest().id.value());
+        QCOMPARE(logged.kind, QStringLiteral("badge-2x1"));
+        QCOMPARE(logged.printer, cups.queue());
+        QCOMPARE(logged.desk, QHostInfo::localHostName());
+        QCOMPARE(logged.printedAt.timeSpec(), Qt::UTC);
+        QVERIFY(qAbs(logged.printedAt.secsTo(after)) < 60);
     }
 };
 

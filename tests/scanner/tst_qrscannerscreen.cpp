@@ -206,24 +206,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("Code 128") << int(ZXing::BarcodeFormat::Code128) << QSize(700, 160);
-        QTest::newRow("PDF417") << int(ZXing::BarcodeFormat::PDF417) << QSize(600, 220);
+        // An attendee each: the cache remembers a badge printed by the row before.
+        QTest::addColumn<int>("attendee");
+        QTest::newRow("Code 128") << int(ZXing::BarcodeFormat::Code128) << QSize(700, 160) << 11;
+        QTest::newRow("PDF417") << int(ZXing::BarcodeFormat::PDF417) << QSize(600, 220) << 12;
     }
 
     void frame_ofAnotherCodeFormat_printsItsBadge()
     {
         QFETCH(int, format);
         QFETCH(QSize, size);
+        QFETCH(int, attendee);
         openScanner();
         QTRY_VERIFY(find<ScannerPreview>("scannerPreview")->isVisible());
         saveSetup();
         const QImage code = testsupport::barcodeImage(
-            id(11), ZXing::BarcodeFormat(format), size.width(), size.height());
+            id(attendee), ZXing::BarcodeFormat(format), size.width(), size.height());
         Q_EMIT m_camera->frameArrived(testsupport::frameShowingImage(code));
         QTRY_COMPARE(m_host->printed.size(), 1);
         QCOMPARE(m_host->printed.first().second,
             KavrinService::badgeZpl(
-                registrations().registrationList()->at(11), BadgeLayout::size3x1_5));
+                registrations().registrationList()->at(attendee), BadgeLayout::size3x1_5));
     }
 
     void cameraFailingWhileRunning_showsTheErrorPanelAndRetryStartsAgain()

@@ -4,6 +4,7 @@
 
 #include "support/awaittask.h"
 #include "support/fakeprinterhost.h"
+#include "support/printlog.h"
 #include "support/recordingcontext.h"
 
 #include <QSignalSpy>
@@ -35,6 +36,7 @@ class ScannerModelTest : public QObject
     std::unique_ptr<testsupport::FakePrinterHost> m_host;
     std::optional<QList<TicketRegistrationList>> m_list;
     std::unique_ptr<PrinterProvider> m_printers;
+    std::unique_ptr<testsupport::PrintLogFixture> m_log;
     std::unique_ptr<QRScannerModel> m_model;
     std::shared_ptr<testsupport::RecordingContext> m_context;
 
@@ -57,7 +59,9 @@ private Q_SLOTS:
         m_printers = std::make_unique<PrinterProvider>();
         setDefaultPrinterName(std::nullopt);
         setPrinterSetupSaved(false);
-        m_model = std::make_unique<QRScannerModel>([this] { return m_list; }, *m_printers, 40ms);
+        m_log = std::make_unique<testsupport::PrintLogFixture>();
+        m_model = std::make_unique<QRScannerModel>(
+            [this] { return m_list; }, *m_printers, m_log->log, 40ms);
         m_context = std::make_shared<testsupport::RecordingContext>();
         m_model->setContext(m_context);
     }
@@ -173,8 +177,104 @@ private Q_SLOTS:
         awaitTask(std::move(first));
         QVERIFY(!m_model->isProcessing());
         QCOMPARE(m_host->printed.size(), 1);
-        awaitTask(m_model->onDetection(QStringLiteral("r1")));
+        awaitTask(m_model->onDetection(QStringLiteral("65f1c0de0000002a")));
         QCOMPARE(m_host->printed.size(), 2);
+    }
+
+    // A badge printed before is printed again only when staff say so.
+    void reprintGuard_asksBeforeASecondBadge_data()
+    {
+        QTest::addColumn<bool>("again");
+        QTest::newRow("Print Again") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void reprintGuard_asksBeforeASecondBadge()
+    {
+        QFETCH(bool, again);
+        m_host->connected = QStringLiteral("Desk");
+        m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        m_list->first().fullName = QStringLiteral("José Álvarez");
+        QVERIFY(awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        QCOMPARE(m_log->log.summaryOf(QStringLiteral("r1"))->count, 1);
+
+        QSignalSpy asks(m_model.get(), &QRScannerModel::reprintRequested);
+        QSignalSpy sounds(m_model.get(), &QRScannerModel::soundRequested);
+        auto scan = m_model->onDetection(QStringLiteral("r1"));
+        QCOMPARE(asks.size(), 1);
+        QCOMPARE(asks.first().at(0).toString(), QStringLiteral("Badge Already Printed"));
+        const QString time = m_log->log.summaryOf(QStringLiteral("r1"))
+                                 ->last.toLocalTime()
+                                 .toString(QStringLiteral("HH:mm"));
+        QCOMPARE(asks.first().at(1).toString(),
+            QStringLiteral("José Álvarez's badge was printed at %1.").arg(time));
+        QCOMPARE(sounds.size(), 1);
+        QCOMPARE(
+            sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Error);
+        QCOMPARE(m_host->printed.size(), 1);
+        QVERIFY(m_model->isProcessing());
+
+        if (again) {
+            QVERIFY(awaitTask(m_model->printAgain()));
+            QCOMPARE(m_host->printed.size(), 2);
+            QCOMPARE(sounds.last().first().value<QRScannerModel::Sound>(),
+                QRScannerModel::Sound::Success);
+            QCOMPARE(m_log->log.summaryOf(QStringLiteral("r1"))->count, 2);
+        } else {
+            m_model->tryAgain();
+            QVERIFY(!awaitTask(m_model->printAgain()));
+            QCOMPARE(m_host->printed.size(), 1);
+            QCOMPARE(m_log->log.summaryOf(QStringLiteral("r1"))->count, 1);
+        }
+        // Either answer ends the lock: the next code is read at once.
+        QVERIFY(!m_model->isProcessing());
+        QVERIFY(m_model->isScanningEnabled());
+        awaitTask(std::move(scan));
+    }
+
+    void reprintGuard_aFailedPrintIsNotRecorded()
+    {
+        m_host->connected = QStringLiteral("Desk");
+        m_host->printAnswer = false;
+        m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        QVERIFY(!awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        QVERIFY(m_log->log.records().isEmpty());
+        QVERIFY(!m_log->log.summaryOf(QStringLiteral("r1")));
+
+        // So the next scan prints without asking.
+        m_host->printAnswer = true;
+        QSignalSpy asks(m_model.get(), &QRScannerModel::reprintRequested);
+        QVERIFY(awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        QVERIFY(asks.isEmpty());
+        QCOMPARE(m_log->log.records().size(), 1);
+    }
+
+    // Another event's prints are never shown or counted; its log comes back with it.
+    void printLog_belongsToItsEvent()
+    {
+        m_host->connected = QStringLiteral("Desk");
+        m_printers->saveSetup(BadgeLayout::size2x1, QStringLiteral("Desk"));
+        QVERIFY(awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        const QString eventA = m_log->session.eventId();
+        QTRY_COMPARE(awaitTask(m_log->database.getPrintLog(eventA)).size(), 1);
+
+        m_log->session.setEventId(QStringLiteral("evt-B"));
+        QVERIFY(m_log->log.records().isEmpty());
+        QVERIFY(!m_log->log.summaryOf(QStringLiteral("r1")));
+        QCOMPARE(m_log->log.badgesPrintedOn(QDate::currentDate()), 0);
+        QSignalSpy asks(m_model.get(), &QRScannerModel::reprintRequested);
+        QVERIFY(awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        QVERIFY(asks.isEmpty());
+
+        // A sign-out keeps the log: back in event A, its print is known again.
+        m_log->session.setEventId(QString());
+        QVERIFY(m_log->log.records().isEmpty());
+        m_log->session.setEventId(eventA);
+        QTRY_COMPARE(m_log->log.records().size(), 1);
+        QCOMPARE(m_log->log.summaryOf(QStringLiteral("r1"))->count, 1);
+        QCOMPARE(m_log->log.records().first().kind, QStringLiteral("badge-2x1"));
+        QCOMPARE(m_log->log.badgesPrintedOn(QDate::currentDate()), 1);
+        QCOMPARE(awaitTask(m_log->database.getPrintLog(QStringLiteral("evt-B"))).size(), 1);
     }
 
     void tryAgain_endsTheLockAtOnce()
@@ -196,7 +296,7 @@ private Q_SLOTS:
     {
         m_host->connected = QStringLiteral("Desk");
         m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
-        QRScannerModel model([this] { return m_list; }, *m_printers, 500ms);
+        QRScannerModel model([this] { return m_list; }, *m_printers, m_log->log, 500ms);
         model.setContext(m_context);
         QSignalSpy dialogs(&model, &QRScannerModel::errorDialogRequested);
         auto unknown = model.onDetection(QStringLiteral("nobody"));

@@ -5,6 +5,7 @@
 #include "app/provider/authprovider.h"
 #include "app/provider/plenwicksettingprovider.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -81,12 +82,13 @@ private Q_SLOTS:
         QCOMPARE(CountedProvider::created, 1);
     }
 
-    void myApp_registersTheSixStateObjectsInOrder()
+    void myApp_registersTheStateObjectsInOrder()
     {
         MyApp app(MyApp::Options { { 1h, 1h } });
         const std::vector<std::type_index> expected { typeid(AuthProvider),
             typeid(TicketRegistrationProvider), typeid(AddTicketRegistrationProvider),
-            typeid(PrinterProvider), typeid(SessionProvider), typeid(PlenwickSettingProvider) };
+            typeid(PrinterProvider), typeid(SessionProvider), typeid(PrintLogProvider),
+            typeid(PlenwickSettingProvider) };
         QVERIFY(app.registry().registeredTypes() == expected);
         QVERIFY(!app.registry().existing<PrinterProvider>());
     }

@@ -4,6 +4,7 @@
 #include "app/provider/stateregistry.h"
 
 #include "support/fakeprinterhost.h"
+#include "support/printlog.h"
 
 #include <QTest>
 #include <QWidget>
@@ -27,6 +28,7 @@ inline bool openPrinterDesk(std::unique_ptr<FakePrinterHost> &host,
         return false;
     registry = std::make_unique<kavrin::app::StateRegistry>();
     registry->add<kavrin::app::PrinterProvider>();
+    addPrintLog(*registry);
     kavrin::app::setDefaultPrinterName(std::nullopt);
     kavrin::app::setPrinterSetupSaved(false);
     return true;

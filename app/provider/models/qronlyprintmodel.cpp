@@ -10,9 +10,11 @@
 
 namespace kavrin::app {
 
-QROnlyPrintModel::QROnlyPrintModel(TicketRegistrationList registration, QObject *parent)
+QROnlyPrintModel::QROnlyPrintModel(
+    TicketRegistrationList registration, PrintLogProvider &log, QObject *parent)
     : ChangeNotifier(parent)
     , m_registration(std::move(registration))
+    , m_log(log)
     , m_printers(PrinterSetupModel::BadgeSize::NotChosen)
 {
     connect(&m_printers, &PrinterSetupModel::changed, this, &QROnlyPrintModel::changed);
@@ -57,7 +59,9 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
             Q_EMIT self->message(QStringLiteral("Failed to connect to printer: ") + *printer);
         } else {
             const QString zpl = ZPLGenerator::generateQROnlyZPL(self->generateQRData());
-            printed = co_await BadgePrinting::printLabel(zpl, *printer) == PrintOutcome::Printed;
+            const QString id = self->m_registration.id.value_or(QString());
+            printed = co_await BadgePrinting::printQrOnly(id, zpl, *printer, self->m_log)
+                == PrintOutcome::Printed;
             if (!self)
                 co_return false;
             Q_EMIT self->message(printed ? QStringLiteral("QR code printed successfully!")

@@ -5,6 +5,8 @@
 
 namespace kavrin::app {
 
+class PrintLogProvider;
+
 // The QR-only label of one registration: the printers as the setup dialog loads them, and the
 // print, which finds its printer by itself. Messages are for the dialog's snack bar.
 class KAVRIN_APP_EXPORT QROnlyPrintModel final : public ChangeNotifier
@@ -13,7 +15,8 @@ class KAVRIN_APP_EXPORT QROnlyPrintModel final : public ChangeNotifier
     Q_DISABLE_COPY_MOVE(QROnlyPrintModel)
 
 public:
-    explicit QROnlyPrintModel(TicketRegistrationList registration, QObject *parent = nullptr);
+    QROnlyPrintModel(
+        TicketRegistrationList registration, PrintLogProvider &log, QObject *parent = nullptr);
     ~QROnlyPrintModel() override;
 
     PrinterSetupModel &printers() { return m_printers; }
@@ -34,6 +37,7 @@ Q_SIGNALS:
 
 private:
     const TicketRegistrationList m_registration;
+    PrintLogProvider &m_log;
     PrinterSetupModel m_printers;
     bool m_isPrinting = false;
 };

@@ -3,6 +3,7 @@
 #include "app/core/utils/applog.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -16,10 +17,11 @@
 namespace kavrin::app {
 
 QRScannerModel::QRScannerModel(RegistrationSource registrations, PrinterProvider &printers,
-    std::chrono::milliseconds pause, QObject *parent)
+    PrintLogProvider &log, std::chrono::milliseconds pause, QObject *parent)
     : ChangeNotifier(parent)
     , m_registrations(std::move(registrations))
     , m_printers(printers)
+    , m_log(log)
     , m_pause(pause)
 { }
 
@@ -55,7 +57,21 @@ QCoro::Task<> QRScannerModel::submitManually(QString text)
 
 void QRScannerModel::tryAgain()
 {
+    m_reprint.reset();
     setLocked(false);
+}
+
+QCoro::Task<bool> QRScannerModel::printAgain()
+{
+    if (!m_reprint)
+        co_return false;
+    const QPointer<QRScannerModel> self(this);
+    TicketRegistrationList registration = std::move(*m_reprint);
+    m_reprint.reset();
+    const bool printed = co_await print(std::move(registration));
+    if (self)
+        self->setLocked(false);
+    co_return printed;
 }
 
 void QRScannerModel::enableScanning()
@@ -99,7 +115,26 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
     }
     qCDebug(lcApp).noquote() << QStringLiteral("Scanned user: ") + orNull(found->fullName)
             + QLatin1Char(' ') + QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
-    const bool printed = co_await KavrinService::instantBadgePrinter(*found, m_printers, m_context);
+    m_reprint.reset();
+    if (const std::optional<PrintSummary> printed = m_log.summaryOf(ticketId)) {
+        // A shared ticket or a second scan by mistake: staff decide.
+        m_reprint = *found;
+        const QString name = found->fullName.value_or(QString()).trimmed();
+        Q_EMIT soundRequested(Sound::Error);
+        Q_EMIT reprintRequested(QStringLiteral("Badge Already Printed"),
+            QStringLiteral("%1's badge was printed at %2.")
+                .arg(name.isEmpty() ? QStringLiteral("This attendee") : name,
+                    PrintLogProvider::timeText(printed->last)));
+        co_return false;
+    }
+    co_return co_await print(*found);
+}
+
+QCoro::Task<bool> QRScannerModel::print(TicketRegistrationList registration)
+{
+    const QPointer<QRScannerModel> self(this);
+    const bool printed = co_await KavrinService::instantBadgePrinter(
+        std::move(registration), m_printers, m_log, m_context);
     if (printed && self)
         Q_EMIT self->soundRequested(Sound::Success);
     co_return printed;

@@ -13,10 +13,12 @@
 namespace kavrin::app {
 
 class PrinterProvider;
+class PrintLogProvider;
 
 // What the scanner does with a code, wherever it came from (camera, handheld scanner, typed):
 // find the registration it names and print its badge at once. After each code it takes no other
-// for the processing and a pause, so a code held in front of the camera prints once.
+// for the processing and a pause, so a code held in front of the camera prints once. A badge this
+// desk printed before for the event is not printed again without asking.
 class KAVRIN_APP_EXPORT QRScannerModel final : public ChangeNotifier
 {
     Q_OBJECT
@@ -32,7 +34,8 @@ public:
     };
 
     QRScannerModel(RegistrationSource registrations, PrinterProvider &printers,
-        std::chrono::milliseconds pause = std::chrono::seconds(3), QObject *parent = nullptr);
+        PrintLogProvider &log, std::chrono::milliseconds pause = std::chrono::seconds(3),
+        QObject *parent = nullptr);
     ~QRScannerModel() override;
 
     // Where the print flow shows its messages.
@@ -47,8 +50,11 @@ public:
     QCoro::Task<> submitManually(QString text);
     // Return in the manual entry: processed at once, without the lock and the pause.
     QCoro::Task<bool> processScannedData(QString text);
-    // "Try Again": the next code is read at once.
+    // "Try Again", or "Cancel" of a reprint: the next code is read at once.
     void tryAgain();
+    // "Print Again": the badge whose reprint was asked about prints, and the next code is read
+    // at once. False when it did not print.
+    QCoro::Task<bool> printAgain();
     // The app bar's "Refresh".
     void enableScanning();
 
@@ -58,15 +64,21 @@ public:
 
 Q_SIGNALS:
     void errorDialogRequested(const QString &title, const QString &message);
+    // The code names a badge printed before: "Print Again" or "Cancel".
+    void reprintRequested(const QString &title, const QString &message);
     void soundRequested(QRScannerModel::Sound sound);
 
 private:
     QCoro::Task<bool> findRegistration(QString ticketId);
+    QCoro::Task<bool> print(TicketRegistrationList registration);
     void fail(const QString &title, const QString &message);
     void setLocked(bool locked);
 
     RegistrationSource m_registrations;
     PrinterProvider &m_printers;
+    PrintLogProvider &m_log;
+    // The registration whose reprint is asked about.
+    std::optional<TicketRegistrationList> m_reprint;
     const std::chrono::milliseconds m_pause;
     UiContextPtr m_context;
     bool m_scanningEnabled = true;

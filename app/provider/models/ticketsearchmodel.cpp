@@ -3,6 +3,7 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/ticketsearchindex.h"
+#include "app/provider/printlogprovider.h"
 
 #include <QPointer>
 
@@ -114,6 +115,19 @@ int TicketSearchModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_positions.size());
 }
 
+void TicketSearchModel::setPrintLog(const PrintLogProvider *log)
+{
+    if (m_log)
+        disconnect(m_log, nullptr, this, nullptr);
+    m_log = log;
+    if (!m_log)
+        return;
+    connect(m_log, &PrintLogProvider::changed, this, [this] {
+        if (!m_positions.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_positions.size()) - 1), { PrintedRole });
+    });
+}
+
 QVariant TicketSearchModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_positions.size())
@@ -122,8 +136,11 @@ QVariant TicketSearchModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return r.fullName.value_or(QStringLiteral("Unknown Name"));
-    case Qt::AccessibleTextRole:
-        return accessibleName(r);
+    case Qt::AccessibleTextRole: {
+        const QVariant printed = data(index, PrintedRole);
+        return printed.isValid() ? accessibleName(r) + QStringLiteral(", ") + printed.toString()
+                                 : accessibleName(r);
+    }
     case SecondLineRole: {
         const std::optional<QString> &line
             = r.authenticationId && !r.authenticationId->isEmpty() ? r.authenticationId : r.emailId;
@@ -135,6 +152,13 @@ QVariant TicketSearchModel::data(const QModelIndex &index, int role) const
         return r.formattedTicketNumber.value_or(QString());
     case ParticipantRole:
         return r.isParticipant;
+    case PrintedRole: {
+        const std::optional<PrintSummary> printed
+            = m_log && r.id ? m_log->summaryOf(*r.id) : std::nullopt;
+        if (!printed)
+            return QVariant();
+        return tr("Printed %1").arg(PrintLogProvider::timeText(printed->last));
+    }
     default:
         return {};
     }

@@ -12,6 +12,7 @@
 
 namespace kavrin::app {
 
+class PrintLogProvider;
 class TicketSearchIndex;
 
 // The ticket search: the query, whether a search is under way, and the records found, one row
@@ -35,6 +36,8 @@ public:
         TicketTitleRole,
         TicketNumberRole,
         ParticipantRole,
+        // "Printed 10:32" when this desk printed the badge; no value otherwise.
+        PrintedRole,
     };
 
     explicit TicketSearchModel(
@@ -47,6 +50,9 @@ public:
     qsizetype resultCount() const { return m_positions.size(); }
     // The record of a result row: a record of the list searched, not a copy of its texts.
     const TicketRegistrationList &record(int row) const;
+
+    // Where the result cards learn whether a badge was printed; the cards follow its changes.
+    void setPrintLog(const PrintLogProvider *log);
 
     // The search field changed: searches `list` for the new text once the wait is over.
     void setText(const QString &text, const Registrations &list);
@@ -66,6 +72,7 @@ private:
     QCoro::Task<std::shared_ptr<const TicketSearchIndex>> indexFor(Registrations list);
 
     const std::chrono::milliseconds m_wait;
+    const PrintLogProvider *m_log = nullptr;
     QString m_query;
     bool m_isSearching = false;
     Registrations m_results;

@@ -1,6 +1,7 @@
 #include "app/screens/badge_display/badgedisplayscreen.h"
 
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/badge_display/widgets/badgecard.h"
@@ -42,8 +43,8 @@ BadgeDisplayScreen::BadgeDisplayScreen(
     auto *panelArea = new QWidget(row);
     auto *panelLayout = new QHBoxLayout(panelArea);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto *printButtons
-        = new PrintButtons(m_registration, registry.get<PrinterProvider>(), panelArea);
+    auto *printButtons = new PrintButtons(m_registration, registry.get<PrinterProvider>(),
+        registry.get<PrintLogProvider>(), panelArea);
     panelLayout->addWidget(printButtons, 0, Qt::AlignLeft | Qt::AlignTop);
     // The page opens ready to print: Space on "Print Badge".
     setFocusProxy(printButtons);

@@ -48,9 +48,10 @@ QLabel *wrapped(QLabel *label)
 
 } // namespace
 
-QROnlyPrinterDialog::QROnlyPrinterDialog(TicketRegistrationList registration, QWidget *window)
+QROnlyPrinterDialog::QROnlyPrinterDialog(
+    TicketRegistrationList registration, PrintLogProvider &log, QWidget *window)
     : OverlayDialog(window, ContentWidth + CardMargins)
-    , m_model(std::move(registration))
+    , m_model(std::move(registration), log)
 {
     setObjectName(QStringLiteral("qrOnlyPrinterDialog"));
     setWindowTitle(tr("Print QR Code Only"));

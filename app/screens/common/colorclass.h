@@ -25,6 +25,9 @@ struct ColorClass
     static constexpr QRgb surfaceHover = 0xFFEEF0F3;
 
     static constexpr QRgb success = 0xFF38C793;
+    // Text that says something went well, on white or on the tint below.
+    static constexpr QRgb successText = 0xFF176448;
+    static constexpr QRgb successTint = 0xFFE0FAEC;
     static constexpr QRgb error = 0xFFDF1C41;
     static constexpr QRgb errorDark = 0xFFC01837;
     static constexpr QRgb warning = 0xFFE97A0C;

@@ -2,6 +2,8 @@
 
 #include "app/core/utils/detachedtask.h"
 #include "app/provider/authprovider.h"
+#include "app/provider/checkinexport.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -10,6 +12,7 @@
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
+#include "app/screens/common/styledlabel.h"
 #include "app/screens/home_screen/logoutdialog.h"
 #include "app/screens/home_screen/widgets/datastatus.h"
 #include "app/screens/home_screen/widgets/homeactionbutton.h"
@@ -21,8 +24,14 @@
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kavrin::app {
@@ -36,9 +45,16 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     : QWidget(parent)
     , m_registry(registry)
     , m_registrations(registry.get<TicketRegistrationProvider>())
+    , m_log(registry.get<PrintLogProvider>())
     , m_cards(new MainActionButtons)
     , m_actions(new SecondaryActions)
     , m_status(new DataStatus)
+    , m_printedToday(styledLabel(QString(), nullptr,
+          { .pixelSize = 14,
+              .weight = QFont::Medium,
+              .color = QColor::fromRgba(ColorClass::textSub),
+              .alignment = Qt::AlignCenter,
+              .objectName = QStringLiteral("printedTodayLabel") }))
 {
     setObjectName(QStringLiteral("homeScreen"));
     setAutoFillBackground(true);
@@ -58,6 +74,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     column->addWidget(m_actions);
     column->addSpacing(50);
     column->addWidget(m_status);
+    column->addSpacing(12);
+    column->addWidget(m_printedToday);
     column->addStretch(1);
 
     auto *centred = new QWidget;
@@ -89,9 +107,63 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
         if (Navigator *navigator = Navigator::of(this))
             navigator->open(new AddMemberDialog(m_registry, AppUtils::contextOf(this), window()));
     });
+    connect(m_actions->exportItem(), &QAbstractButton::clicked, this, &HomeScreen::exportCheckins);
     connect(m_actions->logoutItem(), &QAbstractButton::clicked, this, &HomeScreen::handleLogout);
     connect(&m_registrations, &TicketRegistrationProvider::changed, this, &HomeScreen::rebuild);
+    connect(&m_log, &PrintLogProvider::changed, this, &HomeScreen::showPrintedToday);
+    // "Today" moves on at midnight while the desk stays on this screen.
+    auto *clock = new QTimer(this);
+    clock->start(std::chrono::minutes(1));
+    connect(clock, &QTimer::timeout, this, &HomeScreen::showPrintedToday);
     rebuild();
+    showPrintedToday();
+}
+
+void HomeScreen::showPrintedToday()
+{
+    const int count = m_log.badgesPrintedOn(QDate::currentDate());
+    const QString text
+        = count == 1 ? tr("1 badge printed today") : tr("%1 badges printed today").arg(count);
+    if (m_printedToday->text() != text)
+        m_printedToday->setText(text);
+}
+
+void HomeScreen::exportCheckins()
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto *dialog = new QFileDialog(window(), tr("Export Check-ins"));
+    dialog->setObjectName(QStringLiteral("exportDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(tr("CSV files (*.csv)"));
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setDirectory(folder);
+    dialog->selectFile(CheckinExport::defaultFileName(m_log.eventId(), QDate::currentDate()));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this,
+        [this](const QString &path) { saveCheckins(path); });
+    dialog->open();
+}
+
+QCoro::Task<> HomeScreen::saveCheckins(QString path)
+{
+    const QPointer<HomeScreen> self(this);
+    const UiContextPtr context = AppUtils::contextOf(this);
+    const auto &list = m_registrations.registrationList();
+    const CheckinExport::Result result = co_await CheckinExport::save(
+        path, m_log.records(), list.value_or(QList<TicketRegistrationList>()));
+    if (!self)
+        co_return;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!result.error.isEmpty())
+        showWhileMounted(
+            context, tr("Could not export the check-ins to %1: %2").arg(shown, result.error));
+    else if (result.rows == 1)
+        showWhileMounted(context, tr("Exported 1 check-in to %1").arg(shown));
+    else
+        showWhileMounted(context, tr("Exported %1 check-ins to %2").arg(result.rows).arg(shown));
 }
 
 HomeScreen::~HomeScreen() = default;

@@ -4,11 +4,16 @@
 
 #include <QWidget>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
+
+class QLabel;
 
 namespace kavrin::app {
 
 class DataStatus;
+class PrintLogProvider;
 class MainActionButtons;
 class SecondaryActions;
 class StateRegistry;
@@ -31,13 +36,18 @@ private:
     // the page that `page` makes.
     void navigateIfLoaded(const std::function<QWidget *()> &page);
     void syncData();
+    void showPrintedToday();
+    void exportCheckins();
+    QCoro::Task<> saveCheckins(QString path);
     void handleLogout();
 
     StateRegistry &m_registry;
     TicketRegistrationProvider &m_registrations;
+    PrintLogProvider &m_log;
     MainActionButtons *m_cards;
     SecondaryActions *m_actions;
     DataStatus *m_status;
+    QLabel *m_printedToday;
 };
 
 } // namespace kavrin::app

@@ -2,6 +2,7 @@
 
 #include "app/core/utils/applog.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/common/activityspinner.h"
@@ -59,7 +60,7 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
     : QWidget(parent)
     , m_options(std::move(options))
     , m_model([&registry] { return registry.get<TicketRegistrationProvider>().registrationList(); },
-          registry.get<PrinterProvider>(), m_options.pause)
+          registry.get<PrinterProvider>(), registry.get<PrintLogProvider>(), m_options.pause)
     , m_decoder(new FrameDecoder(this))
     , m_sounds(new SoundPlayer(this))
     , m_handheld(m_options.burstGap)
@@ -124,6 +125,7 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
     connect(&m_model, &QRScannerModel::changed, this, &QRScannerScreen::rebuild);
     connect(
         &m_model, &QRScannerModel::errorDialogRequested, this, &QRScannerScreen::showErrorDialog);
+    connect(&m_model, &QRScannerModel::reprintRequested, this, &QRScannerScreen::showReprintDialog);
     connect(&m_model, &QRScannerModel::soundRequested, this, [this](QRScannerModel::Sound sound) {
         if (sound == QRScannerModel::Sound::Success)
             m_sounds->playSuccess();
@@ -313,8 +315,24 @@ void QRScannerScreen::showErrorDialog(const QString &title, const QString &messa
     if (m_dialog)
         m_dialog->close();
     auto *dialog = new ScanErrorDialog(title, message, window());
-    connect(dialog, &ScanErrorDialog::tryAgain, this, [this] { m_model.tryAgain(); });
-    connect(dialog, &ScanErrorDialog::goBack, this, &QRScannerScreen::goBack);
+    connect(dialog, &ScanErrorDialog::primaryChosen, this, [this] { m_model.tryAgain(); });
+    connect(dialog, &ScanErrorDialog::secondaryChosen, this, &QRScannerScreen::goBack);
+    m_dialog = dialog;
+    navigator->open(dialog);
+}
+
+void QRScannerScreen::showReprintDialog(const QString &title, const QString &message)
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator || !navigator->isMounted(this))
+        return;
+    if (m_dialog)
+        m_dialog->close();
+    // Return answers "Cancel": a second badge is printed only when staff choose it.
+    auto *dialog = new ScanErrorDialog(title, message, window(),
+        { .primary = tr("Print Again"), .secondary = tr("Cancel"), .secondaryIsDefault = true });
+    connect(dialog, &ScanErrorDialog::primaryChosen, this, [this] { m_model.printAgain(); });
+    connect(dialog, &ScanErrorDialog::secondaryChosen, this, [this] { m_model.tryAgain(); });
     m_dialog = dialog;
     navigator->open(dialog);
 }

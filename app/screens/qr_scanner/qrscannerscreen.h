@@ -56,6 +56,7 @@ private:
     QCoro::Task<> initializeCamera();
     void rebuild();
     void showErrorDialog(const QString &title, const QString &message);
+    void showReprintDialog(const QString &title, const QString &message);
     void showManualInputDialog();
     void goBack();
     bool takesHandheldKeys() const;

@@ -1,6 +1,7 @@
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 
 #include "app/core/utils/applog.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
@@ -40,6 +41,7 @@ TicketSearchScreen::TicketSearchScreen(
     , m_registrations(registry.get<TicketRegistrationProvider>())
     , m_model(wait)
 {
+    m_model.setPrintLog(&registry.get<PrintLogProvider>());
     setObjectName(QStringLiteral("ticketSearchScreen"));
     setAccessibleName(tr("Search Tickets"));
     setAutoFillBackground(true);

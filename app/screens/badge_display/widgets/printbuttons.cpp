@@ -3,22 +3,30 @@
 #include "app/core/utils/applog.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 #include "app/screens/badge_display/widgets/actionbutton.h"
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace kavrin::app {
 
-PrintButtons::PrintButtons(
-    TicketRegistrationList registration, PrinterProvider &printers, QWidget *parent)
+PrintButtons::PrintButtons(TicketRegistrationList registration, PrinterProvider &printers,
+    PrintLogProvider &log, QWidget *parent)
     : QWidget(parent)
     , m_registration(std::move(registration))
     , m_printers(printers)
+    , m_log(log)
     , m_status(new PrinterStatusBox(this))
+    , m_printed(styledLabel(QString(), this,
+          { .pixelSize = 14,
+              .weight = QFont::DemiBold,
+              .color = QColor::fromRgba(ColorClass::textSub),
+              .objectName = QStringLiteral("printedLabel") }))
 {
     setObjectName(QStringLiteral("printButtons"));
     setFixedWidth(320);
@@ -45,6 +53,8 @@ PrintButtons::PrintButtons(
     layout->addWidget(printBadge);
     layout->addSpacing(16);
     layout->addWidget(printQr);
+    layout->addSpacing(16);
+    layout->addWidget(m_printed);
     layout->addSpacing(32);
     layout->addWidget(m_status);
     layout->addStretch(1);
@@ -57,6 +67,21 @@ PrintButtons::PrintButtons(
     connect(&m_printers, &PrinterProvider::changed, this,
         [this] { m_status->setReady(m_printers.isPrinterSetup()); });
     m_status->setReady(m_printers.isPrinterSetup());
+    connect(&m_log, &PrintLogProvider::changed, this, &PrintButtons::showPrinted);
+    showPrinted();
+}
+
+void PrintButtons::showPrinted()
+{
+    const std::optional<PrintSummary> printed
+        = m_registration.id ? m_log.summaryOf(*m_registration.id) : std::nullopt;
+    m_printed->setVisible(printed.has_value());
+    if (!printed)
+        return;
+    const QString time = PrintLogProvider::timeText(printed->last);
+    m_printed->setText(printed->count == 1
+            ? tr("Printed at %1").arg(time)
+            : tr("Printed %1 times, last at %2").arg(printed->count).arg(time));
 }
 
 PrintButtons::~PrintButtons() = default;
@@ -70,7 +95,8 @@ void PrintButtons::printBadge()
     qCDebug(lcApp).noquote() << QStringLiteral("Printing badge: ")
             + orNull(m_registration.fullName);
     // Every press is a print of its own; the flow reports its outcome itself.
-    KavrinService::instantBadgePrinter(m_registration, m_printers, AppUtils::contextOf(this));
+    KavrinService::instantBadgePrinter(
+        m_registration, m_printers, m_log, AppUtils::contextOf(this));
 }
 
 } // namespace kavrin::app

@@ -5,29 +5,35 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace kavrin::app {
 
 class PrinterProvider;
 class PrinterStatusBox;
+class PrintLogProvider;
 
-// The print panel beside the badge: "Print Badge", "Print QR Only" and whether a printer setup
-// was saved, which follows the printer provider.
+// The print panel beside the badge: "Print Badge", "Print QR Only", when this desk printed the
+// badge, and whether a printer setup was saved, which follows the printer provider.
 class KAVRIN_APP_EXPORT PrintButtons final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PrintButtons)
 
 public:
-    PrintButtons(
-        TicketRegistrationList registration, PrinterProvider &printers, QWidget *parent = nullptr);
+    PrintButtons(TicketRegistrationList registration, PrinterProvider &printers,
+        PrintLogProvider &log, QWidget *parent = nullptr);
     ~PrintButtons() override;
 
 private:
     void printBadge();
+    void showPrinted();
 
     const TicketRegistrationList m_registration;
     PrinterProvider &m_printers;
+    PrintLogProvider &m_log;
     PrinterStatusBox *m_status;
+    QLabel *m_printed;
 };
 
 } // namespace kavrin::app

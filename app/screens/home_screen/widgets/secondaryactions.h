@@ -4,11 +4,10 @@
 
 #include <QWidget>
 
-
 namespace kavrin::app {
 
 class HomeActionButton;
-// Sync, Printer, Add Member and Logout in one light box.
+// Sync, Printer, Add Member, Export Check-ins and Logout in one light box.
 class KAVRIN_APP_EXPORT SecondaryActions final : public QWidget
 {
     Q_OBJECT
@@ -21,6 +20,7 @@ public:
     HomeActionButton *syncItem() const { return m_sync; }
     HomeActionButton *printerItem() const { return m_printer; }
     HomeActionButton *addMemberItem() const { return m_addMember; }
+    HomeActionButton *exportItem() const { return m_export; }
     HomeActionButton *logoutItem() const { return m_logout; }
 
 protected:
@@ -30,6 +30,7 @@ private:
     HomeActionButton *m_sync;
     HomeActionButton *m_printer;
     HomeActionButton *m_addMember;
+    HomeActionButton *m_export;
     HomeActionButton *m_logout;
 };
 

@@ -8,6 +8,12 @@
 namespace kavrin::app {
 
 ScanErrorDialog::ScanErrorDialog(const QString &title, const QString &message, QWidget *window)
+    : ScanErrorDialog(
+        title, message, window, { .primary = tr("Try Again"), .secondary = tr("Go Back") })
+{ }
+
+ScanErrorDialog::ScanErrorDialog(
+    const QString &title, const QString &message, QWidget *window, const Answers &answers)
     : OverlayDialog(window, 440)
 {
     setObjectName(QStringLiteral("scanErrorDialog"));
@@ -25,11 +31,11 @@ ScanErrorDialog::ScanErrorDialog(const QString &title, const QString &message, Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     layout->addStretch(1);
-    auto *back = new QPushButton(tr("Go Back"), row);
+    auto *back = new QPushButton(answers.secondary, row);
     back->setObjectName(QStringLiteral("secondaryButton"));
-    auto *again = new QPushButton(tr("Try Again"), row);
+    auto *again = new QPushButton(answers.primary, row);
     again->setObjectName(QStringLiteral("primaryButton"));
-    again->setDefault(true);
+    (answers.secondaryIsDefault ? back : again)->setDefault(true);
     for (QPushButton *button : { back, again }) {
         button->setCursor(Qt::PointingHandCursor);
         layout->addWidget(button);
@@ -37,11 +43,11 @@ ScanErrorDialog::ScanErrorDialog(const QString &title, const QString &message, Q
     setActions(row);
     connect(again, &QPushButton::clicked, this, [this] {
         accept();
-        Q_EMIT tryAgain();
+        Q_EMIT primaryChosen();
     });
     connect(back, &QPushButton::clicked, this, [this] {
         accept();
-        Q_EMIT goBack();
+        Q_EMIT secondaryChosen();
     });
 }
 

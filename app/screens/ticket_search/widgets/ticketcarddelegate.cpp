@@ -96,6 +96,29 @@ void TicketCardDelegate::paint(
         right -= chipWidth + 16;
     }
 
+    // The printed mark, before the ticket label.
+    const QVariant printed = index.data(TicketSearchModel::PrintedRole);
+    if (printed.isValid()) {
+        const QFont markFont = sizedFont(option.font, 12, QFont::DemiBold);
+        const QFontMetrics markMetrics(markFont);
+        const QSize iconSize(14, 14);
+        const int width = markMetrics.horizontalAdvance(printed.toString()) + iconSize.width() + 24;
+        const QRectF mark(right - width, card.center().y() - (markMetrics.height() + 8) / 2.0,
+            width, markMetrics.height() + 8);
+        const QColor success = QColor::fromRgba(ColorClass::successText);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor::fromRgba(ColorClass::successTint));
+        painter->drawRoundedRect(mark, mark.height() / 2, mark.height() / 2);
+        painter->drawPixmap(QPointF(mark.left() + 9, mark.center().y() - iconSize.height() / 2.0),
+            Icons::icon(Icons::Kind::Check, success, iconSize.width())
+                .pixmap(iconSize, painter->device()->devicePixelRatioF()));
+        painter->setFont(markFont);
+        painter->setPen(success);
+        painter->drawText(mark.adjusted(iconSize.width() + 13, 0, -9, 0),
+            Qt::AlignLeft | Qt::AlignVCenter, printed.toString());
+        right -= width + 12;
+    }
+
     // Name and second line.
     const qreal left = avatar.right() + 16;
     const int textWidth = qMax(0, int(right - left));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/app_export.h"
+#include "app/model/printrecord.h"
+#include "app/model/ticketregistrationlist.h"
+
+#include <QDate>
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+namespace kavrin::app {
+
+// The event's print log as a spreadsheet of check-ins: one row per printed label.
+class KAVRIN_APP_EXPORT CheckinExport
+{
+public:
+    // "checkins-<event>-<yyyy-MM-dd>.csv"; characters a file name cannot hold become "_".
+    static QString defaultFileName(const QString &eventId, QDate day);
+
+    // RFC 4180 text in UTF-8 with a byte-order mark, lines ending in CRLF, a header first. The
+    // names, ticket numbers and types come from `registrations`; a cell that a spreadsheet would
+    // run as a formula starts with an apostrophe.
+    static QByteArray csv(
+        const QList<PrintRecord> &prints, const QList<TicketRegistrationList> &registrations);
+
+    struct Result
+    {
+        qsizetype rows = 0;
+        // Empty when the file was written.
+        QString error;
+    };
+    // Writes the CSV to `path` off the UI thread. The file appears whole or not at all: a file
+    // already there stays as it was when the write fails.
+    static QCoro::Task<Result> save(
+        QString path, QList<PrintRecord> prints, QList<TicketRegistrationList> registrations);
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,180 @@
+#include "app/provider/printlogprovider.h"
+
+#include "app/core/utils/applog.h"
+#include "app/core/utils/backgroundtask.h"
+#include "app/core/utils/detachedtask.h"
+#include "app/database/databaseservice.h"
+#include "app/provider/sessionprovider.h"
+
+#include <QHostInfo>
+#include <QPointer>
+
+namespace kavrin::app {
+
+struct PrintLogProvider::Held
+{
+    QList<PrintRecord> records;
+    QHash<QString, PrintSummary> byRegistration;
+    QHash<QDate, int> badgesByDay;
+
+    void add(const PrintRecord &print)
+    {
+        records.append(print);
+        PrintSummary &summary = byRegistration[print.registrationId];
+        ++summary.count;
+        if (!summary.last.isValid() || summary.last < print.printedAt)
+            summary.last = print.printedAt;
+        if (print.isBadge())
+            ++badgesByDay[print.printedAt.toLocalTime().date()];
+    }
+};
+
+PrintLogProvider::PrintLogProvider(
+    DatabaseService &database, SessionProvider &session, QObject *parent)
+    : ChangeNotifier(parent)
+    , m_database(database)
+    , m_session(session)
+    , m_held(std::make_shared<Held>())
+{
+    connect(&m_session, &ChangeNotifier::changed, this, [this] {
+        if (m_session.eventId() != m_eventId)
+            startDetached(reload(), QStringLiteral("Reading the print log"));
+    });
+    if (!m_session.eventId().isEmpty())
+        startDetached(reload(), QStringLiteral("Reading the print log"));
+}
+
+PrintLogProvider::~PrintLogProvider() = default;
+
+std::optional<PrintSummary> PrintLogProvider::summaryOf(const QString &registrationId) const
+{
+    const auto found = m_held->byRegistration.constFind(registrationId);
+    if (found == m_held->byRegistration.cend())
+        return std::nullopt;
+    return *found;
+}
+
+const QList<PrintRecord> &PrintLogProvider::records() const
+{
+    return m_held->records;
+}
+
+void PrintLogProvider::hold(const PrintRecord &print)
+{
+    m_held->add(print);
+    m_badgesByDay = m_held->badgesByDay;
+}
+
+void PrintLogProvider::record(PrintRecord print)
+{
+    if (!print.eventId.isEmpty() && print.eventId == m_eventId) {
+        hold(print);
+        if (m_loading)
+            m_recordedWhileLoading.append(print);
+        notifyListeners();
+    }
+    startDetached(write(std::move(print)), QStringLiteral("Writing the print log"));
+}
+
+QCoro::Task<> PrintLogProvider::write(PrintRecord print)
+{
+    const QPointer<PrintLogProvider> self(this);
+    QString failure;
+    try {
+        co_await m_database.recordPrint(std::move(print));
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (failure.isNull())
+        co_return;
+    qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be written: ") + failure;
+    if (self)
+        Q_EMIT self->writeFailed(failure);
+}
+
+QCoro::Task<> PrintLogProvider::reload()
+{
+    const QPointer<PrintLogProvider> self(this);
+    const QString eventId = m_session.eventId();
+    const quint64 load = ++m_load;
+    // Another event's prints are never shown or counted, not even while its log is read.
+    if (eventId != m_eventId) {
+        m_eventId = eventId;
+        releaseInBackground(m_held);
+        m_held = std::make_shared<Held>();
+        m_badgesByDay.clear();
+        notifyListeners();
+    }
+    if (eventId.isEmpty())
+        co_return;
+    m_loading = true;
+    m_recordedWhileLoading.clear();
+    QList<PrintRecord> stored;
+    try {
+        stored = co_await m_database.getPrintLog(eventId);
+    } catch (const std::exception &error) {
+        qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be read: ")
+                + QString::fromUtf8(error.what());
+        if (self && self->m_load == load)
+            self->m_loading = false;
+        co_return;
+    }
+    if (!self || self->m_load != load)
+        co_return;
+    // A hundred thousand rows take longer than a frame to index.
+    std::function<std::shared_ptr<Held>()> index
+        = [stored = std::move(stored), recent = m_recordedWhileLoading]() mutable {
+              auto held = std::make_shared<Held>();
+              held->records.reserve(stored.size() + recent.size());
+              held->byRegistration.reserve(stored.size());
+              for (const PrintRecord &print : std::as_const(stored))
+                  held->add(print);
+              for (const PrintRecord &print : std::as_const(recent))
+                  held->add(print);
+              return held;
+          };
+    const qsizetype recentCount = m_recordedWhileLoading.size();
+    std::shared_ptr<Held> held = co_await inBackground(std::move(index));
+    if (!self || self->m_load != load)
+        co_return;
+    // Prints recorded while the index was built join it now.
+    for (qsizetype i = recentCount; i < self->m_recordedWhileLoading.size(); ++i)
+        held->add(self->m_recordedWhileLoading.at(i));
+    self->m_loading = false;
+    self->m_recordedWhileLoading.clear();
+    releaseInBackground(self->m_held);
+    self->m_held = std::move(held);
+    self->m_badgesByDay = self->m_held->badgesByDay;
+    qCDebug(lcApp).noquote() << QStringLiteral("Print log: %1 labels printed for this event")
+                                    .arg(self->m_held->records.size());
+    self->notifyListeners();
+}
+
+QString PrintLogProvider::badgeKind(std::optional<BadgeLayout> layout)
+{
+    switch (layout.value_or(BadgeLayout::size3x1_5)) {
+    case BadgeLayout::size2x1:
+        return QStringLiteral("badge-2x1");
+    case BadgeLayout::size9x4:
+        return QStringLiteral("badge-9x4");
+    case BadgeLayout::size3x1_5:
+        break;
+    }
+    return QStringLiteral("badge-3x1.5");
+}
+
+QString PrintLogProvider::timeText(const QDateTime &utc)
+{
+    const QDateTime local = utc.toLocalTime();
+    const QString time = local.toString(QStringLiteral("HH:mm"));
+    if (local.date() == QDate::currentDate())
+        return time;
+    return QStringLiteral("%1 on %2").arg(time, local.toString(QStringLiteral("d MMM")));
+}
+
+QString PrintLogProvider::deskName()
+{
+    return QHostInfo::localHostName();
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/core/printing/badgelayout.h"
+#include "app/model/printrecord.h"
+#include "app/provider/changenotifier.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+namespace kavrin::app {
+
+class DatabaseService;
+class SessionProvider;
+
+// How often a registration's labels were printed, and when last (in UTC).
+struct PrintSummary
+{
+    int count = 0;
+    QDateTime last;
+};
+
+// What this desk printed for the signed-in event, kept in the cache and held in memory so that
+// a scan or a search card learns at once whether a badge was printed. Only the signed-in event's
+// log is held; a sign-out keeps the log in the cache, as the desk's record.
+class KAVRIN_APP_EXPORT PrintLogProvider final : public ChangeNotifier
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PrintLogProvider)
+
+public:
+    PrintLogProvider(
+        DatabaseService &database, SessionProvider &session, QObject *parent = nullptr);
+    ~PrintLogProvider() override;
+
+    // The event whose log is held; empty while signed out.
+    QString eventId() const { return m_eventId; }
+    // Nothing when the registration was never printed here.
+    std::optional<PrintSummary> summaryOf(const QString &registrationId) const;
+    // Badges, not QR-only labels, printed on the desk's local `day`.
+    int badgesPrintedOn(QDate day) const { return m_badgesByDay.value(day); }
+    // The held event's prints, oldest first.
+    const QList<PrintRecord> &records() const;
+
+    // Records a label that a print tool accepted: held at once when it belongs to the held
+    // event, and written to the cache without waiting. Returns at once.
+    void record(PrintRecord print);
+    // Reads the held event's log from the cache again. Runs by itself whenever the session's
+    // event changes.
+    QCoro::Task<> reload();
+
+    // The kind a badge of `layout` is logged as (3 x 1.5 inches when there is none).
+    static QString badgeKind(std::optional<BadgeLayout> layout);
+    // This desk's name in the log.
+    static QString deskName();
+    // When a print was made, as the desk reads it: "10:32" today, "10:32 on 14 Dec" before.
+    static QString timeText(const QDateTime &utc);
+
+Q_SIGNALS:
+    // A print was made but could not be written to the cache.
+    void writeFailed(const QString &reason);
+
+private:
+    struct Held;
+    void hold(const PrintRecord &print);
+    QCoro::Task<> write(PrintRecord print);
+
+    DatabaseService &m_database;
+    SessionProvider &m_session;
+    QString m_eventId;
+    std::shared_ptr<Held> m_held;
+    QHash<QDate, int> m_badgesByDay;
+    // Prints recorded while the log was being read: the read may not have seen them.
+    QList<PrintRecord> m_recordedWhileLoading;
+    quint64 m_load = 0;
+    bool m_loading = false;
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/database/databaseservice.h"
+#include "app/provider/printlogprovider.h"
+#include "app/provider/sessionprovider.h"
+#include "app/provider/stateregistry.h"
+
+#include "support/awaittask.h"
+
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A print log on a cache file of its own, for the event `eventId` (the session is signed in to it
+// without storing it).
+struct PrintLogFixture
+{
+    explicit PrintLogFixture(const QString &eventId = QStringLiteral("evt-demo-2026"))
+    {
+        awaitTask(database.initialize());
+        session.setEventId(eventId);
+    }
+
+    QTemporaryDir dir;
+    kavrin::app::DatabaseService database { [path = dir.filePath(QStringLiteral("kavrin.db"))] {
+        return path;
+    } };
+    kavrin::app::SessionProvider session;
+    kavrin::app::PrintLogProvider log { database, session };
+};
+
+// A cache file for registries built by hand; it lives, like the application's, until the process
+// ends.
+inline kavrin::app::DatabaseService &testDatabase()
+{
+    static QTemporaryDir *dir = new QTemporaryDir;
+    static kavrin::app::DatabaseService *database = [] {
+        auto *created = new kavrin::app::DatabaseService(
+            [path = dir->filePath(QStringLiteral("kavrin.db"))] { return path; });
+        awaitTask(created->initialize());
+        return created;
+    }();
+    return *database;
+}
+
+// The session and the print log, on the test cache, in a registry built by hand. Each registry
+// is signed in to an event of its own, so no print of an earlier test shows.
+inline void addPrintLog(kavrin::app::StateRegistry &registry)
+{
+    static int events = 0;
+    const QString eventId = QStringLiteral("evt-desk-%1").arg(++events);
+    registry.add<kavrin::app::SessionProvider>([eventId] {
+        auto *session = new kavrin::app::SessionProvider;
+        session->setEventId(eventId);
+        return session;
+    });
+    kavrin::app::StateRegistry *owner = &registry;
+    registry.add<kavrin::app::PrintLogProvider>([owner] {
+        return new kavrin::app::PrintLogProvider(
+            testDatabase(), owner->get<kavrin::app::SessionProvider>());
+    });
+}
+
+} // namespace testsupport
