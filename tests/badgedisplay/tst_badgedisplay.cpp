@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -348,6 +349,43 @@ private Q_SLOTS:
         QCOMPARE(m_host->printed.first().second,
             ZPLGenerator::generateQROnlyZPL(QStringLiteral("65f1c0de")));
         QCOMPARE(snackBar(), QStringLiteral("QR code printed successfully!"));
+        const QList<PrintRecord> &log = m_registry->get<PrintLogProvider>().records();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().kind, QStringLiteral("qr-only"));
+        QCOMPARE(log.first().printer, printedOn);
+        QCOMPARE(log.first().registrationId, QStringLiteral("65f1c0de"));
+    }
+
+    // The print controls say when this desk printed the badge, and follow each new print.
+    void printedMark_followsThePrints()
+    {
+        BadgeDisplayScreen *screen = show(full());
+        const auto *printed = find<QLabel>(screen, "printedLabel");
+        QVERIFY(printed->isHidden());
+        m_registry->get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Z"));
+        const auto time = [this] {
+            return m_registry->get<PrintLogProvider>()
+                .summaryOf(QStringLiteral("65f1c0de"))
+                ->last.toLocalTime()
+                .toString(QStringLiteral("HH:mm"));
+        };
+
+        auto *print = find<QAbstractButton>(screen, "printBadgeButton");
+        QTest::mouseClick(print, Qt::LeftButton);
+        QTRY_VERIFY(printed->isVisible());
+        QCOMPARE(printed->text(), QStringLiteral("Printed at ") + time());
+        QCOMPARE(printed->textFormat(), Qt::PlainText);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QTRY_COMPARE(printed->text(), QStringLiteral("Printed 2 times, last at ") + time());
+        QVERIFY(
+            screen->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-badge-printed.png"))));
+
+        // A failed print changes nothing.
+        m_host->printAnswer = false;
+        QTest::mouseClick(print, Qt::LeftButton);
+        QTRY_COMPARE(snackBar(), QStringLiteral("Failed to print badge"));
+        QCOMPARE(m_registry->get<PrintLogProvider>().records().size(), 2);
+        QCOMPARE(printed->text(), QStringLiteral("Printed 2 times, last at ") + time());
     }
 
     void qrOnly_withoutAnyPrinter_offersOnlyCancel()
@@ -377,6 +415,7 @@ private Q_SLOTS:
         QTRY_COMPARE(snackBar(), QStringLiteral("Failed to print QR code"));
         QVERIFY(dialog);
         QTRY_VERIFY(print->isEnabled());
+        QVERIFY(m_registry->get<PrintLogProvider>().records().isEmpty());
     }
 };
 

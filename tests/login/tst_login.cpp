@@ -4,6 +4,8 @@
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
+#include "app/provider/checkinexport.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -21,7 +23,9 @@
 #include "support/deskenvironment.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -399,6 +403,61 @@ private Q_SLOTS:
         QTRY_VERIFY(!registrations.isRegistrationFetchRunning());
         QCOMPARE(fetches() - before, 1);
         QVERIFY(sync->isEnabled());
+    }
+
+    // Under the registration count, the badges printed today; "Export Check-ins" saves the log.
+    void home_countsTodaysBadgesAndExportsTheCheckins()
+    {
+        openLogin();
+        useEvent(m_backend->event().id);
+        auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
+        m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        find<HomeActionButton>("syncButton")->click();
+        QTRY_VERIFY(
+            registrations.registrationListModel().has_value() && !registrations.isDataLoading());
+        auto &log = m_app->registry().get<PrintLogProvider>();
+        QTRY_COMPARE(log.eventId(), m_backend->event().id);
+        auto *today = find<QLabel>("printedTodayLabel");
+        const int before = log.badgesPrintedOn(QDate::currentDate());
+        QCOMPARE(today->text(), QStringLiteral("%1 badges printed today").arg(before));
+
+        const QString id = *registrations.registrationList()->at(2).id;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const auto printed = [&](const QString &kind, const QDateTime &at) {
+            log.record(PrintRecord {
+                id, log.eventId(), kind, QStringLiteral("Zebra"), QStringLiteral("desk"), at });
+        };
+        printed(QStringLiteral("badge-3x1.5"), now);
+        printed(QStringLiteral("badge-3x1.5"), now);
+        // Neither a QR-only label nor another day's badge is a badge printed today.
+        printed(QStringLiteral("qr-only"), now);
+        printed(QStringLiteral("badge-3x1.5"), now.addDays(-2));
+        QCOMPARE(today->text(), QStringLiteral("%1 badges printed today").arg(before + 2));
+        QTRY_VERIFY(find<HomeActionButton>("syncButton")->isEnabled());
+        m_app->resize(1280, 800);
+        QVERIFY(m_app->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-home.png"))));
+
+        auto *exporting = find<HomeActionButton>("exportButton");
+        QCOMPARE(exporting->accessibleName(), QStringLiteral("Export Check-ins"));
+        exporting->click();
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY(
+            (dialog = m_app->window()->findChild<QFileDialog *>(QStringLiteral("exportDialog"))));
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1),
+            QStringLiteral("checkins-%1-%2.csv")
+                .arg(m_backend->event().id, QDate::currentDate().toString(Qt::ISODate)));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("checkins.csv"));
+        Q_EMIT dialog->fileSelected(path);
+        dialog->close();
+        QTRY_COMPARE(snackBar(),
+            QStringLiteral("Exported %1 check-ins to %2").arg(log.records().size()).arg(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        QCOMPARE(csv, CheckinExport::csv(log.records(), *registrations.registrationList()));
+        QVERIFY(csv.contains(registrations.registrationList()->at(2).fullName->toUtf8()));
     }
 
     void home_opensTheCardsOnceThereAreRegistrations()

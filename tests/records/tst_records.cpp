@@ -1,11 +1,36 @@
 #include "app/model/jsonreader.h"
 #include "app/model/responsemodels.h"
+#include "app/provider/checkinexport.h"
 
+#include "support/awaittask.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 
 using namespace kavrin::app;
 
 namespace {
+
+TicketRegistrationList attendee(
+    const QString &id, const QString &name, const QString &number, const QString &type)
+{
+    TicketRegistrationList r;
+    r.id = id;
+    r.fullName = name;
+    r.formattedTicketNumber = number;
+    r.ticket = Ticket { QStringLiteral("t"), type, std::nullopt };
+    return r;
+}
+
+PrintRecord printOf(const QString &id, const QString &kind, const QString &at)
+{
+    return PrintRecord { id, QStringLiteral("evt-1"), kind, QStringLiteral("Zebra_Desk"),
+        QStringLiteral("desk-1"), QDateTime::fromString(at, Qt::ISODate) };
+}
 
 QString listWith(const QString &registration)
 {
@@ -148,6 +173,106 @@ private Q_SLOTS:
             QStringLiteral(R"({"response":[{"_id":"t1","title":"VIP","lastBulkSend":{"at":3}}]})"));
         QCOMPARE(tickets.response.first().title, QStringLiteral("VIP"));
         QVERIFY(tickets.response.first().lastBulkSend->isObject());
+    }
+
+    // What a spreadsheet program reads: quoted where RFC 4180 asks, no cell it would run as a
+    // formula, names as typed, times in the desk's zone with its offset.
+    void checkinCsv_isExactlyTheseBytes()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Asia/Kolkata");
+        tzset();
+        const auto restore = qScopeGuard([zone] {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        });
+        const QList<TicketRegistrationList> registrations {
+            attendee(QStringLiteral("r1"), QStringLiteral("Álvarez, José"), QStringLiteral("TK-1"),
+                QStringLiteral("VIP")),
+            attendee(QStringLiteral("r2"), QStringLiteral("Ana \"Nan\" Li"), QStringLiteral("TK-2"),
+                QStringLiteral("Day Pass")),
+            attendee(QStringLiteral("r3"), QStringLiteral("Line\nBreak"), QStringLiteral("TK-3"),
+                QStringLiteral("VIP")),
+            attendee(QStringLiteral("r4"), QStringLiteral("=1+1"), QStringLiteral("-5"),
+                QStringLiteral("@home")),
+            attendee(QStringLiteral("r5"), QStringLiteral("José"), QStringLiteral("+TK"),
+                QStringLiteral("VIP")),
+        };
+        const QList<PrintRecord> prints {
+            printOf(QStringLiteral("r1"), QStringLiteral("badge-3x1.5"),
+                QStringLiteral("2026-12-15T05:02:03Z")),
+            printOf(QStringLiteral("r2"), QStringLiteral("qr-only"),
+                QStringLiteral("2026-12-15T05:03:00Z")),
+            printOf(QStringLiteral("r3"), QStringLiteral("badge-2x1"),
+                QStringLiteral("2026-12-15T18:31:00Z")),
+            printOf(QStringLiteral("r4"), QStringLiteral("badge-9x4"),
+                QStringLiteral("2026-12-16T00:00:00Z")),
+            printOf(QStringLiteral("r5"), QStringLiteral("badge-3x1.5"),
+                QStringLiteral("2026-12-16T00:00:01Z")),
+            // A registration no longer in the list keeps its row, without a name.
+            printOf(QStringLiteral("gone"), QStringLiteral("badge-3x1.5"),
+                QStringLiteral("2026-12-16T00:00:02Z")),
+        };
+        const QByteArray expected = "\xEF\xBB\xBF"
+                                    "Time,Registration ID,Name,Ticket Number,Ticket Type,Kind,"
+                                    "Printer,Desk\r\n"
+                                    "2026-12-15T10:32:03+05:30,r1,\"\xC3\x81lvarez, Jos\xC3\xA9\","
+                                    "TK-1,VIP,badge-3x1.5,Zebra_Desk,desk-1\r\n"
+                                    "2026-12-15T10:33:00+05:30,r2,\"Ana \"\"Nan\"\" Li\",TK-2,"
+                                    "Day Pass,qr-only,Zebra_Desk,desk-1\r\n"
+                                    "2026-12-16T00:01:00+05:30,r3,\"Line\nBreak\",TK-3,VIP,"
+                                    "badge-2x1,Zebra_Desk,desk-1\r\n"
+                                    "2026-12-16T05:30:00+05:30,r4,'=1+1,'-5,'@home,badge-9x4,"
+                                    "Zebra_Desk,desk-1\r\n"
+                                    "2026-12-16T05:30:01+05:30,r5,Jos\xC3\xA9,'+TK,VIP,"
+                                    "badge-3x1.5,Zebra_Desk,desk-1\r\n"
+                                    "2026-12-16T05:30:02+05:30,gone,,,,badge-3x1.5,Zebra_Desk,"
+                                    "desk-1\r\n";
+        QCOMPARE(CheckinExport::csv(prints, registrations), expected);
+    }
+
+    void checkinFile_isWholeOrNotThere()
+    {
+        QTemporaryDir dir;
+        const QList<PrintRecord> prints { printOf(QStringLiteral("r1"), QStringLiteral("qr-only"),
+            QStringLiteral("2026-12-15T05:02:03Z")) };
+        const QString path = dir.filePath(QStringLiteral("checkins.csv"));
+        const CheckinExport::Result written
+            = testsupport::awaitTask(CheckinExport::save(path, prints, {}));
+        QCOMPARE(written.error, QString());
+        QCOMPARE(written.rows, 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), CheckinExport::csv(prints, {}));
+
+        // A folder that cannot be: a clear error, and nothing under the chosen name.
+        const QString blocked = path + QStringLiteral("/inside.csv");
+        const CheckinExport::Result failed
+            = testsupport::awaitTask(CheckinExport::save(blocked, prints, {}));
+        QVERIFY(!failed.error.isEmpty());
+        QVERIFY(!QFile::exists(blocked));
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.readAll(), CheckinExport::csv(prints, {}));
+    }
+
+    void checkinFileName_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("evt-demo-2026")
+                               << QStringLiteral("checkins-evt-demo-2026-2026-12-15.csv");
+        QTest::newRow("no folder from the event")
+            << QStringLiteral("../a/b c") << QStringLiteral("checkins-_._a_b_c-2026-12-15.csv");
+    }
+
+    void checkinFileName()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, name);
+        QCOMPARE(CheckinExport::defaultFileName(event, QDate(2026, 12, 15)), name);
     }
 };
 

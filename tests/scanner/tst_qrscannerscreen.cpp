@@ -4,6 +4,7 @@
 #include "app/myapp.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -29,6 +30,7 @@
 #include "support/stillcamera.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -391,6 +393,66 @@ private Q_SLOTS:
         QTRY_COMPARE(sounds.size(), 1);
         QCOMPARE(
             sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
+
+        // The same ticket once the pause is over: nothing prints by itself.
+        QTRY_VERIFY(!m_screen->model().isProcessing());
+        const QString name = *registrations().registrationList()->at(9).fullName;
+        // The decoder reports one detection per quarter second.
+        QTest::qWait(300);
+        Q_EMIT m_camera->frameArrived(frameShowing(id(9)));
+        QWidget *asked = nullptr;
+        QTRY_VERIFY((asked = dialog("scanErrorDialog")));
+        QCOMPARE(asked->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
+            QStringLiteral("Badge Already Printed"));
+        const QString time = m_app->registry()
+                                 .get<PrintLogProvider>()
+                                 .summaryOf(id(9))
+                                 ->last.toLocalTime()
+                                 .toString(QStringLiteral("HH:mm"));
+        QCOMPARE(asked->findChild<QLabel *>(QStringLiteral("messageLabel"))->text(),
+            QStringLiteral("%1's badge was printed at %2.").arg(name, time));
+        QCOMPARE(
+            sounds.last().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Error);
+        auto *again = asked->findChild<QPushButton *>(QStringLiteral("primaryButton"));
+        auto *cancel = asked->findChild<QPushButton *>(QStringLiteral("secondaryButton"));
+        QCOMPARE(again->text(), QStringLiteral("Print Again"));
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        // Return answers "Cancel": a second badge takes a deliberate choice.
+        QVERIFY(cancel->isDefault());
+        QVERIFY(asked->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-reprint.png"))));
+        QTest::qWait(200);
+        QCOMPARE(cups.jobs().size(), 1);
+
+        // "Print Again" prints through CUPS and records it.
+        again->click();
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 2, 30000);
+        QTRY_COMPARE(
+            sounds.last().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
+        QCOMPARE(m_app->registry().get<PrintLogProvider>().summaryOf(id(9))->count, 2);
+        QVERIFY(!m_screen->model().isProcessing());
+    }
+
+    // The attendee after a shared ticket is scanned while its question is still up.
+    void handheld_overTheReprintQuestion_isTheNextScan()
+    {
+        openScanner();
+        saveSetup();
+        typeCode(id(8), 2);
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        QTRY_VERIFY(!m_screen->model().isProcessing());
+        typeCode(id(8), 2);
+        QWidget *asked = nullptr;
+        QTRY_VERIFY((asked = dialog("scanErrorDialog")));
+        asked->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(asked));
+        QTest::qWait(300);
+        typeCode(id(10), 2);
+        QTRY_COMPARE(m_host->printed.size(), 2);
+        QCOMPARE(m_host->printed.last().second,
+            KavrinService::badgeZpl(
+                registrations().registrationList()->at(10), BadgeLayout::size3x1_5));
+        QTRY_VERIFY(!dialog("scanErrorDialog"));
+        QCOMPARE(m_app->registry().get<PrintLogProvider>().summaryOf(id(8))->count, 1);
     }
 };
 

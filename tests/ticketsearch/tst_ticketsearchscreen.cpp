@@ -1,6 +1,7 @@
 #include "app/core/net/getserviceutils.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -14,6 +15,7 @@
 #include "support/awaittask.h"
 #include "support/deskenvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +161,34 @@ private Q_SLOTS:
                     == QStringLiteral("%1 results found").arg(list->model()->rowCount()));
         }
         QVERIFY(list->isVisible());
+    }
+
+    // A card of a registration this desk printed carries the time of the print, for the eye and
+    // for assistive technology.
+    void card_ofAPrintedBadge_carriesItsMark()
+    {
+        openSearch();
+        const TicketRegistrationList guest = registrationAt(5);
+        auto &log = m_app->registry().get<PrintLogProvider>();
+        QTRY_VERIFY(log.eventId() == m_backend->event().id);
+        QTest::keyClicks(field(), *guest.formattedTicketNumber);
+        auto *list = find<QListView>("resultsListView");
+        QTRY_VERIFY(list->isVisible() && list->model()->rowCount() == 1);
+        const QModelIndex card = list->model()->index(0, 0);
+        const bool printedBefore = log.summaryOf(*guest.id).has_value();
+        QCOMPARE(card.data(TicketSearchModel::PrintedRole).isValid(), printedBefore);
+
+        // The card follows a print made while it is shown.
+        const QDateTime at = QDateTime::currentDateTimeUtc();
+        log.record(PrintRecord { *guest.id, log.eventId(), QStringLiteral("badge-3x1.5"),
+            QStringLiteral("Zebra"), QStringLiteral("desk"), at });
+        const QString mark
+            = QStringLiteral("Printed ") + at.toLocalTime().toString(QStringLiteral("HH:mm"));
+        QCOMPARE(card.data(TicketSearchModel::PrintedRole).toString(), mark);
+        QCOMPARE(card.data(Qt::AccessibleTextRole).toString(),
+            TicketSearchModel::accessibleName(guest) + QStringLiteral(", ") + mark);
+        QVERIFY(
+            m_app->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-search-printed.png"))));
     }
 
     void keyboard_typeDownReturn_opensTheBadgeAndEscapeComesBack()

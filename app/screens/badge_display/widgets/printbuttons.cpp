@@ -25,7 +25,7 @@ PrintButtons::PrintButtons(TicketRegistrationList registration, PrinterProvider 
     , m_printed(styledLabel(QString(), this,
           { .pixelSize = 14,
               .weight = QFont::DemiBold,
-              .color = QColor::fromRgba(ColorClass::textSub),
+              .color = QColor::fromRgba(ColorClass::successText),
               .objectName = QStringLiteral("printedLabel") }))
 {
     setObjectName(QStringLiteral("printButtons"));
