@@ -42,6 +42,9 @@ MyApp::MyApp(Options options, QWidget *parent)
         return new PrintLogProvider(DatabaseService::instance(), registry->get<SessionProvider>());
     });
     m_registry->add<PlenwickSettingProvider>();
+    // The log follows the session from the start: a scan right after a sign-in already knows what
+    // this desk printed for the event.
+    m_registry->get<PrintLogProvider>();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,38 +14,11 @@
 
 using namespace kavrin::app;
 
-namespace {
-
-QList<TicketRegistrationList> registrations(int count)
-{
-    const QStringList first { QStringLiteral("Anna"), QStringLiteral("José"), QStringLiteral("Zoë"),
-        QStringLiteral("Mehmet"), QStringLiteral("Ñuria"), QStringLiteral("Liam"),
-        QStringLiteral("Chen"), QStringLiteral("Olga") };
-    const QStringList last { QStringLiteral("Berg"), QStringLiteral("Núñez"),
-        QStringLiteral("Schmidt"), QStringLiteral("Yılmaz"), QStringLiteral("Okafor"),
-        QStringLiteral("Tanaka"), QStringLiteral("Silva") };
-    QList<TicketRegistrationList> list;
-    list.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        TicketRegistrationList r;
-        r.id = QString::number(i, 16);
-        r.fullName = first[i % first.size()] + QLatin1Char(' ') + last[(i / 8) % last.size()]
-            + QLatin1Char(' ') + QString::number(i);
-        if (i % 10 != 0)
-            r.authenticationId = QStringLiteral("+49151") + QString::number(1000000 + i * 7);
-        r.formattedTicketNumber = QStringLiteral("TK-%1").arg(i, 6, 10, QLatin1Char('0'));
-        list.append(r);
-    }
-    return list;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    const QList<TicketRegistrationList> list = registrations(100'000);
+    const QList<TicketRegistrationList> list = benchsupport::registrations(100'000);
 
     QElapsedTimer clock;
     clock.start();

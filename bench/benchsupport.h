@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/utils/uicontext.h"
+#include "app/model/ticketregistrationlist.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -60,6 +61,30 @@ inline double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// `count` registrations with names from several scripts, most with a phone, ids in hex.
+inline QList<kavrin::app::TicketRegistrationList> registrations(int count)
+{
+    const QStringList first { QStringLiteral("Anna"), QStringLiteral("José"), QStringLiteral("Zoë"),
+        QStringLiteral("Mehmet"), QStringLiteral("Ñuria"), QStringLiteral("Liam"),
+        QStringLiteral("Chen"), QStringLiteral("Olga") };
+    const QStringList last { QStringLiteral("Berg"), QStringLiteral("Núñez"),
+        QStringLiteral("Schmidt"), QStringLiteral("Yılmaz"), QStringLiteral("Okafor"),
+        QStringLiteral("Tanaka"), QStringLiteral("Silva") };
+    QList<kavrin::app::TicketRegistrationList> list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        kavrin::app::TicketRegistrationList r;
+        r.id = QString::number(i, 16);
+        r.fullName = first[i % first.size()] + QLatin1Char(' ') + last[(i / 8) % last.size()]
+            + QLatin1Char(' ') + QString::number(i);
+        if (i % 10 != 0)
+            r.authenticationId = QStringLiteral("+49151") + QString::number(1000000 + i * 7);
+        r.formattedTicketNumber = QStringLiteral("TK-%1").arg(i, 6, 10, QLatin1Char('0'));
+        list.append(r);
+    }
+    return list;
 }
 
 // A screen that is gone: the flows run without showing anything.
