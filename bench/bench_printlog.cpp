@@ -117,12 +117,18 @@ int main(int argc, char *argv[])
             // Another text between rounds, so each round searches anew.
             search(emptySearch, QStringLiteral("x"), list);
             search(fullSearch, QStringLiteral("x"), list);
-            clock.restart();
-            const qsizetype a = search(emptySearch, query, list);
-            emptyMs.append(clock.nsecsElapsed() / 1e6);
-            clock.restart();
-            const qsizetype b = search(fullSearch, query, list);
-            fullMs.append(clock.nsecsElapsed() / 1e6);
+            // Each goes first every other round.
+            qsizetype a = 0;
+            qsizetype b = 0;
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool emptyTurn = (turn + round) % 2 == 0;
+                clock.restart();
+                if (emptyTurn)
+                    a = search(emptySearch, query, list);
+                else
+                    b = search(fullSearch, query, list);
+                (emptyTurn ? emptyMs : fullMs).append(clock.nsecsElapsed() / 1e6);
+            }
             if (a > b)
                 out << "MISMATCH for " << query << '\n';
         }
@@ -147,12 +153,12 @@ int main(int argc, char *argv[])
     QList<double> emptyMs, fullMs;
     for (int round = 0; round < 101; ++round) {
         const QString id = QString::number(Registrations / 2 + round * 397, 16);
-        clock.restart();
-        testsupport::awaitTask(emptyScanner.processScannedData(id));
-        emptyMs.append(clock.nsecsElapsed() / 1e6);
-        clock.restart();
-        testsupport::awaitTask(fullScanner.processScannedData(id));
-        fullMs.append(clock.nsecsElapsed() / 1e6);
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool emptyTurn = (turn + round) % 2 == 0;
+            clock.restart();
+            testsupport::awaitTask((emptyTurn ? emptyScanner : fullScanner).processScannedData(id));
+            (emptyTurn ? emptyMs : fullMs).append(clock.nsecsElapsed() / 1e6);
+        }
     }
     const double e = benchsupport::median(emptyMs);
     const double f = benchsupport::median(fullMs);
