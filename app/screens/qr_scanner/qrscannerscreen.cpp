@@ -308,31 +308,33 @@ void QRScannerScreen::rebuild()
 
 void QRScannerScreen::showErrorDialog(const QString &title, const QString &message)
 {
+    showScanDialog(
+        title, message, { .primary = tr("Try Again"), .secondary = tr("Go Back") },
+        [this] { m_model.tryAgain(); }, [this] { goBack(); });
+}
+
+void QRScannerScreen::showReprintDialog(const QString &title, const QString &message)
+{
+    // Return answers "Cancel": a second badge is printed only when staff choose it.
+    showScanDialog(
+        title, message,
+        { .primary = tr("Print Again"), .secondary = tr("Cancel"), .secondaryIsDefault = true },
+        [this] { m_model.printAgain(); }, [this] { m_model.tryAgain(); });
+}
+
+void QRScannerScreen::showScanDialog(const QString &title, const QString &message,
+    const ScanErrorDialog::Answers &answers, const std::function<void()> &primary,
+    const std::function<void()> &secondary)
+{
     Navigator *navigator = Navigator::of(this);
     if (!navigator || !navigator->isMounted(this))
         return;
     // One dialog at a time: a newer code's outcome replaces an older one still shown.
     if (m_dialog)
         m_dialog->close();
-    auto *dialog = new ScanErrorDialog(title, message, window());
-    connect(dialog, &ScanErrorDialog::primaryChosen, this, [this] { m_model.tryAgain(); });
-    connect(dialog, &ScanErrorDialog::secondaryChosen, this, &QRScannerScreen::goBack);
-    m_dialog = dialog;
-    navigator->open(dialog);
-}
-
-void QRScannerScreen::showReprintDialog(const QString &title, const QString &message)
-{
-    Navigator *navigator = Navigator::of(this);
-    if (!navigator || !navigator->isMounted(this))
-        return;
-    if (m_dialog)
-        m_dialog->close();
-    // Return answers "Cancel": a second badge is printed only when staff choose it.
-    auto *dialog = new ScanErrorDialog(title, message, window(),
-        { .primary = tr("Print Again"), .secondary = tr("Cancel"), .secondaryIsDefault = true });
-    connect(dialog, &ScanErrorDialog::primaryChosen, this, [this] { m_model.printAgain(); });
-    connect(dialog, &ScanErrorDialog::secondaryChosen, this, [this] { m_model.tryAgain(); });
+    auto *dialog = new ScanErrorDialog(title, message, window(), answers);
+    connect(dialog, &ScanErrorDialog::primaryChosen, this, primary);
+    connect(dialog, &ScanErrorDialog::secondaryChosen, this, secondary);
     m_dialog = dialog;
     navigator->open(dialog);
 }

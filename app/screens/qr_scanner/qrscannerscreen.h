@@ -4,12 +4,14 @@
 #include "app/core/utils/handheldscanbuffer.h"
 #include "app/provider/models/qrscannermodel.h"
 #include "app/screens/qr_scanner/camerasource.h"
+#include "app/screens/qr_scanner/widgets/scanerrordialog.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 
 class QLabel;
 class QStackedWidget;
@@ -57,6 +59,9 @@ private:
     void rebuild();
     void showErrorDialog(const QString &title, const QString &message);
     void showReprintDialog(const QString &title, const QString &message);
+    void showScanDialog(const QString &title, const QString &message,
+        const ScanErrorDialog::Answers &answers, const std::function<void()> &primary,
+        const std::function<void()> &secondary);
     void showManualInputDialog();
     void goBack();
     bool takesHandheldKeys() const;

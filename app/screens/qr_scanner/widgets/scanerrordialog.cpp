@@ -7,11 +7,6 @@
 
 namespace kavrin::app {
 
-ScanErrorDialog::ScanErrorDialog(const QString &title, const QString &message, QWidget *window)
-    : ScanErrorDialog(
-        title, message, window, { .primary = tr("Try Again"), .secondary = tr("Go Back") })
-{ }
-
 ScanErrorDialog::ScanErrorDialog(
     const QString &title, const QString &message, QWidget *window, const Answers &answers)
     : OverlayDialog(window, 440)

@@ -4,8 +4,8 @@
 
 namespace kavrin::app {
 
-// Why a scanned code printed nothing, with two answers: "Try Again" and "Go Back" unless told
-// otherwise.
+// Why a scanned code printed nothing, with the two answers the scanner offers ("Try Again" and
+// "Go Back", or "Print Again" and "Cancel" for a badge printed before).
 class ScanErrorDialog final : public OverlayDialog
 {
     Q_OBJECT
@@ -20,8 +20,6 @@ public:
         bool secondaryIsDefault = false;
     };
 
-    // "Try Again" and "Go Back".
-    ScanErrorDialog(const QString &title, const QString &message, QWidget *window);
     ScanErrorDialog(
         const QString &title, const QString &message, QWidget *window, const Answers &answers);
     ~ScanErrorDialog() override;
