@@ -15,6 +15,13 @@ QString KavrinService::badgeZpl(
 QCoro::Task<bool> KavrinService::instantBadgePrinter(TicketRegistrationList registration,
     PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context)
 {
+    co_return co_await printBadge(std::move(registration), printers, log, std::move(context))
+        == PrintOutcome::Printed;
+}
+
+QCoro::Task<PrintOutcome> KavrinService::printBadge(TicketRegistrationList registration,
+    PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context)
+{
     const std::optional<PrinterSetup> setup = printers.savedSetup();
     qCDebug(lcApp).noquote() << QStringLiteral("isPrinterSetup: ")
             + (setup ? QStringLiteral("true") : QStringLiteral("false"));
@@ -26,18 +33,18 @@ QCoro::Task<bool> KavrinService::instantBadgePrinter(TicketRegistrationList regi
     case PrintOutcome::Printed:
         qCDebug(lcApp).noquote() << QStringLiteral("Badge printed successfully!");
         showWhileMounted(context, QStringLiteral("Badge printed successfully!"));
-        co_return true;
+        co_return outcome;
     case PrintOutcome::NoSetup:
         qCDebug(lcApp).noquote() << QStringLiteral(
             "Error: No printer setup. Please setup a default printer first.");
         showWhileMounted(
             context, QStringLiteral("No printer setup. Please setup a default printer first."));
-        co_return false;
+        co_return outcome;
     case PrintOutcome::PrinterFailed:
         break;
     }
     showWhileMounted(context, QStringLiteral("Failed to print badge"));
-    co_return false;
+    co_return outcome;
 }
 
 } // namespace kavrin::app

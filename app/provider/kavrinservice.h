@@ -3,6 +3,7 @@
 #include "app/core/printing/badgelayout.h"
 #include "app/core/utils/uicontext.h"
 #include "app/model/ticketregistrationlist.h"
+#include "app/provider/badgeprinting.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -18,6 +19,9 @@ class KAVRIN_APP_EXPORT KavrinService
 public:
     // True only when the host reports that a print tool accepted the badge; then it is in `log`.
     static QCoro::Task<bool> instantBadgePrinter(TicketRegistrationList registration,
+        PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context);
+    // instantBadgePrinter, telling how the print went.
+    static QCoro::Task<PrintOutcome> printBadge(TicketRegistrationList registration,
         PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context);
 
     // The ZPL that instantBadgePrinter sends for `registration` in `layout`.

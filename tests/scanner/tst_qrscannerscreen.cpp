@@ -8,12 +8,17 @@
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/badge_display/widgets/qrcodeimage.h"
+#include "app/screens/common/apputils.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/snackbarhost.h"
 #include "app/screens/qr_scanner/framedecoder.h"
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/qr_scanner/widgets/scanneroverlay.h"
 #include "app/screens/qr_scanner/widgets/scannerpreview.h"
+#include "app/screens/qr_scanner/widgets/scanresultpanel.h"
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"
 #include "host/hostlog.h"
@@ -29,12 +34,15 @@
 #include "support/hostprinter.h"
 #include "support/stillcamera.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -373,6 +381,158 @@ private Q_SLOTS:
         enter(id(2), false);
         QTRY_COMPARE(m_host->printed.size(), 2);
         QVERIFY(!m_screen->model().isProcessing());
+    }
+
+    // The panel beside the camera says at once what became of each scan.
+    void resultPanel_showsEachOutcome_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("green");
+        QTest::addColumn<QString>("outcome");
+        // An attendee of its own for each row: the cache remembers earlier prints.
+        QTest::addColumn<int>("attendee");
+        QTest::newRow("printed") << QStringLiteral("printed") << true
+                                 << QStringLiteral("Badge printed") << 20;
+        QTest::newRow("not found")
+            << QStringLiteral("unknown") << false << QStringLiteral("Ticket Not Found") << 21;
+        QTest::newRow("no setup") << QStringLiteral("no setup") << false
+                                  << QStringLiteral("No printer setup") << 22;
+        QTest::newRow("printer failure") << QStringLiteral("failing printer") << false
+                                         << QStringLiteral("Failed to print badge") << 23;
+        QTest::newRow("already printed") << QStringLiteral("printed before") << false
+                                         << QStringLiteral("Badge Already Printed") << 24;
+    }
+
+    void resultPanel_showsEachOutcome()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, green);
+        QFETCH(QString, outcome);
+        QFETCH(int, attendee);
+        openScanner();
+        const TicketRegistrationList guest = registrations().registrationList()->at(attendee);
+        QString code = *guest.id;
+        if (situation != QLatin1String("no setup"))
+            saveSetup();
+        if (situation == QLatin1String("failing printer"))
+            m_host->printAnswer = false;
+        if (situation == QLatin1String("unknown"))
+            code = QStringLiteral("nobody-here");
+        if (situation == QLatin1String("printed before"))
+            QVERIFY(awaitTask(m_screen->model().processScannedData(code)));
+
+        QSignalSpy results(&m_screen->model(), &QRScannerModel::scanned);
+        typeCode(code, 2);
+        QTRY_COMPARE(results.size(), 1);
+        auto *panel = find<QWidget>("scanResultPanel");
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("resultOutcome"))->text(), outcome);
+        const QString name = situation == QLatin1String("unknown") ? code : *guest.fullName;
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("resultName"))->text(), name);
+        const QString details = situation == QLatin1String("unknown")
+            ? QStringLiteral("No registration has this ticket ID.")
+            : *guest.ticket->title + QStringLiteral(" · ") + *guest.formattedTicketNumber;
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("resultDetails"))->text(), details);
+        QCOMPARE(panel->palette().color(QPalette::Window),
+            QColor::fromRgba(green ? ColorClass::successText : ColorClass::errorDark));
+        QCOMPARE(panel->accessibleName(),
+            QStringLiteral("Last scan: %1, %2").arg(name, outcome.toLower()));
+        // Beside the camera, never over it.
+        const QRect preview(find<QWidget>("scannerPreview")->mapTo(m_app.get(), QPoint()),
+            find<QWidget>("scannerPreview")->size());
+        const QRect shown(panel->mapTo(m_app.get(), QPoint()), panel->size());
+        QVERIFY(!preview.intersects(shown));
+        if (situation == QLatin1String("printed")) {
+            m_app->resize(1280, 800);
+            QVERIFY(m_app->grab().save(
+                QDir::temp().filePath(QStringLiteral("kavrin-scan-printed.png"))));
+        } else if (situation == QLatin1String("unknown")) {
+            if (QWidget *error = dialog("scanErrorDialog"))
+                error->close();
+            m_app->resize(1024, 640);
+            QVERIFY(
+                m_app->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-scan-red.png"))));
+        }
+    }
+
+    // A handheld scan's result shows at once, whatever message the snack bar is still showing,
+    // and assistive technology hears it.
+    void resultPanel_isShownAndAnnouncedAtOnce()
+    {
+        openScanner();
+        saveSetup();
+        AppUtils::showInSnackBarNormal(
+            QStringLiteral("Printer setup saved successfully!"), m_screen);
+        auto *panel = find<ScanResultPanel>("scanResultPanel");
+        QSignalSpy announced(panel, &ScanResultPanel::announced);
+        const TicketRegistrationList guest = registrations().registrationList()->at(30);
+        QSignalSpy results(&m_screen->model(), &QRScannerModel::scanned);
+        typeCode(*guest.id, 2);
+        QTRY_COMPARE(results.size(), 1);
+        // Shown the moment the print answered, while the earlier message is still up.
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("resultName"))->text(), *guest.fullName);
+        QCOMPARE(SnackBarHost::forWindow(m_app.get())->currentText(),
+            QStringLiteral("Printer setup saved successfully!"));
+        // The offscreen platform has no accessibility bridge to receive the events: the test hears
+        // what the panel sent them with, and asks the accessibility layer for the panel's name.
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().toString(),
+            QStringLiteral("Last scan: %1, badge printed").arg(*guest.fullName));
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(panel);
+        QCOMPARE(spoken->text(QAccessible::Name),
+            QStringLiteral("Last scan: %1, badge printed").arg(*guest.fullName));
+    }
+
+    void recentScans_keepTheLastTenNewestFirst_andReturnOpensTheBadge()
+    {
+        openScanner();
+        saveSetup();
+        const TicketRegistrationList guest = registrations().registrationList()->at(40);
+        QVERIFY(awaitTask(m_screen->model().processScannedData(*guest.id)));
+        for (int i = 1; i <= 11; ++i)
+            awaitTask(m_screen->model().processScannedData(QStringLiteral("unknown-%1").arg(i)));
+        if (QWidget *error = dialog("scanErrorDialog"))
+            error->close();
+        auto *recent = find<QListWidget>("recentScansList");
+        QCOMPARE(recent->count(), 10);
+        const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        const QString first = recent->item(0)->data(Qt::AccessibleTextRole).toString();
+        QVERIFY2(
+            first.endsWith(QStringLiteral(", unknown-11, ticket not found")), qPrintable(first));
+        QCOMPARE(
+            recent->item(9)->data(Qt::AccessibleTextRole).toString().section(QLatin1Char(','), 1),
+            QStringLiteral(" unknown-2, ticket not found"));
+
+        // The printed badge's scan, pushed to the end of the ten by one more.
+        awaitTask(m_screen->model().processScannedData(QStringLiteral("unknown-12")));
+        QCOMPARE(recent->count(), 10);
+        QCOMPARE(
+            recent->item(9)->data(Qt::AccessibleTextRole).toString().section(QLatin1Char(','), 1),
+            QStringLiteral(" unknown-3, ticket not found"));
+        QTRY_VERIFY(!m_screen->model().isProcessing());
+        for (int i = 0; i < 2; ++i) {
+            if (QWidget *error = dialog("scanErrorDialog"))
+                error->close();
+        }
+        // A reprint of the first: its entry opens the badge page.
+        m_screen->model().tryAgain();
+        awaitTask(m_screen->model().processScannedData(*guest.id));
+        if (QWidget *asked = dialog("scanErrorDialog"))
+            asked->findChild<QPushButton *>(QStringLiteral("secondaryButton"))->click();
+        QCOMPARE(recent->item(0)->data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral("%1, %2, badge already printed").arg(now, *guest.fullName));
+        m_app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        recent->setFocus();
+        recent->setCurrentRow(0);
+        QTest::keyClick(recent, Qt::Key_Return);
+        auto *badge = qobject_cast<BadgeDisplayScreen *>(m_app->navigator().top());
+        QVERIFY(badge);
+        QCOMPARE(badge->registration().id, guest.id);
+        // Escape comes back, and leaves the scanner from there.
+        QTest::keyClick(badge, Qt::Key_Escape);
+        QCOMPARE(m_app->navigator().top(), m_screen);
+        QTest::keyClick(m_screen, Qt::Key_Escape);
+        QTRY_VERIFY(m_app->navigator().top() != m_screen);
     }
 
     void scan_throughCups_printsTheBadge()

@@ -80,6 +80,41 @@ void QRScannerModel::enableScanning()
     notifyListeners();
 }
 
+QString ScanResult::outcomeText() const
+{
+    switch (outcome) {
+    case Outcome::Printed:
+        return QStringLiteral("Badge printed");
+    case Outcome::InvalidCode:
+        return QStringLiteral("Invalid QR Code");
+    case Outcome::NoData:
+        return QStringLiteral("No Data Available");
+    case Outcome::NotFound:
+        return QStringLiteral("Ticket Not Found");
+    case Outcome::AlreadyPrinted:
+        return QStringLiteral("Badge Already Printed");
+    case Outcome::NoSetup:
+        return QStringLiteral("No printer setup");
+    case Outcome::PrinterFailed:
+        break;
+    }
+    return QStringLiteral("Failed to print badge");
+}
+
+QString ScanResult::who() const
+{
+    const QString name
+        = registration ? registration->fullName.value_or(QString()).trimmed() : QString();
+    return name.isEmpty() ? code : name;
+}
+
+void QRScannerModel::report(ScanResult::Outcome outcome, const QString &code,
+    std::optional<TicketRegistrationList> registration)
+{
+    Q_EMIT scanned(
+        ScanResult { outcome, std::move(registration), code, QDateTime::currentDateTime() });
+}
+
 void QRScannerModel::fail(const QString &title, const QString &message)
 {
     Q_EMIT soundRequested(Sound::Error);
@@ -90,6 +125,7 @@ QCoro::Task<bool> QRScannerModel::processScannedData(QString text)
 {
     const std::optional<QString> ticketId = extractTicketId(text);
     if (!ticketId) {
+        report(ScanResult::Outcome::InvalidCode, text);
         fail(QStringLiteral("Invalid QR Code"),
             QStringLiteral("The scanned QR code does not contain a valid ticket ID."));
         co_return false;
@@ -102,6 +138,7 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
     const QPointer<QRScannerModel> self(this);
     const std::optional<Registrations> list = m_registrations();
     if (!list) {
+        report(ScanResult::Outcome::NoData, ticketId);
         fail(QStringLiteral("No Data Available"),
             QStringLiteral("Registration data is not loaded. Please try again."));
         co_return false;
@@ -109,6 +146,7 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
     const auto found = std::find_if(list->cbegin(), list->cend(),
         [&ticketId](const TicketRegistrationList &r) { return r.id == ticketId; });
     if (found == list->cend()) {
+        report(ScanResult::Outcome::NotFound, ticketId);
         fail(QStringLiteral("Ticket Not Found"),
             QStringLiteral("No registration found for ticket ID: ") + ticketId);
         co_return false;
@@ -119,6 +157,7 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
     if (const std::optional<PrintSummary> printed = m_log.summaryOf(ticketId)) {
         // A shared ticket or a second scan by mistake: staff decide.
         m_reprint = *found;
+        report(ScanResult::Outcome::AlreadyPrinted, ticketId, *found);
         const QString name = found->fullName.value_or(QString()).trimmed();
         Q_EMIT soundRequested(Sound::Error);
         Q_EMIT reprintRequested(QStringLiteral("Badge Already Printed"),
@@ -133,9 +172,18 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
 QCoro::Task<bool> QRScannerModel::print(TicketRegistrationList registration)
 {
     const QPointer<QRScannerModel> self(this);
-    const bool printed = co_await KavrinService::instantBadgePrinter(
-        std::move(registration), m_printers, m_log, m_context);
-    if (printed && self)
+    const QString code = registration.id.value_or(QString());
+    const TicketRegistrationList shown = registration;
+    const PrintOutcome outcome
+        = co_await KavrinService::printBadge(std::move(registration), m_printers, m_log, m_context);
+    const bool printed = outcome == PrintOutcome::Printed;
+    if (!self)
+        co_return printed;
+    self->report(printed                       ? ScanResult::Outcome::Printed
+            : outcome == PrintOutcome::NoSetup ? ScanResult::Outcome::NoSetup
+                                               : ScanResult::Outcome::PrinterFailed,
+        code, shown);
+    if (printed)
         Q_EMIT self->soundRequested(Sound::Success);
     co_return printed;
 }

@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QDateTime>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -14,6 +16,36 @@ namespace kavrin::app {
 
 class PrinterProvider;
 class PrintLogProvider;
+
+// What became of one scanned code, for the desk to see at once.
+struct ScanResult
+{
+    enum class Outcome
+    {
+        Printed,
+        InvalidCode,
+        NoData,
+        NotFound,
+        AlreadyPrinted,
+        NoSetup,
+        PrinterFailed,
+    };
+
+    Outcome outcome = Outcome::NotFound;
+    // The registration the code named, when it was found.
+    std::optional<TicketRegistrationList> registration;
+    // The ticket id the code carried, or the code itself when it carried none.
+    QString code;
+    // When it was scanned, in the desk's local time.
+    QDateTime at;
+
+    bool printed() const { return outcome == Outcome::Printed; }
+    // "Badge printed", or why not: "Ticket Not Found", "No printer setup", "Failed to print
+    // badge", "Badge Already Printed", "Invalid QR Code", "No Data Available".
+    QString outcomeText() const;
+    // The attendee's name, or the code when no registration was found.
+    QString who() const;
+};
 
 // What the scanner does with a code, wherever it came from (camera, handheld scanner, typed):
 // find the registration it names and print its badge at once. After each code it takes no other
@@ -66,12 +98,16 @@ Q_SIGNALS:
     void errorDialogRequested(const QString &title, const QString &message);
     // The code names a badge printed before: "Print Again" or "Cancel".
     void reprintRequested(const QString &title, const QString &message);
+    // Every code's outcome, as soon as it is known; also a reprint's.
+    void scanned(const kavrin::app::ScanResult &result);
     void soundRequested(QRScannerModel::Sound sound);
 
 private:
     QCoro::Task<bool> findRegistration(QString ticketId);
     QCoro::Task<bool> print(TicketRegistrationList registration);
     void fail(const QString &title, const QString &message);
+    void report(ScanResult::Outcome outcome, const QString &code,
+        std::optional<TicketRegistrationList> registration = std::nullopt);
     void setLocked(bool locked);
 
     RegistrationSource m_registrations;

@@ -5,6 +5,7 @@
 #include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
@@ -13,11 +14,14 @@
 #include "app/screens/qr_scanner/framedecoder.h"
 #include "app/screens/qr_scanner/soundplayer.h"
 #include "app/screens/qr_scanner/widgets/manualentrydialog.h"
+#include "app/screens/qr_scanner/widgets/recentscans.h"
 #include "app/screens/qr_scanner/widgets/scanerrordialog.h"
 #include "app/screens/qr_scanner/widgets/scannerappbar.h"
 #include "app/screens/qr_scanner/widgets/scannerpreview.h"
+#include "app/screens/qr_scanner/widgets/scanresultpanel.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -58,6 +62,7 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, QWidget *parent)
 
 QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidget *parent)
     : QWidget(parent)
+    , m_registry(registry)
     , m_options(std::move(options))
     , m_model([&registry] { return registry.get<TicketRegistrationProvider>().registrationList(); },
           registry.get<PrinterProvider>(), registry.get<PrintLogProvider>(), m_options.pause)
@@ -99,7 +104,12 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
-    layout->addWidget(m_body, 1);
+    auto *middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(m_body, 1);
+    middle->addWidget(buildResultColumn());
+    layout->addLayout(middle, 1);
     layout->addWidget(hint);
 
     connect(m_appBar, &ScannerAppBar::backRequested, this, &QRScannerScreen::goBack);
@@ -126,6 +136,15 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
     connect(
         &m_model, &QRScannerModel::errorDialogRequested, this, &QRScannerScreen::showErrorDialog);
     connect(&m_model, &QRScannerModel::reprintRequested, this, &QRScannerScreen::showReprintDialog);
+    connect(&m_model, &QRScannerModel::scanned, this, [this](const ScanResult &result) {
+        m_result->show(result);
+        m_recent->add(result);
+    });
+    connect(m_recent, &RecentScans::openRequested, this,
+        [this](const TicketRegistrationList &registration) {
+            if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)
+                navigator->push(new BadgeDisplayScreen(m_registry, registration));
+        });
     connect(&m_model, &QRScannerModel::soundRequested, this, [this](QRScannerModel::Sound sound) {
         if (sound == QRScannerModel::Sound::Success)
             m_sounds->playSuccess();
@@ -199,6 +218,31 @@ QWidget *QRScannerScreen::buildErrorView()
     connect(manual, &QPushButton::clicked, this, &QRScannerScreen::showManualInputDialog);
     connect(back, &QPushButton::clicked, this, &QRScannerScreen::goBack);
     return m_errorView;
+}
+
+QWidget *QRScannerScreen::buildResultColumn()
+{
+    auto *column = new QWidget(this);
+    column->setObjectName(QStringLiteral("scanResultColumn"));
+    column->setFixedWidth(340);
+    column->setAutoFillBackground(true);
+    QPalette dark = column->palette();
+    dark.setColor(QPalette::Window, QColor::fromRgba(ColorClass::textMain));
+    column->setPalette(dark);
+    m_result = new ScanResultPanel(column);
+    m_recent = new RecentScans(column);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(16, 16, 16, 8);
+    layout->setSpacing(10);
+    layout->addWidget(m_result);
+    layout->addSpacing(8);
+    layout->addWidget(styledLabel(tr("Recent scans"), column,
+        { .pixelSize = 13,
+            .weight = QFont::DemiBold,
+            .color = QColor::fromRgba(ColorClass::strokeMain),
+            .objectName = QStringLiteral("recentScansTitle") }));
+    layout->addWidget(m_recent, 1);
+    return column;
 }
 
 QWidget *QRScannerScreen::buildScannerView()

@@ -19,6 +19,8 @@ class QStackedWidget;
 namespace kavrin::app {
 
 class FrameDecoder;
+class RecentScans;
+class ScanResultPanel;
 class ScannerAppBar;
 class ScannerPreview;
 class SoundPlayer;
@@ -54,6 +56,7 @@ private:
     QWidget *buildLoadingView();
     QWidget *buildErrorView();
     QWidget *buildScannerView();
+    QWidget *buildResultColumn();
     QCoro::Task<> checkPermissionsAndInitialize();
     QCoro::Task<> initializeCamera();
     void rebuild();
@@ -68,6 +71,7 @@ private:
     // The scan error dialog is up over this page and takes the keys.
     bool scanErrorIsUp() const;
 
+    StateRegistry &m_registry;
     Options m_options;
     QRScannerModel m_model;
     FrameDecoder *m_decoder;
@@ -94,6 +98,8 @@ private:
     QWidget *m_cameraErrorPanel = nullptr;
     QLabel *m_cameraErrorLabel = nullptr;
     QPointer<QWidget> m_dialog;
+    ScanResultPanel *m_result = nullptr;
+    RecentScans *m_recent = nullptr;
 };
 
 } // namespace kavrin::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/provider/models/qrscannermodel.h"
+
+#include <QFrame>
+
+class QLabel;
+
+namespace kavrin::app {
+
+// The last scan's outcome at a glance, beside the camera: green with the attendee's name, ticket
+// type and number when the badge printed, red with the reason when it did not. Until the first
+// scan it says what it is for. Assistive technology hears each new result.
+class ScanResultPanel final : public QFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScanResultPanel)
+
+public:
+    explicit ScanResultPanel(QWidget *parent = nullptr);
+    ~ScanResultPanel() override;
+
+    void show(const ScanResult &result);
+    // What assistive technology is told of the shown result, such as "José Álvarez, badge
+    // printed".
+    static QString spokenText(const ScanResult &result);
+
+Q_SIGNALS:
+    // Each result as assistive technology is told it, once its events are out.
+    void announced(const QString &text);
+
+private:
+    void setLook(QRgb background);
+
+    QLabel *m_icon;
+    QLabel *m_name;
+    QLabel *m_details;
+    QLabel *m_outcome;
+};
+
+} // namespace kavrin::app
