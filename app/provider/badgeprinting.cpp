@@ -33,6 +33,17 @@ QCoro::Task<PrintOutcome> printRecorded(
 QString BadgePrinting::badgeZpl(
     const TicketRegistrationList &registration, std::optional<BadgeLayout> layout)
 {
+    return ZPLGenerator::zpl(badgeLabel(registration, layout));
+}
+
+LabelLayout BadgePrinting::qrOnlyLabel(const TicketRegistrationList &registration)
+{
+    return LabelLayout::qrOnly(registration.id.value_or(NotAvailable));
+}
+
+LabelLayout BadgePrinting::badgeLabel(
+    const TicketRegistrationList &registration, std::optional<BadgeLayout> layout)
+{
     const QString ticketNumber = registration.formattedTicketNumber.value_or(NotAvailable);
     const QString name = registration.fullName.value_or(NotAvailable);
     const QString id = registration.id.value_or(NotAvailable);
@@ -41,16 +52,16 @@ QString BadgePrinting::badgeZpl(
 
     switch (layout.value_or(BadgeLayout::size3x1_5)) {
     case BadgeLayout::size2x1:
-        return ZPLGenerator::badgeLayout_2(ticketNumber, name, id, subtitle);
+        return LabelLayout::badge2x1(ticketNumber, name, id, subtitle);
     case BadgeLayout::size9x4: {
         const QString company
             = registration.formData ? registration.formData->company : EventTicket;
-        return ZPLGenerator::badgeLayout_3(ticketNumber, name, id, id, company);
+        return LabelLayout::badge9x4(ticketNumber, name, id, id, company);
     }
     case BadgeLayout::size3x1_5:
         break;
     }
-    return ZPLGenerator::badgeLayout_1(ticketNumber, name, id, subtitle);
+    return LabelLayout::badge3x1_5(ticketNumber, name, id, subtitle);
 }
 
 QCoro::Task<PrintOutcome> BadgePrinting::printLabel(QString zpl, QString queue)

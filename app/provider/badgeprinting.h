@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/printing/badgelayout.h"
+#include "app/core/printing/labellayout.h"
 #include "app/model/ticketregistrationlist.h"
 #include "app/provider/printerprovider.h"
 
@@ -38,6 +39,11 @@ public:
     // The badge's ZPL for `registration` in `layout` (3 x 1.5 inches when there is none).
     static QString badgeZpl(
         const TicketRegistrationList &registration, std::optional<BadgeLayout> layout);
+    // The same badge as a layout, for the preview and any other way of drawing it.
+    static LabelLayout badgeLabel(
+        const TicketRegistrationList &registration, std::optional<BadgeLayout> layout);
+    // The QR-only label of `registration`: its id, or "N/A".
+    static LabelLayout qrOnlyLabel(const TicketRegistrationList &registration);
 };
 
 } // namespace kavrin::app

@@ -1,11 +1,14 @@
+#include "app/core/printing/labelpainter.h"
 #include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/appbinding.h"
 #include "app/database/databaseservice.h"
+#include "app/provider/badgeprinting.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
+#include "app/screens/badge_display/widgets/labelpreview.h"
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 #include "app/screens/common/elidedlabel.h"
 #include "app/screens/common/snackbarhost.h"
@@ -27,6 +30,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -67,10 +71,10 @@ TicketRegistrationList full()
     return r;
 }
 
-// What a QR decoder reads from the image shown, or nothing.
-std::optional<QString> decode(const QPixmap &pixmap)
+// What a QR decoder reads from `picture`, or nothing.
+std::optional<QString> decode(const QImage &picture)
 {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_Grayscale8);
+    const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
         ZXing::ImageFormat::Lum, image.bytesPerLine());
     const ZXing::Result result
@@ -78,6 +82,23 @@ std::optional<QString> decode(const QPixmap &pixmap)
     if (!result.isValid())
         return std::nullopt;
     return QString::fromStdString(result.text());
+}
+
+// What a QR decoder reads from the image shown, or nothing.
+std::optional<QString> decode(const QPixmap &pixmap)
+{
+    return decode(pixmap.toImage());
+}
+
+// The dark pixels of `image` inside `box`.
+int darkPixels(const QImage &image, const QRect &box)
+{
+    int dark = 0;
+    for (int y = qMax(0, box.top()); y <= qMin(image.height() - 1, box.bottom()); ++y) {
+        for (int x = qMax(0, box.left()); x <= qMin(image.width() - 1, box.right()); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    }
+    return dark;
 }
 
 } // namespace
@@ -259,6 +280,71 @@ private Q_SLOTS:
         QVERIFY(m_host->connects.isEmpty());
     }
 
+    // The painter draws what the printer prints: the QR code reads back as the registration,
+    // and each line stays in its box.
+    void labelPainter_drawsEachLabel_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("3 x 1.5") << int(BadgeLayout::size3x1_5);
+        QTest::newRow("2 x 1") << int(BadgeLayout::size2x1);
+        QTest::newRow("9 x 4") << int(BadgeLayout::size9x4);
+        QTest::newRow("QR only") << -1;
+    }
+
+    void labelPainter_drawsEachLabel()
+    {
+        QFETCH(int, size);
+        TicketRegistrationList guest = full();
+        guest.fullName = QStringLiteral("Maximiliana Wolfeschlegelsteinhausen-Bergerdorff");
+        const LabelLayout label = size < 0 ? BadgePrinting::qrOnlyLabel(guest)
+                                           : BadgePrinting::badgeLabel(guest, BadgeLayout(size));
+        const QImage image = LabelPainter::render(label);
+        QCOMPARE(image.size(), QSize(label.printWidth, label.labelLength));
+        // On the desk a label lies on something light: the code gets its quiet zone.
+        QImage onDesk(image.size() + QSize(80, 80), QImage::Format_RGB32);
+        onDesk.fill(Qt::white);
+        QPainter(&onDesk).drawImage(40, 40, image);
+        QCOMPARE(decode(onDesk), QStringLiteral("65f1c0de"));
+        if (size < 0) {
+            QVERIFY(label.texts.isEmpty());
+            return;
+        }
+        const QRect name = LabelPainter::textBox(label, label.texts.first()).toRect();
+        QVERIFY(darkPixels(image, name) > 50);
+        // The long name is cut at the right margin, as the printer's field block cuts it.
+        const QRect margin(
+            name.right() + 2, name.top(), label.printWidth - name.right() - 2, name.height());
+        QCOMPARE(darkPixels(image, margin), 0);
+        QCOMPARE(ZPLGenerator::zpl(label), KavrinService::badgeZpl(guest, BadgeLayout(size)));
+    }
+
+    // The badge page shows the label that "Print Badge" would send, in the saved size.
+    void preview_followsTheSavedSize()
+    {
+        BadgeDisplayScreen *screen = show(full());
+        auto *preview = find<LabelPreview>(screen, "labelPreview");
+        QVERIFY(preview->isVisible());
+        QCOMPARE(ZPLGenerator::zpl(preview->label()),
+            KavrinService::badgeZpl(full(), BadgeLayout::size3x1_5));
+        QCOMPARE(
+            find<QLabel>(screen, "previewSizeLabel")->text(), QStringLiteral("3 x 1.5 inches"));
+        QCOMPARE(preview->accessibleName(), QStringLiteral("Label Preview"));
+        m_registry->get<PrinterProvider>().saveSetup(BadgeLayout::size9x4, QStringLiteral("Z"));
+        QCOMPARE(ZPLGenerator::zpl(preview->label()),
+            KavrinService::badgeZpl(full(), BadgeLayout::size9x4));
+        QCOMPARE(find<QLabel>(screen, "previewSizeLabel")->text(), QStringLiteral("9 x 4 inches"));
+        // At its real proportions.
+        QCOMPARE(preview->heightForWidth(1006), qRound(12 + 994.0 * 812 / 1827));
+        QVERIFY(
+            screen->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-preview-1280.png"))));
+        m_window->resize(1024, 640);
+        screen->resize(m_window->size());
+        m_registry->get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, QStringLiteral("Z"));
+        QTRY_COMPARE(screen->size(), QSize(1024, 640));
+        QVERIFY(
+            screen->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-preview-1024.png"))));
+    }
+
     void printBadge_afterASetup_printsOnTheSavedQueue()
     {
         BadgeDisplayScreen *screen = show(full());
@@ -400,6 +486,11 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>(dialog, "registrationIdLabel")->text(),
             QStringLiteral("Registration ID: N/A"));
         QCOMPARE(dialog->model().generateQRData(), QStringLiteral("N/A"));
+        // The dialog shows the label it would print.
+        const auto *label = find<LabelPreview>(dialog, "labelPreview");
+        QCOMPARE(ZPLGenerator::zpl(label->label()),
+            ZPLGenerator::generateQROnlyZPL(QStringLiteral("N/A")));
+        QVERIFY(dialog->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-qronly.png"))));
         QTest::mouseClick(find<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
     }

@@ -3,29 +3,9 @@
 #include "app/core/printing/zpltext.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace kavrin::app {
 namespace {
-
-struct TextField
-{
-    int x;
-    int y;
-    int height;
-    int width;
-    QString text;
-};
-
-struct Label
-{
-    int printWidth;
-    int labelLength;
-    int qrX;
-    int qrY;
-    int magnification;
-    QString qrData;
-};
 
 // What a printer takes in one ^FD.
 constexpr qsizetype FieldDataLimit = 3072;
@@ -66,7 +46,9 @@ QString fieldData(QString value, bool text)
     return (hex ? QStringLiteral("^FH^FD") : QStringLiteral("^FD")) + data;
 }
 
-QString build(const Label &label, std::initializer_list<TextField> fields)
+} // namespace
+
+QString ZPLGenerator::zpl(const LabelLayout &label)
 {
     QString zpl;
     const auto line = [&zpl](const QString &text) {
@@ -84,50 +66,40 @@ QString build(const Label &label, std::initializer_list<TextField> fields)
     qr.insert(qr.indexOf(QLatin1String("^FD")) + 3, QStringLiteral("QA,"));
     line(QStringLiteral("^FO%1,%2^BQN,2,%3").arg(label.qrX).arg(label.qrY).arg(label.magnification)
         + qr + QStringLiteral("^FS"));
-    for (const TextField &field : fields) {
-        // The right margin matches the QR code's left margin.
-        const int block = label.printWidth - field.x - label.qrX;
+    for (const LabelText &field : label.texts) {
         line(QStringLiteral("^FO%1,%2^A0N,%3,%4^FB%5,1,0,L,0")
                  .arg(field.x)
                  .arg(field.y)
                  .arg(field.height)
                  .arg(field.width)
-                 .arg(block)
+                 .arg(label.blockWidth(field))
             + fieldData(field.text, true) + QStringLiteral("^FS"));
     }
     line(QStringLiteral("^XZ"));
     return normalizeZplLineEndings(zpl);
 }
 
-} // namespace
-
 QString ZPLGenerator::badgeLayout_1(const QString &formattedTicketNumber, const QString &name,
     const QString &qrData, const QString &subtitle)
 {
-    return build({ 812, 609, 140, 40, 6, qrData },
-        { { 330, 60, 40, 32, name }, { 330, 110, 28, 22, formattedTicketNumber },
-            { 330, 155, 26, 20, subtitle } });
+    return zpl(LabelLayout::badge3x1_5(formattedTicketNumber, name, qrData, subtitle));
 }
 
 QString ZPLGenerator::badgeLayout_2(const QString &formattedTicketNumber, const QString &name,
     const QString &qrData, const QString &subtitle)
 {
-    return build({ 406, 203, 25, 5, 5, qrData },
-        { { 185, 25, 32, 24, name }, { 185, 60, 24, 18, formattedTicketNumber },
-            { 185, 95, 24, 18, subtitle } });
+    return zpl(LabelLayout::badge2x1(formattedTicketNumber, name, qrData, subtitle));
 }
 
 QString ZPLGenerator::badgeLayout_3(const QString &formattedTicketNumber, const QString &name,
     const QString &idText, const QString &qrData, const QString &company)
 {
-    return build({ 1827, 812, 50, 30, 8, qrData },
-        { { 310, 60, 60, 48, name }, { 310, 120, 40, 32, formattedTicketNumber },
-            { 310, 170, 36, 28, company }, { 310, 220, 32, 24, QStringLiteral("ID: ") + idText } });
+    return zpl(LabelLayout::badge9x4(formattedTicketNumber, name, idText, qrData, company));
 }
 
 QString ZPLGenerator::generateQROnlyZPL(const QString &qrData)
 {
-    return build({ 406, 406, 128, 20, 5, qrData }, {});
+    return zpl(LabelLayout::qrOnly(qrData));
 }
 
 } // namespace kavrin::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/core/printing/labellayout.h"
 
 #include <QString>
 
@@ -10,6 +11,9 @@ namespace kavrin::app {
 class KAVRIN_APP_EXPORT ZPLGenerator
 {
 public:
+    // The label as the printer's commands: one ^XA, one ^XZ, the field data escaped.
+    static QString zpl(const LabelLayout &label);
+
     // 812 x 609 dots: QR code on the left, name, ticket number and subtitle beside it.
     static QString badgeLayout_1(const QString &formattedTicketNumber, const QString &name,
         const QString &qrData, const QString &subtitle);

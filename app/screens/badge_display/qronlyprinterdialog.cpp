@@ -1,5 +1,7 @@
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 
+#include "app/provider/badgeprinting.h"
+#include "app/screens/badge_display/widgets/labelpreview.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
@@ -165,6 +167,12 @@ QWidget *QROnlyPrinterDialog::buildPreview(QWidget *parent)
             { .objectName = QStringLiteral("nameLabel") })));
     lines->addWidget(wrapped(styledLabel(tr("QR Code will contain only the registration ID"), box,
         { .scale = 0.92, .color = QColor::fromRgba(ColorClass::textSub) })));
+    // The label itself, drawn from what the printer is sent.
+    auto *label = new LabelPreview(box);
+    label->setLabel(BadgePrinting::qrOnlyLabel(registration), tr("2 x 2 inches"));
+    label->setFixedWidth(180);
+    lines->addSpacing(6);
+    lines->addWidget(label, 0, Qt::AlignHCenter);
     layout->addWidget(box);
     return section;
 }

@@ -1,15 +1,18 @@
 #include "app/screens/badge_display/widgets/printbuttons.h"
 
 #include "app/core/utils/applog.h"
+#include "app/provider/badgeprinting.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
 #include "app/screens/badge_display/widgets/actionbutton.h"
+#include "app/screens/badge_display/widgets/labelpreview.h"
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -27,6 +30,11 @@ PrintButtons::PrintButtons(TicketRegistrationList registration, PrinterProvider 
               .weight = QFont::DemiBold,
               .color = QColor::fromRgba(ColorClass::successText),
               .objectName = QStringLiteral("printedLabel") }))
+    , m_preview(new LabelPreview(this))
+    , m_previewSize(styledLabel(QString(), this,
+          { .pixelSize = 13,
+              .color = QColor::fromRgba(ColorClass::textSub),
+              .objectName = QStringLiteral("previewSizeLabel") }))
 {
     setObjectName(QStringLiteral("printButtons"));
     setFixedWidth(320);
@@ -57,6 +65,18 @@ PrintButtons::PrintButtons(TicketRegistrationList registration, PrinterProvider 
     layout->addWidget(m_printed);
     layout->addSpacing(32);
     layout->addWidget(m_status);
+    layout->addSpacing(24);
+    auto *previewTitle = new QHBoxLayout;
+    previewTitle->addWidget(styledLabel(tr("Label Preview"), this,
+        { .pixelSize = 16,
+            .weight = QFont::Bold,
+            .color = QColor::fromRgba(ColorClass::textMain),
+            .objectName = QStringLiteral("previewTitle") }));
+    previewTitle->addStretch(1);
+    previewTitle->addWidget(m_previewSize);
+    layout->addLayout(previewTitle);
+    layout->addSpacing(8);
+    layout->addWidget(m_preview);
     layout->addStretch(1);
 
     connect(printBadge, &QAbstractButton::clicked, this, &PrintButtons::printBadge);
@@ -64,11 +84,23 @@ PrintButtons::PrintButtons(TicketRegistrationList registration, PrinterProvider 
         [this] { AppUtils::showQROnlyPrinterDialog(this, m_registration); });
     connect(m_status, &QAbstractButton::clicked, this,
         [this] { AppUtils::showPrinterSetupDialog(this); });
-    connect(&m_printers, &PrinterProvider::changed, this,
-        [this] { m_status->setReady(m_printers.isPrinterSetup()); });
+    connect(&m_printers, &PrinterProvider::changed, this, [this] {
+        m_status->setReady(m_printers.isPrinterSetup());
+        showPreview();
+    });
+    showPreview();
     m_status->setReady(m_printers.isPrinterSetup());
     connect(&m_log, &PrintLogProvider::changed, this, &PrintButtons::showPrinted);
     showPrinted();
+}
+
+void PrintButtons::showPreview()
+{
+    const std::optional<PrinterSetup> setup = m_printers.savedSetup();
+    const std::optional<BadgeLayout> size = setup ? setup->layout : std::nullopt;
+    const QString sizeText = displayLabel(size.value_or(BadgeLayout::size3x1_5));
+    m_previewSize->setText(sizeText);
+    m_preview->setLabel(BadgePrinting::badgeLabel(m_registration, size), sizeText);
 }
 
 void PrintButtons::showPrinted()

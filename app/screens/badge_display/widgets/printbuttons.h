@@ -9,12 +9,14 @@ class QLabel;
 
 namespace kavrin::app {
 
+class LabelPreview;
 class PrinterProvider;
 class PrinterStatusBox;
 class PrintLogProvider;
 
 // The print panel beside the badge: "Print Badge", "Print QR Only", when this desk printed the
-// badge, and whether a printer setup was saved, which follows the printer provider.
+// badge, whether a printer setup was saved, and the label as it will print in the saved size;
+// the last two follow the printer provider.
 class KAVRIN_APP_EXPORT PrintButtons final : public QWidget
 {
     Q_OBJECT
@@ -28,12 +30,15 @@ public:
 private:
     void printBadge();
     void showPrinted();
+    void showPreview();
 
     const TicketRegistrationList m_registration;
     PrinterProvider &m_printers;
     PrintLogProvider &m_log;
     PrinterStatusBox *m_status;
     QLabel *m_printed;
+    LabelPreview *m_preview;
+    QLabel *m_previewSize;
 };
 
 } // namespace kavrin::app
