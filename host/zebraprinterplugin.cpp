@@ -205,6 +205,26 @@ std::optional<QString> ZebraPrinterPlugin::parseDefaultQueue(const QString &lpst
     return all.last().trimmed();
 }
 
+ZebraPrinterPlugin::QueueKind ZebraPrinterPlugin::parseQueueKind(const QString &lpoptions)
+{
+    // lpoptions quotes a value with spaces in single quotes: printer-make-and-model='Local Raw
+    // Printer'. A queue without a driver reports no make and model at all.
+    static const QString key = QStringLiteral("printer-make-and-model=");
+    const qsizetype at = lpoptions.indexOf(key);
+    if (at < 0)
+        return QueueKind::Raw;
+    QString value = lpoptions.mid(at + key.size());
+    if (value.startsWith(QLatin1Char('\''))) {
+        const qsizetype end = value.indexOf(QLatin1Char('\''), 1);
+        value = value.mid(1, end < 0 ? -1 : end - 1);
+    } else {
+        value = value.section(QLatin1Char(' '), 0, 0);
+    }
+    value = value.trimmed();
+    return value.isEmpty() || value == QLatin1String("Local Raw Printer") ? QueueKind::Raw
+                                                                          : QueueKind::Driver;
+}
+
 QStringList ZebraPrinterPlugin::cleanNames(const QStringList &names)
 {
     QStringList cleaned;

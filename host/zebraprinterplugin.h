@@ -40,6 +40,14 @@ public:
     // Gives nothing when the output names no default queue.
     static std::optional<QString> parseDefaultQueue(const QString &lpstatDefault);
     static QStringList cleanNames(const QStringList &names);
+    // How a queue takes a job, from `lpoptions -p QUEUE`: a raw queue passes ZPL to a label
+    // printer as it is; a driver queue has CUPS convert a document for its printer.
+    enum class QueueKind
+    {
+        Raw,
+        Driver
+    };
+    static QueueKind parseQueueKind(const QString &lpoptions);
 
 private:
     QCoro::Task<> answerAvailablePrinters(engine::MethodResult result);

@@ -230,6 +230,35 @@ private Q_SLOTS:
         QCOMPARE(host::ZebraPrinterPlugin::parseQueueList(output), queues);
     }
 
+    // What CUPS says of a queue tells a label printer's raw queue from a driver queue.
+    void parseQueueKind_data()
+    {
+        using Kind = host::ZebraPrinterPlugin::QueueKind;
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("raw queue")
+            << QStringLiteral("copies=1 device-uri=socket://127.0.0.1:9100 printer-info=Zebra "
+                              "printer-make-and-model='Local Raw Printer' printer-state=3")
+            << int(Kind::Raw);
+        QTest::newRow("driver queue") << QStringLiteral(
+            "copies=1 device-uri=cups-pdf:/ printer-make-and-model='Generic CUPS-PDF Printer "
+            "(w/ options)' printer-state=3")
+                                      << int(Kind::Driver);
+        QTest::newRow("driver, one word")
+            << QStringLiteral("printer-make-and-model=DYMO printer-state=3") << int(Kind::Driver);
+        QTest::newRow("no make and model")
+            << QStringLiteral("copies=1 printer-state=3") << int(Kind::Raw);
+        QTest::newRow("empty make and model")
+            << QStringLiteral("printer-make-and-model='' printer-state=3") << int(Kind::Raw);
+    }
+
+    void parseQueueKind()
+    {
+        QFETCH(QString, output);
+        QFETCH(int, kind);
+        QCOMPARE(int(host::ZebraPrinterPlugin::parseQueueKind(output)), kind);
+    }
+
     void parseDefaultQueue_data()
     {
         QTest::addColumn<QString>("output");
