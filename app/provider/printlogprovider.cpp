@@ -54,21 +54,20 @@ std::optional<PrintSummary> PrintLogProvider::summaryOf(const QString &registrat
     return *found;
 }
 
+int PrintLogProvider::badgesPrintedOn(QDate day) const
+{
+    return m_held->badgesByDay.value(day);
+}
+
 const QList<PrintRecord> &PrintLogProvider::records() const
 {
     return m_held->records;
 }
 
-void PrintLogProvider::hold(const PrintRecord &print)
-{
-    m_held->add(print);
-    m_badgesByDay = m_held->badgesByDay;
-}
-
 void PrintLogProvider::record(PrintRecord print)
 {
     if (!print.eventId.isEmpty() && print.eventId == m_eventId) {
-        hold(print);
+        m_held->add(print);
         if (m_loading)
             m_recordedWhileLoading.append(print);
         notifyListeners();
@@ -102,7 +101,6 @@ QCoro::Task<> PrintLogProvider::reload()
         m_eventId = eventId;
         releaseInBackground(m_held);
         m_held = std::make_shared<Held>();
-        m_badgesByDay.clear();
         notifyListeners();
     }
     if (eventId.isEmpty())
@@ -144,7 +142,6 @@ QCoro::Task<> PrintLogProvider::reload()
     self->m_recordedWhileLoading.clear();
     releaseInBackground(self->m_held);
     self->m_held = std::move(held);
-    self->m_badgesByDay = self->m_held->badgesByDay;
     qCDebug(lcApp).noquote() << QStringLiteral("Print log: %1 labels printed for this event")
                                     .arg(self->m_held->records.size());
     self->notifyListeners();

@@ -43,7 +43,7 @@ public:
     // Nothing when the registration was never printed here.
     std::optional<PrintSummary> summaryOf(const QString &registrationId) const;
     // Badges, not QR-only labels, printed on the desk's local `day`.
-    int badgesPrintedOn(QDate day) const { return m_badgesByDay.value(day); }
+    int badgesPrintedOn(QDate day) const;
     // The held event's prints, oldest first.
     const QList<PrintRecord> &records() const;
 
@@ -67,14 +67,12 @@ Q_SIGNALS:
 
 private:
     struct Held;
-    void hold(const PrintRecord &print);
     QCoro::Task<> write(PrintRecord print);
 
     DatabaseService &m_database;
     SessionProvider &m_session;
     QString m_eventId;
     std::shared_ptr<Held> m_held;
-    QHash<QDate, int> m_badgesByDay;
     // Prints recorded while the log was being read: the read may not have seen them.
     QList<PrintRecord> m_recordedWhileLoading;
     quint64 m_load = 0;

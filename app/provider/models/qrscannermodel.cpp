@@ -172,17 +172,15 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
 QCoro::Task<bool> QRScannerModel::print(TicketRegistrationList registration)
 {
     const QPointer<QRScannerModel> self(this);
-    const QString code = registration.id.value_or(QString());
-    const TicketRegistrationList shown = registration;
     const PrintOutcome outcome
-        = co_await KavrinService::printBadge(std::move(registration), m_printers, m_log, m_context);
+        = co_await KavrinService::printBadge(registration, m_printers, m_log, m_context);
     const bool printed = outcome == PrintOutcome::Printed;
     if (!self)
         co_return printed;
     self->report(printed                       ? ScanResult::Outcome::Printed
             : outcome == PrintOutcome::NoSetup ? ScanResult::Outcome::NoSetup
                                                : ScanResult::Outcome::PrinterFailed,
-        code, shown);
+        registration.id.value_or(QString()), registration);
     if (printed)
         Q_EMIT self->soundRequested(Sound::Success);
     co_return printed;
