@@ -17,6 +17,7 @@ struct PrinterTools
     QString lpstat = QStringLiteral("/usr/bin/lpstat");
     QString lp = QStringLiteral("/usr/bin/lp");
     QString lpr = QStringLiteral("/usr/bin/lpr");
+    QString lpoptions = QStringLiteral("/usr/bin/lpoptions");
     // Where job files go. Empty: a folder of this run's own below `jobBase` (the user's
     // temporary directory unless a test says otherwise), removed when the run ends.
     QString jobDirectory;

@@ -1,6 +1,7 @@
 #include "host/zebraprinterplugin.h"
 
 #include "host/hostlog.h"
+#include "host/labeldocument.h"
 
 #include "app/core/printing/printerchannel.h"
 #include "app/core/printing/zpltext.h"
@@ -37,16 +38,25 @@ QStringList words(const QString &line)
     return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// The job file holds attendee names and may sit in a shared /tmp: it is always a new file
-// (an existing file or a planted link makes the open fail) readable by its owner alone.
+// A job file holds attendee names and may sit in a shared /tmp: it is always a new file (an
+// existing file or a planted link makes the open fail) readable by its owner alone.
+QString newJobPath(const QString &directory, const QString &suffix)
+{
+    return QDir(directory).filePath(QStringLiteral("badge_")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + suffix);
+}
+
+bool createJobFile(QFile &file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 QString writeJobFile(const QString &directory, const QString &zpl)
 {
-    const QString name = QStringLiteral("badge_")
-        + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".zpl");
-    const QString path = QDir(directory).filePath(name);
+    const QString path = newJobPath(directory, QStringLiteral(".zpl"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!createJobFile(file)) {
         HostLog::write(QStringLiteral("ZPL write failed: ") + file.errorString());
         return path;
     }
@@ -94,6 +104,8 @@ void ZebraPrinterPlugin::handleMethodCall(
         result.success(true);
     } else if (method == channel::method::GetAvailablePrinters) {
         answerAvailablePrinters(result);
+    } else if (method == channel::method::GetQueueKinds) {
+        answerQueueKinds(result);
     } else if (method == channel::method::GetDefaultPrinter) {
         answerDefaultPrinter(result);
     } else if (method == channel::method::ConnectToDefaultPrinter) {
@@ -122,8 +134,18 @@ void ZebraPrinterPlugin::handleMethodCall(
                 channel::error::InvalidArguments, QStringLiteral("zplCommands is required"));
             return;
         }
+        std::optional<app::LabelLayout> label;
+        if (call.arguments.toMap().contains(channel::key::Label)) {
+            label
+                = app::LabelLayout::fromVariant(call.arguments.toMap().value(channel::key::Label));
+            if (!label) {
+                result.error(channel::error::InvalidArguments,
+                    QStringLiteral("label is not a label layout"));
+                return;
+            }
+        }
         // The queue is fixed now: a later connect does not move a job already handed over.
-        answerPrint(*queue, *zpl, result);
+        answerPrint(*queue, *zpl, std::move(label), result);
     } else if (method == channel::method::GetPrinterStatus) {
         if (m_currentPrinterName)
             result.success(QVariantMap { { channel::key::Connected, true },
@@ -166,12 +188,73 @@ QCoro::Task<> ZebraPrinterPlugin::answerConnectToDefault(engine::MethodResult re
     result.success(true);
 }
 
-QCoro::Task<> ZebraPrinterPlugin::answerPrint(
-    QString printerName, QString zpl, engine::MethodResult result)
+QCoro::Task<> ZebraPrinterPlugin::answerQueueKinds(engine::MethodResult result)
 {
+    const QPointer<ZebraPrinterPlugin> self(this);
     const PrinterTools tools = m_tools;
-    const bool accepted = co_await submitZplToPrinter(tools, printerName, zpl);
+    const QStringList names = co_await getPrinterNames(tools);
+    QVariantMap kinds;
+    QHash<QString, QueueInfo> asked;
+    for (const QString &name : names) {
+        // A queue CUPS could not tell of is left out, and asked again when it prints.
+        const std::optional<QueueInfo> info = co_await askQueue(tools, name);
+        if (!info)
+            continue;
+        kinds.insert(name, app::printerchannel::kindName(info->kind));
+        asked.insert(name, *info);
+    }
+    if (self)
+        self->m_queues = std::move(asked);
+    result.success(kinds);
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
+    std::optional<app::LabelLayout> label, engine::MethodResult result)
+{
+    const QPointer<ZebraPrinterPlugin> self(this);
+    const PrinterTools tools = m_tools;
+    std::optional<QueueInfo> info = m_queues.value(printerName);
+    if (!m_queues.contains(printerName)) {
+        info = co_await askQueue(tools, printerName);
+        if (info && self)
+            self->m_queues.insert(printerName, *info);
+    }
+    // A queue CUPS cannot tell of is taken for a raw one, as every queue was before: its print
+    // fails or succeeds as lp says.
+    if (!info || info->kind == QueueKind::Raw) {
+        const bool accepted = co_await submitZplToPrinter(tools, printerName, zpl);
+        result.success(accepted);
+        co_return;
+    }
+    if (!label) {
+        // ZPL sent to a driver queue comes out as a page of code, or not at all.
+        HostLog::write(QStringLiteral("A print to the driver queue %1 came without its label")
+                           .arg(printerName));
+        result.success(false);
+        co_return;
+    }
+    const bool accepted
+        = co_await submitLabelToDriverQueue(tools, printerName, std::move(*label), info->options);
     result.success(accepted);
+}
+
+QCoro::Task<std::optional<ZebraPrinterPlugin::QueueInfo>> ZebraPrinterPlugin::askQueue(
+    PrinterTools tools, QString queue)
+{
+    // GCC 12 mishandles a braced list inside a co_await expression: the arguments are named.
+    const QStringList optionsOfQueue { QStringLiteral("-p"), queue };
+    const std::optional<QString> options
+        = co_await ToolRunner::runShellOut(tools.lpoptions, optionsOfQueue, tools.toolTimeout);
+    if (!options || options->trimmed().isEmpty())
+        co_return std::nullopt;
+    QueueInfo info { parseQueueKind(*options), QString() };
+    if (info.kind == QueueKind::Driver) {
+        const QStringList choicesOfQueue { QStringLiteral("-p"), queue, QStringLiteral("-l") };
+        const std::optional<QString> list = co_await ToolRunner::runShellOut(
+            tools.lpoptions, choicesOfQueue, tools.toolTimeout);
+        info.options = list.value_or(QString());
+    }
+    co_return info;
 }
 
 QStringList ZebraPrinterPlugin::parseQueueList(const QString &lpstatAccepting)
@@ -307,6 +390,50 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitZplToPrinter(
     co_return co_await ToolRunner::runShellStatusWithInput(
         tools.lpr, lprInput, text, tools.toolTimeout)
         == 0;
+}
+
+QCoro::Task<bool> ZebraPrinterPlugin::submitLabelToDriverQueue(
+    PrinterTools tools, QString printerName, app::LabelLayout label, QString options)
+{
+    const LabelPage page = LabelDocument::pageFor(label.inches(), options);
+    const QString path = newJobPath(tools.jobDirectory, QStringLiteral(".pdf"));
+    {
+        QFile file(path);
+        if (!createJobFile(file)) {
+            HostLog::write(QStringLiteral("Label PDF failed: ") + file.errorString());
+            co_return false;
+        }
+    }
+    const auto cleanUp = [&path] { QFile::remove(path); };
+    if (!LabelDocument::writePdf(label, page, path)) {
+        cleanUp();
+        co_return false;
+    }
+
+    QStringList pageOption;
+    if (!page.pageSizeOption.isEmpty())
+        pageOption = { QStringLiteral("-o"), QStringLiteral("PageSize=") + page.pageSizeOption };
+    const QStringList lpFile
+        = QStringList { QStringLiteral("-d"), printerName } + pageOption + QStringList { path };
+    const ToolStatus lp = co_await ToolRunner::runShellStatus(tools.lp, lpFile, tools.toolTimeout);
+    if (lp.status == 0) {
+        cleanUp();
+        co_return true;
+    }
+    HostLog::write(QStringLiteral("lp(pdf) failed (status %1): %2")
+                       .arg(lp.status)
+                       .arg(lp.errorOutput.value_or(QString())));
+    const QStringList lprFile
+        = QStringList { QStringLiteral("-P"), printerName } + pageOption + QStringList { path };
+    const ToolStatus lpr
+        = co_await ToolRunner::runShellStatus(tools.lpr, lprFile, tools.toolTimeout);
+    cleanUp();
+    if (lpr.status == 0)
+        co_return true;
+    HostLog::write(QStringLiteral("lpr(pdf) failed (status %1): %2")
+                       .arg(lpr.status)
+                       .arg(lpr.errorOutput.value_or(QString())));
+    co_return false;
 }
 
 } // namespace kavrin::host

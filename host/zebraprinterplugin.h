@@ -3,6 +3,10 @@
 #include "host/jobfolder.h"
 #include "host/printertools.h"
 
+#include "app/core/printing/labellayout.h"
+#include "app/core/printing/printerchannel.h"
+
+#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -17,7 +21,8 @@ class PluginRegistrar;
 namespace kavrin::host {
 
 // The host's half of the printer bridge, on the printer channel. It remembers one print queue
-// and hands ZPL to it, or to the queue a print names, as raw jobs through the CUPS tools.
+// and hands a label to it, or to the queue a print names, through the CUPS tools: as a raw ZPL
+// job to a label printer's raw queue, or as a PDF page to a driver queue.
 class ZebraPrinterPlugin final : public QObject
 {
     Q_OBJECT
@@ -40,28 +45,37 @@ public:
     // Gives nothing when the output names no default queue.
     static std::optional<QString> parseDefaultQueue(const QString &lpstatDefault);
     static QStringList cleanNames(const QStringList &names);
-    // How a queue takes a job, from `lpoptions -p QUEUE`: a raw queue passes ZPL to a label
-    // printer as it is; a driver queue has CUPS convert a document for its printer.
-    enum class QueueKind
-    {
-        Raw,
-        Driver
-    };
+    using QueueKind = app::printerchannel::QueueKind;
+    // How a queue takes a job, from `lpoptions -p QUEUE`.
     static QueueKind parseQueueKind(const QString &lpoptions);
 
 private:
     QCoro::Task<> answerAvailablePrinters(engine::MethodResult result);
     QCoro::Task<> answerDefaultPrinter(engine::MethodResult result);
     QCoro::Task<> answerConnectToDefault(engine::MethodResult result);
-    QCoro::Task<> answerPrint(QString printerName, QString zpl, engine::MethodResult result);
+    QCoro::Task<> answerQueueKinds(engine::MethodResult result);
+    QCoro::Task<> answerPrint(QString printerName, QString zpl,
+        std::optional<app::LabelLayout> label, engine::MethodResult result);
+
+    // What CUPS told of a queue: its kind, and for a driver queue its page sizes.
+    struct QueueInfo
+    {
+        QueueKind kind = QueueKind::Raw;
+        QString options;
+    };
+    static QCoro::Task<std::optional<QueueInfo>> askQueue(PrinterTools tools, QString queue);
 
     static QCoro::Task<QStringList> getPrinterNames(PrinterTools tools);
     static QCoro::Task<std::optional<QString>> getDefaultPrinterName(PrinterTools tools);
     static QCoro::Task<bool> submitZplToPrinter(
         PrinterTools tools, QString printerName, QString zpl);
+    static QCoro::Task<bool> submitLabelToDriverQueue(
+        PrinterTools tools, QString printerName, app::LabelLayout label, QString options);
 
     PrinterTools m_tools;
     std::optional<QString> m_currentPrinterName;
+    // Asked once per queue, and again whenever the printer list is asked for.
+    QHash<QString, QueueInfo> m_queues;
     // This run's job folder, when no job directory was given.
     std::unique_ptr<JobFolder> m_jobFolder;
 };

@@ -13,14 +13,14 @@ namespace {
 const QString NotAvailable = QStringLiteral("N/A");
 const QString EventTicket = QStringLiteral("Event Ticket");
 
-// Prints `zpl` on `queue` and records it as `kind` of `registrationId` for the event that was
+// Prints `label` on `queue` and records it as `kind` of `registrationId` for the event that was
 // signed in when the print started.
 QCoro::Task<PrintOutcome> printRecorded(
-    QString registrationId, QString kind, QString zpl, QString queue, PrintLogProvider &log)
+    QString registrationId, QString kind, LabelLayout label, QString queue, PrintLogProvider &log)
 {
     const QPointer<PrintLogProvider> recorder(&log);
     const QString eventId = log.eventId();
-    const PrintOutcome outcome = co_await BadgePrinting::printLabel(std::move(zpl), queue);
+    const PrintOutcome outcome = co_await BadgePrinting::printLabel(std::move(label), queue);
     if (outcome == PrintOutcome::Printed && recorder) {
         recorder->record(PrintRecord { std::move(registrationId), eventId, std::move(kind),
             std::move(queue), PrintLogProvider::deskName(), QDateTime::currentDateTimeUtc() });
@@ -64,17 +64,18 @@ LabelLayout BadgePrinting::badgeLabel(
     return LabelLayout::badge3x1_5(ticketNumber, name, id, subtitle);
 }
 
-QCoro::Task<PrintOutcome> BadgePrinting::printLabel(QString zpl, QString queue)
+QCoro::Task<PrintOutcome> BadgePrinting::printLabel(LabelLayout label, QString queue)
 {
-    const bool printed = co_await ZebraPrinterService::printZPL(std::move(zpl), std::move(queue));
+    const bool printed
+        = co_await ZebraPrinterService::printLabel(std::move(label), std::move(queue));
     co_return printed ? PrintOutcome::Printed : PrintOutcome::PrinterFailed;
 }
 
 QCoro::Task<PrintOutcome> BadgePrinting::printQrOnly(
-    QString registrationId, QString zpl, QString queue, PrintLogProvider &log)
+    QString registrationId, LabelLayout label, QString queue, PrintLogProvider &log)
 {
     return printRecorded(
-        std::move(registrationId), QrOnlyKind, std::move(zpl), std::move(queue), log);
+        std::move(registrationId), QrOnlyKind, std::move(label), std::move(queue), log);
 }
 
 QCoro::Task<PrintOutcome> BadgePrinting::printBadge(
@@ -88,7 +89,7 @@ QCoro::Task<PrintOutcome> BadgePrinting::printBadge(
     qCDebug(lcApp).noquote() << QStringLiteral("badgeLayout: ")
             + (setup->layout ? toString(*setup->layout) : QStringLiteral("null"));
     co_return co_await printRecorded(registration.id.value_or(QString()),
-        PrintLogProvider::badgeKind(setup->layout), badgeZpl(registration, setup->layout),
+        PrintLogProvider::badgeKind(setup->layout), badgeLabel(registration, setup->layout),
         setup->printerName, log);
 }
 

@@ -22,7 +22,8 @@ enum class PrintOutcome
 };
 
 // Printing a label as the scanner, the badge page and the QR-only dialog all do it: the label
-// names its queue, so the host takes it in one call, whatever queue it holds for others. A
+// names its queue, so the host takes it in one call, whatever queue it holds for others, and
+// goes as ZPL or as a drawn page as that queue needs. A
 // label that a print tool accepted is recorded in the print log.
 class KAVRIN_APP_EXPORT BadgePrinting
 {
@@ -30,11 +31,12 @@ public:
     // The badge of `registration` in the setup's size, on the setup's queue.
     static QCoro::Task<PrintOutcome> printBadge(TicketRegistrationList registration,
         std::optional<PrinterSetup> setup, PrintLogProvider &log);
-    // The QR-only label `zpl` of `registration`, on `queue`.
+    // The QR-only `label` of `registrationId`, on `queue`.
     static QCoro::Task<PrintOutcome> printQrOnly(
-        QString registrationId, QString zpl, QString queue, PrintLogProvider &log);
-    // `zpl` as it stands, on `queue`; not recorded.
-    static QCoro::Task<PrintOutcome> printLabel(QString zpl, QString queue);
+        QString registrationId, LabelLayout label, QString queue, PrintLogProvider &log);
+    // `label` as it stands, on `queue`: ZPL for a raw queue, a page for a driver queue; not
+    // recorded.
+    static QCoro::Task<PrintOutcome> printLabel(LabelLayout label, QString queue);
 
     // The badge's ZPL for `registration` in `layout` (3 x 1.5 inches when there is none).
     static QString badgeZpl(

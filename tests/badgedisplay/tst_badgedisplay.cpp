@@ -24,6 +24,7 @@
 #include "support/fakeprinterhost.h"
 #include "support/hostprinter.h"
 #include "support/printerdesk.h"
+#include "support/qrdecode.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,8 +39,6 @@
 #include <QTest>
 
 #include <ctime>
-
-#include <ZXing/ReadBarcode.h>
 
 Q_DECLARE_METATYPE(kavrin::app::TicketRegistrationList)
 
@@ -71,17 +70,9 @@ TicketRegistrationList full()
     return r;
 }
 
-// What a QR decoder reads from `picture`, or nothing.
 std::optional<QString> decode(const QImage &picture)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
-        ZXing::ImageFormat::Lum, image.bytesPerLine());
-    const ZXing::Result result
-        = ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
-    if (!result.isValid())
-        return std::nullopt;
-    return QString::fromStdString(result.text());
+    return testsupport::decodeQr(picture);
 }
 
 // What a QR decoder reads from the image shown, or nothing.

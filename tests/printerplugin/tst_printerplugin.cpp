@@ -1,6 +1,9 @@
 #include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
 
+#include "app/core/printing/labellayout.h"
+#include "app/core/printing/zplgenerator.h"
+
 #include "engine/binarymessenger.h"
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
@@ -12,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +81,8 @@ class PrinterPluginTest : public QObject
             lpBody.isEmpty() ? QStringLiteral("exit 0") : lpBody);
         tools.lpr = writeScript(m_dir.path(), QStringLiteral("lpr"),
             lprBody.isEmpty() ? QStringLiteral("exit 0") : lprBody);
+        // CUPS knows none of these queues: each is taken for a raw one.
+        tools.lpoptions = writeScript(m_dir.path(), QStringLiteral("lpoptions"), QString());
         return tools;
     }
 
@@ -259,6 +266,94 @@ private Q_SLOTS:
         QCOMPARE(int(host::ZebraPrinterPlugin::parseQueueKind(output)), kind);
     }
 
+    // A driver queue gets the label as a PDF page: the label's own size where the queue takes
+    // it, else the queue's default page with the label at its real size in the top left.
+    void driverQueue_printsAPageOfTheRightSize_data()
+    {
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<QString>("pageSizeOption");
+        QTest::addColumn<QSizeF>("points");
+        // A 2 x 1 inch label: 144 x 72 points.
+        QTest::newRow("custom sizes")
+            << QStringLiteral("PageSize/Page Size: Custom.WIDTHxHEIGHT Letter *A4 A5")
+            << QStringLiteral("PageSize=Custom.2x1in") << QSizeF(144, 72);
+        QTest::newRow("a listed label size")
+            << QStringLiteral("PageSize/Media Size: *w162h90 w144h72 Custom.WIDTHxHEIGHT")
+            << QStringLiteral("PageSize=w144h72") << QSizeF(144, 72);
+        QTest::newRow("the label turned") << QStringLiteral("PageSize/Media Size: *w72h144")
+                                          << QStringLiteral("PageSize=w72h144") << QSizeF(144, 72);
+        QTest::newRow("sheets only: the default page")
+            << QStringLiteral("PageSize/Media Size: *Letter A4 Legal")
+            << QStringLiteral("PageSize=Letter") << QSizeF(612, 792);
+        QTest::newRow("no sizes named") << QString() << QString() << QSizeF(144, 72);
+    }
+
+    void driverQueue_printsAPageOfTheRightSize()
+    {
+        QFETCH(QString, choices);
+        QFETCH(QString, pageSizeOption);
+        QFETCH(QSizeF, points);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo is missing (poppler-utils)");
+        const QString kept = m_dir.filePath(QStringLiteral("kept.pdf"));
+        const QString arguments = m_dir.filePath(QStringLiteral("arguments"));
+        QFile::remove(kept);
+        auto tools = fakeTools(QStringLiteral("exit 0"),
+            QStringLiteral("echo \"$*\" > '%1'; for a; do last=$a; done; cp \"$last\" '%2'")
+                .arg(arguments, kept));
+        tools.lpoptions = writeScript(m_dir.path(), QStringLiteral("lpoptions"),
+            QStringLiteral("if [ \"$3\" = -l ]; then printf '%s\\n' '%1'; else echo "
+                           "\"printer-make-and-model='Label Maker' printer-state=3\"; fi")
+                .arg(choices));
+        startPlugin(tools);
+
+        const app::LabelLayout label = app::LabelLayout::badge2x1(QStringLiteral("TK-1"),
+            QStringLiteral("Ana"), QStringLiteral("r-1"), QStringLiteral("VIP"));
+        QVariantMap print { { QStringLiteral("printerName"), QStringLiteral("Labels") },
+            { QStringLiteral("zplCommands"), app::ZPLGenerator::zpl(label) },
+            { QStringLiteral("label"), label.toVariant() } };
+        QCOMPARE(call(QStringLiteral("printZPL"), print).value, QVariant(true));
+
+        QFile sent(arguments);
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        const QString line = QString::fromUtf8(sent.readAll()).trimmed();
+        QVERIFY2(line.startsWith(QStringLiteral("-d Labels ")), qPrintable(line));
+        QCOMPARE(line.contains(QStringLiteral("-o ")), !pageSizeOption.isEmpty());
+        QVERIFY2(line.contains(pageSizeOption), qPrintable(line));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), { kept });
+        QVERIFY(info.waitForFinished(10000));
+        const QString pdf = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(pdf.contains(QStringLiteral("Page size:       %1 x %2 pts")
+                                  .arg(points.width())
+                                  .arg(points.height())),
+            qPrintable(pdf));
+        // The job file has gone once lp took it.
+        QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("badge_*") }), QStringList());
+    }
+
+    // ZPL sent to a driver queue comes out as a page of code: a print without its label fails
+    // there, and so does one whose label is not a layout.
+    void driverQueue_withoutALabel_failsAndSendsNothing()
+    {
+        const QString record = m_dir.filePath(QStringLiteral("lp-called"));
+        QFile::remove(record);
+        auto tools = fakeTools(QStringLiteral("exit 0"), QStringLiteral("touch '%1'").arg(record),
+            QStringLiteral("touch '%1'").arg(record));
+        tools.lpoptions = writeScript(m_dir.path(), QStringLiteral("lpoptions"),
+            QStringLiteral("echo \"printer-make-and-model='Office Laser'\""));
+        startPlugin(tools);
+        QVariantMap print { { QStringLiteral("printerName"), QStringLiteral("Office") },
+            { QStringLiteral("zplCommands"), QStringLiteral("^XA^XZ") } };
+        QCOMPARE(call(QStringLiteral("printZPL"), print).value, QVariant(false));
+        QVERIFY(m_log.join(QLatin1Char('\n')).contains(QStringLiteral("without its label")));
+
+        print.insert(QStringLiteral("label"), QVariantMap { { QStringLiteral("printWidth"), 1 } });
+        QCOMPARE(
+            call(QStringLiteral("printZPL"), print).errorCode, QStringLiteral("INVALID_ARGUMENTS"));
+        QVERIFY(!QFile::exists(record));
+    }
+
     void parseDefaultQueue_data()
     {
         QTest::addColumn<QString>("output");
@@ -427,5 +522,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PrinterPluginTest)
+QTEST_MAIN(PrinterPluginTest)
 #include "tst_printerplugin.moc"

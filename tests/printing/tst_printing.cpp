@@ -2,6 +2,7 @@
 #include "app/core/printing/zebraprinterservice.h"
 #include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/appbinding.h"
+#include "app/provider/badgeprinting.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 
@@ -14,7 +15,9 @@
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
 #include "support/hostprinter.h"
+#include "support/pdfqueue.h"
 #include "support/printlog.h"
+#include "support/qrdecode.h"
 #include "support/recordingcontext.h"
 
 #include <QHostInfo>
@@ -455,7 +458,61 @@ private Q_SLOTS:
         QCOMPARE(logged.printedAt.timeSpec(), Qt::UTC);
         QVERIFY(qAbs(logged.printedAt.secsTo(after)) < 60);
     }
+
+    // A driver queue gets each label as a page of its own size, drawn from the same layout as
+    // the ZPL: its text can be read and its QR code scanned.
+    void endToEnd_driverQueue_printsTheLabelAsAPage_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QSizeF>("inches");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("3 x 1.5") << int(BadgeLayout::size3x1_5) << QSizeF(4, 3)
+                                 << QStringLiteral("badge-3x1.5");
+        QTest::newRow("2 x 1") << int(BadgeLayout::size2x1) << QSizeF(2, 1)
+                               << QStringLiteral("badge-2x1");
+        QTest::newRow("9 x 4") << int(BadgeLayout::size9x4) << QSizeF(9, 4)
+                               << QStringLiteral("badge-9x4");
+        QTest::newRow("QR only") << -1 << QSizeF(2, 2) << QStringLiteral("qr-only");
+    }
+
+    void endToEnd_driverQueue_printsTheLabelAsAPage()
+    {
+        QFETCH(int, layout);
+        QFETCH(QSizeF, inches);
+        QFETCH(QString, kind);
+        testsupport::PdfQueueFixture pdf;
+        if (!pdf.reason().isEmpty())
+            QSKIP(qPrintable(pdf.reason()));
+        const testsupport::HostPrinter host;
+
+        const auto kinds = awaitTask(ZebraPrinterService::getQueueKinds());
+        QCOMPARE(kinds.value(pdf.queue(), printerchannel::QueueKind::Raw),
+            printerchannel::QueueKind::Driver);
+        const PrintOutcome outcome = layout < 0
+            ? awaitTask(BadgePrinting::printQrOnly(
+                guest().id.value(), BadgePrinting::qrOnlyLabel(guest()), pdf.queue(), m_log->log))
+            : awaitTask(BadgePrinting::printBadge(
+                guest(), PrinterSetup { BadgeLayout(layout), pdf.queue() }, m_log->log));
+        QCOMPARE(outcome, PrintOutcome::Printed);
+        QCOMPARE(m_log->log.records().size(), 1);
+        QCOMPARE(m_log->log.records().first().kind, kind);
+
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.pdfs().size(), 1, 30000);
+        const QString written = pdf.pdfs().first();
+        const QSizeF page = testsupport::PdfQueueFixture::pageSize(written);
+        QVERIFY2(qAbs(page.width() - inches.width() * 72) <= 1
+                && qAbs(page.height() - inches.height() * 72) <= 1,
+            qPrintable(QStringLiteral("%1 x %2 pt").arg(page.width()).arg(page.height())));
+        if (layout >= 0) {
+            const QString text = testsupport::PdfQueueFixture::text(written);
+            QVERIFY2(text.contains(QStringLiteral("José Zoë")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("TKT-0012")), qPrintable(text));
+        }
+        const QImage image = testsupport::PdfQueueFixture::image(written, 203);
+        QVERIFY(!image.isNull());
+        QCOMPARE(testsupport::decodeQr(image).value_or(QString()), guest().id.value());
+    }
 };
 
-QTEST_GUILESS_MAIN(PrintingTest)
+QTEST_MAIN(PrintingTest)
 #include "tst_printing.moc"

@@ -82,7 +82,6 @@ public:
         return all;
     }
 
-private:
     static bool schedulerRunning()
     {
         QProcess lpstat;
@@ -105,6 +104,7 @@ private:
         return false;
     }
 
+private:
     QTemporaryDir m_jobs;
     std::unique_ptr<QProcess> m_printer;
     QString m_queue;

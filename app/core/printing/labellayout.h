@@ -3,7 +3,11 @@
 #include "app/app_export.h"
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace kavrin::app {
 
@@ -36,6 +40,16 @@ struct KAVRIN_APP_EXPORT LabelLayout
 
     // The width of `text`'s box: from its start to the right margin.
     int blockWidth(const LabelText &text) const { return printWidth - text.x - qrX; }
+    // The label's size in inches.
+    QSizeF inches() const
+    {
+        return QSizeF(printWidth, labelLength) / static_cast<qreal>(DotsPerInch);
+    }
+
+    // The layout as plain values, to cross the printer channel, and back. Anything that is not
+    // a whole layout reads as nothing.
+    QVariantMap toVariant() const;
+    static std::optional<LabelLayout> fromVariant(const QVariant &value);
 
     // 3 x 1.5 inches: QR code on the left, name, ticket number and subtitle beside it.
     static LabelLayout badge3x1_5(const QString &formattedTicketNumber, const QString &name,

@@ -1,6 +1,7 @@
 #include "app/core/printing/zebraprinterservice.h"
 
 #include "app/core/printing/printerchannel.h"
+#include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/applog.h"
 
@@ -121,13 +122,49 @@ QCoro::Task<QVariantMap> ZebraPrinterService::getPrinterStatus()
     }
 }
 
+QCoro::Task<QHash<QString, printerchannel::QueueKind>> ZebraPrinterService::getQueueKinds()
+{
+    const QString &method = printerchannel::method::GetQueueKinds;
+    QHash<QString, printerchannel::QueueKind> kinds;
+    try {
+        const QVariant answer = co_await invoke(method);
+        if (answer.typeId() != QMetaType::QVariantMap)
+            throw WrongAnswer(method);
+        const QVariantMap map = answer.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            const QString kind = it->toString();
+            if (kind == printerchannel::kind::Raw)
+                kinds.insert(it.key(), printerchannel::QueueKind::Raw);
+            else if (kind == printerchannel::kind::Driver)
+                kinds.insert(it.key(), printerchannel::QueueKind::Driver);
+        }
+    } catch (const std::exception &error) {
+        logFailure("Error getting the printer kinds: ", error);
+    }
+    co_return kinds;
+}
+
 QCoro::Task<bool> ZebraPrinterService::printZPL(
     QString zplCommands, std::optional<QString> printerName)
+{
+    return print(std::move(zplCommands), std::move(printerName), std::nullopt);
+}
+
+QCoro::Task<bool> ZebraPrinterService::printLabel(LabelLayout label, QString printerName)
+{
+    QString zpl = ZPLGenerator::zpl(label);
+    return print(std::move(zpl), std::move(printerName), std::move(label));
+}
+
+QCoro::Task<bool> ZebraPrinterService::print(
+    QString zplCommands, std::optional<QString> printerName, std::optional<LabelLayout> label)
 {
     const QString &method = printerchannel::method::PrintZpl;
     QVariantMap named { { printerchannel::key::ZplCommands, zplCommands } };
     if (printerName)
         named.insert(printerchannel::key::PrinterName, *printerName);
+    if (label)
+        named.insert(printerchannel::key::Label, label->toVariant());
     const QVariant arguments = named;
     try {
         const QVariant answer = co_await invoke(method, arguments);

@@ -1,7 +1,6 @@
 #include "app/provider/models/qronlyprintmodel.h"
 
 #include "app/core/printing/zebraprinterservice.h"
-#include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/applog.h"
 #include "app/provider/badgeprinting.h"
 #include "app/provider/printerprovider.h"
@@ -58,9 +57,10 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
         if (!connected) {
             Q_EMIT self->message(QStringLiteral("Failed to connect to printer: ") + *printer);
         } else {
-            const QString zpl = ZPLGenerator::generateQROnlyZPL(self->generateQRData());
+            LabelLayout label = BadgePrinting::qrOnlyLabel(self->m_registration);
             const QString id = self->m_registration.id.value_or(QString());
-            printed = co_await BadgePrinting::printQrOnly(id, zpl, *printer, self->m_log)
+            printed
+                = co_await BadgePrinting::printQrOnly(id, std::move(label), *printer, self->m_log)
                 == PrintOutcome::Printed;
             if (!self)
                 co_return false;
