@@ -93,6 +93,27 @@ private Q_SLOTS:
         QVERIFY(!find<QLabel>("printerValueLabel")->isVisible());
     }
 
+    // The list says which queue takes ZPL and which has a driver; choosing one still chooses
+    // the queue by its name.
+    void printerList_showsEachQueuesKind()
+    {
+        m_host->printers
+            = { QStringLiteral("Zebra_A"), QStringLiteral("Office"), QStringLiteral("Unknown") };
+        m_host->kinds = { { QStringLiteral("Zebra_A"), QStringLiteral("raw") },
+            { QStringLiteral("Office"), QStringLiteral("driver") } };
+        openAndWaitUntilReady();
+        auto *printers = find<QComboBox>("printerComboBox");
+        QTRY_COMPARE(printers->itemText(0), QStringLiteral("Zebra_A · Label printer (ZPL)"));
+        QCOMPARE(printers->itemText(1), QStringLiteral("Office · Printer with driver"));
+        QCOMPARE(printers->itemText(2), QStringLiteral("Unknown"));
+        printers->setCurrentIndex(1);
+        Q_EMIT printers->activated(1);
+        QCOMPARE(m_dialog->selectedPrinter(), QStringLiteral("Office"));
+        QCOMPARE(printers->currentIndex(), 1);
+        QTest::mouseClick(find<QPushButton>("saveButton"), Qt::LeftButton);
+        QCOMPARE(defaultPrinterName(), QStringLiteral("Office"));
+    }
+
     void defaultNotInList_showsEmptyFieldButSavesTheDefault()
     {
         m_host->printers = { QStringLiteral("Zebra_A") };

@@ -33,6 +33,8 @@ public:
     }
 
     QStringList printers;
+    // Each queue's kind, "raw" or "driver", as the host tells it.
+    QVariantMap kinds;
     QString defaultPrinter;
     bool initializeAnswer = true;
     bool connectAnswer = true;
@@ -57,6 +59,8 @@ private:
             result.success(initializeAnswer);
         } else if (m == channel::method::GetAvailablePrinters) {
             result.success(printers);
+        } else if (m == channel::method::GetQueueKinds) {
+            result.success(kinds);
         } else if (m == channel::method::GetDefaultPrinter) {
             result.success(defaultPrinter);
         } else if (m == channel::method::GetPrinterStatus) {

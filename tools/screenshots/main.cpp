@@ -28,7 +28,9 @@
 #include "support/stillcamera.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
@@ -133,6 +135,14 @@ int main(int argc, char *argv[])
                     QTimer::singleShot(60'000, &printerHost, [result] { result.success(true); });
             } else if (call.method == QLatin1String("getAvailablePrinters")) {
                 result.success(printers);
+            } else if (call.method == QLatin1String("getQueueKinds")) {
+                QVariantMap kinds;
+                for (const QString &name : printers) {
+                    kinds.insert(name,
+                        name.contains(QLatin1String("Zebra")) ? QStringLiteral("raw")
+                                                              : QStringLiteral("driver"));
+                }
+                result.success(kinds);
             } else if (call.method == QLatin1String("getDefaultPrinter")) {
                 result.success(printers.isEmpty() ? QString() : printers.first());
             } else if (call.method == QLatin1String("getPrinterStatus")) {
@@ -248,10 +258,22 @@ int main(int argc, char *argv[])
         { 0,
             [&] {
                 printers = { QStringLiteral("Kavrin_Virtual_Zebra"),
-                    QStringLiteral("Registration_Desk_2_Zebra_ZD421_With_A_Long_Name") };
+                    QStringLiteral("Registration_Desk_2_Zebra_ZD421_With_A_Long_Name"),
+                    QStringLiteral("Kavrin_PDF") };
                 openDialog();
             } },
         { 300, [&] { grabDialog(&window, dialog, QStringLiteral("printer-setup-ready")); } },
+        { 0,
+            [&] {
+                if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("printerComboBox")))
+                    combo->showPopup();
+            } },
+        { 300,
+            [&] {
+                // The open list is a window of its own.
+                if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("printerComboBox")))
+                    save(combo->view()->window()->grab(), QStringLiteral("printer-setup-list"));
+            } },
     };
 
     // The search, the badge and the QR-only dialog at the program's size and at a small one.

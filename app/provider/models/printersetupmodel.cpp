@@ -25,6 +25,14 @@ QStringList PrinterSetupModel::printerChoices() const
     return unique;
 }
 
+std::optional<printerchannel::QueueKind> PrinterSetupModel::queueKind(const QString &printer) const
+{
+    const auto it = m_queueKinds.constFind(printer);
+    if (it == m_queueKinds.cend())
+        return std::nullopt;
+    return *it;
+}
+
 bool PrinterSetupModel::hasPrinter() const
 {
     return m_selectedPrinter.has_value() || (m_defaultPrinter && !m_defaultPrinter->isEmpty());
@@ -90,6 +98,14 @@ QCoro::Task<> PrinterSetupModel::initializeZebraPrinter()
         }
         if (self->m_badgeSize == BadgeSize::Chosen && !self->m_selectedBadgeLayout)
             self->m_selectedBadgeLayout = BadgeLayout::size3x1_5;
+        self->notifyListeners();
+
+        // The list is shown first; what kind each queue is follows when CUPS has told.
+        const QHash<QString, printerchannel::QueueKind> kinds
+            = co_await ZebraPrinterService::getQueueKinds();
+        if (!self)
+            co_return;
+        self->m_queueKinds = kinds;
         self->notifyListeners();
 
         co_await self->checkPrinterStatus();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/core/printing/badgelayout.h"
+#include "app/core/printing/printerchannel.h"
 #include "app/provider/changenotifier.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -45,6 +47,8 @@ public:
 
     // The printers as offered for choosing: each name once, in the order it first came.
     QStringList printerChoices() const;
+    // How `printer` takes a label, once CUPS has told.
+    std::optional<printerchannel::QueueKind> queueKind(const QString &printer) const;
     // A printer was chosen, or the host named a default one.
     bool hasPrinter() const;
     // "Connect" and "Save Setup" are offered: a printer and a badge size.
@@ -78,6 +82,7 @@ private:
     std::optional<QString> m_selectedPrinter;
     QVariantMap m_printerStatus;
     std::optional<QString> m_defaultPrinter;
+    QHash<QString, printerchannel::QueueKind> m_queueKinds;
     std::optional<BadgeLayout> m_selectedBadgeLayout;
 };
 

@@ -32,8 +32,9 @@ PrinterSelectionSection::PrinterSelectionSection(PrinterSetupModel &model, QWidg
     m_printerCombo->setMaxVisibleItems(8);
     m_printerCombo->view()->setTextElideMode(Qt::ElideRight);
     m_printerCombo->view()->setMaximumHeight(300);
-    connect(m_printerCombo, &QComboBox::activated, this,
-        [this](int index) { m_model.selectPrinter(m_printerCombo->itemText(index)); });
+    connect(m_printerCombo, &QComboBox::activated, this, [this](int index) {
+        m_model.selectPrinter(m_printerCombo->itemData(index, Qt::UserRole).toString());
+    });
     layout->addWidget(m_printerCombo);
 
     m_noPrintersBox->setObjectName(QStringLiteral("noPrintersBox"));
@@ -69,18 +70,30 @@ PrinterSelectionSection::PrinterSelectionSection(PrinterSetupModel &model, QWidg
 
 PrinterSelectionSection::~PrinterSelectionSection() = default;
 
+QString PrinterSelectionSection::choiceText(const QString &printer) const
+{
+    const std::optional<printerchannel::QueueKind> kind = m_model.queueKind(printer);
+    if (!kind)
+        return printer;
+    return *kind == printerchannel::QueueKind::Raw ? tr("%1 · Label printer (ZPL)").arg(printer)
+                                                   : tr("%1 · Printer with driver").arg(printer);
+}
+
 void PrinterSelectionSection::refresh()
 {
     const QStringList items = m_model.printerChoices();
     QStringList shown;
+    QStringList wanted;
     for (int i = 0; i < m_printerCombo->count(); ++i)
         shown.append(m_printerCombo->itemText(i));
-    if (shown != items) {
+    for (const QString &name : items)
+        wanted.append(choiceText(name));
+    if (shown != wanted) {
         m_printerCombo->clear();
         for (const QString &name : items) {
-            m_printerCombo->addItem(name);
+            m_printerCombo->addItem(choiceText(name), name);
             m_printerCombo->setItemData(
-                m_printerCombo->count() - 1, plainToolTip(name), Qt::ToolTipRole);
+                m_printerCombo->count() - 1, plainToolTip(choiceText(name)), Qt::ToolTipRole);
         }
     }
     // A selection that is not among the items is kept, but the field shows nothing.

@@ -9,8 +9,9 @@ namespace kavrin::app {
 
 class PrinterSetupModel;
 
-// "Select Default Printer": the host's printers to choose from, or a warning with "Refresh"
-// when the host knows none.
+// "Select Default Printer": the host's printers to choose from, each with whether it is a label
+// printer that takes ZPL or a printer with a driver, or a warning with "Refresh" when the host
+// knows none.
 class PrinterSelectionSection final : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
 
 private:
     void refresh();
+    // The queue's name, and how it takes a label once CUPS has told.
+    QString choiceText(const QString &printer) const;
 
     PrinterSetupModel &m_model;
     QComboBox *m_printerCombo;
