@@ -4,6 +4,7 @@
 #include "host/labeldocument.h"
 
 #include "app/core/printing/printerchannel.h"
+#include "app/core/utils/backgroundtask.h"
 #include "app/core/printing/zpltext.h"
 
 #include "engine/methodchannel.h"
@@ -405,7 +406,12 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitLabelToDriverQueue(
         }
     }
     const auto cleanUp = [&path] { QFile::remove(path); };
-    if (!LabelDocument::writePdf(label, page, path)) {
+    // Drawing the page takes longer than a frame (the fonts are embedded): a QPainter may draw
+    // on a QPrinter off the UI thread. The work is named first for GCC 12's sake.
+    std::function<bool()> draw = [label = std::move(label), page, path] {
+        return LabelDocument::writePdf(label, page, path);
+    };
+    if (!co_await app::inBackground(std::move(draw))) {
         cleanUp();
         co_return false;
     }
