@@ -23,6 +23,7 @@
 #include "support/dialogshell.h"
 #include "support/fakeprinterhost.h"
 #include "support/hostprinter.h"
+#include "support/pdfqueue.h"
 #include "support/printerdesk.h"
 #include "support/qrdecode.h"
 
@@ -367,6 +368,37 @@ private Q_SLOTS:
                 QStringLiteral("65f1c0de"), QStringLiteral("VIP Pass"))
                 .toUtf8());
         QTRY_COMPARE(snackBar(), QStringLiteral("Badge printed successfully!"));
+    }
+
+    // A printer with a driver gets the badge and the QR-only label as pages of their size.
+    void printBadgeAndQrOnly_onADriverQueue_printPages()
+    {
+        testsupport::PdfQueueFixture pdf;
+        if (!pdf.reason().isEmpty())
+            QSKIP(qPrintable(pdf.reason()));
+        const testsupport::HostPrinter host;
+
+        BadgeDisplayScreen *screen = show(full());
+        m_registry->get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, pdf.queue());
+        QTest::mouseClick(find<QAbstractButton>(screen, "printBadgeButton"), Qt::LeftButton);
+        QTRY_COMPARE(snackBar(), QStringLiteral("Badge printed successfully!"));
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.pdfs().size(), 1, 30000);
+        const QString badge = pdf.pdfs().first();
+        QCOMPARE(testsupport::PdfQueueFixture::pageSize(badge), QSizeF(144, 72));
+        QVERIFY(testsupport::PdfQueueFixture::text(badge).contains(QStringLiteral("José Zoë")));
+
+        QPointer<QROnlyPrinterDialog> dialog = openQrOnly(full());
+        auto *print = find<QPushButton>(dialog, "printQrButton");
+        QTRY_VERIFY(print->isVisible());
+        QTest::mouseClick(print, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000);
+        QTRY_COMPARE(snackBar(), QStringLiteral("QR code printed successfully!"));
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.pdfs().size(), 2, 30000);
+        QStringList both = pdf.pdfs();
+        both.removeAll(badge);
+        QCOMPARE(testsupport::PdfQueueFixture::pageSize(both.first()), QSizeF(144, 144));
+        QCOMPARE(decode(testsupport::PdfQueueFixture::image(both.first(), 203)).value_or(QString()),
+            QStringLiteral("65f1c0de"));
     }
 
     void printQrOnly_opensTheDialogWhateverTheSetup()
