@@ -4,8 +4,8 @@
 #include "host/labeldocument.h"
 
 #include "app/core/printing/printerchannel.h"
-#include "app/core/utils/backgroundtask.h"
 #include "app/core/printing/zpltext.h"
+#include "app/core/utils/backgroundtask.h"
 
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
@@ -251,8 +251,8 @@ QCoro::Task<std::optional<ZebraPrinterPlugin::QueueInfo>> ZebraPrinterPlugin::as
     QueueInfo info { parseQueueKind(*options), QString() };
     if (info.kind == QueueKind::Driver) {
         const QStringList choicesOfQueue { QStringLiteral("-p"), queue, QStringLiteral("-l") };
-        const std::optional<QString> list = co_await ToolRunner::runShellOut(
-            tools.lpoptions, choicesOfQueue, tools.toolTimeout);
+        const std::optional<QString> list
+            = co_await ToolRunner::runShellOut(tools.lpoptions, choicesOfQueue, tools.toolTimeout);
         info.options = list.value_or(QString());
     }
     co_return info;
@@ -348,6 +348,32 @@ QCoro::Task<std::optional<QString>> ZebraPrinterPlugin::getDefaultPrinterName(Pr
     co_return names.first();
 }
 
+QCoro::Task<bool> ZebraPrinterPlugin::submitFile(
+    PrinterTools tools, QString printerName, QStringList options, QString path, QString what)
+{
+    const QStringList lpFile
+        = QStringList { QStringLiteral("-d"), printerName } + options + QStringList { path };
+    const ToolStatus lp = co_await ToolRunner::runShellStatus(tools.lp, lpFile, tools.toolTimeout);
+    if (lp.status == 0)
+        co_return true;
+    HostLog::write(QStringLiteral("lp(%1) failed (status %2): %3")
+                       .arg(what)
+                       .arg(lp.status)
+                       .arg(lp.errorOutput.value_or(QString())));
+
+    const QStringList lprFile
+        = QStringList { QStringLiteral("-P"), printerName } + options + QStringList { path };
+    const ToolStatus lpr
+        = co_await ToolRunner::runShellStatus(tools.lpr, lprFile, tools.toolTimeout);
+    if (lpr.status == 0)
+        co_return true;
+    HostLog::write(QStringLiteral("lpr(%1) failed (status %2): %3")
+                       .arg(what)
+                       .arg(lpr.status)
+                       .arg(lpr.errorOutput.value_or(QString())));
+    co_return false;
+}
+
 QCoro::Task<bool> ZebraPrinterPlugin::submitZplToPrinter(
     PrinterTools tools, QString printerName, QString zpl)
 {
@@ -355,30 +381,12 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitZplToPrinter(
         zpl += QLatin1String("^XZ");
     const QString text = app::normalizeZplLineEndings(zpl);
     const QString path = writeJobFile(tools.jobDirectory, text);
-    const auto cleanUp = [&path] { QFile::remove(path); };
-
-    const QStringList lpFile { QStringLiteral("-d"), printerName, QStringLiteral("-o"),
-        QStringLiteral("raw"), path };
-    const ToolStatus lp = co_await ToolRunner::runShellStatus(tools.lp, lpFile, tools.toolTimeout);
+    const QStringList raw { QStringLiteral("-o"), QStringLiteral("raw") };
+    const bool handed = co_await submitFile(tools, printerName, raw, path, QStringLiteral("file"));
     // lp and lpr have handed the file to the scheduler when they exit, so it may go now.
-    if (lp.status == 0) {
-        cleanUp();
+    QFile::remove(path);
+    if (handed)
         co_return true;
-    }
-    HostLog::write(QStringLiteral("lp(file) failed (status %1): %2")
-                       .arg(lp.status)
-                       .arg(lp.errorOutput.value_or(QString())));
-
-    const QStringList lprFile { QStringLiteral("-P"), printerName, QStringLiteral("-o"),
-        QStringLiteral("raw"), path };
-    const ToolStatus lpr
-        = co_await ToolRunner::runShellStatus(tools.lpr, lprFile, tools.toolTimeout);
-    cleanUp();
-    if (lpr.status == 0)
-        co_return true;
-    HostLog::write(QStringLiteral("lpr(file) failed (status %1): %2")
-                       .arg(lpr.status)
-                       .arg(lpr.errorOutput.value_or(QString())));
 
     const QStringList lpInput { QStringLiteral("-d"), printerName, QStringLiteral("-o"),
         QStringLiteral("raw"), QStringLiteral("-") };
@@ -405,41 +413,21 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitLabelToDriverQueue(
             co_return false;
         }
     }
-    const auto cleanUp = [&path] { QFile::remove(path); };
     // Drawing the page takes longer than a frame (the fonts are embedded): a QPainter may draw
     // on a QPrinter off the UI thread. The work is named first for GCC 12's sake.
     std::function<bool()> draw = [label = std::move(label), page, path] {
         return LabelDocument::writePdf(label, page, path);
     };
-    if (!co_await app::inBackground(std::move(draw))) {
-        cleanUp();
-        co_return false;
+    bool handed = false;
+    if (co_await app::inBackground(std::move(draw))) {
+        QStringList pageOption;
+        if (!page.pageSizeOption.isEmpty())
+            pageOption
+                = { QStringLiteral("-o"), QStringLiteral("PageSize=") + page.pageSizeOption };
+        handed = co_await submitFile(tools, printerName, pageOption, path, QStringLiteral("pdf"));
     }
-
-    QStringList pageOption;
-    if (!page.pageSizeOption.isEmpty())
-        pageOption = { QStringLiteral("-o"), QStringLiteral("PageSize=") + page.pageSizeOption };
-    const QStringList lpFile
-        = QStringList { QStringLiteral("-d"), printerName } + pageOption + QStringList { path };
-    const ToolStatus lp = co_await ToolRunner::runShellStatus(tools.lp, lpFile, tools.toolTimeout);
-    if (lp.status == 0) {
-        cleanUp();
-        co_return true;
-    }
-    HostLog::write(QStringLiteral("lp(pdf) failed (status %1): %2")
-                       .arg(lp.status)
-                       .arg(lp.errorOutput.value_or(QString())));
-    const QStringList lprFile
-        = QStringList { QStringLiteral("-P"), printerName } + pageOption + QStringList { path };
-    const ToolStatus lpr
-        = co_await ToolRunner::runShellStatus(tools.lpr, lprFile, tools.toolTimeout);
-    cleanUp();
-    if (lpr.status == 0)
-        co_return true;
-    HostLog::write(QStringLiteral("lpr(pdf) failed (status %1): %2")
-                       .arg(lpr.status)
-                       .arg(lpr.errorOutput.value_or(QString())));
-    co_return false;
+    QFile::remove(path);
+    co_return handed;
 }
 
 } // namespace kavrin::host

@@ -69,6 +69,9 @@ private:
     static QCoro::Task<std::optional<QString>> getDefaultPrinterName(PrinterTools tools);
     static QCoro::Task<bool> submitZplToPrinter(
         PrinterTools tools, QString printerName, QString zpl);
+    // `path` through lp, else lpr, with `options`; logs each failure as being of `what`.
+    static QCoro::Task<bool> submitFile(
+        PrinterTools tools, QString printerName, QStringList options, QString path, QString what);
     static QCoro::Task<bool> submitLabelToDriverQueue(
         PrinterTools tools, QString printerName, app::LabelLayout label, QString options);
 
