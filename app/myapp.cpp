@@ -10,6 +10,7 @@
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
+#include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
@@ -19,6 +20,10 @@
 #include <QVBoxLayout>
 
 namespace kavrin::app {
+
+MyApp::MyApp(QWidget *parent)
+    : MyApp(Options(), parent)
+{ }
 
 MyApp::MyApp(Options options, QWidget *parent)
     : QWidget(parent)
@@ -45,6 +50,10 @@ MyApp::MyApp(Options options, QWidget *parent)
     // The log follows the session from the start: a scan right after a sign-in already knows what
     // this desk printed for the event.
     m_registry->get<PrintLogProvider>();
+    m_sync = std::make_unique<BackgroundSync>(
+        m_registry->get<TicketRegistrationProvider>(), m_registry->get<SessionProvider>(),
+        [this] { return AppUtils::contextOf(m_navigator->top()); },
+        options.sync.value_or(BackgroundSync::fromSettings()));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,6 +90,7 @@ void MyApp::openQrOnly(QWidget *over, const TicketRegistrationList &registration
 MyApp::~MyApp()
 {
     // Pages hold references into the registry, so they go before it.
+    m_sync.reset();
     delete m_stack;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/provider/backgroundsync.h"
 #include "app/screens/common/appshell.h"
 #include "app/screens/splash/splashscreen.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QStackedWidget;
 
@@ -26,9 +28,13 @@ public:
     struct Options
     {
         SplashScreen::Delays splash;
+        // How often the signed-in desk fetches its lists in the background; the settings' when
+        // not given.
+        std::optional<BackgroundSync::Intervals> sync = std::nullopt;
     };
 
-    explicit MyApp(Options options = {}, QWidget *parent = nullptr);
+    explicit MyApp(QWidget *parent = nullptr);
+    explicit MyApp(Options options, QWidget *parent = nullptr);
     ~MyApp() override;
 
     StateRegistry &registry() const { return *m_registry; }
@@ -43,6 +49,8 @@ private:
     std::unique_ptr<StateRegistry> m_registry;
     QStackedWidget *m_stack;
     Navigator *m_navigator;
+    // Goes before the registry, whose providers it uses.
+    std::unique_ptr<BackgroundSync> m_sync;
 };
 
 } // namespace kavrin::app

@@ -43,6 +43,14 @@ QCoro::Task<> AppDatabase::insertTicketRegistrations(
     co_await run(std::move(job));
 }
 
+QCoro::Task<> AppDatabase::putTicketRegistrations(
+    QString eventId, QList<TicketRegistrationList> list)
+{
+    std::function<void(QSqlDatabase &)> job
+        = [eventId, list = std::move(list)](QSqlDatabase &db) { putRows(db, eventId, list); };
+    co_await run(std::move(job));
+}
+
 QCoro::Task<QList<TicketRegistration>> AppDatabase::getTicketRegistrations(QString eventId)
 {
     std::function<QList<TicketRegistration>(QSqlDatabase &)> job

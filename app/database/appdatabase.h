@@ -40,6 +40,8 @@ public:
 
     // Replaces the event's rows by `list`, all or nothing.
     QCoro::Task<> insertTicketRegistrations(QString eventId, QList<TicketRegistrationList> list);
+    // Adds or replaces the rows of `list`, keeping the event's others.
+    QCoro::Task<> putTicketRegistrations(QString eventId, QList<TicketRegistrationList> list);
     QCoro::Task<QList<TicketRegistration>> getTicketRegistrations(QString eventId);
     QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrationsAsModel(QString eventId);
     QCoro::Task<bool> hasRegistrations(QString eventId);

@@ -49,6 +49,13 @@ QCoro::Task<> DatabaseService::saveTicketRegistrations(
     co_await db.insertTicketRegistrations(std::move(eventId), std::move(list));
 }
 
+QCoro::Task<> DatabaseService::putTicketRegistrations(
+    QList<TicketRegistrationList> list, QString eventId)
+{
+    AppDatabase &db = database();
+    co_await db.putTicketRegistrations(std::move(eventId), std::move(list));
+}
+
 QCoro::Task<QList<TicketRegistrationList>> DatabaseService::getTicketRegistrations(QString eventId)
 {
     AppDatabase &db = database();

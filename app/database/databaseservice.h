@@ -47,6 +47,8 @@ public:
 
     // Replaces the event's rows by `list`, all or nothing.
     QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list, QString eventId);
+    // The records of `list` added to the event's cache, each in place of the one with its id.
+    QCoro::Task<> putTicketRegistrations(QList<TicketRegistrationList> list, QString eventId);
     QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrations(QString eventId);
     QCoro::Task<bool> hasLocalRegistrations(QString eventId);
 

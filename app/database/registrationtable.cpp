@@ -7,13 +7,15 @@
 namespace kavrin::app {
 namespace {
 
-QString insertSql(bool withCreatedAt)
+// A new row; `orReplace` puts it in place of the event's row with its id.
+QString insertSql(bool withCreatedAt, bool orReplace = false)
 {
     const qsizetype count = withCreatedAt ? Columns.size() : Columns.size() - 1;
     QStringList names = Columns.mid(0, count);
     QStringList marks(count, QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
-        .arg(Table, names.join(QStringLiteral("\", \"")), marks.join(QLatin1Char(',')));
+    return QStringLiteral("INSERT %4INTO \"%1\" (\"%2\") VALUES (%3)")
+        .arg(Table, names.join(QStringLiteral("\", \"")), marks.join(QLatin1Char(',')),
+            orReplace ? QStringLiteral("OR REPLACE ") : QString());
 }
 
 void bindRecord(Statement &insert, const QString &eventId, const TicketRegistrationList &record)
@@ -107,6 +109,26 @@ void replaceRows(
         }
         Statement withDate(handle, insertSql(true));
         Statement withoutDate(handle, insertSql(false));
+        for (const TicketRegistrationList &record : list) {
+            Statement &insert = record.createdAt ? withDate : withoutDate;
+            bindRecord(insert, eventId, record);
+            insert.run();
+        }
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    execRaw(handle, "COMMIT");
+}
+
+void putRows(QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
+{
+    sqlite3 *handle = handleOf(db);
+    // All or none, as a whole save.
+    execRaw(handle, "BEGIN");
+    try {
+        Statement withDate(handle, insertSql(true, true));
+        Statement withoutDate(handle, insertSql(false, true));
         for (const TicketRegistrationList &record : list) {
             Statement &insert = record.createdAt ? withDate : withoutDate;
             bindRecord(insert, eventId, record);

@@ -10,6 +10,8 @@ namespace kavrin::app {
 // Replaces the event's rows by `list` in one transaction.
 void replaceRows(
     QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list);
+// Adds `list` to the event's rows, each in place of the row with its id, if there is one.
+void putRows(QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list);
 QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId);
 QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId);
 

@@ -7,6 +7,7 @@
 #include "app/database/databaseservice.h"
 #include "app/provider/sessionprovider.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -96,6 +97,17 @@ QString describe(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
+// A rejected desk is signed out whatever asked; a quiet fetch tells nothing else.
+QCoro::Task<> reportQuietly(SessionProvider &session, BackendFailure failure, UiContextPtr context,
+    TicketRegistrationProvider::Notices notices)
+{
+    if (notices == TicketRegistrationProvider::Notices::Quiet && !failure.isRejection()) {
+        log(QStringLiteral("Background sync: ") + failure.message);
+        co_return;
+    }
+    co_await session.reportFailure(std::move(failure), std::move(context));
+}
+
 } // namespace
 
 TicketRegistrationProvider::TicketRegistrationProvider(
@@ -134,7 +146,30 @@ void TicketRegistrationProvider::endSession()
     releaseInBackground(m_participants);
     m_participantsEventId.clear();
     m_listIsCacheOf.clear();
+    m_syncedAt.reset();
+    m_offline = false;
     notifyListeners();
+}
+
+void TicketRegistrationProvider::noteAnswer(const std::optional<BackendFailure> &failure)
+{
+    using Kind = BackendFailure::Kind;
+    if (!failure) {
+        m_syncedAt = QDateTime::currentDateTime();
+        m_offline = false;
+    } else {
+        // A backend that answered with an error is there; one that did not answer is not.
+        m_offline = failure->kind == Kind::Unreachable || failure->kind == Kind::Network
+            || failure->kind == Kind::TimedOut;
+    }
+}
+
+void TicketRegistrationProvider::showSaveFailure(const UiContextPtr &context)
+{
+    if (m_saveFailureShown)
+        return;
+    m_saveFailureShown = true;
+    showWhileMounted(context, QStringLiteral("Could not save the registrations for offline use"));
 }
 
 namespace {
@@ -346,7 +381,8 @@ QCoro::Task<Registrations> TicketRegistrationProvider::participantsToMerge(
     co_return self->m_participants.value_or(Registrations());
 }
 
-QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextPtr context)
+QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
+    UiContextPtr context, Notices notices)
 {
     const QPointer<TicketRegistrationProvider> self(this);
     const Running running(self, &TicketRegistrationProvider::m_registrationFetches);
@@ -390,6 +426,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
             std::move(participants), self->m_registrationList.value_or(Registrations()));
         if (!answer) {
             refused = answer.failure();
+            if (self && self->m_session.eventId() == eventId)
+                self->noteAnswer(refused);
             throw FetchError(refused->message.toStdString());
         }
         if (!self)
@@ -406,6 +444,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
             self->m_registrationListModel = model;
             self->m_registrationList = list;
             self->m_listIsCacheOf.clear();
+            self->noteAnswer(std::nullopt);
         } else {
             log(QStringLiteral(
                 "The registrations of an event signed out meanwhile are kept for it only"));
@@ -422,11 +461,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
                 co_await database->saveTicketRegistrations(rows, eventId);
             } catch (const std::exception &error) {
                 // The list on screen is the new one; the desk must know the cache is not.
-                if (self && !self->m_saveFailureShown) {
-                    self->m_saveFailureShown = true;
-                    showWhileMounted(context,
-                        QStringLiteral("Could not save the registrations for offline use"));
-                }
+                if (self)
+                    self->showSaveFailure(context);
                 throw;
             }
             log(QStringLiteral("Saved %1 registrations to local database").arg(rows.size()));
@@ -456,23 +492,29 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(UiContextP
         log(QStringLiteral("Stack trace: ") + QString::fromLatin1(typeid(error).name()));
     }
     if (refused && session)
-        co_await session->reportFailure(*refused, context);
+        co_await reportQuietly(*session, *refused, context, notices);
     if (self)
         self->notifyListeners();
 }
 
-QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr context)
+QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(
+    UiContextPtr context, Notices notices)
 {
     const QPointer<TicketRegistrationProvider> self(this);
     const Running running(self, &TicketRegistrationProvider::m_participantFetches);
     const QString eventId = m_session.eventId();
     Q_EMIT participantFetchStarted(eventId);
-    setDataLoading(true);
+    // A background fetch leaves the screens as they are: no loading state every minute.
+    const bool shown = notices == Notices::Shown;
+    if (shown)
+        setDataLoading(true);
     const QPointer<SessionProvider> session(&m_session);
     std::optional<BackendFailure> refused;
     try {
         const QString url = ApiUrls::participantList(eventId);
         const BackendResult<QString> body = co_await GetServiceUtils::fetchData(url);
+        if (self && self->m_session.eventId() == eventId)
+            self->noteAnswer(body ? std::nullopt : std::optional(body.failure()));
         if (!body) {
             refused = body.failure();
             throw FetchError(refused->message.toStdString());
@@ -492,16 +534,128 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(UiContextPtr cont
         }
         log(QStringLiteral("Participant list fetched successfully. Count: %1")
                 .arg(model.data.size()));
+        // Still counted as running: whoever waits for the participants finds them listed.
+        if (self->m_session.eventId() == eventId)
+            co_await self->mergeParticipants(eventId, context);
     } catch (const std::exception &error) {
         log(QStringLiteral("Participant List Error: ") + describe(error));
         log(QStringLiteral("Stack trace: ") + QString::fromLatin1(typeid(error).name()));
     }
     if (refused && session)
-        co_await session->reportFailure(*refused, context);
+        co_await reportQuietly(*session, *refused, context, notices);
     if (!self)
         co_return;
-    self->setDataLoading(false);
+    if (shown)
+        self->setDataLoading(false);
     self->notifyListeners();
+}
+
+namespace {
+
+// What joining the participants changes in a list: the rows to mark, the participants to add.
+struct Joining
+{
+    QList<qsizetype> mark;
+    Registrations add;
+};
+
+Joining joiningOf(const Registrations &list, const Registrations &participants)
+{
+    QHash<QString, qsizetype> wanted; // participant id -> its place in `participants`
+    wanted.reserve(participants.size());
+    for (qsizetype i = 0; i < participants.size(); ++i) {
+        const std::optional<QString> &id = participants[i].id;
+        // One without an id cannot be cached nor scanned: the next whole sync lists it.
+        if (id && !id->isEmpty() && !wanted.contains(*id))
+            wanted.insert(*id, i);
+    }
+    Joining joining;
+    QSet<QString> listed;
+    for (qsizetype i = 0; i < list.size() && !wanted.isEmpty(); ++i) {
+        const TicketRegistrationList &record = list[i];
+        if (!record.id)
+            continue;
+        const auto it = wanted.constFind(*record.id);
+        if (it == wanted.cend() || listed.contains(*record.id))
+            continue;
+        listed.insert(*record.id);
+        if (!record.isParticipant)
+            joining.mark.append(i);
+    }
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        if (!listed.contains(it.key()))
+            joining.add.append(participants[it.value()]);
+    }
+    // In the backend's order, as a whole sync would list them.
+    std::sort(joining.add.begin(), joining.add.end(),
+        [&wanted](const TicketRegistrationList &a, const TicketRegistrationList &b) {
+            return wanted.value(*a.id) < wanted.value(*b.id);
+        });
+    return joining;
+}
+
+} // namespace
+
+QCoro::Task<> TicketRegistrationProvider::mergeParticipants(QString eventId, UiContextPtr context)
+{
+    if (!m_registrationList || !m_participants || m_participantsEventId != eventId)
+        co_return;
+    const QPointer<TicketRegistrationProvider> self(this);
+    const void *before = m_registrationList->constData();
+    const qsizetype size = m_registrationList->size();
+    // The list is searched on the pool; the job lets go of its copy before it answers, so the
+    // list on screen is not shared when it changes below.
+    std::function<Joining()> find
+        = [list = *m_registrationList, participants = *m_participants]() mutable {
+              Joining joining = joiningOf(list, participants);
+              list = Registrations();
+              participants = Registrations();
+              return joining;
+          };
+    Joining joining = co_await inBackground(std::move(find));
+    if (!self || self->m_session.eventId() != eventId || !self->m_registrationList
+        || self->m_registrationList->constData() != before
+        || self->m_registrationList->size() != size)
+        co_return; // another list came meanwhile, merged by its own fetch
+    if (joining.mark.isEmpty() && joining.add.isEmpty())
+        co_return;
+
+    Registrations &list = *self->m_registrationList;
+    Registrations rows;
+    rows.reserve(joining.mark.size() + joining.add.size());
+    for (const qsizetype at : std::as_const(joining.mark)) {
+        list[at].isParticipant = true;
+        rows.append(list[at]);
+    }
+    list.append(joining.add);
+    rows.append(joining.add);
+    log(QStringLiteral("Merged %1 new participants into the list").arg(joining.add.size()));
+    self->notifyListeners();
+
+    DatabaseService *database = &self->m_database;
+    try {
+        co_await database->putTicketRegistrations(std::move(rows), eventId);
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Could not save the participants: ") + describe(error));
+        if (self)
+            self->showSaveFailure(context);
+    }
+}
+
+QCoro::Task<bool> TicketRegistrationProvider::fetchParticipantsFor(
+    std::chrono::milliseconds timeout, UiContextPtr context)
+{
+    if (m_offline)
+        co_return false;
+    const QPointer<TicketRegistrationProvider> self(this);
+    if (m_participantFetches == 0)
+        fetchParticipantList(context, Notices::Quiet);
+    QElapsedTimer clock;
+    clock.start();
+    // The fetch goes on after the wait gives up; its participants are merged when they come.
+    while (self && self->m_participantFetches > 0 && clock.elapsed() < timeout.count())
+        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    co_return self && self->m_participantFetches == 0 && !self->m_offline;
 }
 
 QCoro::Task<> TicketRegistrationProvider::refreshAfterAdd(UiContextPtr context)

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/core/net/apiurls.h"
+#include "app/core/net/backendresult.h"
 #include "app/core/utils/uicontext.h"
 #include "app/model/responsemodels.h"
 #include "app/provider/changenotifier.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QDateTime>
 #include <QPointer>
 
+#include <chrono>
 #include <optional>
 
 namespace kavrin::app {
@@ -26,6 +29,13 @@ class KAVRIN_APP_EXPORT TicketRegistrationProvider final : public ChangeNotifier
 
 public:
     using Registrations = QList<TicketRegistrationList>;
+    // Whether a fetch that failed tells the desk. A background sync keeps quiet about a backend
+    // it cannot reach; a desk the backend rejects is signed out either way.
+    enum class Notices
+    {
+        Shown,
+        Quiet
+    };
 
     // Fetches and saves for the session's event.
     TicketRegistrationProvider(
@@ -56,9 +66,20 @@ public:
     // Forgets the signed-out event's lists, so the next event starts from its own.
     void endSession();
 
+    // When the backend last answered a fetch of this event's lists, in this run.
+    std::optional<QDateTime> syncedAt() const { return m_syncedAt; }
+    // The last fetch could not reach the backend: the list is the local copy.
+    bool isOffline() const { return m_offline; }
+
     // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
-    QCoro::Task<> fetchTicketRegistrationData(UiContextPtr context);
-    QCoro::Task<> fetchParticipantList(UiContextPtr context);
+    QCoro::Task<> fetchTicketRegistrationData(
+        UiContextPtr context, Notices notices = Notices::Shown);
+    // The participants, merged into the list on screen and into the cache as they come.
+    QCoro::Task<> fetchParticipantList(UiContextPtr context, Notices notices = Notices::Shown);
+    // A ticket that is not in the list may be a walk-in of another desk: the participants are
+    // fetched (or the fetch under way is waited for), for at most `timeout`. True when they
+    // came in time; false at once when the backend could not be reached last time.
+    QCoro::Task<bool> fetchParticipantsFor(std::chrono::milliseconds timeout, UiContextPtr context);
     // The participants, then the registrations, so the new member is in the saved list.
     QCoro::Task<> refreshAfterAdd(UiContextPtr context);
 
@@ -77,6 +98,13 @@ private:
     // The participants that join the event's list, once a participant fetch under way is done.
     static QCoro::Task<Registrations> participantsToMerge(
         QPointer<TicketRegistrationProvider> self, QString eventId);
+    // The participants fetched for `eventId` into the list on screen and the cache: the ones
+    // not yet listed are appended, the listed ones marked.
+    QCoro::Task<> mergeParticipants(QString eventId, UiContextPtr context);
+    // What a fetch found of the backend: it answered, or could not be reached.
+    void noteAnswer(const std::optional<BackendFailure> &failure);
+    // The cache could not be written: the desk is told once.
+    void showSaveFailure(const UiContextPtr &context);
 
     DatabaseService &m_database;
     SessionProvider &m_session;
@@ -92,6 +120,8 @@ private:
     QString m_participantsEventId;
     // The event whose cached rows m_registrationList holds as it is, when it does.
     QString m_listIsCacheOf;
+    std::optional<QDateTime> m_syncedAt;
+    bool m_offline = false;
 };
 
 } // namespace kavrin::app

@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -403,6 +404,41 @@ private Q_SLOTS:
         QTRY_VERIFY(!registrations.isRegistrationFetchRunning());
         QCOMPARE(fetches() - before, 1);
         QVERIFY(sync->isEnabled());
+    }
+
+    // The home screen tells when the list last came from the backend; when the backend cannot
+    // be reached, the background fetches say nothing but that the desk uses its local copy.
+    void home_saysWhenItSyncedAndWhenItIsOffline()
+    {
+        m_app = std::make_unique<MyApp>(
+            MyApp::Options { { 1h, 1h }, BackgroundSync::Intervals { 30ms, 0ms, 120ms } });
+        m_app->resize(1000, 760);
+        m_app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        useEvent(m_backend->event().id);
+        m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        auto *line = find<QLabel>("syncStateLabel");
+        QVERIFY(!line->isVisible());
+        QVERIFY(line->text().isEmpty());
+
+        const QRegularExpression synced(QStringLiteral("^Synced at \\d\\d:\\d\\d$"));
+        QTRY_VERIFY(synced.match(line->text()).hasMatch());
+        QVERIFY(line->isVisible());
+        const QString at = line->text().right(5);
+
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        qputenv("KAVRIN_BACKEND_URL",
+            QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()).toUtf8());
+        closed.close();
+        QTRY_COMPARE(line->text(), QStringLiteral("Offline · using the local copy from ") + at);
+        QTest::qWait(300); // several tries, backing off
+        QCOMPARE(snackBar(), QString());
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+
+        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        QTRY_VERIFY(synced.match(line->text()).hasMatch());
+        QCOMPARE(snackBar(), QString());
     }
 
     // Under the registration count, the badges printed today; "Export Check-ins" saves the log.

@@ -9,6 +9,16 @@ QString setting(const char *name, const char *fallback)
     const QString value = qEnvironmentVariable(name);
     return value.isEmpty() ? QString::fromUtf8(fallback) : value;
 }
+
+// A whole number of at least 0; anything else is the build's default.
+int count(const char *name, const char *fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariable(name).trimmed().toInt(&ok);
+    if (ok && value >= 0)
+        return value;
+    return QString::fromUtf8(fallback).toInt();
+}
 } // namespace
 
 QString AppSettings::backendUrl()
@@ -39,6 +49,18 @@ QString AppSettings::probeUrl()
     const QUrl backend(backendUrl());
     return backend.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString()
         + QLatin1Char('/');
+}
+
+std::chrono::seconds AppSettings::participantSyncInterval()
+{
+    return std::chrono::seconds(
+        count("KAVRIN_PARTICIPANT_SYNC_SECONDS", KAVRIN_DEFAULT_PARTICIPANT_SYNC_SECONDS));
+}
+
+std::chrono::minutes AppSettings::fullSyncInterval()
+{
+    return std::chrono::minutes(
+        count("KAVRIN_FULL_SYNC_MINUTES", KAVRIN_DEFAULT_FULL_SYNC_MINUTES));
 }
 
 } // namespace kavrin::app

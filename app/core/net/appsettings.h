@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace kavrin::app {
 
 // The settings of this build, read from the environment, with the defaults the build was
@@ -17,6 +19,10 @@ public:
     static QString apiToken();
     // What hasInternet fetches.
     static QString probeUrl();
+    // How often a signed-in desk fetches the participant list, and the whole registration list,
+    // in the background; zero for never.
+    static std::chrono::seconds participantSyncInterval();
+    static std::chrono::minutes fullSyncInterval();
 };
 
 } // namespace kavrin::app

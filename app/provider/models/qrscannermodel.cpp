@@ -136,15 +136,29 @@ QCoro::Task<bool> QRScannerModel::processScannedData(QString text)
 QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
 {
     const QPointer<QRScannerModel> self(this);
-    const std::optional<Registrations> list = m_registrations();
+    std::optional<Registrations> list = m_registrations();
     if (!list) {
         report(ScanResult::Outcome::NoData, ticketId);
         fail(QStringLiteral("No Data Available"),
             QStringLiteral("Registration data is not loaded. Please try again."));
         co_return false;
     }
-    const auto found = std::find_if(list->cbegin(), list->cend(),
-        [&ticketId](const TicketRegistrationList &r) { return r.id == ticketId; });
+    const auto lookUp = [&ticketId](const Registrations &in) {
+        return std::find_if(in.cbegin(), in.cend(),
+            [&ticketId](const TicketRegistrationList &r) { return r.id == ticketId; });
+    };
+    auto found = lookUp(*list);
+    if (found == list->cend() && m_freshLook) {
+        // Registered at another desk a moment ago, perhaps: the participants are asked for
+        // once before the code is called unknown.
+        const bool refreshed = co_await m_freshLook();
+        if (!self)
+            co_return false;
+        if (refreshed) {
+            list = self->m_registrations().value_or(Registrations());
+            found = lookUp(*list);
+        }
+    }
     if (found == list->cend()) {
         report(ScanResult::Outcome::NotFound, ticketId);
         fail(QStringLiteral("Ticket Not Found"),

@@ -59,6 +59,8 @@ class KAVRIN_APP_EXPORT QRScannerModel final : public ChangeNotifier
 public:
     using Registrations = QList<TicketRegistrationList>;
     using RegistrationSource = std::function<std::optional<Registrations>()>;
+    // Brings the list up to date before a code is called unknown; true when it did.
+    using FreshLook = std::function<QCoro::Task<bool>()>;
     enum class Sound
     {
         Success,
@@ -72,6 +74,7 @@ public:
 
     // Where the print flow shows its messages.
     void setContext(UiContextPtr context) { m_context = std::move(context); }
+    void setFreshLook(FreshLook freshLook) { m_freshLook = std::move(freshLook); }
 
     bool isScanningEnabled() const { return m_scanningEnabled; }
     bool isProcessing() const { return m_processing; }
@@ -111,6 +114,7 @@ private:
     void setLocked(bool locked);
 
     RegistrationSource m_registrations;
+    FreshLook m_freshLook;
     PrinterProvider &m_printers;
     PrintLogProvider &m_log;
     // The registration whose reprint is asked about.

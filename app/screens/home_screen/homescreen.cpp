@@ -55,6 +55,11 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
               .color = QColor::fromRgba(ColorClass::textSub),
               .alignment = Qt::AlignCenter,
               .objectName = QStringLiteral("printedTodayLabel") }))
+    , m_syncState(styledLabel(QString(), nullptr,
+          { .pixelSize = 13,
+              .color = QColor::fromRgba(ColorClass::textSub),
+              .alignment = Qt::AlignCenter,
+              .objectName = QStringLiteral("syncStateLabel") }))
 {
     setObjectName(QStringLiteral("homeScreen"));
     setAutoFillBackground(true);
@@ -76,6 +81,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     column->addWidget(m_status);
     column->addSpacing(12);
     column->addWidget(m_printedToday);
+    column->addSpacing(8);
+    column->addWidget(m_syncState);
     column->addStretch(1);
 
     auto *centred = new QWidget;
@@ -117,6 +124,22 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     connect(clock, &QTimer::timeout, this, &HomeScreen::showPrintedToday);
     rebuild();
     showPrintedToday();
+}
+
+void HomeScreen::showSyncState()
+{
+    const std::optional<QDateTime> synced = m_registrations.syncedAt();
+    QString text;
+    if (m_registrations.isOffline()) {
+        text = synced
+            ? tr("Offline · using the local copy from %1").arg(PrintLogProvider::timeText(*synced))
+            : tr("Offline · using the local copy");
+    } else if (synced) {
+        text = tr("Synced at %1").arg(PrintLogProvider::timeText(*synced));
+    }
+    m_syncState->setVisible(!text.isEmpty());
+    if (m_syncState->text() != text)
+        m_syncState->setText(text);
 }
 
 void HomeScreen::showPrintedToday()
@@ -182,6 +205,7 @@ void HomeScreen::rebuild()
         || m_registrations.isParticipantFetchRunning();
     m_actions->syncItem()->setEnabled(!syncing);
     m_actions->syncItem()->setBusy(syncing);
+    showSyncState();
 }
 
 void HomeScreen::navigateIfLoaded(const std::function<QWidget *()> &page)

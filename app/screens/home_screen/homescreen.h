@@ -37,6 +37,8 @@ private:
     void navigateIfLoaded(const std::function<QWidget *()> &page);
     void syncData();
     void showPrintedToday();
+    // "Synced at 10:41", or that the desk works from its local copy.
+    void showSyncState();
     void exportCheckins();
     QCoro::Task<> saveCheckins(QString path);
     void handleLogout();
@@ -48,6 +50,7 @@ private:
     SecondaryActions *m_actions;
     DataStatus *m_status;
     QLabel *m_printedToday;
+    QLabel *m_syncState;
 };
 
 } // namespace kavrin::app

@@ -74,6 +74,11 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
     setAccessibleName(tr("Scan Ticket QR Code"));
     m_clock.start();
     m_model.setContext(AppUtils::contextOf(this));
+    // A walk-in registered at another desk a moment ago is not in this desk's list yet.
+    m_model.setFreshLook([this] {
+        return m_registry.get<TicketRegistrationProvider>().fetchParticipantsFor(
+            m_options.freshLook, AppUtils::contextOf(this));
+    });
 
     m_appBar = new ScannerAppBar(this);
     m_body = new QStackedWidget(this);

@@ -40,6 +40,9 @@ public:
         CameraSourceFactory camera = makeSystemCamera;
         // The longest gap between two key presses of a handheld scanner's burst.
         qint64 burstGap = HandheldScanBuffer::DefaultMaxGap;
+        // How long a ticket that is not listed waits for the participants before "Ticket Not
+        // Found".
+        std::chrono::milliseconds freshLook = std::chrono::seconds(2);
     };
 
     explicit QRScannerScreen(StateRegistry &registry, QWidget *parent = nullptr);

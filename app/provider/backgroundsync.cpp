@@ -1,0 +1,105 @@
+#include "app/provider/backgroundsync.h"
+
+#include "app/core/net/appsettings.h"
+#include "app/core/utils/applog.h"
+#include "app/provider/sessionprovider.h"
+#include "app/provider/ticketregistrationprovider.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace kavrin::app {
+
+BackgroundSync::Intervals BackgroundSync::fromSettings()
+{
+    return { AppSettings::participantSyncInterval(), AppSettings::fullSyncInterval(),
+        std::chrono::minutes(5) };
+}
+
+BackgroundSync::BackgroundSync(TicketRegistrationProvider &registrations, SessionProvider &session,
+    std::function<UiContextPtr()> context, Intervals intervals, QObject *parent)
+    : QObject(parent)
+    , m_registrations(registrations)
+    , m_session(session)
+    , m_context(std::move(context))
+    , m_intervals(intervals)
+    , m_participantDelay(intervals.participants)
+{
+    m_participantTimer.setSingleShot(true);
+    m_fullTimer.setSingleShot(true);
+    connect(&m_participantTimer, &QTimer::timeout, this, [this] { syncParticipants(); });
+    connect(&m_fullTimer, &QTimer::timeout, this, [this] { syncAll(); });
+    connect(&m_session, &SessionProvider::changed, this, &BackgroundSync::followSession);
+    followSession();
+}
+
+BackgroundSync::~BackgroundSync() = default;
+
+UiContextPtr BackgroundSync::screen() const
+{
+    return m_context ? m_context() : UiContextPtr();
+}
+
+void BackgroundSync::schedule(QTimer &timer, std::chrono::milliseconds delay)
+{
+    if (delay > std::chrono::milliseconds::zero() && !m_eventId.isEmpty())
+        timer.start(delay);
+}
+
+void BackgroundSync::followSession()
+{
+    const QString eventId = m_session.eventId();
+    if (eventId == m_eventId)
+        return;
+    m_eventId = eventId;
+    m_participantTimer.stop();
+    m_fullTimer.stop();
+    // A sign-in loads both lists: the first background fetch is one interval later.
+    m_participantDelay = m_intervals.participants;
+    schedule(m_participantTimer, m_participantDelay);
+    schedule(m_fullTimer, m_intervals.full);
+}
+
+QCoro::Task<> BackgroundSync::syncParticipants()
+{
+    const QPointer<BackgroundSync> self(this);
+    const QString eventId = m_eventId;
+    if (!m_registrations.isParticipantFetchRunning()) {
+        // Named: GCC 12 destroys a temporary of a co_await expression twice.
+        const UiContextPtr context = screen();
+        co_await m_registrations.fetchParticipantList(
+            context, TicketRegistrationProvider::Notices::Quiet);
+        if (!self || self->m_eventId != eventId)
+            co_return;
+    }
+    if (self->m_registrations.isOffline()) {
+        self->m_participantDelay
+            = std::min(self->m_participantDelay * 2, self->m_intervals.longestRetry);
+        self->m_participantDelay
+            = std::max(self->m_participantDelay, self->m_intervals.participants);
+        qCDebug(lcApp).noquote() << QStringLiteral("Background sync: offline, next try in %1 s")
+                                        .arg(self->m_participantDelay.count() / 1000.0);
+    } else {
+        self->m_participantDelay = self->m_intervals.participants;
+    }
+    self->schedule(self->m_participantTimer, self->m_participantDelay);
+}
+
+QCoro::Task<> BackgroundSync::syncAll()
+{
+    const QPointer<BackgroundSync> self(this);
+    const QString eventId = m_eventId;
+    // Offline, the participant fetch finds out when the backend is back; a whole list is not
+    // asked of a backend that is not there.
+    if (!m_registrations.isRegistrationFetchRunning() && !m_registrations.isOffline()) {
+        const UiContextPtr context = screen();
+        co_await m_registrations.fetchTicketRegistrationData(
+            context, TicketRegistrationProvider::Notices::Quiet);
+        if (!self || self->m_eventId != eventId)
+            co_return;
+    }
+    self->schedule(self->m_fullTimer, self->m_intervals.full);
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,263 @@
+#include "app/database/databaseservice.h"
+#include "app/provider/addticketregistrationprovider.h"
+#include "app/provider/backgroundsync.h"
+#include "app/provider/models/qrscannermodel.h"
+#include "app/provider/models/ticketsearchmodel.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
+#include "app/provider/sessionprovider.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/awaittask.h"
+#include "support/deskenvironment.h"
+#include "support/fakeprinterhost.h"
+#include "support/recordingcontext.h"
+#include "support/settingsdir.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+using testsupport::RecordingContext;
+using Fault = tools::DemoBackend::Fault;
+
+namespace {
+
+// One registration desk: its own cache, session and lists, signed in to `eventId`.
+struct Desk
+{
+    explicit Desk(const QString &eventId)
+    {
+        awaitTask(database.initialize());
+        session.setEventId(eventId);
+    }
+
+    QTemporaryDir dir;
+    DatabaseService database { [path = dir.filePath(QStringLiteral("kavrin.db"))] {
+        return path;
+    } };
+    SessionProvider session;
+    TicketRegistrationProvider registrations { database, session };
+    PrintLogProvider log { database, session };
+    std::shared_ptr<RecordingContext> context = std::make_shared<RecordingContext>();
+
+    // What signing in loads.
+    void load()
+    {
+        awaitTask(registrations.fetchParticipantList(context));
+        awaitTask(registrations.fetchTicketRegistrationData(context));
+    }
+
+    bool lists(const QString &name) const
+    {
+        const auto &list = registrations.registrationList();
+        return list && std::any_of(list->cbegin(), list->cend(), [&name](const auto &r) {
+            return r.fullName == name;
+        });
+    }
+
+    std::optional<QString> idOf(const QString &name) const
+    {
+        for (const TicketRegistrationList &r :
+            registrations.registrationList().value_or(TicketRegistrationProvider::Registrations()))
+            if (r.fullName == name)
+                return r.id;
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+// Two desks at one event, one backend: what one registers, the other finds without a "Sync".
+class BackgroundSyncTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<tools::DemoBackend> m_backend;
+    QString m_backendUrl;
+    std::unique_ptr<Desk> m_a;
+    std::unique_ptr<Desk> m_b;
+
+    // Desk B registers a walk-in; true when the backend took it.
+    bool registerAtDeskB(const QString &name)
+    {
+        AddTicketRegistrationProvider members(m_b->session);
+        awaitTask(members.getTicketsList(m_b->context, m_b->session.eventId()));
+        return awaitTask(members.submitTicketRegistration(m_b->context, m_b->registrations,
+            QStringLiteral("walk.in@example.org"), m_b->session.eventId(), name,
+            QStringLiteral("98765432")));
+    }
+
+    static BackgroundSync::Intervals often() { return { 40ms, 0ms, 320ms }; }
+
+    void goOffline()
+    {
+        // Connections to this port are refused at once, as on a desk whose Wi-Fi is down.
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        qputenv("KAVRIN_BACKEND_URL",
+            QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()).toUtf8());
+    }
+
+    void goOnline() { qputenv("KAVRIN_BACKEND_URL", m_backendUrl.toUtf8()); }
+
+    int participantRequests() const
+    {
+        const QStringList all = m_backend->requests();
+        return int(std::count_if(all.cbegin(), all.cend(),
+            [](const QString &r) { return r.contains(QLatin1String("participant-type")); }));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        testsupport::useSettingsIn(m_settings);
+        qunsetenv("KAVRIN_PROBE_URL");
+    }
+
+    void init()
+    {
+        m_backend = testsupport::startDemoBackend();
+        QVERIFY(m_backend);
+        m_backendUrl = m_backend->baseUrl();
+        m_a = std::make_unique<Desk>(m_backend->event().id);
+        m_b = std::make_unique<Desk>(m_backend->event().id);
+        m_a->load();
+        m_b->load();
+        QVERIFY(m_a->registrations.registrationList());
+    }
+
+    void cleanup()
+    {
+        m_a.reset();
+        m_b.reset();
+        m_backend.reset();
+    }
+
+    // A walk-in registered at desk B is in desk A's list, search and cache after one
+    // participant interval, with no "Sync" pressed.
+    void walkInAtDeskB_isFoundAtDeskA()
+    {
+        QVERIFY(registerAtDeskB(QStringLiteral("Walk In Quillon")));
+        QVERIFY(!m_a->lists(QStringLiteral("Walk In Quillon")));
+        BackgroundSync sync(
+            m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
+
+        QTRY_VERIFY(m_a->lists(QStringLiteral("Walk In Quillon")));
+        TicketSearchModel search(0ms);
+        search.setText(QStringLiteral("quillon"), *m_a->registrations.registrationList());
+        QTRY_COMPARE(search.resultCount(), 1);
+        QCOMPARE(search.record(0).fullName, QStringLiteral("Walk In Quillon"));
+        QVERIFY(search.record(0).isParticipant);
+        // In desk A's cache too, beside every row it had: a restart offline still finds them.
+        const auto cached = awaitTask(m_a->database.getTicketRegistrations(m_a->session.eventId()));
+        QCOMPARE(cached.size(), m_a->registrations.registrationList()->size());
+        QVERIFY(std::any_of(cached.cbegin(), cached.cend(),
+            [](const auto &r) { return r.fullName == QStringLiteral("Walk In Quillon"); }));
+        QVERIFY(m_a->context->messages.isEmpty());
+        QVERIFY(m_a->registrations.syncedAt());
+    }
+
+    // Without the backend, background fetches say nothing, come less and less often, and the
+    // desk knows it works from its copy; once the backend answers, all is as before.
+    void offline_isQuietBacksOffAndRecovers()
+    {
+        BackgroundSync sync(
+            m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
+        QCOMPARE(sync.participantDelay(), 40ms);
+        const qsizetype listed = m_a->registrations.registrationList()->size();
+        goOffline();
+        QTRY_VERIFY(m_a->registrations.isOffline());
+        QTRY_COMPARE(sync.participantDelay(), 320ms);
+        QCOMPARE(m_a->context->messages, QStringList());
+        QCOMPARE(m_a->registrations.registrationList()->size(), listed);
+        QVERIFY(!m_a->registrations.isDataLoading());
+
+        goOnline();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_a->registrations.isOffline(), 5000);
+        QCOMPARE(sync.participantDelay(), 40ms);
+        QVERIFY(m_a->registrations.syncedAt());
+        QCOMPARE(m_a->context->messages, QStringList());
+    }
+
+    // A background fetch does not start while a "Sync" of the same kind runs.
+    void noOverlapWithAManualSync()
+    {
+        BackgroundSync sync(m_a->registrations, m_a->session, [this] { return m_a->context; },
+            { 20ms, 0ms, 320ms });
+        m_backend->setFault(
+            Fault::delayed(QStringLiteral("/api/v1/ticket-registration/participant-type"), 400));
+        const int before = participantRequests();
+        auto manual = m_a->registrations.fetchParticipantList(m_a->context);
+        QTest::qWait(300); // about fifteen background ticks
+        QVERIFY(m_a->registrations.isParticipantFetchRunning());
+        QCOMPARE(participantRequests(), before + 1);
+        awaitTask(std::move(manual));
+    }
+
+    // A desk the backend no longer accepts is signed out, as after any other fetch.
+    void rejectedDuringABackgroundSync_signsOut()
+    {
+        BackgroundSync sync(
+            m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
+        m_backend->setFault(
+            Fault::withStatus(QStringLiteral("/api/v1/ticket-registration/participant-type"), 401));
+        QTRY_COMPARE(m_a->session.eventId(), QString());
+        QCOMPARE(m_a->context->splashReplacements, 1);
+        QCOMPARE(m_a->context->messages, QStringList { QStringLiteral("401 - Login Failed") });
+    }
+
+    // A scanned ticket that is not listed gets one fresh look at the participants: a member
+    // registered at desk B a moment ago prints; an unknown code is still not found; offline
+    // the answer comes at once.
+    void scan_looksAgainBeforeNotFound()
+    {
+        testsupport::FakePrinterHost host;
+        PrinterProvider printers;
+        printers.saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        QRScannerModel model(
+            [this] { return m_a->registrations.registrationList(); }, printers, m_a->log, 10ms);
+        model.setContext(m_a->context);
+        int looks = 0;
+        model.setFreshLook([this, &looks] {
+            ++looks;
+            return m_a->registrations.fetchParticipantsFor(2s, m_a->context);
+        });
+        QSignalSpy results(&model, &QRScannerModel::scanned);
+
+        QVERIFY(registerAtDeskB(QStringLiteral("Just Registered")));
+        const std::optional<QString> id = m_b->idOf(QStringLiteral("Just Registered"));
+        QVERIFY(id);
+        QVERIFY(!m_a->lists(QStringLiteral("Just Registered")));
+        QVERIFY(awaitTask(model.processScannedData(*id)));
+        QCOMPARE(looks, 1);
+        QCOMPARE(results.last().first().value<ScanResult>().outcome, ScanResult::Outcome::Printed);
+        QCOMPARE(host.printed.size(), 1);
+
+        QSignalSpy dialogs(&model, &QRScannerModel::errorDialogRequested);
+        QVERIFY(!awaitTask(model.processScannedData(QStringLiteral("no-such-ticket"))));
+        QCOMPARE(looks, 2);
+        QCOMPARE(dialogs.last().first().toString(), QStringLiteral("Ticket Not Found"));
+
+        goOffline();
+        awaitTask(m_a->registrations.fetchParticipantList(
+            m_a->context, TicketRegistrationProvider::Notices::Quiet));
+        QVERIFY(m_a->registrations.isOffline());
+        const int requests = participantRequests();
+        QVERIFY(!awaitTask(model.processScannedData(QStringLiteral("no-such-ticket"))));
+        QCOMPARE(dialogs.last().first().toString(), QStringLiteral("Ticket Not Found"));
+        QCOMPARE(participantRequests(), requests);
+        QCOMPARE(host.printed.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(BackgroundSyncTest)
+#include "tst_backgroundsync.moc"
