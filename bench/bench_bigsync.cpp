@@ -1,6 +1,7 @@
 // A sign-in at a big event, end to end: the demo backend (a process of its own) serves 100,000
 // registrations in pages of 10,000 and 1,000 participants; the app fetches, reads, merges and
-// saves them, and later reads its cache at start. Beside it, in the same run, sqlite3 imports
+// saves them, syncs twice more as the background sync does (participants, then the whole list),
+// and later reads its cache at start. Beside it, in the same run, sqlite3 imports
 // the same JSON through json_each in one transaction and selects the rows back. The app side
 // runs in a child process of its own, so its peak resident memory is the app's alone. The same
 // is done for 10,000 registrations, so ordinary events are seen to be no slower.
@@ -50,15 +51,16 @@ qint64 peakResidentKb()
     return -1;
 }
 
-// The app side, in the child: sign-in, second sync and the read at start.
+// The app side, in the child: sign-in, two background syncs and the read at start.
 int runApp(const QString &baseUrl, const QString &dbPath)
 {
     QTextStream out(stdout);
     qputenv("KAVRIN_BACKEND_URL", baseUrl.toUtf8());
     const auto context = std::make_shared<benchsupport::QuietContext>();
     double signIn = 0;
-    double secondSync = 0;
-    double gap = 0;
+    double sync = 0;
+    double signInGap = 0;
+    double syncGap = 0;
     qint64 signInPeak = 0;
     qsizetype listed = 0;
     {
@@ -68,18 +70,30 @@ int runApp(const QString &baseUrl, const QString &dbPath)
         SessionProvider session;
         session.setEventId(EventId);
         TicketRegistrationProvider provider(database, session);
-        const benchsupport::GapWatch watch;
         QElapsedTimer clock;
-        clock.start();
-        awaitTask(provider.fetchParticipantList(context), 600000);
-        awaitTask(provider.fetchTicketRegistrationData(context), 600000);
-        signIn = clock.nsecsElapsed() / 1e6;
+        {
+            const benchsupport::GapWatch watch;
+            clock.start();
+            awaitTask(provider.fetchParticipantList(context), 600000);
+            awaitTask(provider.fetchTicketRegistrationData(context), 600000);
+            signIn = clock.nsecsElapsed() / 1e6;
+            signInGap = watch.longestMs();
+        }
         signInPeak = peakResidentKb();
         listed = provider.registrationList() ? provider.registrationList()->size() : 0;
+        // Two background syncs, as the timers start them: quiet, the participants first.
+        const benchsupport::GapWatch watch;
         clock.restart();
-        awaitTask(provider.fetchTicketRegistrationData(context), 600000);
-        secondSync = clock.nsecsElapsed() / 1e6;
-        gap = watch.longestMs();
+        for (int round = 0; round < 2; ++round) {
+            awaitTask(
+                provider.fetchParticipantList(context, TicketRegistrationProvider::Notices::Quiet),
+                600000);
+            awaitTask(provider.fetchTicketRegistrationData(
+                          context, TicketRegistrationProvider::Notices::Quiet),
+                600000);
+        }
+        sync = clock.nsecsElapsed() / 1e6 / 2;
+        syncGap = watch.longestMs();
     }
     // The read at the next start, from a service of its own.
     DatabaseService database([dbPath] { return dbPath; });
@@ -88,8 +102,8 @@ int runApp(const QString &baseUrl, const QString &dbPath)
     clock.start();
     const auto loaded = awaitTask(database.getTicketRegistrations(EventId), 600000);
     const double load = clock.nsecsElapsed() / 1e6;
-    out << listed << ' ' << loaded.size() << ' ' << signIn << ' ' << secondSync << ' ' << gap << ' '
-        << load << ' ' << signInPeak << ' ' << peakResidentKb() << Qt::endl;
+    out << listed << ' ' << loaded.size() << ' ' << signIn << ' ' << sync << ' ' << signInGap << ' '
+        << syncGap << ' ' << load << ' ' << signInPeak << ' ' << peakResidentKb() << Qt::endl;
     return 0;
 }
 
@@ -147,7 +161,7 @@ void measure(int count, QTextStream &out)
         = QString::fromUtf8(backend.readLine()).section(QLatin1Char(' '), -1).trimmed();
 
     constexpr int Rounds = 3;
-    QList<double> signIns, secondSyncs, gaps, loads, peaks, syncPeaks, imports, selects;
+    QList<double> signIns, syncs, gaps, syncGaps, loads, peaks, syncPeaks, imports, selects;
     QString rows;
     for (int round = 0; round < Rounds; ++round) {
         const QString appDb = dir.filePath(QStringLiteral("app%1.db").arg(round));
@@ -156,18 +170,19 @@ void measure(int count, QTextStream &out)
             QCoreApplication::applicationFilePath(), { QStringLiteral("--app"), baseUrl, appDb });
         app.waitForFinished(-1);
         const QList<QByteArray> figures = app.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() != 8) {
+        if (figures.size() != 9) {
             out << "the app run failed: " << app.readAllStandardError() << Qt::endl;
             return;
         }
         rows = QStringLiteral("%1 listed, %2 read back")
                    .arg(QString::fromLatin1(figures[0]), QString::fromLatin1(figures[1]));
         signIns.append(figures[2].toDouble());
-        secondSyncs.append(figures[3].toDouble());
+        syncs.append(figures[3].toDouble());
         gaps.append(figures[4].toDouble());
-        loads.append(figures[5].toDouble());
-        peaks.append(figures[6].toDouble() / 1024.0);
-        syncPeaks.append(figures[7].toDouble() / 1024.0);
+        syncGaps.append(figures[5].toDouble());
+        loads.append(figures[6].toDouble());
+        peaks.append(figures[7].toDouble() / 1024.0);
+        syncPeaks.append(figures[8].toDouble() / 1024.0);
 
         const QString cliDb = dir.filePath(QStringLiteral("cli%1.db").arg(round));
         imports.append(
@@ -191,12 +206,13 @@ void measure(int count, QTextStream &out)
     out << "sign-in, fetch to saved (app):  " << signIn << " ms" << Qt::endl;
     out << "json_each import (sqlite3):     " << import << " ms" << Qt::endl;
     out << "sign-in / import:               " << signIn / import << Qt::endl;
-    out << "second sync (app):              " << benchsupport::median(secondSyncs) << " ms"
-        << Qt::endl;
-    out << "longest UI-thread gap:          " << benchsupport::median(gaps) << " ms (worst "
+    out << "background sync (app), each:    " << benchsupport::median(syncs) << " ms" << Qt::endl;
+    out << "longest UI-thread gap, sign-in: " << benchsupport::median(gaps) << " ms (worst "
         << *std::max_element(gaps.cbegin(), gaps.cend()) << ")" << Qt::endl;
+    out << "  ... during the two syncs:     " << benchsupport::median(syncGaps) << " ms (worst "
+        << *std::max_element(syncGaps.cbegin(), syncGaps.cend()) << ")" << Qt::endl;
     out << "peak resident memory, sign-in:  " << benchsupport::median(peaks) << " MB" << Qt::endl;
-    out << "  ... after the second sync:    " << benchsupport::median(syncPeaks) << " MB"
+    out << "  ... through the two syncs:    " << benchsupport::median(syncPeaks) << " MB"
         << Qt::endl;
     out << "cache read at start (app):      " << load << " ms" << Qt::endl;
     out << "SELECT (sqlite3):               " << select << " ms" << Qt::endl;

@@ -14,6 +14,7 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include <deque>
 #include <typeinfo>
 
 namespace kavrin::app {
@@ -321,10 +322,23 @@ QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSi
                            "were fetched")
                 .arg(first.response.size()));
 
-    // Each later page is read on the thread pool while the next one is on its way.
-    std::vector<QCoro::Task<RegistrationListModel>> reading;
+    // Each later page is read on the thread pool while the next one is on its way. No more than
+    // two wait to be read: a fast backend would otherwise pile up every page's text and its
+    // parse at once, on top of the list on screen.
+    constexpr std::size_t MostUnread = 2;
+    std::deque<QCoro::Task<RegistrationListModel>> reading;
+    std::vector<Registrations> later;
+    bool lastPageIn = false; // a page shorter than a full one ends the list
     std::optional<qint64> repeatedAt;
-    for (qint64 page = 1; page < pagesWanted; ++page) {
+    for (qint64 page = 1; page < pagesWanted && !lastPageIn; ++page) {
+        while (reading.size() >= MostUnread && !lastPageIn) {
+            RegistrationListModel model = co_await std::move(reading.front());
+            reading.pop_front();
+            later.push_back(std::move(model.response));
+            lastPageIn = later.back().size() < PageSize;
+        }
+        if (lastPageIn)
+            break;
         body = co_await GetServiceUtils::fetchBody(url(page));
         if (!body)
             co_return body.failure();
@@ -338,13 +352,11 @@ QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSi
         reading.push_back(inBackground(std::move(read)));
     }
     previous.clear();
-    std::vector<Registrations> later;
-    later.reserve(reading.size());
-    for (QCoro::Task<RegistrationListModel> &page : reading) {
-        RegistrationListModel model = co_await std::move(page);
+    while (!reading.empty() && !lastPageIn) {
+        RegistrationListModel model = co_await std::move(reading.front());
+        reading.pop_front();
         later.push_back(std::move(model.response));
-        if (later.back().size() < PageSize)
-            break;
+        lastPageIn = later.back().size() < PageSize;
     }
     reading.clear();
     // The index holds a node for every registration on screen: it goes on the thread pool.

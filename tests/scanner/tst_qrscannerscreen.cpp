@@ -520,8 +520,10 @@ private Q_SLOTS:
             asked->findChild<QPushButton *>(QStringLiteral("secondaryButton"))->click();
         QCOMPARE(recent->item(0)->data(Qt::AccessibleTextRole).toString(),
             QStringLiteral("%1, %2, badge already printed").arg(now, *guest.fullName));
-        m_app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        // Offscreen, a closed dialog can stay the active window, which a window manager would
+        // hand back to the program's window.
+        QApplication::setActiveWindow(m_app.get());
+        QTRY_COMPARE(QApplication::activeWindow(), m_app.get());
         recent->setFocus();
         recent->setCurrentRow(0);
         QTest::keyClick(recent, Qt::Key_Return);
