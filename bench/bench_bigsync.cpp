@@ -62,6 +62,7 @@ int runApp(const QString &baseUrl, const QString &dbPath)
     double signInGap = 0;
     double syncGap = 0;
     qint64 signInPeak = 0;
+    qint64 syncPeak = 0;
     qsizetype listed = 0;
     {
         DatabaseService database([dbPath] { return dbPath; });
@@ -94,6 +95,7 @@ int runApp(const QString &baseUrl, const QString &dbPath)
         }
         sync = clock.nsecsElapsed() / 1e6 / 2;
         syncGap = watch.longestMs();
+        syncPeak = peakResidentKb();
     }
     // The read at the next start, from a service of its own.
     DatabaseService database([dbPath] { return dbPath; });
@@ -103,7 +105,7 @@ int runApp(const QString &baseUrl, const QString &dbPath)
     const auto loaded = awaitTask(database.getTicketRegistrations(EventId), 600000);
     const double load = clock.nsecsElapsed() / 1e6;
     out << listed << ' ' << loaded.size() << ' ' << signIn << ' ' << sync << ' ' << signInGap << ' '
-        << syncGap << ' ' << load << ' ' << signInPeak << ' ' << peakResidentKb() << Qt::endl;
+        << syncGap << ' ' << load << ' ' << signInPeak << ' ' << syncPeak << Qt::endl;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/sharedoptional.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -18,6 +19,8 @@ struct KAVRIN_APP_EXPORT Ticket
     std::optional<QString> id;
     std::optional<QString> title;
     std::optional<QString> thumbnail;
+
+    friend bool operator==(const Ticket &, const Ticket &) = default;
 };
 
 // The answers of the registration form.
@@ -35,6 +38,8 @@ struct KAVRIN_APP_EXPORT FormData
     QString company;
     std::optional<QString> category;
     std::optional<QString> info;
+
+    friend bool operator==(const FormData &, const FormData &) = default;
 };
 
 // One attendee registration, as the list, the cache, search, scanning and badges share it.
@@ -52,8 +57,9 @@ struct KAVRIN_APP_EXPORT TicketRegistrationList
     std::optional<QString> phoneCode;
     std::optional<QString> formattedTicketNumber;
     qint64 ticketNumber = 0;
-    std::optional<Ticket> ticket;
-    std::optional<FormData> formData;
+    // Held once for all the copies of a record, and for equal records of a list read again.
+    SharedOptional<Ticket> ticket;
+    SharedOptional<FormData> formData;
     std::optional<QDateTime> createdAt;
     bool isParticipant = false;
 };

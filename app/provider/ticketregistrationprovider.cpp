@@ -232,9 +232,10 @@ void share(std::optional<QString> &fresh, const std::optional<QString> &held)
         fresh = held;
 }
 
-void share(QString &fresh, const QString &held)
+// The ticket or form of the record on screen, when the fresh one is the same: one copy for both.
+template<class T> void share(SharedOptional<T> &fresh, const SharedOptional<T> &held)
 {
-    if (fresh == held)
+    if (fresh && held && !fresh.isSharedWith(held) && *fresh == *held)
         fresh = held;
 }
 
@@ -250,15 +251,8 @@ void shareTexts(TicketRegistrationList &fresh, const TicketRegistrationList &hel
     share(fresh.emailId, held.emailId);
     share(fresh.phoneCode, held.phoneCode);
     share(fresh.formattedTicketNumber, held.formattedTicketNumber);
-    if (fresh.ticket && held.ticket) {
-        share(fresh.ticket->id, held.ticket->id);
-        share(fresh.ticket->title, held.ticket->title);
-        share(fresh.ticket->thumbnail, held.ticket->thumbnail);
-    }
-    if (fresh.formData && held.formData) {
-        share(fresh.formData->designation, held.formData->designation);
-        share(fresh.formData->company, held.formData->company);
-    }
+    share(fresh.ticket, held.ticket);
+    share(fresh.formData, held.formData);
 }
 
 void shareTexts(Registrations &records, const Held *held)
@@ -292,7 +286,7 @@ QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSi
         }
         return std::shared_ptr<const Held>(std::move(held));
     };
-    QCoro::Task<std::shared_ptr<const Held>> indexing = inBackground(std::move(index));
+    QCoro::Task<std::shared_ptr<const Held>> indexing = onListThread(std::move(index));
     const auto url = [&eventId, PageSize](qint64 page) {
         return ApiUrls::registerList(eventId, page * PageSize, PageSize);
     };
@@ -312,7 +306,7 @@ QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSi
         co_return body.failure();
     QByteArray previous = body->bytes;
     std::function<RegistrationListModel()> readFirst = records(std::move(*body));
-    RegistrationListModel first = co_await inBackground(std::move(readFirst));
+    RegistrationListModel first = co_await onListThread(std::move(readFirst));
     qint64 pagesWanted = 1;
     const std::optional<qint64> total = first.totalCount;
     if (first.response.size() >= PageSize && total && *total > PageSize)
@@ -349,7 +343,7 @@ QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSi
         }
         previous = body->bytes;
         std::function<RegistrationListModel()> read = records(std::move(*body));
-        reading.push_back(inBackground(std::move(read)));
+        reading.push_back(onListThread(std::move(read)));
     }
     previous.clear();
     while (!reading.empty() && !lastPageIn) {
@@ -367,7 +361,7 @@ QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSi
                                          joining = std::move(joining)]() mutable {
         return mergePages(std::move(first), std::move(later), joining);
     };
-    Fetched fetched = co_await inBackground(std::move(merge));
+    Fetched fetched = co_await onListThread(std::move(merge));
     if (repeatedAt)
         log(QStringLiteral("The backend sent registrations it had already sent for skip=%1: "
                            "kept the %2 distinct ones")
@@ -624,7 +618,7 @@ QCoro::Task<> TicketRegistrationProvider::mergeParticipants(QString eventId, UiC
               participants = Registrations();
               return joining;
           };
-    Joining joining = co_await inBackground(std::move(find));
+    Joining joining = co_await onListThread(std::move(find));
     if (!self || self->m_session.eventId() != eventId || !self->m_registrationList
         || self->m_registrationList->constData() != before
         || self->m_registrationList->size() != size)

@@ -173,9 +173,13 @@ private Q_SLOTS:
         blanks.emailId = QStringLiteral("");
         blanks.authenticationId = QStringLiteral("");
         blanks.formattedTicketNumber = QStringLiteral("");
-        blanks.formData->company.clear();
-        blanks.formData->designation.clear();
-        blanks.ticket->title.reset();
+        FormData blankForm = *blanks.formData;
+        blankForm.company.clear();
+        blankForm.designation.clear();
+        blanks.formData = blankForm;
+        Ticket untitled = *blanks.ticket;
+        untitled.title.reset();
+        blanks.ticket = untitled;
         QTest::newRow("empty texts")
             << blanks << QStringLiteral("José Zoë")
             << QStringList { QStringLiteral("dateRow"), QStringLiteral("organizationRow") } << false
@@ -201,7 +205,9 @@ private Q_SLOTS:
     void card_writesTheValuesAsStored()
     {
         TicketRegistrationList registration = full();
-        registration.formData->company.clear();
+        FormData form = *registration.formData;
+        form.company.clear();
+        registration.formData = form;
         const BadgeDisplayScreen *screen = show(registration);
         // 23:30 UTC on the 5th is the 5th on a desk in UTC.
         QCOMPARE(find<ElidedLabel>(screen, "dateRowValue")->text(), QStringLiteral("05 Mar 2025"));

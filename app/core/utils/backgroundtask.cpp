@@ -7,4 +7,16 @@ void startInPool(std::function<void()> work)
     QThreadPool::globalInstance()->start(std::move(work));
 }
 
+QThreadPool *listPool()
+{
+    static QThreadPool *const pool = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        // The thread stays, and with it the memory it allocates from.
+        created->setExpiryTimeout(-1);
+        return created;
+    }();
+    return pool;
+}
+
 } // namespace kavrin::app::detail

@@ -33,6 +33,7 @@ template<> struct Outcome<void>
 };
 
 KAVRIN_APP_EXPORT void startInPool(std::function<void()> work);
+KAVRIN_APP_EXPORT QThreadPool *listPool();
 
 } // namespace detail
 
@@ -65,6 +66,14 @@ template<class T> QCoro::Task<T> onPool(QThreadPool *pool, std::function<T()> wo
 template<class T> QCoro::Task<T> inBackground(std::function<T()> work)
 {
     return onPool(QThreadPool::globalInstance(), std::move(work));
+}
+
+// `work` that builds or reads the registration list, on one thread of its own: the UI thread
+// keeps a core to itself while a sync reads a hundred thousand records, and each list is built in
+// the memory the list before it left free, not beside it in another thread's.
+template<class T> QCoro::Task<T> onListThread(std::function<T()> work)
+{
+    return onPool(detail::listPool(), std::move(work));
 }
 
 // Lets go of `value` on the thread pool and leaves it empty: freeing a hundred thousand records
