@@ -92,23 +92,32 @@ template<class T, class Add> QList<T> readRows(QSqlDatabase &db, const QString &
 
 } // namespace
 
-void replaceRows(
-    QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
+namespace {
+
+enum class Mode
+{
+    Replace, // the event's rows become `list`
+    Put, // `list` joins the event's rows, each in place of the row with its id
+};
+
+void writeRows(
+    QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list, Mode mode)
 {
     sqlite3 *handle = handleOf(db);
-    // The delete and the inserts are one transaction: inserts that fail (two records with one
-    // id, a full disk) leave the event's previous rows in place, so the offline cache is never
-    // emptied by a sync that went wrong half way.
+    // One transaction: inserts that fail (two records with one id, a full disk) leave the
+    // event's previous rows in place, so the offline cache is never emptied by a sync that went
+    // wrong half way.
     execRaw(handle, "BEGIN");
     try {
-        {
+        if (mode == Mode::Replace) {
             Statement remove(
                 handle, QStringLiteral("DELETE FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
             remove.bindText(1, eventId);
             remove.run();
         }
-        Statement withDate(handle, insertSql(true));
-        Statement withoutDate(handle, insertSql(false));
+        const bool orReplace = mode == Mode::Put;
+        Statement withDate(handle, insertSql(true, orReplace));
+        Statement withoutDate(handle, insertSql(false, orReplace));
         for (const TicketRegistrationList &record : list) {
             Statement &insert = record.createdAt ? withDate : withoutDate;
             bindRecord(insert, eventId, record);
@@ -121,24 +130,17 @@ void replaceRows(
     execRaw(handle, "COMMIT");
 }
 
+} // namespace
+
+void replaceRows(
+    QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
+{
+    writeRows(db, eventId, list, Mode::Replace);
+}
+
 void putRows(QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
 {
-    sqlite3 *handle = handleOf(db);
-    // All or none, as a whole save.
-    execRaw(handle, "BEGIN");
-    try {
-        Statement withDate(handle, insertSql(true, true));
-        Statement withoutDate(handle, insertSql(false, true));
-        for (const TicketRegistrationList &record : list) {
-            Statement &insert = record.createdAt ? withDate : withoutDate;
-            bindRecord(insert, eventId, record);
-            insert.run();
-        }
-    } catch (...) {
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-    execRaw(handle, "COMMIT");
+    writeRows(db, eventId, list, Mode::Put);
 }
 
 QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId)
