@@ -183,7 +183,8 @@ private Q_SLOTS:
 
         goOnline();
         QTRY_VERIFY_WITH_TIMEOUT(!m_a->registrations.isOffline(), 5000);
-        QCOMPARE(sync.participantDelay(), 40ms);
+        // The delay is set again once the fetch that found the backend has ended.
+        QTRY_COMPARE(sync.participantDelay(), 40ms);
         QVERIFY(m_a->registrations.syncedAt());
         QCOMPARE(m_a->context->messages, QStringList());
     }
@@ -229,7 +230,8 @@ private Q_SLOTS:
         int looks = 0;
         model.setFreshLook([this, &looks] {
             ++looks;
-            return m_a->registrations.fetchParticipantsFor(2s, m_a->context);
+            // Generous: the sanitizer build is slow, and the limit is not what is tested here.
+            return m_a->registrations.fetchParticipantsFor(10s, m_a->context);
         });
         QSignalSpy results(&model, &QRScannerModel::scanned);
 
