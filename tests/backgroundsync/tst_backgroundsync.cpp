@@ -16,7 +16,6 @@
 #include "support/settingsdir.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,15 +96,6 @@ class BackgroundSyncTest : public QObject
 
     static BackgroundSync::Intervals often() { return { 40ms, 0ms, 320ms }; }
 
-    void goOffline()
-    {
-        // Connections to this port are refused at once, as on a desk whose Wi-Fi is down.
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost);
-        qputenv("KAVRIN_BACKEND_URL",
-            QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()).toUtf8());
-    }
-
     void goOnline() { qputenv("KAVRIN_BACKEND_URL", m_backendUrl.toUtf8()); }
 
     int participantRequests() const
@@ -174,7 +164,7 @@ private Q_SLOTS:
             m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
         QCOMPARE(sync.participantDelay(), 40ms);
         const qsizetype listed = m_a->registrations.registrationList()->size();
-        goOffline();
+        testsupport::pointBackendAtAClosedPort();
         QTRY_VERIFY(m_a->registrations.isOffline());
         QTRY_COMPARE(sync.participantDelay(), 320ms);
         QCOMPARE(m_a->context->messages, QStringList());
@@ -249,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(looks, 2);
         QCOMPARE(dialogs.last().first().toString(), QStringLiteral("Ticket Not Found"));
 
-        goOffline();
+        testsupport::pointBackendAtAClosedPort();
         awaitTask(m_a->registrations.fetchParticipantList(
             m_a->context, TicketRegistrationProvider::Notices::Quiet));
         QVERIFY(m_a->registrations.isOffline());

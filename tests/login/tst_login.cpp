@@ -31,7 +31,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -426,11 +425,7 @@ private Q_SLOTS:
         QVERIFY(line->isVisible());
         const QString at = line->text().right(5);
 
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        qputenv("KAVRIN_BACKEND_URL",
-            QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()).toUtf8());
-        closed.close();
+        testsupport::pointBackendAtAClosedPort();
         QTRY_COMPARE(line->text(), QStringLiteral("Offline · using the local copy from ") + at);
         QTest::qWait(300); // several tries, backing off
         QCOMPARE(snackBar(), QString());

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,16 @@ inline std::unique_ptr<kavrin::tools::DemoBackend> startDemoBackend()
     qputenv("KAVRIN_API_TOKEN", "demo-token");
     kavrin::app::GetServiceUtils::setTimeouts({});
     return backend;
+}
+
+// Points the desk at a port on loopback where nothing listens: connections are refused at once,
+// as on a desk whose Wi-Fi is down.
+inline void pointBackendAtAClosedPort()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    qputenv("KAVRIN_BACKEND_URL",
+        QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()).toUtf8());
 }
 
 } // namespace testsupport
