@@ -1,0 +1,112 @@
+// The check-in export holds attendees' names as the backend sent them. Read back as RFC 4180,
+// the file has the header and one row of eight cells for each print, each cell the text that
+// went in, with an apostrophe before one a spreadsheet would run as a formula.
+
+#include "tests/fuzz/fuzzcheck.h"
+
+#include "app/provider/checkinexport.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+
+using namespace kavrin::app;
+
+namespace {
+
+QString field(FuzzedDataProvider &input)
+{
+    const std::string bytes = input.ConsumeRandomLengthString(256);
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// A plain RFC 4180 reader: quoted cells may hold commas, quotes doubled, and line breaks.
+QList<QStringList> readCsv(const QByteArray &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QByteArray cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
+                cell.append('"');
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell.append(c);
+            }
+        } else if (c == '"') {
+            FUZZ_CHECK(cell.isEmpty());
+            quoted = true;
+        } else if (c == ',') {
+            row.append(QString::fromUtf8(cell));
+            cell.clear();
+        } else if (c == '\r') {
+            FUZZ_CHECK(i + 1 < text.size() && text.at(i + 1) == '\n');
+            ++i;
+            row.append(QString::fromUtf8(cell));
+            cell.clear();
+            rows.append(row);
+            row.clear();
+        } else {
+            FUZZ_CHECK(c != '\n');
+            cell.append(c);
+        }
+    }
+    FUZZ_CHECK(!quoted && cell.isEmpty() && row.isEmpty());
+    return rows;
+}
+
+QString guarded(const QString &text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@");
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? QLatin1Char('\'') + text
+                                                                   : text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    QList<PrintRecord> prints;
+    QList<TicketRegistrationList> registrations;
+    const QDateTime at(QDate(2026, 12, 15), QTime(10, 32), Qt::UTC);
+    while (input.remaining_bytes() > 0 && prints.size() < 16) {
+        TicketRegistrationList registration;
+        registration.id = field(input);
+        registration.fullName = field(input);
+        registration.formattedTicketNumber = field(input);
+        Ticket ticket;
+        ticket.title = field(input);
+        registration.ticket = ticket;
+        PrintRecord print { *registration.id, QStringLiteral("evt"), field(input), field(input),
+            field(input), at };
+        registrations.append(registration);
+        prints.append(print);
+    }
+    const QByteArray csv = CheckinExport::csv(prints, registrations);
+    FUZZ_CHECK(csv.startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> rows = readCsv(csv.mid(3));
+    FUZZ_CHECK(rows.size() == prints.size() + 1);
+    for (qsizetype i = 0; i < prints.size(); ++i) {
+        const QStringList &row = rows.at(i + 1);
+        FUZZ_CHECK(row.size() == 8);
+        FUZZ_CHECK(row.at(1) == guarded(prints.at(i).registrationId));
+        const auto sameId
+            = [&](const TicketRegistrationList &r) { return r.id == prints.at(i).registrationId; };
+        if (std::count_if(registrations.cbegin(), registrations.cend(), sameId) == 1) {
+            const TicketRegistrationList &r = registrations.at(i);
+            FUZZ_CHECK(row.at(2) == guarded(*r.fullName));
+            FUZZ_CHECK(row.at(3) == guarded(*r.formattedTicketNumber));
+            FUZZ_CHECK(row.at(4) == guarded(*r.ticket->title));
+        }
+        FUZZ_CHECK(row.at(5) == guarded(prints.at(i).kind));
+        FUZZ_CHECK(row.at(6) == guarded(prints.at(i).printer));
+        FUZZ_CHECK(row.at(7) == guarded(prints.at(i).desk));
+    }
+    return 0;
+}
