@@ -89,6 +89,13 @@ private Q_SLOTS:
                                        << some(QStringLiteral("r2"));
         QTest::newRow("link both") << QStringLiteral("https://tickets.example/t?ticketId=r2&id=r1")
                                    << some(QStringLiteral("r1"));
+        // An empty id names nobody, even a registration whose id came empty.
+        QTest::newRow("json id empty")
+            << QStringLiteral(R"({"id":""})") << std::optional<QString>();
+        QTest::newRow("link id empty") << QStringLiteral("[?id=") << std::optional<QString>();
+        QTest::newRow("link id empty, ticketId")
+            << QStringLiteral("https://tickets.example/t?id=&ticketId=r2")
+            << some(QStringLiteral("r2"));
         QTest::newRow("link neither")
             << QStringLiteral("https://tickets.example/t?x=1") << std::optional<QString>();
         QTest::newRow("question mark, no link")

@@ -210,8 +210,9 @@ std::optional<QString> QRScannerModel::extractTicketId(const QString &text)
             const QJsonValue id = object.value(QLatin1String("id"));
             const QJsonValue value
                 = !id.isNull() && !id.isUndefined() ? id : object.value(QLatin1String("_id"));
+            // An empty id names no registration.
             if (value.isString())
-                return value.toString();
+                return value.toString().isEmpty() ? std::nullopt : std::optional(value.toString());
             if (value.isNull() || value.isUndefined())
                 return std::nullopt;
             // A number or anything else: the code is read as a link or plain text.
@@ -221,10 +222,11 @@ std::optional<QString> QRScannerModel::extractTicketId(const QString &text)
         const QUrl url(text, QUrl::StrictMode);
         if (url.isValid()) {
             const QUrlQuery query(url);
-            if (query.hasQueryItem(QStringLiteral("id")))
-                return query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
-            if (query.hasQueryItem(QStringLiteral("ticketId")))
-                return query.queryItemValue(QStringLiteral("ticketId"), QUrl::FullyDecoded);
+            for (const QString &key : { QStringLiteral("id"), QStringLiteral("ticketId") }) {
+                const QString id = query.queryItemValue(key, QUrl::FullyDecoded);
+                if (!id.isEmpty())
+                    return id;
+            }
             return std::nullopt;
         }
     }
