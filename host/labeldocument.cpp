@@ -22,11 +22,15 @@ std::optional<QSizeF> choiceSize(const QString &choice)
     static const QRegularExpression dimensions(
         QStringLiteral("^w(\\d+(?:\\.\\d+)?)h(\\d+(?:\\.\\d+)?)$"));
     const QRegularExpressionMatch match = dimensions.match(choice);
-    if (match.hasMatch())
-        return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+    if (match.hasMatch()) {
+        const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
+        // "w0h0" names no page a label fits on.
+        return size.isEmpty() ? std::nullopt : std::optional(size);
+    }
+    // QPageSize::Custom has an empty key and no size: a lone "*" is no page.
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
         const QPageSize size(static_cast<QPageSize::PageSizeId>(id));
-        if (size.key() == choice)
+        if (id != QPageSize::Custom && size.key() == choice)
             return size.size(QPageSize::Point);
     }
     return std::nullopt;

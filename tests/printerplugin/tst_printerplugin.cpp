@@ -286,6 +286,9 @@ private Q_SLOTS:
             << QStringLiteral("PageSize/Media Size: *Letter A4 Legal")
             << QStringLiteral("PageSize=Letter") << QSizeF(612, 792);
         QTest::newRow("no sizes named") << QString() << QString() << QSizeF(144, 72);
+        // Sizes no page has are passed over, never printed on.
+        QTest::newRow("a lone star, an empty size")
+            << QStringLiteral("PageSize/Media Size: * *w0h0 w0h72") << QString() << QSizeF(144, 72);
     }
 
     void driverQueue_printsAPageOfTheRightSize()
