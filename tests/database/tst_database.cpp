@@ -1,21 +1,18 @@
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
+#include "app/database/sqlite.h"
 
 #include "support/awaittask.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-
-#include <csignal>
-#include <sys/types.h>
 
 using namespace kavrin::app;
 using testsupport::awaitTask;
@@ -351,51 +348,52 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(service.getPrintLog(m_event)).size(), 1);
     }
 
-    // A kill at any moment of the upgrade leaves the old file or the new one, whole.
+    // A kill at any moment of the upgrade leaves the old file or the new one, whole. The
+    // moments are the points between the upgrade's writes, truncations, syncs and deletions of
+    // files, where what the disk holds changes: 40 for each older schema, drawn by four seeds.
     void upgradeKilled_leavesTheOldOrTheNewSchemaWithEveryRow_data()
     {
         QTest::addColumn<int>("version");
-        QTest::addColumn<double>("at");
-        // Points along the upgrade's measured time, and past it: a busy machine runs it slower.
-        for (const int version : { 1, 5 }) {
-            for (int step = 0; step <= 10; ++step)
-                QTest::addRow("schema %d, at %d%%", version, step * 15) << version << step * 0.15;
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("draw");
+        for (int version = 1; version <= 5; ++version) {
+            for (const int seed : { 11, 23, 37, 51 }) {
+                for (int draw = 0; draw < 10; ++draw)
+                    QTest::addRow("schema %d, seed %d, #%d", version, seed, draw)
+                        << version << seed << draw;
+            }
         }
     }
 
     void upgradeKilled_leavesTheOldOrTheNewSchemaWithEveryRow()
     {
         QFETCH(int, version);
-        QFETCH(double, at);
-        constexpr int Rows = 10000;
-        // How long the upgrade takes, from the first statement on, measured once on a copy of
-        // the same file.
-        static QHash<int, qint64> tookFor;
-        if (!tookFor.contains(version)) {
-            const QString measured = m_path + QStringLiteral("-measured");
-            QVERIFY(writeOldFile(measured, version, Rows));
+        QFETCH(int, seed);
+        QFETCH(int, draw);
+        constexpr int Rows = 1000;
+        // How often the whole upgrade changes the disk, counted once on a file of the same kind.
+        static QHash<int, long> changesFor;
+        if (!changesFor.contains(version)) {
+            const QString counted = m_path + QStringLiteral("-counted");
+            QVERIFY(writeOldFile(counted, version, Rows));
             QProcess upgrade;
-            upgrade.start(QStringLiteral(UPGRADE_CHILD), { measured });
-            QVERIFY(upgrade.waitForReadyRead(10000));
-            QElapsedTimer clock;
-            clock.start();
-            QVERIFY(upgrade.waitForFinished(20000));
-            QVERIFY(upgrade.readAll().contains("done"));
-            tookFor.insert(version, clock.nsecsElapsed());
+            upgrade.start(QStringLiteral(UPGRADE_CHILD), { counted });
+            QVERIFY(upgrade.waitForFinished(60000));
+            const QByteArray said = upgrade.readAll().trimmed();
+            QVERIFY2(said.startsWith("done "), said.constData());
+            changesFor.insert(version, said.mid(5).toLong());
+            QVERIFY(changesFor.value(version) > 0);
         }
-        const qint64 took = tookFor.value(version);
+        QRandomGenerator draws(quint32(seed * 10 + version));
+        long killAt = 0;
+        for (int i = 0; i <= draw; ++i)
+            killAt = long(draws.bounded(quint32(changesFor.value(version)))) + 1;
 
         QVERIFY(writeOldFile(m_path, version, Rows));
         QProcess killed;
-        killed.start(QStringLiteral(UPGRADE_CHILD), { m_path });
-        QVERIFY(killed.waitForReadyRead(10000));
-        const auto until = std::chrono::nanoseconds(qint64(took * at));
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.nsecsElapsed() < until.count())
-            QThread::usleep(100);
-        ::kill(pid_t(killed.processId()), SIGKILL);
-        QVERIFY(killed.waitForFinished(10000));
+        killed.start(QStringLiteral(UPGRADE_CHILD), { m_path, QString::number(killAt) });
+        QVERIFY(killed.waitForFinished(60000));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
 
         {
             RawFile raw(m_path);
@@ -415,6 +413,61 @@ private Q_SLOTS:
                     .dir()
                     .entryList({ QFileInfo(m_path).fileName() + QStringLiteral(".damaged-*") })
                     .isEmpty());
+    }
+
+    // A disk that cannot take the file's growth (SQLite's own "database or disk is full", from a
+    // page limit): the save fails whole, the old rows and prints stay, and the next save after
+    // space returns succeeds.
+    void fullDisk_keepsTheOldCacheAndSavesWhenSpaceReturns()
+    {
+        DatabaseService &service = openService();
+        awaitTask(service.saveTicketRegistrations(records(5), m_event));
+        awaitTask(service.recordPrint(print(QStringLiteral("r1"), m_event, 1)));
+        // Set on the app's own connection, on its thread: the limit is the connection's.
+        const auto limitPages = [&service](std::optional<qint64> pages) {
+            awaitTask(service.database().run<void>([pages](QSqlDatabase &db) {
+                QSqlQuery query(db);
+                exec(query, QStringLiteral("PRAGMA page_count"));
+                query.next();
+                const qint64 now = query.value(0).toLongLong();
+                query.finish();
+                exec(query, QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value_or(now)));
+            }));
+        };
+        // Not a page more than the file has now.
+        limitPages(std::nullopt);
+
+        const auto fails = [](auto task, const char *what) {
+            try {
+                awaitTask(std::move(task));
+            } catch (const std::runtime_error &error) {
+                QVERIFY2(
+                    QString::fromUtf8(error.what()).contains(QLatin1String("full")), error.what());
+                return;
+            }
+            QFAIL(what);
+        };
+        fails(service.saveTicketRegistrations(records(3000, QStringLiteral("n")), m_event),
+            "a save past the page limit must fail");
+        fails(service.putTicketRegistrations(records(3000, QStringLiteral("p")), m_event),
+            "a put past the page limit must fail");
+        fails(service.recordPrint(print(QString(200000, QLatin1Char('x')), m_event, 2)),
+            "a print record past the page limit must fail");
+        const auto kept = awaitTask(service.getTicketRegistrations(m_event));
+        QCOMPARE(kept.size(), 5);
+        QCOMPARE(kept.first().id, QStringLiteral("r0"));
+        QCOMPARE(awaitTask(service.getPrintLog(m_event)).size(), 1);
+        {
+            RawFile raw(m_path);
+            QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(),
+                QStringLiteral("ok"));
+        }
+
+        limitPages(1073741823);
+        awaitTask(service.saveTicketRegistrations(records(3000, QStringLiteral("n")), m_event));
+        QCOMPARE(awaitTask(service.getTicketRegistrations(m_event)).size(), 3000);
+        awaitTask(service.recordPrint(print(QStringLiteral("n1"), m_event, 2)));
+        QCOMPARE(awaitTask(service.getPrintLog(m_event)).size(), 2);
     }
 
     void printLog_keepsEachEventsPrintsInOrder()
