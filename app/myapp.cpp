@@ -49,7 +49,12 @@ MyApp::MyApp(Options options, QWidget *parent)
     m_registry->add<PlenwickSettingProvider>();
     // The log follows the session from the start: a scan right after a sign-in already knows what
     // this desk printed for the event.
-    m_registry->get<PrintLogProvider>();
+    auto &printLog = m_registry->get<PrintLogProvider>();
+    // The badge is out and counts as printed; only the record of it is missing.
+    connect(&printLog, &PrintLogProvider::writeFailed, this, [this] {
+        showWhileMounted(AppUtils::contextOf(m_navigator->top()),
+            tr("Printed, but the print log could not be written"));
+    });
     m_sync = std::make_unique<BackgroundSync>(
         m_registry->get<TicketRegistrationProvider>(), m_registry->get<SessionProvider>(),
         [this] { return AppUtils::contextOf(m_navigator->top()); },

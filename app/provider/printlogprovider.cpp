@@ -9,6 +9,8 @@
 #include <QHostInfo>
 #include <QPointer>
 
+#include <utility>
+
 namespace kavrin::app {
 
 struct PrintLogProvider::Held
@@ -84,10 +86,14 @@ QCoro::Task<> PrintLogProvider::write(PrintRecord print)
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }
-    if (failure.isNull())
+    if (!self)
         co_return;
+    if (failure.isNull()) {
+        self->m_writeFailing = false;
+        co_return;
+    }
     qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be written: ") + failure;
-    if (self)
+    if (!std::exchange(self->m_writeFailing, true))
         Q_EMIT self->writeFailed(failure);
 }
 

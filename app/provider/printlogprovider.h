@@ -62,7 +62,9 @@ public:
     static QString timeText(const QDateTime &utc);
 
 Q_SIGNALS:
-    // A print was made but could not be written to the cache.
+    // A print was made but could not be written to the cache (a full disk, say). It still
+    // counts as printed here. Emitted for the first failed write, and again only after a write
+    // has succeeded meanwhile, so that a desk on a full disk is told once, not at every badge.
     void writeFailed(const QString &reason);
 
 private:
@@ -77,6 +79,7 @@ private:
     QList<PrintRecord> m_recordedWhileLoading;
     quint64 m_load = 0;
     bool m_loading = false;
+    bool m_writeFailing = false;
 };
 
 } // namespace kavrin::app

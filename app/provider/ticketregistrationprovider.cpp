@@ -472,6 +472,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
                 throw;
             }
             log(QStringLiteral("Saved %1 registrations to local database").arg(rows.size()));
+            if (self)
+                self->m_saveFailureShown = false;
             if (self && current && self->m_session.eventId() == eventId)
                 self->m_listIsCacheOf = eventId;
         }
@@ -645,7 +647,10 @@ QCoro::Task<> TicketRegistrationProvider::mergeParticipants(QString eventId, UiC
         log(QStringLiteral("Could not save the participants: ") + describe(error));
         if (self)
             self->showSaveFailure(context);
+        co_return;
     }
+    if (self)
+        self->m_saveFailureShown = false;
 }
 
 QCoro::Task<bool> TicketRegistrationProvider::fetchParticipantsFor(

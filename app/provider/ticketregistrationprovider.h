@@ -103,7 +103,7 @@ private:
     QCoro::Task<> mergeParticipants(QString eventId, UiContextPtr context);
     // What a fetch found of the backend: it answered, or could not be reached.
     void noteAnswer(const std::optional<BackendFailure> &failure);
-    // The cache could not be written: the desk is told once.
+    // The cache could not be written: the desk is told once, until a save succeeds again.
     void showSaveFailure(const UiContextPtr &context);
 
     DatabaseService &m_database;

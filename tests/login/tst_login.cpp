@@ -1,5 +1,6 @@
 #include "app/core/net/getserviceutils.h"
 #include "app/core/session/sharedutils.h"
+#include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
@@ -28,8 +29,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -433,6 +437,74 @@ private Q_SLOTS:
 
         qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
         QTRY_VERIFY(synced.match(line->text()).hasMatch());
+        QCOMPARE(snackBar(), QString());
+    }
+
+    // A full disk: the desk is told once that the cache could not be saved and goes on with the
+    // list it has, the old cache stays whole, and the next sync after space returns saves. A
+    // badge printed meanwhile counts as printed, and the desk hears once that the log missed it.
+    void home_fullDisk_saysSoOnceAndSavesWhenSpaceReturns()
+    {
+        openLogin();
+        const QString event = m_backend->event().id;
+        useEvent(event);
+        auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
+        auto &log = m_app->registry().get<PrintLogProvider>();
+        m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        auto *sync = find<HomeActionButton>("syncButton");
+        const auto syncAndWait = [&] {
+            QTRY_VERIFY(sync->isEnabled());
+            sync->click();
+            QTRY_VERIFY(!registrations.isRegistrationFetchRunning() && sync->isEnabled());
+        };
+        syncAndWait();
+        DatabaseService &cache = DatabaseService::instance();
+        const auto cached = [&] { return awaitTask(cache.getTicketRegistrations(event)).size(); };
+        const qsizetype before = cached();
+        QVERIFY(before > 0);
+
+        // SQLite's own full error: the connection may not grow the file by a page.
+        const auto limitPages = [&cache](std::optional<qint64> pages) {
+            awaitTask(cache.database().run<void>([pages](QSqlDatabase &db) {
+                QSqlQuery query(db);
+                query.exec(QStringLiteral("PRAGMA page_count"));
+                query.next();
+                const qint64 now = query.value(0).toLongLong();
+                query.finish();
+                query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value_or(now)));
+            }));
+        };
+        auto spaceReturns = qScopeGuard([&] { limitPages(1073741823); });
+        limitPages(std::nullopt);
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(3000));
+        syncAndWait();
+        QCOMPARE(snackBar(), QStringLiteral("Could not save the registrations for offline use"));
+        // The desk works on with the new list (and the participants that join it).
+        QVERIFY(registrations.registrationList()->size() >= 3000);
+        QCOMPARE(cached(), before);
+        SnackBarHost::forWindow(m_app.get())->dismiss();
+        QCOMPARE(snackBar(), QString());
+        syncAndWait();
+        QCOMPARE(snackBar(), QString()); // once
+
+        QTRY_COMPARE(log.eventId(), event);
+        const QString id = *registrations.registrationList()->at(0).id;
+        const int badges = log.badgesPrintedOn(QDate::currentDate());
+        for (int i = 0; i < 2; ++i)
+            log.record(
+                PrintRecord { id, event, QStringLiteral("badge-3x1.5"), QStringLiteral("Zebra"),
+                    QString(100000, QLatin1Char('d')), QDateTime::currentDateTimeUtc() });
+        QCOMPARE(log.badgesPrintedOn(QDate::currentDate()), badges + 2);
+        QVERIFY(log.summaryOf(id).has_value());
+        QTRY_COMPARE(snackBar(), QStringLiteral("Printed, but the print log could not be written"));
+        SnackBarHost::forWindow(m_app.get())->dismiss();
+        QTest::qWait(100);
+        QCOMPARE(snackBar(), QString()); // once for the two
+
+        spaceReturns.dismiss();
+        limitPages(1073741823);
+        syncAndWait();
+        QCOMPARE(cached(), registrations.registrationList()->size());
         QCOMPARE(snackBar(), QString());
     }
 
