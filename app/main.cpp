@@ -78,6 +78,10 @@ void appMain(engine::Engine &engine)
     if (const QStringList missing = Assets::missing(); !missing.isEmpty())
         qCDebug(lcApp).noquote() << QStringLiteral("Missing assets: ")
                 + missing.join(QStringLiteral(", "));
+    if (AppSettings::plainHttpAllowed())
+        qCDebug(lcApp).noquote() << QStringLiteral(
+            "KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the API token may cross plain HTTP "
+            "to the backend");
     if (AppSettings::apiToken().isEmpty())
         qCDebug(lcApp).noquote() << QStringLiteral(
             "KAVRIN_API_TOKEN is not set for this backend: walk-ins are posted without a token");

@@ -67,7 +67,8 @@ QCoro::Task<bool> AuthProvider::appLogin(QString accessCode, UiContextPtr contex
     std::optional<BackendFailure> refused;
     try {
         const QString url = ApiUrls::appLogin(accessCode);
-        const BackendResult<QString> body = co_await GetServiceUtils::fetchData(url);
+        const BackendResult<QString> body
+            = co_await GetServiceUtils::fetchData(url, GetServiceUtils::Carries::Secret);
         if (!body) {
             refused = body.failure();
             throw FetchError(refused->message.toStdString());

@@ -5,6 +5,7 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/database/databaseservice.h"
+#include "app/model/jsonreader.h"
 #include "app/provider/sessionprovider.h"
 
 #include <QElapsedTimer>
@@ -401,6 +402,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     const QPointer<SessionProvider> session(&m_session);
     std::optional<QString> failure;
     std::optional<BackendFailure> refused;
+    bool unreadable = false;
     try {
         // The list in memory is the cache's content already: reading it again would only cost.
         const bool inMemory = m_registrationList && m_listIsCacheOf == eventId;
@@ -492,6 +494,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
         }
     } catch (const std::exception &error) {
         failure = describe(error);
+        unreadable = dynamic_cast<const JsonReadError *>(&error) != nullptr;
         if (self) {
             self->m_isDataLoading = false;
             self->notifyListeners();
@@ -501,6 +504,10 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     }
     if (refused && session)
         co_await reportQuietly(*session, *refused, context, notices);
+    // The desk goes on with the list it has; staff who asked for a sync learn why it did not
+    // change.
+    if (unreadable && notices == Notices::Shown)
+        showWhileMounted(context, QStringLiteral("The backend's answer could not be read"));
     if (self)
         self->notifyListeners();
 }

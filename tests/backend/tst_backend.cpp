@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -110,6 +111,44 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_backend.reset(); }
+
+    // The access code and the token go over https://, to this machine, or where a closed venue
+    // network allows plain HTTP by name.
+    void secrets_goOnlyWhereTheyAreSafe_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QByteArray>("allowPlain");
+        QTest::addColumn<bool>("may");
+        QTest::newRow("https") << QStringLiteral("https://events.example") << QByteArray() << true;
+        QTest::newRow("HTTPS") << QStringLiteral("HTTPS://events.example") << QByteArray() << true;
+        QTest::newRow("http to loopback")
+            << QStringLiteral("http://127.0.0.1:8787") << QByteArray() << true;
+        QTest::newRow("http to 127.8.0.1")
+            << QStringLiteral("http://127.8.0.1") << QByteArray() << true;
+        QTest::newRow("http to localhost")
+            << QStringLiteral("http://LocalHost:8787") << QByteArray() << true;
+        QTest::newRow("http to ::1") << QStringLiteral("http://[::1]:8787") << QByteArray() << true;
+        QTest::newRow("http elsewhere")
+            << QStringLiteral("http://events.example") << QByteArray() << false;
+        QTest::newRow("http to the venue network")
+            << QStringLiteral("http://10.0.0.5:8787") << QByteArray() << false;
+        QTest::newRow("a name that starts like localhost")
+            << QStringLiteral("http://localhost.events.example") << QByteArray() << false;
+        QTest::newRow("plain HTTP allowed")
+            << QStringLiteral("http://10.0.0.5:8787") << QByteArray("1") << true;
+        QTest::newRow("allowed only by 1")
+            << QStringLiteral("http://10.0.0.5:8787") << QByteArray("yes") << false;
+    }
+
+    void secrets_goOnlyWhereTheyAreSafe()
+    {
+        QFETCH(QString, url);
+        QFETCH(QByteArray, allowPlain);
+        QFETCH(bool, may);
+        qputenv("KAVRIN_ALLOW_PLAIN_HTTP", allowPlain);
+        auto unset = qScopeGuard([] { qunsetenv("KAVRIN_ALLOW_PLAIN_HTTP"); });
+        QCOMPARE(AppSettings::maySendSecretsTo(QUrl(url)), may);
+    }
 
     void endpoints_keepTheirQueryAndEncodeValues()
     {

@@ -1,4 +1,5 @@
 #include "app/core/net/getserviceutils.h"
+#include "app/core/net/networkutils.h"
 #include "app/core/session/sharedutils.h"
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
@@ -27,13 +28,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkInterface>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -269,6 +277,88 @@ private Q_SLOTS:
         if (page == QLatin1String("loginScreen"))
             QVERIFY(find<QPushButton>("loginButton")->isEnabled());
         QCOMPARE(SharedUtils::getString(), QString());
+    }
+
+    // The access code crosses no plain HTTP to another machine: sign-in says so, and nothing
+    // is sent. This machine's own network address stands for the other machine.
+    void plainHttpToAnotherMachine_sendsNoAccessCode()
+    {
+        QString address;
+        for (const QHostAddress &candidate : QNetworkInterface::allAddresses()) {
+            if (candidate.protocol() == QAbstractSocket::IPv4Protocol && !candidate.isLoopback())
+                address = candidate.toString();
+        }
+        if (address.isEmpty())
+            QSKIP("this machine has no network address but loopback");
+        qputenv("KAVRIN_BACKEND_URL", QStringLiteral("http://%1:9").arg(address).toUtf8());
+        openLogin();
+        auto &auth = m_app->registry().get<AuthProvider>();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_VERIFY(!auth.isLoading());
+        QCOMPARE(snackBar(), QStringLiteral("The backend address must use https://"));
+        QCOMPARE(topName(), QStringLiteral("loginScreen"));
+        // Neither is the token posted there.
+        const BackendResult<QJsonObject> posted = awaitTask(GetServiceUtils::postData(
+            QStringLiteral("http://%1:9/api/v1/ticket-registration/t").arg(address), {}));
+        QVERIFY(!posted);
+        QCOMPARE(posted.failure().kind, BackendFailure::Kind::Insecure);
+    }
+
+    // Over https:// the desk signs in as ever, trusting the backend's certificate only where the
+    // system (here, the test) trusts it.
+    void httpsBackend_signsIn()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+            QSKIP("openssl is missing");
+        QVERIFY(QSslSocket::supportsSsl());
+        QTemporaryDir dir;
+        const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
+        const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+            { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                QStringLiteral("-addext"),
+                QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"),
+                QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath });
+        QVERIFY(openssl.waitForFinished(60000));
+        QCOMPARE(openssl.exitCode(), 0);
+        QFile certFile(certPath);
+        QFile keyFile(keyPath);
+        QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+        const QSslCertificate certificate(&certFile, QSsl::Pem);
+        const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+        QVERIFY(!certificate.isNull() && !key.isNull());
+
+        m_backend = std::make_unique<tools::DemoBackend>();
+        QSslConfiguration served = QSslConfiguration::defaultConfiguration();
+        served.setLocalCertificate(certificate);
+        served.setPrivateKey(key);
+        m_backend->useTls(served);
+        QVERIFY(m_backend->listen() != 0);
+        QVERIFY(m_backend->baseUrl().startsWith(QLatin1String("https://")));
+        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+
+        // Not yet trusted: the desk does not sign in.
+        const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+        auto trustAsBefore
+            = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(system); });
+        openLogin();
+        auto &auth = m_app->registry().get<AuthProvider>();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_VERIFY(!auth.isLoading());
+        QCOMPARE(topName(), QStringLiteral("loginScreen"));
+        QVERIFY(m_backend->requests().isEmpty());
+
+        QSslConfiguration trusting = system;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        NetworkUtils::sharedManager().clearConnectionCache();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        QTRY_COMPARE(
+            find<DataStatus>("dataStatus")->text(), QStringLiteral("300 registrations loaded"));
     }
 
     void secondPressWhileLoading_doesNothing()

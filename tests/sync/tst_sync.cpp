@@ -440,6 +440,62 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), 3);
     }
 
+    // Answers no backend should send: the desk says what it can, works on with the list it has
+    // and keeps its cache; a claim of ten million registrations fetches no page more than the
+    // backend has, and names of 100,000 characters are data like any other.
+    void badData_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a body of 200 MB") << QStringLiteral(
+            "huge-body") << false << QStringLiteral("The backend sent an answer too large to read");
+        QTest::newRow("JSON nested 100,000 deep") << QStringLiteral(
+            "deep-json") << false << QStringLiteral("The backend's answer could not be read");
+        QTest::newRow("a total of 10 million")
+            << QStringLiteral("claimed-total") << true << QString();
+        QTest::newRow("names of 100,000 characters")
+            << QStringLiteral("long-names") << true << QString();
+    }
+
+    void badData()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, taken);
+        QFETCH(QString, message);
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(40));
+        awaitTask(m_provider->fetchParticipantList(m_context));
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        const qsizetype before = m_provider->registrationList()->size();
+        QVERIFY(before > 40);
+        QVERIFY(m_context->messages.isEmpty());
+
+        m_backend->setFault(*tools::DemoBackend::Fault::badData(fault));
+        const qsizetype requests = m_backend->requests().size();
+        awaitTask(m_provider->fetchParticipantList(m_context), 60000);
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context), 60000);
+        QVERIFY(!m_provider->isDataLoading());
+        // The participants, then one page of the list.
+        QCOMPARE(m_backend->requests().size() - requests, 2);
+        const auto rows = awaitTask(m_database->getTicketRegistrations(m_session.eventId()));
+        QCOMPARE(m_provider->registrationList()->size(), before);
+        QCOMPARE(rows.size(), before);
+        if (taken) {
+            QVERIFY(m_context->messages.isEmpty());
+            if (fault == QLatin1String("long-names")) {
+                QCOMPARE(m_provider->registrationList()->first().fullName->size(), 100000);
+                QCOMPARE(rows.first().fullName->size(), 100000);
+            }
+        } else {
+            QVERIFY2(m_context->messages.contains(message),
+                qPrintable(m_context->messages.join(QStringLiteral(" | "))));
+            QCOMPARE(*rows.first().fullName,
+                tools::DemoBackend::generateRegistrations(1)
+                    .first()[QStringLiteral("fullName")]
+                    .toString());
+        }
+    }
+
     void refreshAfterAdd_bringsTheNewMemberIntoListAndCache()
     {
         awaitTask(m_provider->fetchTicketRegistrationData(m_context));

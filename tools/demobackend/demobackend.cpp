@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
@@ -34,6 +35,26 @@ using Status = QHttpServerResponder::StatusCode;
 QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The records with their names drawn out to `length` characters.
+QJsonArray withLongNames(const QJsonArray &records, int length)
+{
+    QJsonArray longer;
+    for (const QJsonValue &value : records) {
+        QJsonObject record = value.toObject();
+        for (const QString &key : { QStringLiteral("fullName"), QStringLiteral("firstName") }) {
+            const QString name = record.value(key).toString(QStringLiteral("Name"));
+            QString drawn;
+            drawn.reserve(length);
+            while (drawn.size() < length)
+                drawn += name + QLatin1Char(' ');
+            drawn.truncate(length);
+            record.insert(key, drawn);
+        }
+        longer.append(record);
+    }
+    return longer;
 }
 
 void answer(QHttpServerResponder &responder, const QJsonObject &object, int status = 200)
@@ -208,6 +229,22 @@ quint16 DemoBackend::listen(quint16 port)
                         responder.write(fault.body, fault.contentType, Status::Ok);
                         return;
                     }
+                    if (faulty && fault.bodyBytes > 0) {
+                        // One long text in an otherwise ordinary answer.
+                        QByteArray body = QByteArrayLiteral("{\"success\":true,\"message\":\"");
+                        const qsizetype head = body.size();
+                        body.resize(std::max<qsizetype>(fault.bodyBytes - 2, head), 'x');
+                        body.append("\"}");
+                        responder.write(body, QByteArrayLiteral("application/json"), Status::Ok);
+                        return;
+                    }
+                    if (faulty && fault.nesting > 0) {
+                        const QByteArray body = QByteArrayLiteral("{\"response\":")
+                            + QByteArray(fault.nesting, '[') + QByteArray(fault.nesting, ']')
+                            + QByteArrayLiteral("}");
+                        responder.write(body, QByteArrayLiteral("application/json"), Status::Ok);
+                        return;
+                    }
 
                     QMutexLocker lock(&state->mutex);
                     const QString eventId
@@ -245,10 +282,14 @@ quint16 DemoBackend::listen(quint16 port)
                         QJsonArray page;
                         for (qsizetype i = skip; i < std::min(all.size(), skip + limit); ++i)
                             page.append(all.at(i));
+                        if (faulty && fault.nameLength > 0)
+                            page = withLongNames(page, fault.nameLength);
                         QJsonObject answered { { QStringLiteral("success"), true },
                             { QStringLiteral("message"), QStringLiteral("Registrations fetched") },
                             { QStringLiteral("response"), page } };
-                        if (!(faulty && fault.omitTotalCount))
+                        if (faulty && fault.claimedTotal >= 0)
+                            answered.insert(QStringLiteral("totalCount"), fault.claimedTotal);
+                        else if (!(faulty && fault.omitTotalCount))
                             answered.insert(QStringLiteral("totalCount"), all.size());
                         answer(responder, answered);
                     } else if (path
@@ -257,7 +298,10 @@ quint16 DemoBackend::listen(quint16 port)
                             { { QStringLiteral("success"), true },
                                 { QStringLiteral("event"), eventId },
                                 { QStringLiteral("data"),
-                                    eventId == event.id ? state->participants : QJsonArray() } });
+                                    eventId != event.id ? QJsonArray()
+                                        : faulty && fault.nameLength > 0
+                                        ? withLongNames(state->participants, fault.nameLength)
+                                        : state->participants } });
                     } else if (path == QLatin1String("/api/v1/ticket")) {
                         // The ticket types are its one event's; another event has none here.
                         const QJsonArray tickets
@@ -346,6 +390,8 @@ quint16 DemoBackend::listen(quint16 port)
                 QTimer::singleShot(
                     fault.delayMs, server, [respond, waiting] { respond(*waiting); });
             });
+            if (m_tls)
+                m_server->sslSetup(*m_tls);
             m_port = m_server->listen(QHostAddress::LocalHost, port);
         },
         Qt::BlockingQueuedConnection);
@@ -354,7 +400,28 @@ quint16 DemoBackend::listen(quint16 port)
 
 QString DemoBackend::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls ? QLatin1String("https") : QLatin1String("http"))
+        .arg(m_port);
+}
+
+void DemoBackend::useTls(const QSslConfiguration &configuration)
+{
+    m_tls = std::make_shared<QSslConfiguration>(configuration);
+}
+
+std::optional<DemoBackend::Fault> DemoBackend::Fault::badData(const QString &name)
+{
+    const QString lists = QStringLiteral("/api/v1/ticket-registration");
+    if (name == QLatin1String("huge-body"))
+        return hugeBody(lists, 200 * 1024 * 1024);
+    if (name == QLatin1String("deep-json"))
+        return deepNesting(lists, 100000);
+    if (name == QLatin1String("claimed-total"))
+        return claimingTotal(lists, 10000000);
+    if (name == QLatin1String("long-names"))
+        return longNames(lists, 100000);
+    return std::nullopt;
 }
 
 void DemoBackend::setRegistrations(const QJsonArray &registrations)

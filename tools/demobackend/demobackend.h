@@ -7,8 +7,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QHttpServer;
+class QSslConfiguration;
 class QThread;
 
 namespace kavrin::tools {
@@ -34,6 +36,11 @@ public:
         QString query; // only for requests whose query contains this, such as "skip=10000"
         bool ignoreSkip = false; // list registrations from the start whatever "skip" says
         bool omitTotalCount = false; // list registrations without "totalCount"
+        // Answers no real backend gives, that a desk must survive:
+        qint64 bodyBytes = 0; // a 200 whose JSON body is this many bytes
+        int nesting = 0; // a 200 whose JSON nests arrays this deep
+        qint64 claimedTotal = -1; // list registrations with this "totalCount"
+        int nameLength = 0; // list registrations and participants with names this long
 
         static Fault withStatus(const QString &path, int status)
         {
@@ -56,6 +63,38 @@ public:
             f.query = query;
             return f;
         }
+        static Fault hugeBody(const QString &path, qint64 bytes)
+        {
+            Fault f;
+            f.path = path;
+            f.bodyBytes = bytes;
+            return f;
+        }
+        static Fault deepNesting(const QString &path, int depth)
+        {
+            Fault f;
+            f.path = path;
+            f.nesting = depth;
+            return f;
+        }
+        static Fault claimingTotal(const QString &path, qint64 total)
+        {
+            Fault f;
+            f.path = path;
+            f.claimedTotal = total;
+            return f;
+        }
+        static Fault longNames(const QString &path, int length)
+        {
+            Fault f;
+            f.path = path;
+            f.nameLength = length;
+            return f;
+        }
+        // The faults of bad data by name: "huge-body" (200 MB), "deep-json" (100,000 deep),
+        // "claimed-total" (10 million) and "long-names" (100,000 characters), on the
+        // registration list and the participants. Nothing for another name.
+        static std::optional<Fault> badData(const QString &name);
         static Fault delayed(const QString &path, int delayMs)
         {
             Fault f;
@@ -75,6 +114,9 @@ public:
     DemoBackend();
     explicit DemoBackend(Event event);
     ~DemoBackend();
+
+    // Serves HTTPS with `configuration` (its certificate and key) from the next listen().
+    void useTls(const QSslConfiguration &configuration);
 
     // Listens on 127.0.0.1; port 0 picks a free one. Gives the port, 0 on failure.
     quint16 listen(quint16 port = 0);
@@ -106,6 +148,7 @@ private:
     QObject *m_context; // lives on m_thread: what work for the server is posted to
     QHttpServer *m_server = nullptr;
     quint16 m_port = 0;
+    std::shared_ptr<QSslConfiguration> m_tls;
 };
 
 } // namespace kavrin::tools

@@ -1,9 +1,10 @@
-// kavrin-demo-backend [--port PORT] [--registrations FILE] [--participants FILE]
+// kavrin-demo-backend [--port PORT] [--registrations FILE] [--participants FILE] [--fault NAME]
 //
 // The event backend for demos and for trying the app without a real one: one event, its access
 // code (printed at start), a few hundred generated registrations or those of a JSON file (an
 // array of registration objects), a dozen participants, two ticket types, and walk-in
-// registration. It listens on 127.0.0.1 only.
+// registration. It listens on 127.0.0.1 only. --fault answers the registration list and the
+// participants with bad data: huge-body, deep-json, claimed-total or long-names.
 
 #include "tools/demobackend/demobackend.h"
 
@@ -28,6 +29,10 @@ int main(int argc, char *argv[])
         QStringLiteral("JSON file with an array of registrations"), QStringLiteral("file"));
     const QCommandLineOption participantsOption(QStringLiteral("participants"),
         QStringLiteral("JSON file with an array of participants"), QStringLiteral("file"));
+    const QCommandLineOption faultOption(QStringLiteral("fault"),
+        QStringLiteral("Bad data on the lists: huge-body, deep-json, claimed-total, long-names"),
+        QStringLiteral("name"));
+    parser.addOption(faultOption);
     parser.addOption(portOption);
     parser.addOption(dataOption);
     parser.addOption(participantsOption);
@@ -53,6 +58,14 @@ int main(int argc, char *argv[])
         if (!participants)
             return 1;
         backend.setParticipants(*participants);
+    }
+    if (parser.isSet(faultOption)) {
+        const auto fault = kavrin::tools::DemoBackend::Fault::badData(parser.value(faultOption));
+        if (!fault) {
+            QTextStream(stderr) << "no such fault: " << parser.value(faultOption) << Qt::endl;
+            return 1;
+        }
+        backend.setFault(*fault);
     }
     const quint16 port = backend.listen(quint16(parser.value(portOption).toUInt()));
     if (port == 0) {

@@ -1,5 +1,6 @@
 #include "app/core/net/appsettings.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 namespace kavrin::app {
@@ -61,6 +62,23 @@ std::chrono::minutes AppSettings::fullSyncInterval()
 {
     return std::chrono::minutes(
         count("KAVRIN_FULL_SYNC_MINUTES", KAVRIN_DEFAULT_FULL_SYNC_MINUTES));
+}
+
+bool AppSettings::plainHttpAllowed()
+{
+    return qEnvironmentVariable("KAVRIN_ALLOW_PLAIN_HTTP").trimmed() == QLatin1String("1");
+}
+
+bool AppSettings::maySendSecretsTo(const QUrl &url)
+{
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        return true;
+    // What goes to this machine never crosses the venue's network.
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || QHostAddress(host).isLoopback())
+        return true;
+    return plainHttpAllowed();
 }
 
 } // namespace kavrin::app

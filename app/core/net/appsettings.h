@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+class QUrl;
+
 namespace kavrin::app {
 
 // The settings of this build, read from the environment, with the defaults the build was
@@ -23,6 +25,13 @@ public:
     // in the background; zero for never.
     static std::chrono::seconds participantSyncInterval();
     static std::chrono::minutes fullSyncInterval();
+
+    // KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the token may cross plain HTTP to another
+    // machine, for a closed venue network.
+    static bool plainHttpAllowed();
+    // Whether the access code and the API token may be sent to `url`: over https://, to this
+    // machine, or where plain HTTP is allowed.
+    static bool maySendSecretsTo(const QUrl &url);
 };
 
 } // namespace kavrin::app

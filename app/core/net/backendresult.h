@@ -24,6 +24,9 @@ struct BackendFailure
         RedirectRefused,
         // The answer came but cannot be read.
         BadBody,
+        // The request would carry the access code or the token over plain HTTP to another
+        // machine; it was not sent.
+        Insecure,
     };
 
     Kind kind = Kind::Network;

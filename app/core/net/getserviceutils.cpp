@@ -22,8 +22,9 @@ namespace {
 // How much of an answer waits to be taken at a time: taking a few megabytes in one go would
 // hold up the UI thread for a frame.
 constexpr qint64 ReadChunk = 256 * 1024;
-// A length an answer may announce and have its buffer made for at once.
-constexpr qint64 MaxReserve = 512 * 1024 * 1024;
+// The largest answer taken: a page of ten thousand registrations is about 6 MB. A backend
+// that sends more is broken, and reading on would cost the desk its memory.
+constexpr qint64 MaxAnswer = 64 * 1024 * 1024;
 
 // The character set a content type declares, lower-cased; empty when it declares none.
 QString declaredCharset(const QString &contentType)
@@ -102,12 +103,31 @@ QString postNetworkText(QNetworkReply::NetworkError error)
     }
 }
 
+// Nothing secret goes over plain HTTP to another machine: the log names the setting to change.
+std::optional<BackendFailure> refuseInsecure(const QUrl &address)
+{
+    if (AppSettings::maySendSecretsTo(address))
+        return std::nullopt;
+    const QString message = QStringLiteral(
+        "Not sent: the access code and the API token only go over https:// to another machine. "
+        "Set KAVRIN_BACKEND_URL to the backend's https:// address, or KAVRIN_ALLOW_PLAIN_HTTP=1 "
+        "on a closed venue network");
+    qCDebug(lcApp).noquote() << message;
+    return failure(BackendFailure::Kind::Insecure, 0, message,
+        { QStringLiteral("The backend address must use https://") });
+}
+
 } // namespace
 
-QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(QString url)
+QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
+    QString url, Carries carries)
 {
     using Kind = BackendFailure::Kind;
     const QUrl address(url);
+    if (carries == Carries::Secret) {
+        if (std::optional<BackendFailure> refused = refuseInsecure(address))
+            co_return *refused;
+    }
     const QString host = address.host();
     const bool reachable = co_await NetworkUtils::canReachHost(host);
     if (!reachable) {
@@ -121,17 +141,24 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(QSt
     reply->setReadBufferSize(ReadChunk);
     // The body is taken as it arrives, a chunk at a time.
     auto received = std::make_shared<QByteArray>();
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received] {
-        if (NetworkUtils::statusOf(reply) != 200)
+    auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge] {
+        if (NetworkUtils::statusOf(reply) != 200 || *tooLarge)
             return;
         // Growing the buffer would copy what came so far at each step.
-        if (received->isEmpty()) {
-            bool known = false;
-            const qint64 length
-                = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-            if (known && length > 0 && length < MaxReserve)
-                received->reserve(length);
+        bool known = false;
+        const qint64 length
+            = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (received->size() + reply->bytesAvailable() > MaxAnswer
+            || (known && length > MaxAnswer)) {
+            *tooLarge = true;
+            received->clear();
+            received->squeeze();
+            reply->abort();
+            return;
         }
+        if (received->isEmpty() && known && length > 0)
+            received->reserve(length);
         received->append(reply->readAll());
     });
     const std::chrono::milliseconds timeout = RequestTimeouts::current().get;
@@ -145,6 +172,11 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(QSt
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
 
+    if (*tooLarge) {
+        co_return failure(Kind::BadBody, 200,
+            QStringLiteral("The answer was larger than %1 MB: not read").arg(MaxAnswer >> 20),
+            { QStringLiteral("The backend sent an answer too large to read") });
+    }
     const int status = NetworkUtils::statusOf(reply);
     if (status == 0)
         co_return failure(Kind::Network, 0, maskSecrets(reply->errorString()));
@@ -166,9 +198,9 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(QSt
     co_return failure(Kind::Status, status, QStringLiteral("Failed to get Data"), { notice });
 }
 
-QCoro::Task<BackendResult<QString>> GetServiceUtils::fetchData(QString url)
+QCoro::Task<BackendResult<QString>> GetServiceUtils::fetchData(QString url, Carries carries)
 {
-    BackendResult<Body> body = co_await fetchBody(std::move(url));
+    BackendResult<Body> body = co_await fetchBody(std::move(url), carries);
     if (!body)
         co_return body.failure();
     // A list of ten thousand registrations is megabytes: decoded off the UI thread.
@@ -202,6 +234,11 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postData(QString url, Q
 QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, QByteArray body)
 {
     using Kind = BackendFailure::Kind;
+    const QString token = AppSettings::apiToken();
+    if (!token.isEmpty()) {
+        if (std::optional<BackendFailure> refused = refuseInsecure(QUrl(url)))
+            co_return *refused;
+    }
     const bool online = co_await NetworkUtils::hasInternet();
     if (!online) {
         co_return failure(Kind::Unreachable, 0, QStringLiteral("No answer from the probe address"),
@@ -212,7 +249,6 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
     QNetworkAccessManager manager;
     QNetworkRequest request { QUrl(url) };
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QString token = AppSettings::apiToken();
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     // The token goes to the server it was meant for: a redirect is followed only on the same

@@ -44,12 +44,22 @@ public:
     // server: {host}", told to the desk); a slow answer TimedOut ("Request timeout"); a broken
     // connection Network (the network's own description); any other status Status ("Failed to
     // get Data", with what the desk is told).
-    static QCoro::Task<BackendResult<Body>> fetchBody(QString url);
+    // A request that carries a secret (the sign-in's access code) is not sent over plain HTTP
+    // to another machine: it is Insecure ("The backend address must use https://").
+    enum class Carries
+    {
+        Nothing,
+        Secret
+    };
+    static QCoro::Task<BackendResult<Body>> fetchBody(
+        QString url, Carries carries = Carries::Nothing);
     // fetchBody decoded to text, off the UI thread; bytes that are not valid in their character
     // set are a BadBody.
-    static QCoro::Task<BackendResult<QString>> fetchData(QString url);
+    static QCoro::Task<BackendResult<QString>> fetchData(
+        QString url, Carries carries = Carries::Nothing);
 
-    // The decoded answer of a 200 or 201; every failure carries what the desk is told.
+    // The decoded answer of a 200 or 201; every failure carries what the desk is told. A POST
+    // with the API token is Insecure where a sign-in would be.
     static QCoro::Task<BackendResult<QJsonObject>> postData(QString url, QJsonObject body);
     // The same with a body already written as JSON, for a peer that reads its keys in order.
     static QCoro::Task<BackendResult<QJsonObject>> postJson(QString url, QByteArray body);
