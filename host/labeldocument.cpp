@@ -24,8 +24,12 @@ std::optional<QSizeF> choiceSize(const QString &choice)
     const QRegularExpressionMatch match = dimensions.match(choice);
     if (match.hasMatch()) {
         const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
-        // "w0h0" names no page a label fits on.
-        return size.isEmpty() ? std::nullopt : std::optional(size);
+        // "w0h0" names no page a label fits on, nor does a page wider or longer than any
+        // printer's paper (200 inches).
+        constexpr qreal Largest = 200 * PointsPerInch;
+        if (size.isEmpty() || size.width() > Largest || size.height() > Largest)
+            return std::nullopt;
+        return size;
     }
     // QPageSize::Custom has an empty key and no size: a lone "*" is no page.
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {

@@ -289,6 +289,9 @@ private Q_SLOTS:
         // Sizes no page has are passed over, never printed on.
         QTest::newRow("a lone star, an empty size")
             << QStringLiteral("PageSize/Media Size: * *w0h0 w0h72") << QString() << QSizeF(144, 72);
+        QTest::newRow("a size no paper has")
+            << QStringLiteral("PageSize/Media Size: *w99999999h90 Letter") << QString()
+            << QSizeF(144, 72);
     }
 
     void driverQueue_printsAPageOfTheRightSize()
