@@ -32,6 +32,8 @@ struct ColorClass
     static constexpr QRgb errorDark = 0xFFC01837;
     static constexpr QRgb warning = 0xFFE97A0C;
     static constexpr QRgb attention = 0xFFF17B2C;
+    // The attention orange deep enough to carry white text (5.5:1).
+    static constexpr QRgb attentionDeep = 0xFFB4441B;
     static constexpr QRgb warningText = 0xFF8A4B0B;
     static constexpr QRgb warningStroke = 0xFFF6B51E;
     static constexpr QRgb warningSurface = 0xFFFFF4EB;

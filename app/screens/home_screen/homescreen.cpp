@@ -20,6 +20,8 @@
 #include "app/screens/home_screen/widgets/homeheader.h"
 #include "app/screens/home_screen/widgets/mainactionbuttons.h"
 #include "app/screens/home_screen/widgets/secondaryactions.h"
+#include "app/screens/kiosk/kioskscreen.h"
+#include "app/screens/kiosk/widgets/kioskpindialog.h"
 #include "app/screens/login/loginscreen.h"
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/ticket_search/ticketsearchscreen.h"
@@ -115,6 +117,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
             navigator->open(new AddMemberDialog(m_registry, AppUtils::contextOf(this), window()));
     });
     connect(m_actions->exportItem(), &QAbstractButton::clicked, this, &HomeScreen::exportCheckins);
+    connect(m_actions->selfServiceItem(), &QAbstractButton::clicked, this,
+        &HomeScreen::startSelfService);
     connect(m_actions->logoutItem(), &QAbstractButton::clicked, this, &HomeScreen::handleLogout);
     connect(&m_registrations, &TicketRegistrationProvider::changed, this, &HomeScreen::rebuild);
     connect(&m_log, &PrintLogProvider::changed, this, &HomeScreen::showPrintedToday);
@@ -168,6 +172,23 @@ void HomeScreen::exportCheckins()
     connect(dialog, &QFileDialog::fileSelected, this,
         [this](const QString &path) { saveCheckins(path); });
     dialog->open();
+}
+
+void HomeScreen::startSelfService()
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    if (const QString why = KioskScreen::whyNot(m_registry); !why.isEmpty()) {
+        AppUtils::contextOf(this)->showSnackBar(why);
+        return;
+    }
+    auto *dialog = new KioskPinDialog(window());
+    connect(dialog, &KioskPinDialog::chosen, this, [this](const QString &pin) {
+        if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)
+            navigator->push(new KioskScreen(m_registry, pin));
+    });
+    navigator->open(dialog);
 }
 
 QCoro::Task<> HomeScreen::saveCheckins(QString path)

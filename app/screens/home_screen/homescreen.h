@@ -40,6 +40,8 @@ private:
     // "Synced at 10:41", or that the desk works from its local copy.
     void showSyncState();
     void exportCheckins();
+    // Asks staff for a PIN, then hands the screen to attendees.
+    void startSelfService();
     QCoro::Task<> saveCheckins(QString path);
     void handleLogout();
 

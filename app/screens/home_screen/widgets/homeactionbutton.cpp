@@ -188,7 +188,12 @@ void HomeActionButton::paintEvent(QPaintEvent *)
     titleFont.setWeight(QFont::DemiBold);
     p.setFont(titleFont);
     p.setPen(titleColor);
-    p.drawText(QRectF(area.left(), area.top() + 44, area.width(), 24), Qt::AlignCenter, m_title);
+    // A label wider than the item goes on two lines ("Export / Check-ins").
+    p.drawText(
+        QRectF(area.left() + 4, area.top() + 46, area.width() - 8, area.bottom() - area.top() - 46),
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+        // Broken at spaces only: "Self-Service / Mode", not "Self- / Service / Mode".
+        QString(m_title).replace(QLatin1Char('-'), QChar(0x2011)));
 }
 
 } // namespace kavrin::app

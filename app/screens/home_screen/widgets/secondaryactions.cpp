@@ -18,6 +18,8 @@ SecondaryActions::SecondaryActions(QWidget *parent)
           HomeActionButton::Style::Item, Icons::Kind::PersonAdd, tr("Add Member"), {}, this))
     , m_export(new HomeActionButton(
           HomeActionButton::Style::Item, Icons::Kind::Ticket, tr("Export Check-ins"), {}, this))
+    , m_selfService(new HomeActionButton(
+          HomeActionButton::Style::Item, Icons::Kind::Person, tr("Self-Service Mode"), {}, this))
     , m_logout(new HomeActionButton(
           HomeActionButton::Style::Item, Icons::Kind::Logout, tr("Logout"), {}, this))
 {
@@ -25,11 +27,13 @@ SecondaryActions::SecondaryActions(QWidget *parent)
     m_printer->setObjectName(QStringLiteral("printerButton"));
     m_addMember->setObjectName(QStringLiteral("addMemberButton"));
     m_export->setObjectName(QStringLiteral("exportButton"));
+    m_selfService->setObjectName(QStringLiteral("selfServiceButton"));
     m_logout->setObjectName(QStringLiteral("logoutButton"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
-    for (HomeActionButton *item : { m_sync, m_printer, m_addMember, m_export, m_logout })
+    for (HomeActionButton *item :
+        { m_sync, m_printer, m_addMember, m_export, m_selfService, m_logout })
         layout->addWidget(item, 1);
 }
 
@@ -44,7 +48,8 @@ void SecondaryActions::paintEvent(QPaintEvent *)
     p.fillPath(box, QColor(0xF6, 0xF8, 0xFA));
     // Thin lines between the items.
     p.setPen(QPen(QColor(0xE2, 0xE4, 0xE9), 1));
-    const QList<HomeActionButton *> items { m_sync, m_printer, m_addMember, m_export, m_logout };
+    const QList<HomeActionButton *> items { m_sync, m_printer, m_addMember, m_export, m_selfService,
+        m_logout };
     for (qsizetype i = 1; i < items.size(); ++i) {
         const qreal x = (items[i - 1]->geometry().right() + items[i]->geometry().left()) / 2.0;
         p.drawLine(QPointF(x, height() * 0.25), QPointF(x, height() * 0.75));

@@ -7,7 +7,7 @@
 namespace kavrin::app {
 
 class HomeActionButton;
-// Sync, Printer, Add Member, Export Check-ins and Logout in one light box.
+// Sync, Printer, Add Member, Export Check-ins, Self-Service Mode and Logout in one light box.
 class KAVRIN_APP_EXPORT SecondaryActions final : public QWidget
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
     HomeActionButton *printerItem() const { return m_printer; }
     HomeActionButton *addMemberItem() const { return m_addMember; }
     HomeActionButton *exportItem() const { return m_export; }
+    HomeActionButton *selfServiceItem() const { return m_selfService; }
     HomeActionButton *logoutItem() const { return m_logout; }
 
 protected:
@@ -31,6 +32,7 @@ private:
     HomeActionButton *m_printer;
     HomeActionButton *m_addMember;
     HomeActionButton *m_export;
+    HomeActionButton *m_selfService;
     HomeActionButton *m_logout;
 };
 

@@ -1,0 +1,364 @@
+#include "app/screens/kiosk/kioskscreen.h"
+
+#include "app/core/utils/applog.h"
+#include "app/provider/authprovider.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/colorclass.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/common/styledlabel.h"
+#include "app/screens/kiosk/widgets/kioskmessage.h"
+#include "app/screens/kiosk/widgets/kioskpindialog.h"
+#include "app/screens/kiosk/widgets/ticketunderscanner.h"
+#include "app/screens/qr_scanner/framedecoder.h"
+#include "app/screens/qr_scanner/soundplayer.h"
+#include "app/screens/qr_scanner/widgets/scannerpreview.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kavrin::app {
+namespace {
+
+// The print flow's own messages are for staff: on the kiosk nobody sees them, and the kiosk
+// says in its own words what became of a scan.
+class NobodyWatching final : public UiContext
+{
+public:
+    bool isMounted() const override { return false; }
+    void showSnackBar(const QString &) override { }
+    void replaceWith(Page) override { }
+};
+
+QString firstNameOf(const TicketRegistrationList &registration)
+{
+    const QString first = registration.firstName.value_or(QString()).trimmed();
+    if (!first.isEmpty())
+        return first;
+    return registration.fullName.value_or(QString()).trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace
+
+QString KioskScreen::whyNot(StateRegistry &registry)
+{
+    if (!printerSetupSaved())
+        return tr("Set up the printer first: self-service mode prints every badge at once.");
+    const auto &list = registry.get<TicketRegistrationProvider>().registrationList();
+    if (!list || list->isEmpty())
+        return tr("Load the registrations first: self-service mode finds tickets in them.");
+    return QString();
+}
+
+KioskScreen::KioskScreen(StateRegistry &registry, const QString &pin, QWidget *parent)
+    : KioskScreen(registry, pin, Options {}, parent)
+{ }
+
+KioskScreen::KioskScreen(
+    StateRegistry &registry, const QString &pin, Options options, QWidget *parent)
+    : QWidget(parent)
+    , m_registry(registry)
+    , m_options(std::move(options))
+    , m_pin(pin, m_options.lockout)
+    , m_model([&registry] { return registry.get<TicketRegistrationProvider>().registrationList(); },
+          registry.get<PrinterProvider>(), registry.get<PrintLogProvider>(), m_options.pause)
+    , m_decoder(new FrameDecoder(this))
+    , m_sounds(new SoundPlayer(this))
+    , m_handheld(m_options.burstGap)
+    , m_back(new QTimer(this))
+{
+    setObjectName(QStringLiteral("kioskScreen"));
+    setAccessibleName(tr("Self check-in"));
+    setAutoFillBackground(true);
+    QPalette calm = palette();
+    calm.setColor(QPalette::Window, QColor::fromRgba(ColorClass::surfaceSoft));
+    setPalette(calm);
+    m_clock.start();
+    const auto quiet = std::make_shared<NobodyWatching>();
+    m_model.setContext(quiet);
+    // A walk-in registered at the desk a moment ago is not in the list yet.
+    m_model.setFreshLook([this, quiet] {
+        return m_registry.get<TicketRegistrationProvider>().fetchParticipantsFor(
+            m_options.freshLook, quiet);
+    });
+
+    // The event's name, as the sign-in gave it.
+    QString eventName;
+    if (const auto &login = registry.get<AuthProvider>().loginResponse();
+        login && !login->response.isEmpty() && login->response.first().event)
+        eventName = login->response.first().event->value.value_or(QString());
+    auto *event = styledLabel(eventName.isEmpty() ? tr("Self check-in") : eventName, this,
+        { .pixelSize = 26,
+            .weight = QFont::DemiBold,
+            .color = QColor::fromRgba(ColorClass::textSub),
+            .alignment = Qt::AlignCenter,
+            .objectName = QStringLiteral("eventNameLabel") });
+    event->setWordWrap(true);
+    auto *staff = iconToolButton(Icons::Kind::Lock, QColor::fromRgba(ColorClass::textSub),
+        tr("Leave self-service mode"), QStringLiteral("leaveKioskButton"), this);
+    connect(staff, &QToolButton::clicked, this, &KioskScreen::askToLeave);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(24, 20, 20, 0);
+    // As wide as the corner control, so the name stays centred.
+    top->addSpacing(staff->sizeHint().width());
+    top->addWidget(event, 1);
+    top->addWidget(staff, 0, Qt::AlignTop);
+
+    m_scanPage = new QWidget;
+    m_scanPage->setObjectName(QStringLiteral("kioskScanPage"));
+    m_prompt = styledLabel(tr("Scan your ticket"), m_scanPage,
+        { .pixelSize = 56,
+            .weight = QFont::Bold,
+            .color = QColor::fromRgba(ColorClass::textMain),
+            .alignment = Qt::AlignCenter,
+            .objectName = QStringLiteral("scanPromptLabel") });
+    m_prompt->setWordWrap(true);
+    m_picture = new QStackedWidget(m_scanPage);
+    m_preview = new ScannerPreview(m_picture);
+    m_preview->setPrompt(tr("Hold the QR code inside the frame"));
+    m_noCamera = new TicketUnderScanner(m_picture);
+    m_picture->addWidget(m_noCamera);
+    m_picture->addWidget(m_preview);
+    m_picture->setMinimumSize(320, 240);
+    m_picture->setMaximumSize(720, 540);
+    m_picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_hint = styledLabel(tr("Hold your ticket's QR code under the scanner"), m_scanPage,
+        { .pixelSize = 26,
+            .color = QColor::fromRgba(ColorClass::textSub),
+            .alignment = Qt::AlignCenter,
+            .objectName = QStringLiteral("scanHintLabel") });
+    m_hint->setWordWrap(true);
+    auto *scanLayout = new QVBoxLayout(m_scanPage);
+    scanLayout->setContentsMargins(32, 12, 32, 32);
+    scanLayout->setSpacing(28);
+    scanLayout->addStretch(1);
+    scanLayout->addWidget(m_prompt);
+    // Centred, as large as it may be.
+    auto *pictureRow = new QHBoxLayout;
+    pictureRow->addStretch(1);
+    pictureRow->addWidget(m_picture, 6);
+    pictureRow->addStretch(1);
+    scanLayout->addLayout(pictureRow, 3);
+    scanLayout->addWidget(m_hint);
+    scanLayout->addStretch(1);
+
+    m_message = new KioskMessage;
+    m_message->setMaximumSize(1400, 620);
+    auto *messagePage = new QWidget;
+    auto *messageLayout = new QVBoxLayout(messagePage);
+    messageLayout->setContentsMargins(48, 24, 48, 48);
+    messageLayout->addStretch(1);
+    messageLayout->addWidget(m_message, 4);
+    messageLayout->addStretch(1);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(m_scanPage);
+    m_pages->addWidget(messagePage);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addWidget(m_pages, 1);
+
+    m_back->setSingleShot(true);
+    connect(m_back, &QTimer::timeout, this, &KioskScreen::showScanPrompt);
+    auto *leaveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    leaveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(leaveKey, &QShortcut::activated, this, &KioskScreen::askToLeave);
+
+    connect(m_decoder, &FrameDecoder::detected, this, [this](const QString &text) {
+        // The attendee still holding the ticket that just printed.
+        if (text == m_lastCode && m_lastCodeAt.isValid()
+            && m_lastCodeAt.elapsed() < m_options.sameCode.count())
+            return;
+        m_model.onDetection(text);
+    });
+    connect(m_decoder, &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
+    connect(m_preview, &ScannerPreview::resized, m_decoder, &FrameDecoder::setPreviewSize);
+    connect(&m_model, &QRScannerModel::scanned, this, &KioskScreen::showResult);
+    connect(&m_model, &QRScannerModel::soundRequested, this, &KioskScreen::play);
+    qApp->installEventFilter(this);
+    startCamera();
+    qCDebug(lcApp).noquote() << QStringLiteral("Self-service mode started");
+}
+
+KioskScreen::~KioskScreen()
+{
+    qApp->removeEventFilter(this);
+    // Sent away without the PIN (a sign-out the backend asked for): the window is the staff's
+    // again.
+    if (m_window && !m_leaving)
+        m_window->setWindowState(m_windowStateBefore);
+}
+
+QCoro::Task<> KioskScreen::startCamera()
+{
+    const QPointer<KioskScreen> self(this);
+    m_camera = m_options.camera();
+    CameraSource *camera = m_camera.get();
+    connect(camera, &CameraSource::frameArrived, m_decoder, &FrameDecoder::submit,
+        Qt::DirectConnection);
+    const auto withoutCamera = [this] {
+        m_picture->setCurrentWidget(m_noCamera);
+        m_hint->setText(tr("Hold your ticket's QR code under the scanner"));
+    };
+    connect(camera, &CameraSource::failed, this, [withoutCamera](const QString &message) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Self-service camera failed: ") + message;
+        withoutCamera();
+    });
+    withoutCamera();
+    const std::optional<QString> failure = co_await camera->start();
+    if (!self || self->m_camera.get() != camera)
+        co_return;
+    if (failure) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Self-service without a camera: ") + *failure;
+        co_return;
+    }
+    self->m_picture->setCurrentWidget(self->m_preview);
+    self->m_hint->setText(tr("Hold your ticket's QR code up to the camera"));
+}
+
+void KioskScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_window)
+        return;
+    m_window = window();
+    m_windowStateBefore = m_window->windowState();
+    m_window->showFullScreen();
+}
+
+void KioskScreen::showResult(const ScanResult &result)
+{
+    m_lastCode = result.code;
+    m_lastCodeAt.start();
+    using Outcome = ScanResult::Outcome;
+    if (result.outcome == Outcome::Printed) {
+        const QString name = result.registration ? firstNameOf(*result.registration) : QString();
+        m_message->show(KioskMessage::Tone::Welcome,
+            name.isEmpty() ? tr("Welcome!") : tr("Welcome, %1!").arg(name),
+            tr("Your badge is printing"));
+        m_pages->setCurrentIndex(1);
+        m_back->start(m_options.welcome);
+        return;
+    }
+    QString title;
+    switch (result.outcome) {
+    case Outcome::AlreadyPrinted:
+        title = tr("This badge was already printed");
+        break;
+    case Outcome::NoSetup:
+    case Outcome::PrinterFailed:
+        // The scanner's print flow has no sound for it: the attendee hears one here.
+        play(QRScannerModel::Sound::Error);
+        qCDebug(lcApp).noquote() << QStringLiteral("Self-service: the printer needs attention (%1)")
+                                        .arg(result.outcomeText());
+        title = tr("The printer needs attention");
+        break;
+    default:
+        title = tr("We could not find this ticket");
+        break;
+    }
+    m_message->show(KioskMessage::Tone::Problem, title, tr("Please see the registration desk"));
+    m_pages->setCurrentIndex(1);
+    m_back->start(m_options.problem);
+}
+
+void KioskScreen::play(QRScannerModel::Sound sound)
+{
+    if (sound == QRScannerModel::Sound::Success)
+        m_sounds->playSuccess();
+    else
+        m_sounds->playError();
+    Q_EMIT soundPlayed(sound);
+}
+
+void KioskScreen::showScanPrompt()
+{
+    m_pages->setCurrentWidget(m_scanPage);
+    // A reprint is for staff to decide: the kiosk never asks.
+    if (!m_model.isProcessing())
+        m_model.tryAgain();
+}
+
+void KioskScreen::askToLeave()
+{
+    Navigator *navigator = Navigator::of(this);
+    // A closed prompt is deleted a little later: only an open one stands in the way.
+    if (!navigator || navigator->top() != this || (m_leaveDialog && m_leaveDialog->isVisible()))
+        return;
+    auto *dialog = new KioskPinDialog(m_pin, window());
+    connect(dialog, &KioskPinDialog::unlocked, this, &KioskScreen::leave);
+    m_leaveDialog = dialog;
+    navigator->open(dialog);
+}
+
+void KioskScreen::leave()
+{
+    m_leaving = true;
+    qCDebug(lcApp).noquote() << QStringLiteral("Self-service mode ended");
+    if (m_window)
+        m_window->setWindowState(m_windowStateBefore);
+    if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)
+        navigator->pop();
+}
+
+bool KioskScreen::takesKeys() const
+{
+    const Navigator *navigator = Navigator::of(this);
+    return navigator && navigator->top() == this && isVisible()
+        && QApplication::activeWindow() == window() && !QApplication::activeModalWidget();
+}
+
+bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_leaving && watched == m_window) {
+        // Neither the close button nor Alt+F4 ends the kiosk, and it stays full screen.
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::WindowStateChange
+            && !(m_window->windowState() & Qt::WindowFullScreen)) {
+            QTimer::singleShot(0, m_window, [window = m_window] {
+                if (window)
+                    window->showFullScreen();
+            });
+        }
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !takesKeys())
+        return QWidget::eventFilter(watched, event);
+    // A key reaches the filter again for each parent it is passed on to: only the copy for the
+    // widget it was typed into counts.
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    if (watched != target)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const qint64 now = m_clock.elapsed();
+    if (key->key() == Qt::Key_Escape)
+        return true;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (const std::optional<QString> code = m_handheld.finish(now))
+            m_model.onDetection(*code);
+        return true;
+    }
+    const QString text = key->text();
+    if (!text.isEmpty() && text.at(0).isPrint()) {
+        m_handheld.type(text, now);
+        // Nothing on the kiosk takes typing: a scanner's characters go nowhere else.
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,175 @@
+#include "app/screens/kiosk/widgets/kioskpindialog.h"
+
+#include "app/screens/common/colorclass.h"
+#include "app/screens/common/styledlabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kavrin::app {
+
+KioskPinDialog::KioskPinDialog(QWidget *window)
+    : OverlayDialog(window, 440)
+{
+    setObjectName(QStringLiteral("kioskPinDialog"));
+    build(tr("Self-Service Mode"),
+        tr("Attendees scan their own ticket and take their badge. Choose a PIN of 4 to 8 digits: "
+           "staff need it to leave self-service mode."),
+        tr("Start"));
+    connect(m_action, &QPushButton::clicked, this, &KioskPinDialog::choose);
+    connect(m_first, &QLineEdit::returnPressed, m_second, qOverload<>(&QWidget::setFocus));
+    connect(m_second, &QLineEdit::returnPressed, this, &KioskPinDialog::choose);
+}
+
+KioskPinDialog::KioskPinDialog(KioskPin &pin, QWidget *window)
+    : OverlayDialog(window, 400)
+    , m_pin(&pin)
+    , m_unlock(new QTimer(this))
+{
+    setObjectName(QStringLiteral("kioskLeaveDialog"));
+    build(tr("Leave Self-Service Mode"), tr("Enter the PIN chosen when self-service mode began."),
+        tr("Leave"));
+    m_unlock->setSingleShot(true);
+    connect(m_unlock, &QTimer::timeout, this, [this] {
+        m_first->setEnabled(true);
+        m_action->setEnabled(true);
+        say(QString());
+        m_first->setFocus();
+    });
+    connect(m_action, &QPushButton::clicked, this, &KioskPinDialog::tryToLeave);
+    connect(m_first, &QLineEdit::returnPressed, this, &KioskPinDialog::tryToLeave);
+    if (m_pin->lockedFor().count() > 0)
+        showLocked();
+}
+
+KioskPinDialog::~KioskPinDialog() = default;
+
+QLineEdit *KioskPinDialog::pinField(const QString &name, const QString &caption, QWidget *body)
+{
+    auto *label = styledLabel(caption, body, { .weight = QFont::DemiBold });
+    auto *field = new QLineEdit(body);
+    field->setObjectName(name);
+    field->setEchoMode(QLineEdit::Password);
+    field->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), field));
+    field->setAccessibleName(caption);
+    label->setBuddy(field);
+    body->layout()->addWidget(label);
+    body->layout()->addWidget(field);
+    return field;
+}
+
+void KioskPinDialog::build(const QString &title, const QString &text, const QString &action)
+{
+    setWindowTitle(title);
+    setAccessibleName(title);
+    useStandardStyle();
+    setHeader(styledLabel(title, card(),
+        { .scale = 1.35, .weight = QFont::Bold, .objectName = QStringLiteral("titleLabel") }));
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *intro = styledLabel(text, body, { .color = QColor::fromRgba(ColorClass::textSub) });
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+    column->addSpacing(4);
+    m_first = pinField(QStringLiteral("pinLineEdit"), tr("PIN"), body);
+    if (!m_pin)
+        m_second = pinField(QStringLiteral("pinAgainLineEdit"), tr("PIN again"), body);
+    m_message = styledLabel(QString(), body,
+        { .color = QColor::fromRgba(ColorClass::errorDark),
+            .objectName = QStringLiteral("pinMessageLabel") });
+    m_message->setWordWrap(true);
+    m_message->hide();
+    column->addWidget(m_message);
+    setBody(body);
+
+    auto *row = new QWidget(card());
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addStretch(1);
+    auto *cancel = new QPushButton(tr("Cancel"), row);
+    cancel->setObjectName(QStringLiteral("secondaryButton"));
+    m_action = new QPushButton(action, row);
+    m_action->setObjectName(QStringLiteral("primaryButton"));
+    for (QPushButton *button : { cancel, m_action }) {
+        button->setCursor(Qt::PointingHandCursor);
+        // Return belongs to the fields.
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+    }
+    setActions(row);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void KioskPinDialog::showEvent(QShowEvent *event)
+{
+    OverlayDialog::showEvent(event);
+    if (m_first->isEnabled())
+        m_first->setFocus();
+}
+
+void KioskPinDialog::choose()
+{
+    const QString pin = m_first->text();
+    if (!KioskPin::isValid(pin)) {
+        say(tr("The PIN must be 4 to 8 digits."));
+        m_first->setFocus();
+        return;
+    }
+    if (m_second->text() != pin) {
+        say(tr("The two PINs are not the same."));
+        m_second->clear();
+        m_second->setFocus();
+        return;
+    }
+    accept();
+    Q_EMIT chosen(pin);
+}
+
+void KioskPinDialog::tryToLeave()
+{
+    if (!m_action->isEnabled())
+        return;
+    switch (m_pin->check(m_first->text())) {
+    case KioskPin::Check::Right:
+        accept();
+        Q_EMIT unlocked();
+        return;
+    case KioskPin::Check::Wrong:
+        say(tr("That PIN is not right."));
+        m_first->clear();
+        m_first->setFocus();
+        return;
+    case KioskPin::Check::Locked:
+        showLocked();
+        return;
+    }
+}
+
+void KioskPinDialog::say(const QString &text)
+{
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
+    fitBody();
+}
+
+void KioskPinDialog::showLocked()
+{
+    m_first->clear();
+    m_first->setEnabled(false);
+    m_action->setEnabled(false);
+    say(tr("Too many wrong PINs. Try again in a minute."));
+    m_unlock->start(m_pin->lockedFor());
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/core/session/kioskpin.h"
+#include "app/screens/common/overlaydialog.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace kavrin::app {
+
+// The PIN of self-service mode: chosen by staff, typed twice, as the kiosk starts; asked for
+// when staff want to leave it.
+class KioskPinDialog final : public OverlayDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KioskPinDialog)
+
+public:
+    // "Start": staff choose a PIN of 4 to 8 digits.
+    explicit KioskPinDialog(QWidget *window);
+    // "Leave": the PIN is checked by `check`.
+    KioskPinDialog(KioskPin &pin, QWidget *window);
+    ~KioskPinDialog() override;
+
+Q_SIGNALS:
+    void chosen(const QString &pin);
+    // The right PIN was given.
+    void unlocked();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLineEdit *pinField(const QString &name, const QString &caption, QWidget *body);
+    void build(const QString &title, const QString &text, const QString &action);
+    void choose();
+    void tryToLeave();
+    void showLocked();
+    void say(const QString &text);
+
+    KioskPin *m_pin = nullptr;
+    QLineEdit *m_first = nullptr;
+    QLineEdit *m_second = nullptr;
+    QLabel *m_message = nullptr;
+    QPushButton *m_action = nullptr;
+    QTimer *m_unlock = nullptr;
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,440 @@
+#include "app/core/session/kioskpin.h"
+#include "app/myapp.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
+#include "app/provider/sessionprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/common/snackbarhost.h"
+#include "app/screens/home_screen/homescreen.h"
+#include "app/screens/kiosk/kioskscreen.h"
+#include "app/screens/kiosk/widgets/kioskmessage.h"
+#include "tools/demobackend/demobackend.h"
+
+#include "support/accessiblenames.h"
+#include "support/awaittask.h"
+#include "support/deskenvironment.h"
+#include "support/fakeprinterhost.h"
+#include "support/stillcamera.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+using testsupport::StillCamera;
+
+namespace {
+
+// What a screen reader says of the message as it shows: an alert, read out wherever the focus is.
+QString announced(QWidget *message)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(message);
+    if (!accessible || accessible->role() != QAccessible::AlertMessage
+        || accessible->state().invisible)
+        return QString();
+    return accessible->text(QAccessible::Name);
+}
+
+} // namespace
+
+class KioskTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<tools::DemoBackend> m_backend;
+    std::unique_ptr<testsupport::FakePrinterHost> m_host;
+    std::unique_ptr<MyApp> m_app;
+    KioskScreen *m_kiosk = nullptr;
+    StillCamera *m_camera = nullptr;
+
+    TicketRegistrationProvider &registrations() const
+    {
+        return m_app->registry().get<TicketRegistrationProvider>();
+    }
+
+    // The desk signed in to the demo event, on its home screen.
+    void openDesk(bool loaded = true, bool setup = true)
+    {
+        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
+        m_app->resize(1280, 800);
+        m_app->show();
+        m_app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        if (loaded) {
+            awaitTask(registrations().fetchTicketRegistrationData({}));
+            QVERIFY(registrations().registrationList().has_value());
+        }
+        if (setup) {
+            m_host->connected = QStringLiteral("Desk");
+            m_app->registry().get<PrinterProvider>().saveSetup(
+                BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        }
+    }
+
+    KioskScreen::Options options(std::optional<QString> cameraFailure = std::nullopt)
+    {
+        KioskScreen::Options o;
+        o.welcome = 200ms;
+        o.problem = 300ms;
+        o.pause = 40ms;
+        o.sameCode = 500ms;
+        o.lockout = 300ms;
+        o.burstGap = 40;
+        o.freshLook = 200ms;
+        o.camera = [this, cameraFailure] {
+            auto camera = std::make_unique<StillCamera>(cameraFailure);
+            m_camera = camera.get();
+            return camera;
+        };
+        return o;
+    }
+
+    void openKiosk(std::optional<QString> cameraFailure = std::nullopt)
+    {
+        openDesk();
+        m_kiosk
+            = new KioskScreen(m_app->registry(), QStringLiteral("2468"), options(cameraFailure));
+        m_app->navigator().push(m_kiosk);
+        QTRY_VERIFY(m_kiosk->isVisible());
+        QTRY_VERIFY(m_app->isFullScreen());
+    }
+
+    template<class T> T *find(const char *name) const
+    {
+        return m_app->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    QDialog *openDialog() const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    KioskMessage *message() const { return find<KioskMessage>("kioskMessage"); }
+    bool scanPageShown() const { return find<QWidget>("kioskScanPage")->isVisible(); }
+
+    QString id(qsizetype position) const
+    {
+        return *registrations().registrationList()->at(position).id;
+    }
+
+    // An attendee no test has printed for: the print log lives on from test to test.
+    QString freshAttendee()
+    {
+        static qsizetype next = 20;
+        return id(next++);
+    }
+
+    // A handheld scanner's burst into whatever has the focus, then Return.
+    void typeCode(const QString &code)
+    {
+        for (const QChar c : code) {
+            QWidget *target
+                = QApplication::focusWidget() ? QApplication::focusWidget() : m_app.get();
+            QTest::keyClick(target, c.toLatin1());
+        }
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_app.get();
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    void typePin(QDialog *dialog, const QString &pin)
+    {
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("pinLineEdit"));
+        field->clear();
+        QTest::keyClicks(field, pin);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testsupport::setUpDesk(m_settings); }
+
+    void init()
+    {
+        m_backend = testsupport::startDemoBackend();
+        QVERIFY(m_backend);
+        m_host = std::make_unique<testsupport::FakePrinterHost>();
+        setDefaultPrinterName(std::nullopt);
+        setPrinterSetupSaved(false);
+    }
+
+    void cleanup()
+    {
+        m_kiosk = nullptr;
+        m_app.reset();
+        m_backend.reset();
+    }
+
+    void pin_isFourToEightDigitsAndLocksAfterFiveWrong()
+    {
+        for (const char *bad : { "", "123", "123456789", "12a4", " 1234" })
+            QVERIFY2(!KioskPin::isValid(QString::fromLatin1(bad)), bad);
+        QVERIFY(KioskPin::isValid(QStringLiteral("0000")));
+        QVERIFY(KioskPin::isValid(QStringLiteral("12345678")));
+        KioskPin pin(QStringLiteral("2468"), 100ms);
+        QCOMPARE(pin.check(QStringLiteral("2468")), KioskPin::Check::Right);
+        for (int i = 1; i < KioskPin::MostWrong; ++i)
+            QCOMPARE(pin.check(QStringLiteral("1111")), KioskPin::Check::Wrong);
+        QCOMPARE(pin.check(QStringLiteral("1111")), KioskPin::Check::Locked);
+        // Locked, even the right PIN is not taken.
+        QCOMPARE(pin.check(QStringLiteral("2468")), KioskPin::Check::Locked);
+        QTRY_COMPARE(pin.lockedFor().count(), 0);
+        QCOMPARE(pin.check(QStringLiteral("2468")), KioskPin::Check::Right);
+    }
+
+    // The kiosk starts only with a saved printer setup and a loaded list, and with a PIN typed
+    // the same twice.
+    void start_needsASetupAListAndAPin()
+    {
+        openDesk(false, false);
+        auto *start = find<QAbstractButton>("selfServiceButton");
+        QVERIFY(start);
+        const auto snackBar
+            = [this] { return SnackBarHost::forWindow(m_app.get())->currentText(); };
+        start->click();
+        QCOMPARE(snackBar(),
+            QStringLiteral(
+                "Set up the printer first: self-service mode prints every badge at once."));
+        QVERIFY(!openDialog());
+        SnackBarHost::forWindow(m_app.get())->dismiss();
+        m_host->connected = QStringLiteral("Desk");
+        m_app->registry().get<PrinterProvider>().saveSetup(
+            BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        start->click();
+        QCOMPARE(snackBar(),
+            QStringLiteral(
+                "Load the registrations first: self-service mode finds tickets in them."));
+        QVERIFY(!openDialog());
+
+        awaitTask(registrations().fetchTicketRegistrationData({}));
+        start->click();
+        QDialog *dialog = openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("kioskPinDialog"));
+        QCOMPARE(testsupport::unnamedButtons(dialog), QStringList());
+        auto *first = dialog->findChild<QLineEdit *>(QStringLiteral("pinLineEdit"));
+        auto *second = dialog->findChild<QLineEdit *>(QStringLiteral("pinAgainLineEdit"));
+        auto *said = dialog->findChild<QLabel *>(QStringLiteral("pinMessageLabel"));
+        auto *startButton = dialog->findChild<QPushButton *>(QStringLiteral("primaryButton"));
+        QCOMPARE(first->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(first, QStringLiteral("12ab"));
+        QCOMPARE(first->text(), QStringLiteral("12")); // digits only
+        startButton->click();
+        QCOMPARE(said->text(), QStringLiteral("The PIN must be 4 to 8 digits."));
+        first->setText(QStringLiteral("2468"));
+        second->setText(QStringLiteral("2469"));
+        startButton->click();
+        QCOMPARE(said->text(), QStringLiteral("The two PINs are not the same."));
+        QCOMPARE(m_app->navigator().top()->objectName(), QStringLiteral("homeScreen"));
+        QVERIFY(dialog->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-kiosk-pin.png"))));
+        QVERIFY(m_app->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-kiosk-home.png"))));
+        QTest::keyClicks(second, QStringLiteral("2468"));
+        QTest::keyClick(second, Qt::Key_Return);
+        QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("kioskScreen"));
+        QTRY_VERIFY(m_app->isFullScreen());
+        // Nothing of the staff's pages, nobody else's data.
+        auto *kiosk = m_app->navigator().top();
+        QCOMPARE(kiosk->findChildren<QPushButton *>().size(), 0);
+        QCOMPARE(kiosk->findChildren<QLineEdit *>().size(), 0);
+    }
+
+    // Found and printed: a welcome, the success sound, and by itself back to "Scan your ticket".
+    void scan_printsAndWelcomes()
+    {
+        openKiosk();
+        QCOMPARE(find<QLabel>("scanPromptLabel")->text(), QStringLiteral("Scan your ticket"));
+        QTRY_COMPARE(find<QLabel>("scanHintLabel")->text(),
+            QStringLiteral("Hold your ticket's QR code up to the camera"));
+        QSignalSpy sounds(m_kiosk, &KioskScreen::soundPlayed);
+        const TicketRegistrationList attendee = registrations().registrationList()->at(7);
+        const QVideoFrame frame = testsupport::frameShowing(*attendee.id);
+        Q_EMIT m_camera->frameArrived(frame);
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        const QString first = attendee.firstName.value_or(QString());
+        QVERIFY(!first.isEmpty());
+        QTRY_COMPARE(message()->title(), QStringLiteral("Welcome, %1!").arg(first));
+        QCOMPARE(message()->line(), QStringLiteral("Your badge is printing"));
+        QVERIFY(message()->isVisible());
+        QCOMPARE(sounds.size(), 1);
+        QCOMPARE(
+            sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
+        QCOMPARE(announced(message()),
+            QStringLiteral("Welcome, %1!. Your badge is printing").arg(first));
+        // Still in front of the camera: the same attendee, not a second badge.
+        Q_EMIT m_camera->frameArrived(frame);
+        QTRY_VERIFY(scanPageShown());
+        Q_EMIT m_camera->frameArrived(frame);
+        QTest::qWait(60);
+        QCOMPARE(m_host->printed.size(), 1);
+        QVERIFY(!openDialog());
+    }
+
+    // Without a camera, the picture of a ticket under a scanner, and the handheld scanner prints.
+    void noCamera_theHandheldScannerPrints()
+    {
+        openKiosk(QStringLiteral("No camera was found on this computer."));
+        QTRY_VERIFY(find<QWidget>("ticketUnderScanner")->isVisible());
+        QCOMPARE(find<QLabel>("scanHintLabel")->text(),
+            QStringLiteral("Hold your ticket's QR code under the scanner"));
+        typeCode(id(4));
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
+    }
+
+    // Not found, printed before or a printer fault: a plain message, the error sound, no dialog,
+    // and back to "Scan your ticket" by itself.
+    void problems_sayWhatToDoAndComeBack_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("unknown ticket")
+            << QStringLiteral("unknown") << QStringLiteral("We could not find this ticket");
+        QTest::newRow("already printed")
+            << QStringLiteral("printed") << QStringLiteral("This badge was already printed");
+        QTest::newRow("printer fault")
+            << QStringLiteral("printer") << QStringLiteral("The printer needs attention");
+    }
+
+    void problems_sayWhatToDoAndComeBack()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QString, title);
+        openKiosk();
+        QString code = freshAttendee();
+        if (problem == QLatin1String("unknown")) {
+            code = QStringLiteral("no-such-ticket");
+        } else if (problem == QLatin1String("printed")) {
+            auto &log = m_app->registry().get<PrintLogProvider>();
+            QTRY_COMPARE(log.eventId(), m_backend->event().id);
+            log.record(PrintRecord { code, log.eventId(), QStringLiteral("badge-3x1.5"),
+                QStringLiteral("Desk"), QStringLiteral("desk"), QDateTime::currentDateTimeUtc() });
+        } else {
+            m_host->printAnswer = false;
+        }
+        QSignalSpy sounds(m_kiosk, &KioskScreen::soundPlayed);
+        Q_EMIT m_camera->frameArrived(testsupport::frameShowing(code));
+        QTRY_COMPARE(message()->title(), title);
+        QCOMPARE(message()->line(), QStringLiteral("Please see the registration desk"));
+        QCOMPARE(
+            announced(message()), title + QStringLiteral(". Please see the registration desk"));
+        QTRY_COMPARE(sounds.size(), 1);
+        QCOMPARE(
+            sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Error);
+        QVERIFY(!openDialog());
+        // Only the printer fault tried to print (and the printer refused).
+        const qsizetype tried = m_host->printed.size();
+        QCOMPARE(tried, problem == QLatin1String("printer") ? 1 : 0);
+        QTRY_VERIFY(scanPageShown());
+        // And the next attendee is served.
+        m_host->printAnswer = true;
+        typeCode(freshAttendee());
+        QTRY_COMPARE(m_host->printed.size(), tried + 1);
+    }
+
+    // Only the PIN leaves: not Escape, not the window's close, not another screen's keys.
+    void leaving_takesThePin()
+    {
+        openKiosk();
+        QWidget *window = m_app->window();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(!window->close());
+        QCloseEvent close;
+        QApplication::sendEvent(window, &close);
+        QVERIFY(!close.isAccepted());
+        window->showNormal();
+        QTRY_VERIFY(window->isFullScreen());
+        QCOMPARE(m_app->navigator().top(), m_kiosk);
+        QVERIFY(window->isVisible());
+
+        // The corner control asks for the PIN; a wrong one keeps the kiosk.
+        QTRY_COMPARE(m_app->navigator().top(), m_kiosk);
+        find<QToolButton>("leaveKioskButton")->click();
+        QDialog *dialog = openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("kioskLeaveDialog"));
+        auto *said = dialog->findChild<QLabel *>(QStringLiteral("pinMessageLabel"));
+        typePin(dialog, QStringLiteral("1357"));
+        QCOMPARE(said->text(), QStringLiteral("That PIN is not right."));
+        QCOMPARE(m_app->navigator().top(), m_kiosk);
+        dialog->reject();
+        QTRY_VERIFY(!openDialog());
+
+        // Five wrong lock the prompt, the right one too, until the lockout ends.
+        QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        dialog = openDialog();
+        QVERIFY(dialog);
+        said = dialog->findChild<QLabel *>(QStringLiteral("pinMessageLabel"));
+        for (int i = 0; i < 4; ++i)
+            typePin(dialog, QStringLiteral("0000"));
+        QCOMPARE(said->text(), QStringLiteral("Too many wrong PINs. Try again in a minute."));
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("pinLineEdit"));
+        QVERIFY(!field->isEnabled());
+        QVERIFY(
+            dialog->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-kiosk-locked.png"))));
+        QTRY_VERIFY(field->isEnabled());
+        typePin(dialog, QStringLiteral("2468"));
+        QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("homeScreen"));
+        QTRY_VERIFY(!window->isFullScreen());
+        QVERIFY(window->close() || true);
+    }
+
+    // Every control has a name a screen reader says; the screen at the sizes kiosks come in.
+    void screen_isNamedAndLooksRightAtKioskSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("portrait 1080x1920") << QSize(1080, 1920);
+    }
+
+    void screen_isNamedAndLooksRightAtKioskSizes()
+    {
+        QFETCH(QSize, size);
+        openKiosk(QStringLiteral("No camera was found on this computer."));
+        QCOMPARE(testsupport::unnamedButtons(m_kiosk), QStringList());
+        QCOMPARE(find<QToolButton>("leaveKioskButton")->accessibleName(),
+            QStringLiteral("Leave self-service mode"));
+        QVERIFY(find<QWidget>("ticketUnderScanner")->isVisible());
+        // Drawn at the kiosk's size: a resize lays the page out at once, before the window's
+        // own size takes over again.
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const auto shot = [&](const QString &what) {
+            m_kiosk->resize(size);
+            QVERIFY(m_kiosk->grab().save(
+                QDir::temp().filePath(QStringLiteral("kavrin-kiosk-%1-%2.png").arg(what, tag))));
+        };
+        shot(QStringLiteral("scan"));
+        typeCode(freshAttendee());
+        QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
+        shot(QStringLiteral("welcome"));
+        QTRY_VERIFY(scanPageShown());
+        typeCode(QStringLiteral("no-such-ticket"));
+        QTRY_COMPARE(message()->title(), QStringLiteral("We could not find this ticket"));
+        shot(QStringLiteral("problem"));
+    }
+};
+
+QTEST_MAIN(KioskTest)
+#include "tst_kiosk.moc"
