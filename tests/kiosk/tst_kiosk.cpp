@@ -368,9 +368,13 @@ private Q_SLOTS:
         QCOMPARE(m_app->navigator().top(), m_kiosk);
         QVERIFY(window->isVisible());
 
-        // The corner control asks for the PIN; a wrong one keeps the kiosk.
+        // The corner control asks for the PIN, from the keyboard too; a wrong one keeps the
+        // kiosk.
         QTRY_COMPARE(m_app->navigator().top(), m_kiosk);
-        find<QToolButton>("leaveKioskButton")->click();
+        auto *corner = find<QToolButton>("leaveKioskButton");
+        corner->setFocus();
+        QTest::qWait(100); // no scanner's burst
+        QTest::keyClick(corner, Qt::Key_Space);
         QDialog *dialog = openDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("kioskLeaveDialog"));

@@ -354,9 +354,11 @@ bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
     }
     const QString text = key->text();
     if (!text.isEmpty() && text.at(0).isPrint()) {
+        const bool inBurst = m_handheld.continuesBurst(now);
         m_handheld.type(text, now);
-        // Nothing on the kiosk takes typing: a scanner's characters go nowhere else.
-        return true;
+        // Nothing on the kiosk takes typing: a scanner's characters go nowhere else. A Space
+        // typed by a person still presses the focused corner control.
+        return inBurst || text != QLatin1String(" ");
     }
     return QWidget::eventFilter(watched, event);
 }
