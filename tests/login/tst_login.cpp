@@ -256,7 +256,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, page);
         if (kind == QLatin1String("unreachable")) {
-            qputenv("KAVRIN_BACKEND_URL", "http://kavrin-test.invalid");
+            qputenv("KAVRIN_BACKEND_URL", "https://kavrin-test.invalid");
         } else if (kind == QLatin1String("timeout")) {
             GetServiceUtils::setTimeouts({ 200ms });
             m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 800));
