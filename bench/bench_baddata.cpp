@@ -32,18 +32,6 @@ namespace {
 
 const QString EventId = QStringLiteral("evt-demo-2026");
 
-qint64 peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // What the desk would show, counted.
 class CountingContext final : public UiContext
 {
@@ -77,7 +65,7 @@ int runApp(const QString &goodUrl, const QString &badUrl, const QString &dbPath)
         awaitTask(provider.fetchTicketRegistrationData(context), 600000);
         gap = watch.longestMs();
     }
-    const qint64 peak = peakResidentKb();
+    const qint64 peak = benchsupport::peakResidentKb();
     const auto after = awaitTask(database.getTicketRegistrations(EventId));
     QTextStream out(stdout);
     out << gap << '\t' << peak << '\t' << before << '\t' << after.size() << '\t'

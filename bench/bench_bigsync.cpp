@@ -39,18 +39,6 @@ namespace {
 
 const QString EventId = QStringLiteral("evt-demo-2026");
 
-qint64 peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // The app side, in the child: sign-in, two background syncs and the read at start.
 int runApp(const QString &baseUrl, const QString &dbPath)
 {
@@ -80,7 +68,7 @@ int runApp(const QString &baseUrl, const QString &dbPath)
             signIn = clock.nsecsElapsed() / 1e6;
             signInGap = watch.longestMs();
         }
-        signInPeak = peakResidentKb();
+        signInPeak = benchsupport::peakResidentKb();
         listed = provider.registrationList() ? provider.registrationList()->size() : 0;
         // Two background syncs, as the timers start them: quiet, the participants first.
         const benchsupport::GapWatch watch;
@@ -95,7 +83,7 @@ int runApp(const QString &baseUrl, const QString &dbPath)
         }
         sync = clock.nsecsElapsed() / 1e6 / 2;
         syncGap = watch.longestMs();
-        syncPeak = peakResidentKb();
+        syncPeak = benchsupport::peakResidentKb();
     }
     // The read at the next start, from a service of its own.
     DatabaseService database([dbPath] { return dbPath; });

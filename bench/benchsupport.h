@@ -4,6 +4,7 @@
 #include "app/model/ticketregistrationlist.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QTextStream>
@@ -12,6 +13,19 @@
 #include <algorithm>
 
 namespace benchsupport {
+
+// The most resident memory this process has held so far, in kB (Linux); -1 elsewhere.
+inline qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
 
 // How long the sqlite3 tool takes to run `arguments` with `input` on its standard input, in ms;
 // -1 when it fails (its errors go to standard error).
