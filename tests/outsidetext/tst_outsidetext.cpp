@@ -1,3 +1,4 @@
+#include "app/core/utils/showntext.h"
 #include "app/model/ticketregistrationlist.h"
 #include "app/myapp.h"
 #include "app/provider/printerprovider.h"
@@ -180,6 +181,36 @@ private Q_SLOTS:
         QLabel *found = nullptr;
         QTRY_VERIFY((found = visibleLabel(label)));
         QCOMPARE(shown(found), text);
+    }
+
+    // A name of 100,000 characters is cut before a screen lays it out, between whole
+    // characters: laying it out whole holds the screen up for a tenth of a second.
+    void aVeryLongText_isCutBeforeItIsShown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString ok = QString(300, QLatin1Char('a'));
+        QTest::newRow("short") << QStringLiteral("José Álvarez") << QStringLiteral("José Álvarez");
+        QTest::newRow("300 characters") << ok << ok;
+        QTest::newRow("100,000 characters")
+            << QString(100000, QLatin1Char('a')) << ok + QChar(0x2026);
+        // An emoji across the cut is left out whole, not halved.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("a pair across the cut") << QString(299, QLatin1Char('a')) + emoji
+                + QStringLiteral("bbb") << QString(299, QLatin1Char('a')) + QChar(0x2026);
+    }
+
+    void aVeryLongText_isCutBeforeItIsShown()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(shownText(text), shown);
+        ElidedLabel label;
+        label.setText(text);
+        QCOMPARE(label.accessibleName(), shown);
+        ScanResult result;
+        result.code = text;
+        QCOMPARE(result.who(), shown);
     }
 
     // A name cut with an ellipsis is whole in its tooltip, and tooltips take markup too.

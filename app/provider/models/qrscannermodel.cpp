@@ -1,5 +1,7 @@
 #include "app/provider/models/qrscannermodel.h"
 
+#include "app/core/utils/showntext.h"
+
 #include "app/core/utils/applog.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
@@ -105,7 +107,7 @@ QString ScanResult::who() const
 {
     const QString name
         = registration ? registration->fullName.value_or(QString()).trimmed() : QString();
-    return name.isEmpty() ? code : name;
+    return shownText(name.isEmpty() ? code : name);
 }
 
 void QRScannerModel::report(ScanResult::Outcome outcome, const QString &code,

@@ -1,5 +1,7 @@
 #include "app/screens/badge_display/badgedisplayscreen.h"
 
+#include "app/core/utils/showntext.h"
+
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
@@ -23,7 +25,7 @@ BadgeDisplayScreen::BadgeDisplayScreen(
 {
     setObjectName(QStringLiteral("badgeDisplayScreen"));
     setAccessibleName(
-        tr("Badge of %1").arg(m_registration.fullName.value_or(QStringLiteral("N/A"))));
+        tr("Badge of %1").arg(shownText(m_registration.fullName.value_or(QStringLiteral("N/A")))));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

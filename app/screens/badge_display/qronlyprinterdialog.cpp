@@ -1,5 +1,7 @@
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 
+#include "app/core/utils/showntext.h"
+
 #include "app/provider/badgeprinting.h"
 #include "app/screens/badge_display/widgets/labelpreview.h"
 #include "app/screens/common/activityspinner.h"
@@ -162,9 +164,9 @@ QWidget *QROnlyPrinterDialog::buildPreview(QWidget *parent)
     lines->setSpacing(4);
     lines->addWidget(wrapped(styledLabel(tr("Registration ID: %1").arg(m_model.generateQRData()),
         box, { .objectName = QStringLiteral("registrationIdLabel") })));
-    lines->addWidget(wrapped(
-        styledLabel(tr("Name: %1").arg(registration.fullName.value_or(QStringLiteral("N/A"))), box,
-            { .objectName = QStringLiteral("nameLabel") })));
+    lines->addWidget(wrapped(styledLabel(
+        tr("Name: %1").arg(shownText(registration.fullName.value_or(QStringLiteral("N/A")))), box,
+        { .objectName = QStringLiteral("nameLabel") })));
     lines->addWidget(wrapped(styledLabel(tr("QR Code will contain only the registration ID"), box,
         { .scale = 0.92, .color = QColor::fromRgba(ColorClass::textSub) })));
     // The label itself, drawn from what the printer is sent.

@@ -1,5 +1,7 @@
 #include "app/screens/common/elidedlabel.h"
 
+#include "app/core/utils/showntext.h"
+
 #include "app/screens/common/styledlabel.h"
 
 #include <QEvent>
@@ -19,8 +21,8 @@ ElidedLabel::~ElidedLabel() = default;
 
 void ElidedLabel::setText(const QString &text)
 {
-    m_text = text;
-    setAccessibleName(text);
+    m_text = shownText(text);
+    setAccessibleName(m_text);
     updateGeometry();
     update();
 }

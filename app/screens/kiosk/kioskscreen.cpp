@@ -1,6 +1,7 @@
 #include "app/screens/kiosk/kioskscreen.h"
 
 #include "app/core/utils/applog.h"
+#include "app/core/utils/showntext.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
@@ -43,8 +44,9 @@ QString firstNameOf(const TicketRegistrationList &registration)
 {
     const QString first = registration.firstName.value_or(QString()).trimmed();
     if (!first.isEmpty())
-        return first;
-    return registration.fullName.value_or(QString()).trimmed().section(QLatin1Char(' '), 0, 0);
+        return shownText(first);
+    return shownText(
+        registration.fullName.value_or(QString()).trimmed().section(QLatin1Char(' '), 0, 0));
 }
 
 } // namespace

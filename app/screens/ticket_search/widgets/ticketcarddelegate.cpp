@@ -1,5 +1,7 @@
 #include "app/screens/ticket_search/widgets/ticketcarddelegate.h"
 
+#include "app/core/utils/showntext.h"
+
 #include "app/provider/models/ticketsearchmodel.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/icons.h"
@@ -75,7 +77,7 @@ void TicketCardDelegate::paint(
         const QString number = index.data(TicketSearchModel::TicketNumberRole).toString();
         const int maxWidth = qMax(60, int(card.width() * 0.3));
         const QString shownTitle
-            = labelMetrics.elidedText(title.toString(), Qt::ElideRight, maxWidth);
+            = labelMetrics.elidedText(shownText(title.toString()), Qt::ElideRight, maxWidth);
         const int chipWidth = qMax(labelMetrics.horizontalAdvance(shownTitle) + 20,
             numberMetrics.horizontalAdvance(number));
         const qreal top
@@ -133,14 +135,15 @@ void TicketCardDelegate::paint(
     painter->setPen(participant ? dark : text);
     painter->drawText(QRectF(left, y, textWidth, nameMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter,
-        nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textWidth));
+        nameMetrics.elidedText(
+            shownText(index.data(Qt::DisplayRole).toString()), Qt::ElideRight, textWidth));
     if (second.isValid()) {
         y += nameMetrics.height() + 4;
         painter->setFont(lineFont);
         painter->setPen(sub);
         painter->drawText(QRectF(left, y, textWidth, lineMetrics.height()),
             Qt::AlignLeft | Qt::AlignVCenter,
-            lineMetrics.elidedText(second.toString(), Qt::ElideRight, textWidth));
+            lineMetrics.elidedText(shownText(second.toString()), Qt::ElideRight, textWidth));
     }
     painter->restore();
 }
