@@ -24,10 +24,11 @@ std::optional<QSizeF> choiceSize(const QString &choice)
     const QRegularExpressionMatch match = dimensions.match(choice);
     if (match.hasMatch()) {
         const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
-        // "w0h0" names no page a label fits on, nor does a page wider or longer than any
-        // printer's paper (200 inches).
+        // "w0h0" names no page a label fits on, nor does a page under a point (a page size is
+        // whole points) or wider or longer than any printer's paper (200 inches).
         constexpr qreal Largest = 200 * PointsPerInch;
-        if (size.isEmpty() || size.width() > Largest || size.height() > Largest)
+        if (!(size.width() >= 1 && size.height() >= 1 && size.width() <= Largest
+                && size.height() <= Largest))
             return std::nullopt;
         return size;
     }
@@ -84,9 +85,9 @@ LabelPage LabelDocument::pageFor(const QSizeF &labelInches, const QString &lpopt
         if (sameSize(*size, labelPoints) || sameSize(size->transposed(), labelPoints))
             return { labelSize, choice, true };
         if (isDefault) {
-            defaultPage
-                = LabelPage { QPageSize(*size, QPageSize::Point, choice, QPageSize::ExactMatch),
-                      choice, false };
+            const QPageSize page(*size, QPageSize::Point, choice, QPageSize::ExactMatch);
+            if (page.isValid())
+                defaultPage = LabelPage { page, choice, false };
         }
     }
     if (custom) {

@@ -290,7 +290,7 @@ private Q_SLOTS:
         QTest::newRow("a lone star, an empty size")
             << QStringLiteral("PageSize/Media Size: * *w0h0 w0h72") << QString() << QSizeF(144, 72);
         QTest::newRow("a size no paper has")
-            << QStringLiteral("PageSize/Media Size: *w99999999h90 Letter") << QString()
+            << QStringLiteral("PageSize/Media Size: *w99999999h90 *w0.4h90 Letter") << QString()
             << QSizeF(144, 72);
     }
 
