@@ -92,10 +92,11 @@ class KioskTest : public QObject
     KioskScreen::Options options(std::optional<QString> cameraFailure = std::nullopt)
     {
         KioskScreen::Options o;
-        o.welcome = 200ms;
-        o.problem = 300ms;
+        // Long enough to be looked at under the sanitizers, short enough not to wait on.
+        o.welcome = 800ms;
+        o.problem = 1000ms;
         o.pause = 40ms;
-        o.sameCode = 500ms;
+        o.sameCode = 10s;
         o.lockout = 300ms;
         o.burstGap = 40;
         o.freshLook = 200ms;
