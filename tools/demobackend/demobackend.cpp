@@ -412,16 +412,19 @@ void DemoBackend::useTls(const QSslConfiguration &configuration)
 
 std::optional<DemoBackend::Fault> DemoBackend::Fault::badData(const QString &name)
 {
-    const QString lists = QStringLiteral("/api/v1/ticket-registration");
+    Fault f;
+    f.path = QStringLiteral("/api/v1/ticket-registration");
     if (name == QLatin1String("huge-body"))
-        return hugeBody(lists, 200 * 1024 * 1024);
-    if (name == QLatin1String("deep-json"))
-        return deepNesting(lists, 100000);
-    if (name == QLatin1String("claimed-total"))
-        return claimingTotal(lists, 10000000);
-    if (name == QLatin1String("long-names"))
-        return longNames(lists, 100000);
-    return std::nullopt;
+        f.bodyBytes = 200 * 1024 * 1024;
+    else if (name == QLatin1String("deep-json"))
+        f.nesting = 100000;
+    else if (name == QLatin1String("claimed-total"))
+        f.claimedTotal = 10000000;
+    else if (name == QLatin1String("long-names"))
+        f.nameLength = 100000;
+    else
+        return std::nullopt;
+    return f;
 }
 
 void DemoBackend::setRegistrations(const QJsonArray &registrations)

@@ -63,34 +63,6 @@ public:
             f.query = query;
             return f;
         }
-        static Fault hugeBody(const QString &path, qint64 bytes)
-        {
-            Fault f;
-            f.path = path;
-            f.bodyBytes = bytes;
-            return f;
-        }
-        static Fault deepNesting(const QString &path, int depth)
-        {
-            Fault f;
-            f.path = path;
-            f.nesting = depth;
-            return f;
-        }
-        static Fault claimingTotal(const QString &path, qint64 total)
-        {
-            Fault f;
-            f.path = path;
-            f.claimedTotal = total;
-            return f;
-        }
-        static Fault longNames(const QString &path, int length)
-        {
-            Fault f;
-            f.path = path;
-            f.nameLength = length;
-            return f;
-        }
         // The faults of bad data by name: "huge-body" (200 MB), "deep-json" (100,000 deep),
         // "claimed-total" (10 million) and "long-names" (100,000 characters), on the
         // registration list and the participants. Nothing for another name.
