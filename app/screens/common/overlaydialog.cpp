@@ -5,8 +5,10 @@
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -67,6 +69,27 @@ void OverlayDialog::setActions(QWidget *actions)
 {
     m_actions = actions;
     m_cardLayout->addWidget(actions);
+}
+
+QPushButton *OverlayDialog::setCancelAndAction(const QString &action)
+{
+    auto *row = new QWidget(m_card);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addStretch(1);
+    auto *cancel = new QPushButton(tr("Cancel"), row);
+    cancel->setObjectName(QStringLiteral("secondaryButton"));
+    auto *primary = new QPushButton(action, row);
+    primary->setObjectName(QStringLiteral("primaryButton"));
+    for (QPushButton *button : { cancel, primary }) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+    }
+    setActions(row);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return primary;
 }
 
 void OverlayDialog::fitBody()

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QFrame;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -28,6 +29,9 @@ protected:
     void setHeader(QWidget *header);
     void setBody(QWidget *body);
     void setActions(QWidget *actions);
+    // The usual actions: "Cancel", which rejects, and `action` beside it, which is returned.
+    // Neither is a default button: Return belongs to the dialog's fields.
+    QPushButton *setCancelAndAction(const QString &action);
     // After the body or the actions changed what they show.
     void fitBody();
     // The plain look: a white card, dark text, "primaryButton" filled, "secondaryButton"

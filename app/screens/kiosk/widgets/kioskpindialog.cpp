@@ -3,7 +3,6 @@
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,23 +91,7 @@ void KioskPinDialog::build(const QString &title, const QString &text, const QStr
     column->addWidget(m_message);
     setBody(body);
 
-    auto *row = new QWidget(card());
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addStretch(1);
-    auto *cancel = new QPushButton(tr("Cancel"), row);
-    cancel->setObjectName(QStringLiteral("secondaryButton"));
-    m_action = new QPushButton(action, row);
-    m_action->setObjectName(QStringLiteral("primaryButton"));
-    for (QPushButton *button : { cancel, m_action }) {
-        button->setCursor(Qt::PointingHandCursor);
-        // Return belongs to the fields.
-        button->setAutoDefault(false);
-        layout->addWidget(button);
-    }
-    setActions(row);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_action = setCancelAndAction(action);
 }
 
 void KioskPinDialog::showEvent(QShowEvent *event)

@@ -2,7 +2,6 @@
 
 #include "app/screens/common/styledlabel.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,25 +33,10 @@ ManualEntryDialog::ManualEntryDialog(bool submitEnabled, QWidget *window)
     column->addWidget(m_field);
     setBody(body);
 
-    auto *row = new QWidget(card());
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addStretch(1);
-    auto *cancel = new QPushButton(tr("Cancel"), row);
-    cancel->setObjectName(QStringLiteral("secondaryButton"));
-    auto *submit = new QPushButton(tr("Submit"), row);
-    submit->setObjectName(QStringLiteral("primaryButton"));
+    // Return belongs to the field, which has its own meaning for it.
+    auto *submit = setCancelAndAction(tr("Submit"));
     submit->setEnabled(submitEnabled);
-    for (QPushButton *button : { cancel, submit }) {
-        button->setCursor(Qt::PointingHandCursor);
-        // Return belongs to the field, which has its own meaning for it.
-        button->setAutoDefault(false);
-        layout->addWidget(button);
-    }
-    setActions(row);
 
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(submit, &QPushButton::clicked, this, [this] {
         const QString text = m_field->text();
         if (text.isEmpty())
