@@ -1,5 +1,6 @@
 #include "app/screens/common/navigator.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
 #include <QStackedWidget>
@@ -108,6 +109,13 @@ Navigator *Navigator::of(const QWidget *widget)
             return qobject_cast<Navigator *>(value.value<QObject *>());
     }
     return nullptr;
+}
+
+bool Navigator::takesKeys(const QWidget *page)
+{
+    const Navigator *navigator = of(page);
+    return navigator && navigator->top() == page && page->isVisible()
+        && QApplication::activeWindow() == page->window() && !QApplication::activeModalWidget();
 }
 
 } // namespace kavrin::app

@@ -44,6 +44,9 @@ public:
     void afterNextFrame(std::function<void()> callback);
 
     static Navigator *of(const QWidget *widget);
+    // Whether keys typed now are meant for `page`: it is shown as the top page of the active
+    // window, and no dialog is up. A handheld scanner's keys are read by such a page only.
+    static bool takesKeys(const QWidget *page);
 
 Q_SIGNALS:
     void topChanged(QWidget *page);

@@ -315,13 +315,6 @@ void KioskScreen::leave()
         navigator->pop();
 }
 
-bool KioskScreen::takesKeys() const
-{
-    const Navigator *navigator = Navigator::of(this);
-    return navigator && navigator->top() == this && isVisible()
-        && QApplication::activeWindow() == window() && !QApplication::activeModalWidget();
-}
-
 bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_leaving && watched == m_window) {
@@ -338,7 +331,8 @@ bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
             });
         }
     }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !takesKeys())
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+        || !Navigator::takesKeys(this))
         return QWidget::eventFilter(watched, event);
     // A key reaches the filter again for each parent it is passed on to: only the copy for the
     // widget it was typed into counts.

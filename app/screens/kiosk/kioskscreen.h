@@ -76,7 +76,6 @@ private:
     void showScanPrompt();
     void play(QRScannerModel::Sound sound);
     void leave();
-    bool takesKeys() const;
 
     StateRegistry &m_registry;
     Options m_options;

@@ -408,14 +408,6 @@ void QRScannerScreen::goBack()
         navigator->pop();
 }
 
-bool QRScannerScreen::takesHandheldKeys() const
-{
-    const Navigator *navigator = Navigator::of(this);
-    // Keys typed into a dialog, another page or another window are not a scanner's.
-    return navigator && navigator->top() == this && isVisible()
-        && QApplication::activeWindow() == window() && !QApplication::activeModalWidget();
-}
-
 bool QRScannerScreen::scanErrorIsUp() const
 {
     const Navigator *navigator = Navigator::of(this);
@@ -429,7 +421,8 @@ bool QRScannerScreen::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     // The attendee after the one whose code failed is scanned while its dialog is still up.
     const bool overError = scanErrorIsUp();
-    if (!overError && !takesHandheldKeys())
+    // Keys typed into a dialog, another page or another window are not a scanner's.
+    if (!overError && !Navigator::takesKeys(this))
         return QWidget::eventFilter(watched, event);
     // A key reaches the filter again for each parent it is passed on to: only the copy for the
     // widget it was typed into counts.

@@ -70,7 +70,6 @@ private:
         const std::function<void()> &secondary);
     void showManualInputDialog();
     void goBack();
-    bool takesHandheldKeys() const;
     // The scan error dialog is up over this page and takes the keys.
     bool scanErrorIsUp() const;
 
