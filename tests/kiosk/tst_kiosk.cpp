@@ -16,6 +16,7 @@
 #include "support/awaittask.h"
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
+#include "support/handheldscanner.h"
 #include "support/stillcamera.h"
 
 #include <QAccessible>
@@ -37,6 +38,7 @@ using namespace kavrin::app;
 using namespace std::chrono_literals;
 using testsupport::awaitTask;
 using testsupport::StillCamera;
+using testsupport::typeCode;
 
 namespace {
 
@@ -144,18 +146,6 @@ class KioskTest : public QObject
     {
         static qsizetype next = 20;
         return id(next++);
-    }
-
-    // A handheld scanner's burst into whatever has the focus, then Return.
-    void typeCode(const QString &code)
-    {
-        for (const QChar c : code) {
-            QWidget *target
-                = QApplication::focusWidget() ? QApplication::focusWidget() : m_app.get();
-            QTest::keyClick(target, c.toLatin1());
-        }
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_app.get();
-        QTest::keyClick(target, Qt::Key_Return);
     }
 
     void typePin(QDialog *dialog, const QString &pin)
@@ -296,7 +286,7 @@ private Q_SLOTS:
         QTRY_VERIFY(find<QWidget>("ticketUnderScanner")->isVisible());
         QCOMPARE(find<QLabel>("scanHintLabel")->text(),
             QStringLiteral("Hold your ticket's QR code under the scanner"));
-        typeCode(id(4));
+        typeCode(m_app.get(), id(4));
         QTRY_COMPARE(m_host->printed.size(), 1);
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
     }
@@ -347,7 +337,7 @@ private Q_SLOTS:
         QTRY_VERIFY(scanPageShown());
         // And the next attendee is served.
         m_host->printAnswer = true;
-        typeCode(freshAttendee());
+        typeCode(m_app.get(), freshAttendee());
         QTRY_COMPARE(m_host->printed.size(), tried + 1);
     }
 
@@ -431,11 +421,11 @@ private Q_SLOTS:
                 QDir::temp().filePath(QStringLiteral("kavrin-kiosk-%1-%2.png").arg(what, tag))));
         };
         shot(QStringLiteral("scan"));
-        typeCode(freshAttendee());
+        typeCode(m_app.get(), freshAttendee());
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
         shot(QStringLiteral("welcome"));
         QTRY_VERIFY(scanPageShown());
-        typeCode(QStringLiteral("no-such-ticket"));
+        typeCode(m_app.get(), QStringLiteral("no-such-ticket"));
         QTRY_COMPARE(message()->title(), QStringLiteral("We could not find this ticket"));
         shot(QStringLiteral("problem"));
     }

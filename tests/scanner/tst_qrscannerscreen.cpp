@@ -31,6 +31,7 @@
 #include "support/cupsfixture.h"
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
+#include "support/handheldscanner.h"
 #include "support/hostprinter.h"
 #include "support/stillcamera.h"
 
@@ -54,6 +55,7 @@ using namespace kavrin;
 using namespace kavrin::app;
 using namespace std::chrono_literals;
 using testsupport::awaitTask;
+using testsupport::typeCode;
 
 using testsupport::frameShowing;
 using testsupport::StillCamera;
@@ -124,19 +126,6 @@ class QRScannerScreenTest : public QObject
         return nullptr;
     }
 
-    // Keys into whatever has the focus, `gap` milliseconds apart, then Return.
-    void typeCode(const QString &code, int gap)
-    {
-        for (const QChar c : code) {
-            QWidget *target
-                = QApplication::focusWidget() ? QApplication::focusWidget() : m_app.get();
-            QTest::keyClick(target, c.toLatin1());
-            QTest::qWait(gap);
-        }
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_app.get();
-        QTest::keyClick(target, Qt::Key_Return);
-    }
-
     QString id(qsizetype position) const
     {
         return *registrations().registrationList()->at(position).id;
@@ -183,7 +172,7 @@ private Q_SLOTS:
 
         // A handheld scanner still prints.
         saveSetup();
-        typeCode(id(5), 2);
+        typeCode(m_app.get(), id(5), 2);
         QTRY_COMPARE(m_host->printed.size(), 1);
     }
 
@@ -270,14 +259,14 @@ private Q_SLOTS:
     {
         openScanner();
         saveSetup();
-        typeCode(id(3).left(6), 120);
+        typeCode(m_app.get(), id(3).left(6), 120);
         QTest::qWait(100);
         QVERIFY(m_host->printed.isEmpty());
 
         find<QWidget>("setupPrinterButton")->setFocus();
         QTest::mouseClick(find<QWidget>("setupPrinterButton"), Qt::LeftButton);
         QTRY_VERIFY(dialog("printerSetupDialog"));
-        typeCode(id(3), 2);
+        typeCode(m_app.get(), id(3), 2);
         QTest::qWait(100);
         QVERIFY(m_host->printed.isEmpty());
     }
@@ -286,7 +275,7 @@ private Q_SLOTS:
     {
         openScanner();
         saveSetup();
-        typeCode(QStringLiteral("nobody-here"), 2);
+        typeCode(m_app.get(), QStringLiteral("nobody-here"), 2);
         QWidget *error = nullptr;
         QTRY_VERIFY((error = dialog("scanErrorDialog")));
         error->activateWindow();
@@ -298,7 +287,7 @@ private Q_SLOTS:
         // The next attendee comes a moment later, once the error sound has started: starting it
         // can hold the thread longer than a scanner's gap between keys under the sanitizers.
         QTest::qWait(300);
-        typeCode(id(4), 2);
+        typeCode(m_app.get(), id(4), 2);
         QTRY_COMPARE(m_host->printed.size(), 1);
         QCOMPARE(m_host->printed.first().second,
             KavrinService::badgeZpl(
@@ -332,7 +321,7 @@ private Q_SLOTS:
     {
         openScanner();
         QSignalSpy sounds(&m_screen->model(), &QRScannerModel::soundRequested);
-        typeCode(QStringLiteral("nobody-here"), 2);
+        typeCode(m_app.get(), QStringLiteral("nobody-here"), 2);
         QWidget *error = nullptr;
         QTRY_VERIFY((error = dialog("scanErrorDialog")));
         QCOMPARE(error->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
@@ -348,7 +337,7 @@ private Q_SLOTS:
         m_app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
 
-        typeCode(QString(50, QLatin1Char('x')), 1);
+        typeCode(m_app.get(), QString(50, QLatin1Char('x')), 1);
         QTRY_VERIFY((error = dialog("scanErrorDialog")));
         QCOMPARE(error->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
             QStringLiteral("Invalid QR Code"));
@@ -422,7 +411,7 @@ private Q_SLOTS:
             QVERIFY(awaitTask(m_screen->model().processScannedData(code)));
 
         QSignalSpy results(&m_screen->model(), &QRScannerModel::scanned);
-        typeCode(code, 2);
+        typeCode(m_app.get(), code, 2);
         QTRY_COMPARE(results.size(), 1);
         auto *panel = find<QWidget>("scanResultPanel");
         QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("resultOutcome"))->text(), outcome);
@@ -466,7 +455,7 @@ private Q_SLOTS:
         QSignalSpy announced(panel, &ScanResultPanel::announced);
         const TicketRegistrationList guest = registrations().registrationList()->at(30);
         QSignalSpy results(&m_screen->model(), &QRScannerModel::scanned);
-        typeCode(*guest.id, 2);
+        typeCode(m_app.get(), *guest.id, 2);
         QTRY_COMPARE(results.size(), 1);
         // Shown the moment the print answered, while the earlier message is still up.
         QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("resultName"))->text(), *guest.fullName);
@@ -599,16 +588,16 @@ private Q_SLOTS:
     {
         openScanner();
         saveSetup();
-        typeCode(id(8), 2);
+        typeCode(m_app.get(), id(8), 2);
         QTRY_COMPARE(m_host->printed.size(), 1);
         QTRY_VERIFY(!m_screen->model().isProcessing());
-        typeCode(id(8), 2);
+        typeCode(m_app.get(), id(8), 2);
         QWidget *asked = nullptr;
         QTRY_VERIFY((asked = dialog("scanErrorDialog")));
         asked->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(asked));
         QTest::qWait(300);
-        typeCode(id(10), 2);
+        typeCode(m_app.get(), id(10), 2);
         QTRY_COMPARE(m_host->printed.size(), 2);
         QCOMPARE(m_host->printed.last().second,
             KavrinService::badgeZpl(
