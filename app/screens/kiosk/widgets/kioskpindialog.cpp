@@ -34,6 +34,9 @@ KioskPinDialog::KioskPinDialog(KioskPin &pin, QWidget *window)
     build(tr("Leave Self-Service Mode"), tr("Enter the PIN chosen when self-service mode began."),
         tr("Leave"));
     m_unlock->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, while the PIN is still locked: the right PIN
+    // typed then would be refused.
+    m_unlock->setTimerType(Qt::PreciseTimer);
     connect(m_unlock, &QTimer::timeout, this, [this] {
         m_first->setEnabled(true);
         m_action->setEnabled(true);
