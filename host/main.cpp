@@ -1,6 +1,7 @@
 #include "host/hostlog.h"
 #include "host/mainwindow.h"
 
+#include "app/core/utils/desklanguage.h"
 #include "app/core/utils/processsetup.h"
 
 #include <QApplication>
@@ -29,8 +30,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(KAVRIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("app.kavrin.Kavrin"));
     QApplication::setQuitOnLastWindowClosed(true);
-    kavrin::host::HostLog::write(
-        QStringLiteral("Kavrin %1 started").arg(QStringLiteral(KAVRIN_VERSION)));
+    const QLocale locale = kavrin::app::DeskLanguage::chosen();
+    const QString language = kavrin::app::DeskLanguage::install(locale);
+    kavrin::host::HostLog::write(QStringLiteral("Kavrin %1 started, speaking %2 (%3)")
+                                     .arg(QStringLiteral(KAVRIN_VERSION), language, locale.name()));
 
     kavrin::host::MainWindow window;
     window.show();

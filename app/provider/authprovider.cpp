@@ -22,9 +22,9 @@ AuthProvider::~AuthProvider() = default;
 std::optional<QString> AuthProvider::validateCode(const QString &value)
 {
     if (value.isEmpty())
-        return QStringLiteral("Access code is required");
+        return tr("Access code is required");
     if (value.size() < 4)
-        return QStringLiteral("Access code must be at least 4 characters");
+        return tr("Access code must be at least 4 characters");
     return std::nullopt;
 }
 
@@ -82,7 +82,7 @@ QCoro::Task<bool> AuthProvider::appLogin(QString accessCode, UiContextPtr contex
         self->m_loginResponse = getAccessCodeResponseModelFromJson(*body);
         if (self->m_loginResponse->response.isEmpty()) {
             if (context && context->isMounted())
-                context->showSnackBar(QStringLiteral("Login failed: invalid access code"));
+                context->showSnackBar(tr("Login failed: invalid access code"));
             self->setLoading(false);
             co_return false;
         }

@@ -11,7 +11,6 @@ namespace kavrin::app {
 namespace {
 
 const QString NotAvailable = QStringLiteral("N/A");
-const QString EventTicket = QStringLiteral("Event Ticket");
 
 // Prints `label` on `queue` and records it as `kind` of `registrationId` for the event that was
 // signed in when the print started.
@@ -47,15 +46,17 @@ LabelLayout BadgePrinting::badgeLabel(
     const QString ticketNumber = registration.formattedTicketNumber.value_or(NotAvailable);
     const QString name = registration.fullName.value_or(NotAvailable);
     const QString id = registration.id.value_or(NotAvailable);
+    // The label's one fixed word, in the desk's language; the rest is the attendee's.
+    const QString eventTicket = tr("Event Ticket", "printed on a badge whose ticket has no title");
     const QString subtitle
-        = registration.ticket ? registration.ticket->title.value_or(EventTicket) : EventTicket;
+        = registration.ticket ? registration.ticket->title.value_or(eventTicket) : eventTicket;
 
     switch (layout.value_or(BadgeLayout::size3x1_5)) {
     case BadgeLayout::size2x1:
         return LabelLayout::badge2x1(ticketNumber, name, id, subtitle);
     case BadgeLayout::size9x4: {
         const QString company
-            = registration.formData ? registration.formData->company : EventTicket;
+            = registration.formData ? registration.formData->company : eventTicket;
         return LabelLayout::badge9x4(ticketNumber, name, id, id, company);
     }
     case BadgeLayout::size3x1_5:

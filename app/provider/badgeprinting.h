@@ -5,6 +5,8 @@
 #include "app/model/ticketregistrationlist.h"
 #include "app/provider/printerprovider.h"
 
+#include <QCoreApplication>
+
 #include <qcoro/qcorotask.h>
 
 #include <optional>
@@ -27,6 +29,8 @@ enum class PrintOutcome
 // label that a print tool accepted is recorded in the print log.
 class KAVRIN_APP_EXPORT BadgePrinting
 {
+    Q_DECLARE_TR_FUNCTIONS(BadgePrinting)
+
 public:
     // The badge of `registration` in the setup's size, on the setup's queue.
     static QCoro::Task<PrintOutcome> printBadge(TicketRegistrationList registration,

@@ -32,18 +32,17 @@ QCoro::Task<PrintOutcome> KavrinService::printBadge(TicketRegistrationList regis
     switch (outcome) {
     case PrintOutcome::Printed:
         qCDebug(lcApp).noquote() << QStringLiteral("Badge printed successfully!");
-        showWhileMounted(context, QStringLiteral("Badge printed successfully!"));
+        showWhileMounted(context, tr("Badge printed successfully!"));
         co_return outcome;
     case PrintOutcome::NoSetup:
         qCDebug(lcApp).noquote() << QStringLiteral(
             "Error: No printer setup. Please setup a default printer first.");
-        showWhileMounted(
-            context, QStringLiteral("No printer setup. Please setup a default printer first."));
+        showWhileMounted(context, tr("No printer setup. Please setup a default printer first."));
         co_return outcome;
     case PrintOutcome::PrinterFailed:
         break;
     }
-    showWhileMounted(context, QStringLiteral("Failed to print badge"));
+    showWhileMounted(context, tr("Failed to print badge"));
     co_return outcome;
 }
 

@@ -5,6 +5,8 @@
 #include "app/model/ticketregistrationlist.h"
 #include "app/provider/badgeprinting.h"
 
+#include <QCoreApplication>
+
 #include <qcoro/qcorotask.h>
 
 namespace kavrin::app {
@@ -16,6 +18,8 @@ class PrintLogProvider;
 // that tells the desk how it went.
 class KAVRIN_APP_EXPORT KavrinService
 {
+    Q_DECLARE_TR_FUNCTIONS(KavrinService)
+
 public:
     // True only when the host reports that a print tool accepted the badge; then it is in `log`.
     static QCoro::Task<bool> instantBadgePrinter(TicketRegistrationList registration,

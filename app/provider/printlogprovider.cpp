@@ -7,6 +7,7 @@
 #include "app/provider/sessionprovider.h"
 
 #include <QHostInfo>
+#include <QLocale>
 #include <QPointer>
 
 #include <utility>
@@ -169,10 +170,12 @@ QString PrintLogProvider::badgeKind(std::optional<BadgeLayout> layout)
 QString PrintLogProvider::timeText(const QDateTime &utc)
 {
     const QDateTime local = utc.toLocalTime();
-    const QString time = local.toString(QStringLiteral("HH:mm"));
+    const QLocale desk;
+    const QString time = desk.toString(local.time(), QStringLiteral("HH:mm"));
     if (local.date() == QDate::currentDate())
         return time;
-    return QStringLiteral("%1 on %2").arg(time, local.toString(QStringLiteral("d MMM")));
+    //: a print's time on another day: "14:05 on 5 Mar"
+    return tr("%1 on %2").arg(time, desk.toString(local.date(), tr("d MMM", "day and month")));
 }
 
 QString PrintLogProvider::deskName()

@@ -171,7 +171,7 @@ void TicketRegistrationProvider::showSaveFailure(const UiContextPtr &context)
     if (m_saveFailureShown)
         return;
     m_saveFailureShown = true;
-    showWhileMounted(context, QStringLiteral("Could not save the registrations for offline use"));
+    showWhileMounted(context, tr("Could not save the registrations for offline use"));
 }
 
 namespace {
@@ -507,7 +507,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     // The desk goes on with the list it has; staff who asked for a sync learn why it did not
     // change.
     if (unreadable && notices == Notices::Shown)
-        showWhileMounted(context, QStringLiteral("The backend's answer could not be read"));
+        showWhileMounted(context, tr("The backend's answer could not be read"));
     if (self)
         self->notifyListeners();
 }

@@ -68,17 +68,17 @@ QString postStatusText(int status)
 {
     switch (status) {
     case 400:
-        return QStringLiteral("Bad request");
+        return GetServiceUtils::tr("Bad request");
     case 401:
-        return QStringLiteral("Unauthorized");
+        return GetServiceUtils::tr("Unauthorized");
     case 403:
-        return QStringLiteral("Forbidden");
+        return GetServiceUtils::tr("Forbidden");
     case 404:
-        return QStringLiteral("Not found");
+        return GetServiceUtils::tr("Not found");
     case 500:
-        return QStringLiteral("Internal server error");
+        return GetServiceUtils::tr("Internal server error");
     default:
-        return QStringLiteral("An error occurred");
+        return GetServiceUtils::tr("An error occurred");
     }
 }
 
@@ -87,19 +87,19 @@ QString postNetworkText(QNetworkReply::NetworkError error)
 {
     switch (error) {
     case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("Request cancelled");
+        return GetServiceUtils::tr("Request cancelled");
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:
-        return QStringLiteral("No internet connection");
+        return GetServiceUtils::tr("No internet connection");
     case QNetworkReply::TimeoutError:
-        return QStringLiteral("Connection timed out");
+        return GetServiceUtils::tr("Connection timed out");
     case QNetworkReply::SslHandshakeFailedError:
     default:
-        return QStringLiteral("An unexpected error occurred");
+        return GetServiceUtils::tr("An unexpected error occurred");
     }
 }
 
@@ -114,7 +114,7 @@ std::optional<BackendFailure> refuseInsecure(const QUrl &address)
         "on a closed venue network");
     qCDebug(lcApp).noquote() << message;
     return failure(BackendFailure::Kind::Insecure, 0, message,
-        { QStringLiteral("The backend address must use https://") });
+        { GetServiceUtils::tr("The backend address must use https://") });
 }
 
 } // namespace
@@ -131,8 +131,8 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     const QString host = address.host();
     const bool reachable = co_await NetworkUtils::canReachHost(host);
     if (!reachable) {
-        const QString message = QStringLiteral("Cannot reach server: ") + host;
-        co_return failure(Kind::Unreachable, 0, message, { message });
+        co_return failure(Kind::Unreachable, 0, QStringLiteral("Cannot reach server: ") + host,
+            { tr("Cannot reach server: %1").arg(host) });
     }
 
     QNetworkRequest request(address);
@@ -175,7 +175,7 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     if (*tooLarge) {
         co_return failure(Kind::BadBody, 200,
             QStringLiteral("The answer was larger than %1 MB: not read").arg(MaxAnswer >> 20),
-            { QStringLiteral("The backend sent an answer too large to read") });
+            { tr("The backend sent an answer too large to read") });
     }
     const int status = NetworkUtils::statusOf(reply);
     if (status == 0)
@@ -190,11 +190,11 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
             + QString::number(status);
     QString notice;
     if (status == 401)
-        notice = QString::number(status) + QStringLiteral(" - Login Failed");
+        notice = tr("%1 - Login Failed").arg(status);
     else if (status == 500)
-        notice = QStringLiteral("status code: %1, - Bad Gateway").arg(status);
+        notice = tr("status code: %1, - Bad Gateway").arg(status);
     else
-        notice = QStringLiteral("Something went wrong.");
+        notice = tr("Something went wrong.");
     co_return failure(Kind::Status, status, QStringLiteral("Failed to get Data"), { notice });
 }
 
@@ -242,7 +242,7 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
     const bool online = co_await NetworkUtils::hasInternet();
     if (!online) {
         co_return failure(Kind::Unreachable, 0, QStringLiteral("No answer from the probe address"),
-            { QStringLiteral("Failed"), QStringLiteral("An unexpected error occurred") });
+            { tr("Failed"), tr("An unexpected error occurred") });
     }
 
     // Each POST has a client of its own.
@@ -295,12 +295,12 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
         const QByteArray answer = reply->readAll();
         qCDebug(lcApp).noquote() << QStringLiteral("response: ") + QString::fromUtf8(answer);
         if (status != 200 && status != 201) {
-            const QString text = QStringLiteral("statusCode: %1").arg(status);
+            const QString text = tr("statusCode: %1").arg(status);
             co_return failure(Kind::Status, status, text, { text });
         }
         const QJsonDocument document = QJsonDocument::fromJson(answer);
         if (!document.isObject()) {
-            const QString text = QStringLiteral("An unexpected error occurred");
+            const QString text = tr("An unexpected error occurred");
             co_return failure(Kind::BadBody, status, text, { text });
         }
         co_return document.object();
@@ -310,10 +310,10 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
     QString text;
     if (redirectedAway) {
         kind = Kind::RedirectRefused;
-        text = QStringLiteral("The server sent the request to another address");
+        text = tr("The server sent the request to another address");
     } else if (timedOut) {
         kind = Kind::TimedOut;
-        text = QStringLiteral("Connection timed out");
+        text = tr("Connection timed out");
     } else if (status != 0) {
         kind = Kind::Status;
         text = postStatusText(status);

@@ -4,6 +4,7 @@
 #include "app/core/net/backendresult.h"
 #include "app/core/net/requesttimeouts.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -25,6 +26,8 @@ public:
 // decides what the desk is shown and whether a rejected desk is signed out.
 class KAVRIN_APP_EXPORT GetServiceUtils
 {
+    Q_DECLARE_TR_FUNCTIONS(GetServiceUtils)
+
 public:
     using Timeouts = RequestTimeouts;
     // Tests shorten them; nobody else changes them.

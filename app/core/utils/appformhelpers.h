@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,8 @@ namespace kavrin::app {
 // fine. The look of its fields is buildInputDecoration, beside the screens.
 class KAVRIN_APP_EXPORT AppFormHelpers
 {
+    Q_DECLARE_TR_FUNCTIONS(AppFormHelpers)
+
 public:
     static std::optional<QString> validateName(const std::optional<QString> &value);
     static std::optional<QString> validateEmail(const std::optional<QString> &value);

@@ -113,7 +113,7 @@ QCoro::Task<> PrinterSetupModel::initializeZebraPrinter()
         failure = QString::fromUtf8(error.what());
     }
     if (self && !failure.isNull())
-        Q_EMIT self->message(QStringLiteral("Error initializing Zebra printer: ") + failure);
+        Q_EMIT self->message(tr("Error initializing Zebra printer: %1").arg(failure));
 }
 
 QCoro::Task<> PrinterSetupModel::checkPrinterStatus()
@@ -134,7 +134,7 @@ QCoro::Task<> PrinterSetupModel::checkPrinterStatus()
 QCoro::Task<> PrinterSetupModel::connectToPrinter()
 {
     if (!m_selectedPrinter) {
-        Q_EMIT message(QStringLiteral("Please select a printer first"));
+        Q_EMIT message(tr("Please select a printer first"));
         co_return;
     }
     const QPointer<PrinterSetupModel> self(this);
@@ -148,10 +148,10 @@ QCoro::Task<> PrinterSetupModel::connectToPrinter()
         if (!self)
             co_return;
         if (connected) {
-            Q_EMIT self->message(QStringLiteral("Connected to ") + printer);
+            Q_EMIT self->message(tr("Connected to %1").arg(printer));
             co_await self->checkPrinterStatus();
         } else {
-            Q_EMIT self->message(QStringLiteral("Failed to connect to ") + printer);
+            Q_EMIT self->message(tr("Failed to connect to %1").arg(printer));
         }
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
@@ -159,7 +159,7 @@ QCoro::Task<> PrinterSetupModel::connectToPrinter()
     if (!self)
         co_return;
     if (!failure.isNull())
-        Q_EMIT self->message(QStringLiteral("Error connecting to printer: ") + failure);
+        Q_EMIT self->message(tr("Error connecting to printer: %1").arg(failure));
     self->m_isConnecting = false;
     self->notifyListeners();
 }
@@ -167,11 +167,11 @@ QCoro::Task<> PrinterSetupModel::connectToPrinter()
 bool PrinterSetupModel::savePrinterSetup(PrinterProvider &printers)
 {
     if (!m_selectedPrinter) {
-        Q_EMIT message(QStringLiteral("Please select a printer first"));
+        Q_EMIT message(tr("Please select a printer first"));
         return false;
     }
     if (!m_selectedBadgeLayout) {
-        Q_EMIT message(QStringLiteral("Please select a badge size"));
+        Q_EMIT message(tr("Please select a badge size"));
         return false;
     }
     m_isSaving = true;
@@ -179,11 +179,10 @@ bool PrinterSetupModel::savePrinterSetup(PrinterProvider &printers)
     bool saved = false;
     try {
         printers.saveSetup(*m_selectedBadgeLayout, *m_selectedPrinter);
-        Q_EMIT message(QStringLiteral("Printer setup saved successfully!"));
+        Q_EMIT message(tr("Printer setup saved successfully!"));
         saved = true;
     } catch (const std::exception &error) {
-        Q_EMIT message(
-            QStringLiteral("Error saving printer setup: ") + QString::fromUtf8(error.what()));
+        Q_EMIT message(tr("Error saving printer setup: %1").arg(QString::fromUtf8(error.what())));
     }
     m_isSaving = false;
     notifyListeners();

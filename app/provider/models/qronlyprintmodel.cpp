@@ -35,7 +35,7 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
         : setup                                   ? std::optional(setup->printerName)
                                                   : std::nullopt;
     if (!printer) {
-        Q_EMIT message(QStringLiteral("Please select a printer first or setup a default printer"));
+        Q_EMIT message(tr("Please select a printer first or setup a default printer"));
         co_return false;
     }
     const QPointer<QROnlyPrintModel> self(this);
@@ -55,7 +55,7 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
         if (!self)
             co_return false;
         if (!connected) {
-            Q_EMIT self->message(QStringLiteral("Failed to connect to printer: ") + *printer);
+            Q_EMIT self->message(tr("Failed to connect to printer: %1").arg(*printer));
         } else {
             LabelLayout label = BadgePrinting::qrOnlyLabel(self->m_registration);
             const QString id = self->m_registration.id.value_or(QString());
@@ -64,8 +64,8 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
                 == PrintOutcome::Printed;
             if (!self)
                 co_return false;
-            Q_EMIT self->message(printed ? QStringLiteral("QR code printed successfully!")
-                                         : QStringLiteral("Failed to print QR code"));
+            Q_EMIT self->message(
+                printed ? tr("QR code printed successfully!") : tr("Failed to print QR code"));
         }
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
@@ -73,7 +73,7 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
     if (!self)
         co_return false;
     if (!failure.isNull())
-        Q_EMIT self->message(QStringLiteral("Error printing QR code: ") + failure);
+        Q_EMIT self->message(tr("Error printing QR code: %1").arg(failure));
     self->m_isPrinting = false;
     self->notifyListeners();
     co_return printed;

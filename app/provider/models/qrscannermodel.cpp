@@ -86,21 +86,21 @@ QString ScanResult::outcomeText() const
 {
     switch (outcome) {
     case Outcome::Printed:
-        return QStringLiteral("Badge printed");
+        return QRScannerModel::tr("Badge printed");
     case Outcome::InvalidCode:
-        return QStringLiteral("Invalid QR Code");
+        return QRScannerModel::tr("Invalid QR Code");
     case Outcome::NoData:
-        return QStringLiteral("No Data Available");
+        return QRScannerModel::tr("No Data Available");
     case Outcome::NotFound:
-        return QStringLiteral("Ticket Not Found");
+        return QRScannerModel::tr("Ticket Not Found");
     case Outcome::AlreadyPrinted:
-        return QStringLiteral("Badge Already Printed");
+        return QRScannerModel::tr("Badge Already Printed");
     case Outcome::NoSetup:
-        return QStringLiteral("No printer setup");
+        return QRScannerModel::tr("No printer setup");
     case Outcome::PrinterFailed:
         break;
     }
-    return QStringLiteral("Failed to print badge");
+    return QRScannerModel::tr("Failed to print badge");
 }
 
 QString ScanResult::who() const
@@ -128,8 +128,7 @@ QCoro::Task<bool> QRScannerModel::processScannedData(QString text)
     const std::optional<QString> ticketId = extractTicketId(text);
     if (!ticketId) {
         report(ScanResult::Outcome::InvalidCode, text);
-        fail(QStringLiteral("Invalid QR Code"),
-            QStringLiteral("The scanned QR code does not contain a valid ticket ID."));
+        fail(tr("Invalid QR Code"), tr("The scanned QR code does not contain a valid ticket ID."));
         co_return false;
     }
     co_return co_await findRegistration(*ticketId);
@@ -141,8 +140,7 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
     std::optional<Registrations> list = m_registrations();
     if (!list) {
         report(ScanResult::Outcome::NoData, ticketId);
-        fail(QStringLiteral("No Data Available"),
-            QStringLiteral("Registration data is not loaded. Please try again."));
+        fail(tr("No Data Available"), tr("Registration data is not loaded. Please try again."));
         co_return false;
     }
     const auto lookUp = [&ticketId](const Registrations &in) {
@@ -163,8 +161,7 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
     }
     if (found == list->cend()) {
         report(ScanResult::Outcome::NotFound, ticketId);
-        fail(QStringLiteral("Ticket Not Found"),
-            QStringLiteral("No registration found for ticket ID: ") + ticketId);
+        fail(tr("Ticket Not Found"), tr("No registration found for ticket ID: %1").arg(ticketId));
         co_return false;
     }
     qCDebug(lcApp).noquote() << QStringLiteral("Scanned user: ") + orNull(found->fullName)
@@ -176,9 +173,9 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         report(ScanResult::Outcome::AlreadyPrinted, ticketId, *found);
         const QString name = found->fullName.value_or(QString()).trimmed();
         Q_EMIT soundRequested(Sound::Error);
-        Q_EMIT reprintRequested(QStringLiteral("Badge Already Printed"),
-            QStringLiteral("%1's badge was printed at %2.")
-                .arg(name.isEmpty() ? QStringLiteral("This attendee") : name,
+        Q_EMIT reprintRequested(tr("Badge Already Printed"),
+            tr("%1's badge was printed at %2.")
+                .arg(name.isEmpty() ? tr("This attendee") : name,
                     PrintLogProvider::timeText(printed->last)));
         co_return false;
     }

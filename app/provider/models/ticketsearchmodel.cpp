@@ -102,7 +102,7 @@ QCoro::Task<std::shared_ptr<const TicketSearchIndex>> TicketSearchModel::indexFo
 
 QString TicketSearchModel::accessibleName(const TicketRegistrationList &record)
 {
-    QStringList parts { record.fullName.value_or(QStringLiteral("Unknown Name")) };
+    QStringList parts { record.fullName.value_or(tr("Unknown Name")) };
     if (record.ticket && record.ticket->title && !record.ticket->title->isEmpty())
         parts.append(*record.ticket->title);
     if (record.formattedTicketNumber && !record.formattedTicketNumber->isEmpty())
@@ -135,7 +135,7 @@ QVariant TicketSearchModel::data(const QModelIndex &index, int role) const
     const TicketRegistrationList &r = record(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return r.fullName.value_or(QStringLiteral("Unknown Name"));
+        return r.fullName.value_or(tr("Unknown Name"));
     case Qt::AccessibleTextRole: {
         const QVariant printed = data(index, PrintedRole);
         return printed.isValid() ? accessibleName(r) + QStringLiteral(", ") + printed.toString()

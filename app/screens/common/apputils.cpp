@@ -53,7 +53,9 @@ QString AppUtils::formatDate(const QDateTime &dateTime)
 {
     // The backend's records are in UTC and the cache's in local time: staff read the desk's
     // calendar, so both show the local date.
-    return QLocale().toString(dateTime.toLocalTime().date(), QStringLiteral("dd MMM yyyy"));
+    // The pattern is the translators' ("dd. MMM yyyy" in German); the month's name is the locale's.
+    return QLocale().toString(
+        dateTime.toLocalTime().date(), tr("dd MMM yyyy", "date format: 05 Mar 2025"));
 }
 
 UiContextPtr AppUtils::contextOf(QWidget *page)

@@ -4,6 +4,7 @@
 #include "app/core/utils/uicontext.h"
 #include "app/model/ticketregistrationlist.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -14,6 +15,8 @@ namespace kavrin::app {
 // The screens' helpers: messages, and the dialogs that screens ask the application's shell for.
 class KAVRIN_APP_EXPORT AppUtils
 {
+    Q_DECLARE_TR_FUNCTIONS(AppUtils)
+
 public:
     // The standard short message: a floating bar on primaryBase with a close icon, shown for two
     // seconds at the bottom of `context`'s window.

@@ -44,7 +44,7 @@ SnackBarHost::SnackBarHost(QWidget *window)
 {
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_StyledBackground, false);
-    setAccessibleName(QStringLiteral("Message"));
+    setAccessibleName(tr("Message"));
     m_label->setObjectName(QStringLiteral("snackBarLabel"));
     m_label->setWordWrap(true);
     // Backend messages and queue names are shown as typed.

@@ -150,7 +150,7 @@ void HomeScreen::showPrintedToday()
 {
     const int count = m_log.badgesPrintedOn(QDate::currentDate());
     const QString text
-        = count == 1 ? tr("1 badge printed today") : tr("%1 badges printed today").arg(count);
+        = count == 1 ? tr("1 badge printed today") : tr("%n badges printed today", nullptr, count);
     if (m_printedToday->text() != text)
         m_printedToday->setText(text);
 }
@@ -207,7 +207,8 @@ QCoro::Task<> HomeScreen::saveCheckins(QString path)
     else if (result.rows == 1)
         showWhileMounted(context, tr("Exported 1 check-in to %1").arg(shown));
     else
-        showWhileMounted(context, tr("Exported %1 check-ins to %2").arg(result.rows).arg(shown));
+        showWhileMounted(
+            context, tr("Exported %n check-ins to %1", nullptr, int(result.rows)).arg(shown));
 }
 
 HomeScreen::~HomeScreen() = default;

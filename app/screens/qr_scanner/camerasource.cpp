@@ -36,7 +36,7 @@ public:
     {
         const QCameraDevice device = QMediaDevices::defaultVideoInput();
         if (device.isNull())
-            co_return QStringLiteral("No camera was found on this computer.");
+            co_return CameraSource::tr("No camera was found on this computer.");
         co_return co_await startOn(device);
     }
 
@@ -83,10 +83,10 @@ private:
         if (!raw->isActive() && raw->error() == QCamera::NoError)
             co_await qCoro(raw, &QCamera::activeChanged, StartTimeout);
         if (!self || self->m_camera.get() != raw)
-            co_return QStringLiteral("The camera was replaced while it started.");
+            co_return CameraSource::tr("The camera was replaced while it started.");
         if (!raw->isActive()) {
             const QString why = raw->errorString();
-            co_return why.isEmpty() ? QStringLiteral("The camera did not start.") : why;
+            co_return why.isEmpty() ? CameraSource::tr("The camera did not start.") : why;
         }
         Q_EMIT self->stateChanged();
         co_return std::nullopt;

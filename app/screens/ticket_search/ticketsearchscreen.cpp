@@ -179,8 +179,8 @@ void TicketSearchScreen::rebuild()
         m_status->show(std::nullopt, tr("Searching..."));
     } else if (m_model.resultCount() > 0) {
         const qsizetype count = m_model.resultCount();
-        m_count->setText(QString::number(count) + QStringLiteral(" result")
-            + (count == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" found"));
+        m_count->setText(
+            count == 1 ? tr("1 result found") : tr("%n results found", nullptr, int(count)));
         page = m_resultsPage;
     } else {
         m_status->show(Icons::Kind::SearchOff, tr("No results found for \"%1\"").arg(query),

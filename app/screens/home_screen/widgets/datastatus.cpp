@@ -76,7 +76,8 @@ void DataStatus::setState(State state, qsizetype count)
         m_icon->setPixmap(Icons::icon(Icons::Kind::Warning, look.ink, 20).pixmap(20, 20));
         break;
     case State::Loaded:
-        message = tr("%1 registrations loaded").arg(count);
+        message = count == 1 ? tr("1 registration loaded")
+                             : tr("%n registrations loaded", nullptr, int(count));
         m_icon->setPixmap(Icons::icon(Icons::Kind::Check, look.ink, 20).pixmap(20, 20));
         break;
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/app_export.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace kavrin::app {
+
+// The language the desk speaks. Volunteers get the system's language, or the one
+// KAVRIN_LANGUAGE names ("de", "fr_CA", "en") when a desk's system speaks another.
+class KAVRIN_APP_EXPORT DeskLanguage
+{
+public:
+    // The languages shipped beside English, the language of the source texts.
+    static QStringList shipped();
+
+    // The locale KAVRIN_LANGUAGE names, or `system` when it is unset or names no language.
+    static QLocale chosen(const QLocale &system = QLocale::system());
+
+    // Puts the app's texts and Qt's own (standard dialogs, buttons) in the first language of
+    // `locale` that is shipped, in place of any installed before, and makes `locale` the one
+    // dates and numbers follow. Widgets built afterwards speak it. Returns the language the texts
+    // are in: "en" when English comes first or none of the shipped languages is asked for.
+    static QString install(const QLocale &locale);
+};
+
+} // namespace kavrin::app

@@ -1,0 +1,1352 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AppFormHelpers</name>
+    <message>
+        <source>Please enter full name</source>
+        <translation>Bitte geben Sie den vollständigen Namen ein</translation>
+    </message>
+    <message>
+        <source>Name must be at least 2 characters</source>
+        <translation>Der Name muss mindestens 2 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Please enter email address</source>
+        <translation>Bitte geben Sie die E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please enter mobile number</source>
+        <translation>Bitte geben Sie die Mobilnummer ein</translation>
+    </message>
+    <message>
+        <source>Mobile number must be at least 8 digits</source>
+        <translation>Die Mobilnummer muss mindestens 8 Ziffern haben</translation>
+    </message>
+</context>
+<context>
+    <name>AppUtils</name>
+    <message>
+        <source>dd MMM yyyy</source>
+        <comment>date format: 05 Mar 2025</comment>
+        <translation>dd. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>BadgePrinting</name>
+    <message>
+        <source>Event Ticket</source>
+        <comment>printed on a badge whose ticket has no title</comment>
+        <translation>Veranstaltungsticket</translation>
+    </message>
+</context>
+<context>
+    <name>GetServiceUtils</name>
+    <message>
+        <source>Bad request</source>
+        <translation>Ungültige Anfrage</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Internal server error</source>
+        <translation>Interner Serverfehler</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Request cancelled</source>
+        <translation>Anfrage abgebrochen</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Keine Internetverbindung</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>The backend address must use https://</source>
+        <translation>Die Serveradresse muss mit https:// beginnen</translation>
+    </message>
+    <message>
+        <source>Cannot reach server: %1</source>
+        <translation>Server nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The backend sent an answer too large to read</source>
+        <translation>Die Antwort des Servers ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <source>%1 - Login Failed</source>
+        <translation>%1 – Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>status code: %1, - Bad Gateway</source>
+        <translation>Statuscode: %1 – Bad Gateway</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Etwas ist schiefgelaufen.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>statusCode: %1</source>
+        <translation>Statuscode: %1</translation>
+    </message>
+    <message>
+        <source>The server sent the request to another address</source>
+        <translation>Der Server hat die Anfrage an eine andere Adresse umgeleitet</translation>
+    </message>
+</context>
+<context>
+    <name>KavrinService</name>
+    <message>
+        <source>Badge printed successfully!</source>
+        <translation>Badge gedruckt!</translation>
+    </message>
+    <message>
+        <source>No printer setup. Please setup a default printer first.</source>
+        <translation>Kein Drucker eingerichtet. Bitte richten Sie zuerst einen Standarddrucker ein.</translation>
+    </message>
+    <message>
+        <source>Failed to print badge</source>
+        <translation>Badge konnte nicht gedruckt werden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ActivitySpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::AddMemberDialog</name>
+    <message>
+        <source>Add New Member</source>
+        <translation>Neues Mitglied hinzufügen</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Enter full name</source>
+        <translation>Vollständigen Namen eingeben</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Enter email address</source>
+        <translation>E-Mail-Adresse eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::AuthProvider</name>
+    <message>
+        <source>Access code is required</source>
+        <translation>Bitte geben Sie den Zugangscode ein</translation>
+    </message>
+    <message>
+        <source>Access code must be at least 4 characters</source>
+        <translation>Der Zugangscode muss mindestens 4 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Login failed: invalid access code</source>
+        <translation>Anmeldung fehlgeschlagen: ungültiger Zugangscode</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeAppBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeCard</name>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Registration Date</source>
+        <translation>Registriert am</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Ticket Number</source>
+        <translation>Ticketnummer</translation>
+    </message>
+    <message>
+        <source>Event Ticket</source>
+        <translation>Veranstaltungsticket</translation>
+    </message>
+    <message>
+        <source>QR code of registration %1</source>
+        <translation>QR-Code der Registrierung %1</translation>
+    </message>
+    <message>
+        <source>Scan QR Code for Verification</source>
+        <translation>QR-Code zur Prüfung scannen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeDisplayScreen</name>
+    <message>
+        <source>Badge of %1</source>
+        <translation>Badge von %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeSizeSection</name>
+    <message>
+        <source>Select Badge Size</source>
+        <translation>Badgegröße wählen</translation>
+    </message>
+    <message>
+        <source>Choose the size of badges to be printed</source>
+        <translation>Wählen Sie die Größe der zu druckenden Badges</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CameraSource</name>
+    <message>
+        <source>No camera was found on this computer.</source>
+        <translation>Auf diesem Computer wurde keine Kamera gefunden.</translation>
+    </message>
+    <message>
+        <source>The camera was replaced while it started.</source>
+        <translation>Die Kamera wurde beim Starten gewechselt.</translation>
+    </message>
+    <message>
+        <source>The camera did not start.</source>
+        <translation>Die Kamera ist nicht gestartet.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CountryPickerSheet</name>
+    <message>
+        <source>Choose a country</source>
+        <translation>Land wählen</translation>
+    </message>
+    <message>
+        <source>Search country, code or letters</source>
+        <translation>Land, Vorwahl oder Kürzel suchen</translation>
+    </message>
+    <message>
+        <source>Search country</source>
+        <translation>Land suchen</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Länder</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CustomTextField</name>
+    <message>
+        <source>Show access code</source>
+        <translation>Zugangscode anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide access code</source>
+        <translation>Zugangscode verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DataStatus</name>
+    <message>
+        <source>Loading registration data...</source>
+        <translation>Registrierungen werden geladen …</translation>
+    </message>
+    <message>
+        <source>No registration data available</source>
+        <translation>Keine Registrierungen vorhanden</translation>
+    </message>
+    <message>
+        <source>1 registration loaded</source>
+        <translation>1 Registrierung geladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n registrations loaded</source>
+        <translation>
+            <numerusform>%n Registrierung geladen</numerusform>
+            <numerusform>%n Registrierungen geladen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DialogActions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add Member</source>
+        <translation>Mitglied hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DialogHeader</name>
+    <message>
+        <source>Add New Member</source>
+        <translation>Neues Mitglied hinzufügen</translation>
+    </message>
+    <message>
+        <source>Enter member details to register</source>
+        <translation>Geben Sie die Daten für die Registrierung ein</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeAppBar</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeHeader</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Scan tickets to generate badges</source>
+        <translation>Tickets scannen und Badges drucken</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeScreen</name>
+    <message>
+        <source>Offline · using the local copy from %1</source>
+        <translation>Offline · lokale Kopie von %1</translation>
+    </message>
+    <message>
+        <source>Offline · using the local copy</source>
+        <translation>Offline · lokale Kopie</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <translation>Synchronisiert um %1</translation>
+    </message>
+    <message>
+        <source>1 badge printed today</source>
+        <translation>Heute 1 Badge gedruckt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges printed today</source>
+        <translation>
+            <numerusform>Heute %n Badge gedruckt</numerusform>
+            <numerusform>Heute %n Badges gedruckt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Check-ins</source>
+        <translation>Check-ins exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not export the check-ins to %1: %2</source>
+        <translation>Die Check-ins konnten nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported 1 check-in to %1</source>
+        <translation>1 Check-in nach %1 exportiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n check-ins to %1</source>
+        <translation>
+            <numerusform>%n Check-in nach %1 exportiert</numerusform>
+            <numerusform>%n Check-ins nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please wait for registration data to load</source>
+        <translation>Bitte warten Sie, bis die Registrierungen geladen sind</translation>
+    </message>
+    <message>
+        <source>Could not sign out for good: the settings could not be saved</source>
+        <translation>Abmelden nicht dauerhaft möglich: Die Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskMessage</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskPinDialog</name>
+    <message>
+        <source>Self-Service Mode</source>
+        <translation>Selbstbedienung</translation>
+    </message>
+    <message>
+        <source>Attendees scan their own ticket and take their badge. Choose a PIN of 4 to 8 digits: staff need it to leave self-service mode.</source>
+        <translation>Gäste scannen ihr Ticket selbst und nehmen ihren Badge mit. Wählen Sie eine PIN mit 4 bis 8 Ziffern: Das Personal braucht sie, um die Selbstbedienung zu beenden.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Leave Self-Service Mode</source>
+        <translation>Selbstbedienung beenden</translation>
+    </message>
+    <message>
+        <source>Enter the PIN chosen when self-service mode began.</source>
+        <translation>Geben Sie die PIN ein, die beim Start der Selbstbedienung gewählt wurde.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>PIN again</source>
+        <translation>PIN wiederholen</translation>
+    </message>
+    <message>
+        <source>The PIN must be 4 to 8 digits.</source>
+        <translation>Die PIN muss 4 bis 8 Ziffern haben.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>Die beiden PINs stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Diese PIN ist nicht richtig.</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>Zu viele falsche PINs. Versuchen Sie es in einer Minute erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskScreen</name>
+    <message>
+        <source>Set up the printer first: self-service mode prints every badge at once.</source>
+        <translation>Richten Sie zuerst den Drucker ein: Die Selbstbedienung druckt jeden Badge sofort.</translation>
+    </message>
+    <message>
+        <source>Load the registrations first: self-service mode finds tickets in them.</source>
+        <translation>Laden Sie zuerst die Registrierungen: Die Selbstbedienung sucht die Tickets darin.</translation>
+    </message>
+    <message>
+        <source>Self check-in</source>
+        <translation>Selbst-Check-in</translation>
+    </message>
+    <message>
+        <source>Leave self-service mode</source>
+        <translation>Selbstbedienung beenden</translation>
+    </message>
+    <message>
+        <source>Scan your ticket</source>
+        <translation>Scannen Sie Ihr Ticket</translation>
+    </message>
+    <message>
+        <source>Hold the QR code inside the frame</source>
+        <translation>Halten Sie den QR-Code in den Rahmen</translation>
+    </message>
+    <message>
+        <source>Hold your ticket&apos;s QR code under the scanner</source>
+        <translation>Halten Sie den QR-Code Ihres Tickets unter den Scanner</translation>
+    </message>
+    <message>
+        <source>Hold your ticket&apos;s QR code up to the camera</source>
+        <translation>Halten Sie den QR-Code Ihres Tickets vor die Kamera</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>Willkommen, %1!</translation>
+    </message>
+    <message>
+        <source>Your badge is printing</source>
+        <translation>Ihr Badge wird gedruckt</translation>
+    </message>
+    <message>
+        <source>This badge was already printed</source>
+        <translation>Dieser Badge wurde bereits gedruckt</translation>
+    </message>
+    <message>
+        <source>The printer needs attention</source>
+        <translation>Der Drucker braucht Hilfe</translation>
+    </message>
+    <message>
+        <source>We could not find this ticket</source>
+        <translation>Wir konnten dieses Ticket nicht finden</translation>
+    </message>
+    <message>
+        <source>Please see the registration desk</source>
+        <translation>Bitte wenden Sie sich an den Empfang</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LabelPreview</name>
+    <message>
+        <source>Label Preview</source>
+        <translation>Etikettvorschau</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LoginHeader</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Welcome Back</source>
+        <translation>Willkommen zurück</translation>
+    </message>
+    <message>
+        <source>Sign in to access the Kavrin</source>
+        <translation>Melden Sie sich bei Kavrin an</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LoginScreen</name>
+    <message>
+        <source>Access Code</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Enter your access code</source>
+        <translation>Zugangscode eingeben</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LogoutDialog</name>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout?</source>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::MainActionButtons</name>
+    <message>
+        <source>Scan Ticket</source>
+        <translation>Ticket scannen</translation>
+    </message>
+    <message>
+        <source>Quick QR scanning</source>
+        <translation>Schnell per QR-Code</translation>
+    </message>
+    <message>
+        <source>Search Tickets</source>
+        <translation>Tickets suchen</translation>
+    </message>
+    <message>
+        <source>Find tickets</source>
+        <translation>Tickets finden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ManualEntryDialog</name>
+    <message>
+        <source>Enter Ticket ID</source>
+        <translation>Ticket-ID eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter the ticket ID manually:</source>
+        <translation>Bitte geben Sie die Ticket-ID von Hand ein:</translation>
+    </message>
+    <message>
+        <source>Ticket ID</source>
+        <translation>Ticket-ID</translation>
+    </message>
+    <message>
+        <source>Enter ticket ID here...</source>
+        <translation>Ticket-ID hier eingeben …</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::MyApp</name>
+    <message>
+        <source>Kavrin could not start</source>
+        <translation>Kavrin konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>Printed, but the print log could not be written</source>
+        <translation>Gedruckt, aber das Druckprotokoll konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::OverlayDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PhoneInputRow</name>
+    <message>
+        <source>Mobile Number</source>
+        <translation>Mobilnummer</translation>
+    </message>
+    <message>
+        <source>Enter mobile number</source>
+        <translation>Mobilnummer eingeben</translation>
+    </message>
+    <message>
+        <source>Country code %1</source>
+        <translation>Ländervorwahl %1</translation>
+    </message>
+    <message>
+        <source>Choose the telephone country</source>
+        <translation>Land der Telefonnummer wählen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintButtons</name>
+    <message>
+        <source>Print Badge</source>
+        <translation>Badge drucken</translation>
+    </message>
+    <message>
+        <source>Print complete badge with all details</source>
+        <translation>Vollständigen Badge mit allen Angaben drucken</translation>
+    </message>
+    <message>
+        <source>Print QR Only</source>
+        <translation>Nur QR-Code drucken</translation>
+    </message>
+    <message>
+        <source>Print just the QR code</source>
+        <translation>Nur den QR-Code drucken</translation>
+    </message>
+    <message>
+        <source>Print Controls</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print and manage badge settings</source>
+        <translation>Badges drucken und einstellen</translation>
+    </message>
+    <message>
+        <source>Label Preview</source>
+        <translation>Etikettvorschau</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <translation>Gedruckt um %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 times, last at %2</source>
+        <translation>%1-mal gedruckt, zuletzt um %2</translation>
+    </message>
+    <message>
+        <source>Please setup a printer first</source>
+        <translation>Bitte richten Sie zuerst einen Drucker ein</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintLogProvider</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>a print&apos;s time on another day: &quot;14:05 on 5 Mar&quot;</extracomment>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>day and month</comment>
+        <translation>d. MMM</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSelectionSection</name>
+    <message>
+        <source>Select Default Printer</source>
+        <translation>Standarddrucker wählen</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Drucker wählen</translation>
+    </message>
+    <message>
+        <source>No Printers Found</source>
+        <translation>Keine Drucker gefunden</translation>
+    </message>
+    <message>
+        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Fügen Sie Ihren Drucker unter Systemeinstellungen &gt; Drucker &amp; Scanner hinzu.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>%1 · Label printer (ZPL)</source>
+        <translation>%1 · Etikettendrucker (ZPL)</translation>
+    </message>
+    <message>
+        <source>%1 · Printer with driver</source>
+        <translation>%1 · Drucker mit Treiber</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupDialog</name>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>Configure your default printer for badge printing</source>
+        <translation>Richten Sie den Standarddrucker für Badges ein</translation>
+    </message>
+    <message>
+        <source>Initializing Zebra printer service...</source>
+        <translation>Zebra-Druckdienst wird gestartet …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupGuide</name>
+    <message>
+        <source>Printer Setup Guide</source>
+        <translation>Anleitung zur Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Öffnen Sie Einstellungen &gt; Drucker &amp; Scanner.</translation>
+    </message>
+    <message>
+        <source>Add a Printer</source>
+        <translation>Drucker hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click on the Add Printer / Scanner button.</source>
+        <translation>Klicken Sie auf „Drucker/Scanner hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>• Select your USB-connected printer from the list.</source>
+        <translation>• Wählen Sie Ihren per USB angeschlossenen Drucker aus der Liste.</translation>
+    </message>
+    <message>
+        <source>• Click Add Printer to complete the setup.</source>
+        <translation>• Klicken Sie auf „Drucker hinzufügen“, um die Einrichtung abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Restart the App</source>
+        <translation>App neu starten</translation>
+    </message>
+    <message>
+        <source>Close the app and reopen it to ensure the printer is detected and ready to use.</source>
+        <translation>Schließen und öffnen Sie die App, damit der Drucker erkannt wird und bereit ist.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupModel</name>
+    <message>
+        <source>Error initializing Zebra printer: %1</source>
+        <translation>Fehler beim Starten des Zebra-Druckers: %1</translation>
+    </message>
+    <message>
+        <source>Please select a printer first</source>
+        <translation>Bitte wählen Sie zuerst einen Drucker</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbunden mit %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Verbindung mit %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Error connecting to printer: %1</source>
+        <translation>Fehler beim Verbinden mit dem Drucker: %1</translation>
+    </message>
+    <message>
+        <source>Please select a badge size</source>
+        <translation>Bitte wählen Sie eine Badgegröße</translation>
+    </message>
+    <message>
+        <source>Printer setup saved successfully!</source>
+        <translation>Druckereinrichtung gespeichert!</translation>
+    </message>
+    <message>
+        <source>Error saving printer setup: %1</source>
+        <translation>Fehler beim Speichern der Druckereinrichtung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterStatusBox</name>
+    <message>
+        <source>Printer Status</source>
+        <translation>Druckerstatus</translation>
+    </message>
+    <message>
+        <source>Your printer is connected and ready to print badges</source>
+        <translation>Ihr Drucker ist verbunden und bereit für Badges</translation>
+    </message>
+    <message>
+        <source>Please setup your printer to enable printing functionality</source>
+        <translation>Bitte richten Sie Ihren Drucker ein, um drucken zu können</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterStatusSection</name>
+    <message>
+        <source>Printer Status</source>
+        <translation>Druckerstatus</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QROnlyPrintModel</name>
+    <message>
+        <source>Please select a printer first or setup a default printer</source>
+        <translation>Bitte wählen Sie einen Drucker oder richten Sie einen Standarddrucker ein</translation>
+    </message>
+    <message>
+        <source>Failed to connect to printer: %1</source>
+        <translation>Verbindung mit dem Drucker fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>QR code printed successfully!</source>
+        <translation>QR-Code gedruckt!</translation>
+    </message>
+    <message>
+        <source>Failed to print QR code</source>
+        <translation>QR-Code konnte nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Error printing QR code: %1</source>
+        <translation>Fehler beim Drucken des QR-Codes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QROnlyPrinterDialog</name>
+    <message>
+        <source>Print QR Code Only</source>
+        <translation>Nur QR-Code drucken</translation>
+    </message>
+    <message>
+        <source>Initializing Zebra printer service...</source>
+        <translation>Zebra-Druckdienst wird gestartet …</translation>
+    </message>
+    <message>
+        <source>No printers found. Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Keine Drucker gefunden. Fügen Sie Ihren Drucker unter Systemeinstellungen &gt; Drucker &amp; Scanner hinzu.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Printer Status:</source>
+        <translation>Druckerstatus:</translation>
+    </message>
+    <message>
+        <source>QR Code Preview:</source>
+        <translation>QR-Code-Vorschau:</translation>
+    </message>
+    <message>
+        <source>Registration ID: %1</source>
+        <translation>Registrierungs-ID: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>QR Code will contain only the registration ID</source>
+        <translation>Der QR-Code enthält nur die Registrierungs-ID</translation>
+    </message>
+    <message>
+        <source>2 x 2 inches</source>
+        <translation>2 × 2 Zoll</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print QR Code</source>
+        <translation>QR-Code drucken</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Verbunden: %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Printer: %1</source>
+        <translation>Drucker: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QRScannerModel</name>
+    <message>
+        <source>Badge printed</source>
+        <translation>Badge gedruckt</translation>
+    </message>
+    <message>
+        <source>Invalid QR Code</source>
+        <translation>Ungültiger QR-Code</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Keine Daten vorhanden</translation>
+    </message>
+    <message>
+        <source>Ticket Not Found</source>
+        <translation>Ticket nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Badge Already Printed</source>
+        <translation>Badge bereits gedruckt</translation>
+    </message>
+    <message>
+        <source>No printer setup</source>
+        <translation>Kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>Failed to print badge</source>
+        <translation>Badge konnte nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>The scanned QR code does not contain a valid ticket ID.</source>
+        <translation>Der gescannte QR-Code enthält keine gültige Ticket-ID.</translation>
+    </message>
+    <message>
+        <source>Registration data is not loaded. Please try again.</source>
+        <translation>Die Registrierungen sind nicht geladen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>No registration found for ticket ID: %1</source>
+        <translation>Keine Registrierung für die Ticket-ID %1 gefunden</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was printed at %2.</source>
+        <translation>Der Badge von %1 wurde um %2 gedruckt.</translation>
+    </message>
+    <message>
+        <source>This attendee</source>
+        <translation>dieser Person</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QRScannerScreen</name>
+    <message>
+        <source>Scan Ticket QR Code</source>
+        <translation>Ticket-QR-Code scannen</translation>
+    </message>
+    <message>
+        <source>A handheld scanner works here too: scan a ticket at any time.</source>
+        <translation>Ein Handscanner funktioniert hier auch: Scannen Sie jederzeit ein Ticket.</translation>
+    </message>
+    <message>
+        <source>Camera Not Available</source>
+        <translation>Kamera nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Retry Camera</source>
+        <translation>Kamera erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Enter Ticket ID Manually</source>
+        <translation>Ticket-ID von Hand eingeben</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Recent scans</source>
+        <translation>Letzte Scans</translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation>Kamerafehler</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Checking camera permissions...</source>
+        <translation>Kamerazugriff wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Unable to access camera. Please check camera permissions or try again.</source>
+        <translation>Kein Zugriff auf die Kamera. Bitte prüfen Sie die Berechtigungen oder versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Initializing camera...</source>
+        <translation>Kamera wird gestartet …</translation>
+    </message>
+    <message>
+        <source>Unknown camera error</source>
+        <translation>Unbekannter Kamerafehler</translation>
+    </message>
+    <message>
+        <source>Processing... Please wait 3 seconds</source>
+        <translation>Wird verarbeitet … Bitte 3 Sekunden warten</translation>
+    </message>
+    <message>
+        <source>Position the QR code within the frame</source>
+        <translation>Halten Sie den QR-Code in den Rahmen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Print Again</source>
+        <translation>Erneut drucken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::RecentScans</name>
+    <message>
+        <source>Recent scans</source>
+        <translation>Letzte Scans</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ScanResultPanel</name>
+    <message>
+        <source>Ready to scan</source>
+        <translation>Bereit zum Scannen</translation>
+    </message>
+    <message>
+        <source>Whose badge is printing shows here.</source>
+        <translation>Hier sehen Sie, wessen Badge gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Letzter Scan</translation>
+    </message>
+    <message>
+        <source>No registration has this ticket ID.</source>
+        <translation>Keine Registrierung hat diese Ticket-ID.</translation>
+    </message>
+    <message>
+        <source>The code holds no ticket ID.</source>
+        <translation>Der Code enthält keine Ticket-ID.</translation>
+    </message>
+    <message>
+        <source>Registration data is not loaded.</source>
+        <translation>Die Registrierungen sind nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Last scan: %1</source>
+        <translation>Letzter Scan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ScannerAppBar</name>
+    <message>
+        <source>Torch</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Switch Camera</source>
+        <translation>Kamera wechseln</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Scan Ticket QR Code</source>
+        <translation>Ticket-QR-Code scannen</translation>
+    </message>
+    <message>
+        <source>Turn Torch Off</source>
+        <translation>Licht ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn Torch On</source>
+        <translation>Licht einschalten</translation>
+    </message>
+    <message>
+        <source>Use Rear Camera</source>
+        <translation>Rückkamera verwenden</translation>
+    </message>
+    <message>
+        <source>Use Front Camera</source>
+        <translation>Frontkamera verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SecondaryActions</name>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Add Member</source>
+        <translation>Mitglied hinzufügen</translation>
+    </message>
+    <message>
+        <source>Export Check-ins</source>
+        <translation>Check-ins exportieren</translation>
+    </message>
+    <message>
+        <source>Self-Service Mode</source>
+        <translation>Selbstbedienung</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SnackBarHost</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SplashScreen</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketDropdown</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Untitled ticket</source>
+        <translation>Ticket ohne Namen</translation>
+    </message>
+    <message>
+        <source>Loading tickets...</source>
+        <translation>Tickets werden geladen …</translation>
+    </message>
+    <message>
+        <source>Select ticket</source>
+        <translation>Ticket wählen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketRegistrationProvider</name>
+    <message>
+        <source>Could not save the registrations for offline use</source>
+        <translation>Die Registrierungen konnten nicht für die Offline-Nutzung gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The backend&apos;s answer could not be read</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketSearchModel</name>
+    <message>
+        <source>Unknown Name</source>
+        <translation>Unbekannter Name</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketSearchScreen</name>
+    <message>
+        <source>Search Tickets</source>
+        <translation>Tickets suchen</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Search by name, phone, or ticket number...</source>
+        <translation>Nach Name, Telefon oder Ticketnummer suchen …</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Loading registration data...</source>
+        <translation>Registrierungen werden geladen …</translation>
+    </message>
+    <message>
+        <source>No registration data available</source>
+        <translation>Keine Registrierungen vorhanden</translation>
+    </message>
+    <message>
+        <source>Please ensure data is loaded before searching</source>
+        <translation>Bitte laden Sie zuerst die Registrierungen</translation>
+    </message>
+    <message>
+        <source>Enter search terms to find tickets</source>
+        <translation>Geben Sie einen Suchbegriff ein</translation>
+    </message>
+    <message>
+        <source>Search by name, phone, or ticket number</source>
+        <translation>Nach Name, Telefon oder Ticketnummer</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>1 result found</source>
+        <translation>1 Ergebnis gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results found</source>
+        <translation>
+            <numerusform>%n Ergebnis gefunden</numerusform>
+            <numerusform>%n Ergebnisse gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results found for &quot;%1&quot;</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+    <message>
+        <source>Try different search terms</source>
+        <translation>Versuchen Sie andere Suchbegriffe</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketUnderScanner</name>
+    <message>
+        <source>A ticket held under the scanner</source>
+        <translation>Ein Ticket unter dem Scanner</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1352 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AppFormHelpers</name>
+    <message>
+        <source>Please enter full name</source>
+        <translation>Introduzca el nombre completo</translation>
+    </message>
+    <message>
+        <source>Name must be at least 2 characters</source>
+        <translation>El nombre debe tener al menos 2 caracteres</translation>
+    </message>
+    <message>
+        <source>Please enter email address</source>
+        <translation>Introduzca el correo electrónico</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address</source>
+        <translation>Introduzca un correo electrónico válido</translation>
+    </message>
+    <message>
+        <source>Please enter mobile number</source>
+        <translation>Introduzca el número de móvil</translation>
+    </message>
+    <message>
+        <source>Mobile number must be at least 8 digits</source>
+        <translation>El número de móvil debe tener al menos 8 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>AppUtils</name>
+    <message>
+        <source>dd MMM yyyy</source>
+        <comment>date format: 05 Mar 2025</comment>
+        <translation>dd MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>BadgePrinting</name>
+    <message>
+        <source>Event Ticket</source>
+        <comment>printed on a badge whose ticket has no title</comment>
+        <translation>Entrada</translation>
+    </message>
+</context>
+<context>
+    <name>GetServiceUtils</name>
+    <message>
+        <source>Bad request</source>
+        <translation>Solicitud no válida</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>No autorizado</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Internal server error</source>
+        <translation>Error interno del servidor</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Se ha producido un error</translation>
+    </message>
+    <message>
+        <source>Request cancelled</source>
+        <translation>Solicitud cancelada</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Sin conexión a Internet</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Se agotó el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Se ha producido un error inesperado</translation>
+    </message>
+    <message>
+        <source>The backend address must use https://</source>
+        <translation>La dirección del servidor debe usar https://</translation>
+    </message>
+    <message>
+        <source>Cannot reach server: %1</source>
+        <translation>No se puede conectar con el servidor: %1</translation>
+    </message>
+    <message>
+        <source>The backend sent an answer too large to read</source>
+        <translation>La respuesta del servidor es demasiado grande para leerla</translation>
+    </message>
+    <message>
+        <source>%1 - Login Failed</source>
+        <translation>%1 – Error al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>status code: %1, - Bad Gateway</source>
+        <translation>código de estado: %1 – Bad Gateway</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Algo salió mal.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>statusCode: %1</source>
+        <translation>Código de estado: %1</translation>
+    </message>
+    <message>
+        <source>The server sent the request to another address</source>
+        <translation>El servidor redirigió la solicitud a otra dirección</translation>
+    </message>
+</context>
+<context>
+    <name>KavrinService</name>
+    <message>
+        <source>Badge printed successfully!</source>
+        <translation>¡Acreditación impresa!</translation>
+    </message>
+    <message>
+        <source>No printer setup. Please setup a default printer first.</source>
+        <translation>No hay impresora configurada. Configure primero una impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>Failed to print badge</source>
+        <translation>No se pudo imprimir la acreditación</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ActivitySpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::AddMemberDialog</name>
+    <message>
+        <source>Add New Member</source>
+        <translation>Añadir participante</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Enter full name</source>
+        <translation>Introduzca el nombre completo</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Enter email address</source>
+        <translation>Introduzca el correo electrónico</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::AuthProvider</name>
+    <message>
+        <source>Access code is required</source>
+        <translation>El código de acceso es obligatorio</translation>
+    </message>
+    <message>
+        <source>Access code must be at least 4 characters</source>
+        <translation>El código de acceso debe tener al menos 4 caracteres</translation>
+    </message>
+    <message>
+        <source>Login failed: invalid access code</source>
+        <translation>Error al iniciar sesión: código de acceso no válido</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeAppBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurar impresora</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeCard</name>
+    <message>
+        <source>Email Address</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Registration Date</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organización</translation>
+    </message>
+    <message>
+        <source>Ticket Number</source>
+        <translation>Número de entrada</translation>
+    </message>
+    <message>
+        <source>Event Ticket</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>QR code of registration %1</source>
+        <translation>Código QR del registro %1</translation>
+    </message>
+    <message>
+        <source>Scan QR Code for Verification</source>
+        <translation>Escanee el código QR para verificar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeDisplayScreen</name>
+    <message>
+        <source>Badge of %1</source>
+        <translation>Acreditación de %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeSizeSection</name>
+    <message>
+        <source>Select Badge Size</source>
+        <translation>Tamaño de la acreditación</translation>
+    </message>
+    <message>
+        <source>Choose the size of badges to be printed</source>
+        <translation>Elija el tamaño de las acreditaciones que se imprimirán</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CameraSource</name>
+    <message>
+        <source>No camera was found on this computer.</source>
+        <translation>No se encontró ninguna cámara en este equipo.</translation>
+    </message>
+    <message>
+        <source>The camera was replaced while it started.</source>
+        <translation>La cámara se cambió mientras se iniciaba.</translation>
+    </message>
+    <message>
+        <source>The camera did not start.</source>
+        <translation>La cámara no se inició.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CountryPickerSheet</name>
+    <message>
+        <source>Choose a country</source>
+        <translation>Elija un país</translation>
+    </message>
+    <message>
+        <source>Search country, code or letters</source>
+        <translation>Buscar país, prefijo o código</translation>
+    </message>
+    <message>
+        <source>Search country</source>
+        <translation>Buscar país</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Países</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CustomTextField</name>
+    <message>
+        <source>Show access code</source>
+        <translation>Mostrar código de acceso</translation>
+    </message>
+    <message>
+        <source>Hide access code</source>
+        <translation>Ocultar código de acceso</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DataStatus</name>
+    <message>
+        <source>Loading registration data...</source>
+        <translation>Cargando registros…</translation>
+    </message>
+    <message>
+        <source>No registration data available</source>
+        <translation>No hay registros disponibles</translation>
+    </message>
+    <message>
+        <source>1 registration loaded</source>
+        <translation>1 registro cargado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n registrations loaded</source>
+        <translation>
+            <numerusform>%n registro cargado</numerusform>
+            <numerusform>%n registros cargados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DialogActions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Member</source>
+        <translation>Añadir participante</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DialogHeader</name>
+    <message>
+        <source>Add New Member</source>
+        <translation>Añadir participante</translation>
+    </message>
+    <message>
+        <source>Enter member details to register</source>
+        <translation>Introduzca los datos para el registro</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeAppBar</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeHeader</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Scan tickets to generate badges</source>
+        <translation>Escanee las entradas para imprimir acreditaciones</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeScreen</name>
+    <message>
+        <source>Offline · using the local copy from %1</source>
+        <translation>Sin conexión · copia local de %1</translation>
+    </message>
+    <message>
+        <source>Offline · using the local copy</source>
+        <translation>Sin conexión · copia local</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <translation>Sincronizado a las %1</translation>
+    </message>
+    <message>
+        <source>1 badge printed today</source>
+        <translation>1 acreditación impresa hoy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges printed today</source>
+        <translation>
+            <numerusform>%n acreditación impresa hoy</numerusform>
+            <numerusform>%n acreditaciones impresas hoy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Check-ins</source>
+        <translation>Exportar registros de entrada</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not export the check-ins to %1: %2</source>
+        <translation>No se pudieron exportar los registros de entrada a %1: %2</translation>
+    </message>
+    <message>
+        <source>Exported 1 check-in to %1</source>
+        <translation>1 registro de entrada exportado a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n check-ins to %1</source>
+        <translation>
+            <numerusform>%n registro de entrada exportado a %1</numerusform>
+            <numerusform>%n registros de entrada exportados a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please wait for registration data to load</source>
+        <translation>Espere a que se carguen los registros</translation>
+    </message>
+    <message>
+        <source>Could not sign out for good: the settings could not be saved</source>
+        <translation>No se pudo cerrar la sesión del todo: no se pudo guardar la configuración</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskMessage</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskPinDialog</name>
+    <message>
+        <source>Self-Service Mode</source>
+        <translation>Modo autoservicio</translation>
+    </message>
+    <message>
+        <source>Attendees scan their own ticket and take their badge. Choose a PIN of 4 to 8 digits: staff need it to leave self-service mode.</source>
+        <translation>Los asistentes escanean su propia entrada y recogen su acreditación. Elija un PIN de 4 a 8 dígitos: el personal lo necesitará para salir del modo autoservicio.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Leave Self-Service Mode</source>
+        <translation>Salir del autoservicio</translation>
+    </message>
+    <message>
+        <source>Enter the PIN chosen when self-service mode began.</source>
+        <translation>Introduzca el PIN elegido al iniciar el modo autoservicio.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>PIN again</source>
+        <translation>Repetir PIN</translation>
+    </message>
+    <message>
+        <source>The PIN must be 4 to 8 digits.</source>
+        <translation>El PIN debe tener de 4 a 8 dígitos.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>Los dos PIN no coinciden.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Ese PIN no es correcto.</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>Demasiados PIN incorrectos. Inténtelo de nuevo en un minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskScreen</name>
+    <message>
+        <source>Set up the printer first: self-service mode prints every badge at once.</source>
+        <translation>Configure primero la impresora: el modo autoservicio imprime cada acreditación al instante.</translation>
+    </message>
+    <message>
+        <source>Load the registrations first: self-service mode finds tickets in them.</source>
+        <translation>Cargue primero los registros: el modo autoservicio busca las entradas en ellos.</translation>
+    </message>
+    <message>
+        <source>Self check-in</source>
+        <translation>Autoregistro</translation>
+    </message>
+    <message>
+        <source>Leave self-service mode</source>
+        <translation>Salir del autoservicio</translation>
+    </message>
+    <message>
+        <source>Scan your ticket</source>
+        <translation>Escanee su entrada</translation>
+    </message>
+    <message>
+        <source>Hold the QR code inside the frame</source>
+        <translation>Coloque el código QR dentro del marco</translation>
+    </message>
+    <message>
+        <source>Hold your ticket&apos;s QR code under the scanner</source>
+        <translation>Coloque el código QR de su entrada bajo el escáner</translation>
+    </message>
+    <message>
+        <source>Hold your ticket&apos;s QR code up to the camera</source>
+        <translation>Muestre el código QR de su entrada a la cámara</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>¡Bienvenido!</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>¡Bienvenido, %1!</translation>
+    </message>
+    <message>
+        <source>Your badge is printing</source>
+        <translation>Su acreditación se está imprimiendo</translation>
+    </message>
+    <message>
+        <source>This badge was already printed</source>
+        <translation>Esta acreditación ya se imprimió</translation>
+    </message>
+    <message>
+        <source>The printer needs attention</source>
+        <translation>La impresora necesita atención</translation>
+    </message>
+    <message>
+        <source>We could not find this ticket</source>
+        <translation>No hemos encontrado esta entrada</translation>
+    </message>
+    <message>
+        <source>Please see the registration desk</source>
+        <translation>Diríjase al mostrador de registro</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LabelPreview</name>
+    <message>
+        <source>Label Preview</source>
+        <translation>Vista previa de la etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LoginHeader</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Welcome Back</source>
+        <translation>Bienvenido de nuevo</translation>
+    </message>
+    <message>
+        <source>Sign in to access the Kavrin</source>
+        <translation>Inicie sesión para acceder a Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LoginScreen</name>
+    <message>
+        <source>Access Code</source>
+        <translation>Código de acceso</translation>
+    </message>
+    <message>
+        <source>Enter your access code</source>
+        <translation>Introduzca su código de acceso</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LogoutDialog</name>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout?</source>
+        <translation>¿Seguro que desea cerrar sesión?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::MainActionButtons</name>
+    <message>
+        <source>Scan Ticket</source>
+        <translation>Escanear entrada</translation>
+    </message>
+    <message>
+        <source>Quick QR scanning</source>
+        <translation>Escaneo QR rápido</translation>
+    </message>
+    <message>
+        <source>Search Tickets</source>
+        <translation>Buscar entradas</translation>
+    </message>
+    <message>
+        <source>Find tickets</source>
+        <translation>Encontrar entradas</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ManualEntryDialog</name>
+    <message>
+        <source>Enter Ticket ID</source>
+        <translation>Introducir ID de entrada</translation>
+    </message>
+    <message>
+        <source>Please enter the ticket ID manually:</source>
+        <translation>Introduzca manualmente el ID de la entrada:</translation>
+    </message>
+    <message>
+        <source>Ticket ID</source>
+        <translation>ID de entrada</translation>
+    </message>
+    <message>
+        <source>Enter ticket ID here...</source>
+        <translation>Introduzca aquí el ID de la entrada…</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::MyApp</name>
+    <message>
+        <source>Kavrin could not start</source>
+        <translation>Kavrin no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>Printed, but the print log could not be written</source>
+        <translation>Impreso, pero no se pudo guardar el registro de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::OverlayDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PhoneInputRow</name>
+    <message>
+        <source>Mobile Number</source>
+        <translation>Número de móvil</translation>
+    </message>
+    <message>
+        <source>Enter mobile number</source>
+        <translation>Introduzca el número de móvil</translation>
+    </message>
+    <message>
+        <source>Country code %1</source>
+        <translation>Prefijo del país %1</translation>
+    </message>
+    <message>
+        <source>Choose the telephone country</source>
+        <translation>Elegir el país del teléfono</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintButtons</name>
+    <message>
+        <source>Print Badge</source>
+        <translation>Imprimir acreditación</translation>
+    </message>
+    <message>
+        <source>Print complete badge with all details</source>
+        <translation>Imprimir la acreditación completa con todos los datos</translation>
+    </message>
+    <message>
+        <source>Print QR Only</source>
+        <translation>Solo código QR</translation>
+    </message>
+    <message>
+        <source>Print just the QR code</source>
+        <translation>Imprimir solo el código QR</translation>
+    </message>
+    <message>
+        <source>Print Controls</source>
+        <translation>Controles de impresión</translation>
+    </message>
+    <message>
+        <source>Print and manage badge settings</source>
+        <translation>Imprimir y ajustar las acreditaciones</translation>
+    </message>
+    <message>
+        <source>Label Preview</source>
+        <translation>Vista previa de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <translation>Impreso a las %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 times, last at %2</source>
+        <translation>Impreso %1 veces, la última a las %2</translation>
+    </message>
+    <message>
+        <source>Please setup a printer first</source>
+        <translation>Configure primero una impresora</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintLogProvider</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>a print&apos;s time on another day: &quot;14:05 on 5 Mar&quot;</extracomment>
+        <translation>%1 del %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>day and month</comment>
+        <translation>d MMM</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSelectionSection</name>
+    <message>
+        <source>Select Default Printer</source>
+        <translation>Impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Elija una impresora</translation>
+    </message>
+    <message>
+        <source>No Printers Found</source>
+        <translation>No se encontraron impresoras</translation>
+    </message>
+    <message>
+        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Asegúrese de que la impresora esté añadida en Ajustes del Sistema &gt; Impresoras y escáneres.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>%1 · Label printer (ZPL)</source>
+        <translation>%1 · Impresora de etiquetas (ZPL)</translation>
+    </message>
+    <message>
+        <source>%1 · Printer with driver</source>
+        <translation>%1 · Impresora con controlador</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupDialog</name>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Configure your default printer for badge printing</source>
+        <translation>Configure la impresora predeterminada para las acreditaciones</translation>
+    </message>
+    <message>
+        <source>Initializing Zebra printer service...</source>
+        <translation>Iniciando el servicio de impresión Zebra…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupGuide</name>
+    <message>
+        <source>Printer Setup Guide</source>
+        <translation>Guía de configuración de la impresora</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abra los ajustes</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Vaya a Ajustes &gt; Impresoras y escáneres.</translation>
+    </message>
+    <message>
+        <source>Add a Printer</source>
+        <translation>Añada una impresora</translation>
+    </message>
+    <message>
+        <source>Click on the Add Printer / Scanner button.</source>
+        <translation>Haga clic en el botón Añadir impresora / escáner.</translation>
+    </message>
+    <message>
+        <source>• Select your USB-connected printer from the list.</source>
+        <translation>• Seleccione en la lista su impresora conectada por USB.</translation>
+    </message>
+    <message>
+        <source>• Click Add Printer to complete the setup.</source>
+        <translation>• Haga clic en Añadir impresora para terminar.</translation>
+    </message>
+    <message>
+        <source>Restart the App</source>
+        <translation>Reinicie la aplicación</translation>
+    </message>
+    <message>
+        <source>Close the app and reopen it to ensure the printer is detected and ready to use.</source>
+        <translation>Cierre y vuelva a abrir la aplicación para que la impresora se detecte y esté lista.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupModel</name>
+    <message>
+        <source>Error initializing Zebra printer: %1</source>
+        <translation>Error al iniciar la impresora Zebra: %1</translation>
+    </message>
+    <message>
+        <source>Please select a printer first</source>
+        <translation>Seleccione primero una impresora</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Conectado a %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>No se pudo conectar a %1</translation>
+    </message>
+    <message>
+        <source>Error connecting to printer: %1</source>
+        <translation>Error al conectar con la impresora: %1</translation>
+    </message>
+    <message>
+        <source>Please select a badge size</source>
+        <translation>Seleccione un tamaño de acreditación</translation>
+    </message>
+    <message>
+        <source>Printer setup saved successfully!</source>
+        <translation>¡Configuración de la impresora guardada!</translation>
+    </message>
+    <message>
+        <source>Error saving printer setup: %1</source>
+        <translation>Error al guardar la configuración de la impresora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterStatusBox</name>
+    <message>
+        <source>Printer Status</source>
+        <translation>Estado de la impresora</translation>
+    </message>
+    <message>
+        <source>Your printer is connected and ready to print badges</source>
+        <translation>Su impresora está conectada y lista para imprimir</translation>
+    </message>
+    <message>
+        <source>Please setup your printer to enable printing functionality</source>
+        <translation>Configure su impresora para poder imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterStatusSection</name>
+    <message>
+        <source>Printer Status</source>
+        <translation>Estado de la impresora</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QROnlyPrintModel</name>
+    <message>
+        <source>Please select a printer first or setup a default printer</source>
+        <translation>Seleccione una impresora o configure una predeterminada</translation>
+    </message>
+    <message>
+        <source>Failed to connect to printer: %1</source>
+        <translation>No se pudo conectar con la impresora: %1</translation>
+    </message>
+    <message>
+        <source>QR code printed successfully!</source>
+        <translation>¡Código QR impreso!</translation>
+    </message>
+    <message>
+        <source>Failed to print QR code</source>
+        <translation>No se pudo imprimir el código QR</translation>
+    </message>
+    <message>
+        <source>Error printing QR code: %1</source>
+        <translation>Error al imprimir el código QR: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QROnlyPrinterDialog</name>
+    <message>
+        <source>Print QR Code Only</source>
+        <translation>Imprimir solo el código QR</translation>
+    </message>
+    <message>
+        <source>Initializing Zebra printer service...</source>
+        <translation>Iniciando el servicio de impresión Zebra…</translation>
+    </message>
+    <message>
+        <source>No printers found. Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>No se encontraron impresoras. Asegúrese de que la impresora esté añadida en Ajustes del Sistema &gt; Impresoras y escáneres.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Printer Status:</source>
+        <translation>Estado de la impresora:</translation>
+    </message>
+    <message>
+        <source>QR Code Preview:</source>
+        <translation>Vista previa del código QR:</translation>
+    </message>
+    <message>
+        <source>Registration ID: %1</source>
+        <translation>ID de registro: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>QR Code will contain only the registration ID</source>
+        <translation>El código QR solo contendrá el ID de registro</translation>
+    </message>
+    <message>
+        <source>2 x 2 inches</source>
+        <translation>2 × 2 pulgadas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print QR Code</source>
+        <translation>Imprimir código QR</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Conectada: %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Printer: %1</source>
+        <translation>Impresora: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QRScannerModel</name>
+    <message>
+        <source>Badge printed</source>
+        <translation>Acreditación impresa</translation>
+    </message>
+    <message>
+        <source>Invalid QR Code</source>
+        <translation>Código QR no válido</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>No hay datos disponibles</translation>
+    </message>
+    <message>
+        <source>Ticket Not Found</source>
+        <translation>Entrada no encontrada</translation>
+    </message>
+    <message>
+        <source>Badge Already Printed</source>
+        <translation>Acreditación ya impresa</translation>
+    </message>
+    <message>
+        <source>No printer setup</source>
+        <translation>No hay impresora configurada</translation>
+    </message>
+    <message>
+        <source>Failed to print badge</source>
+        <translation>No se pudo imprimir la acreditación</translation>
+    </message>
+    <message>
+        <source>The scanned QR code does not contain a valid ticket ID.</source>
+        <translation>El código QR escaneado no contiene un ID de entrada válido.</translation>
+    </message>
+    <message>
+        <source>Registration data is not loaded. Please try again.</source>
+        <translation>Los registros no están cargados. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No registration found for ticket ID: %1</source>
+        <translation>No se encontró ningún registro para el ID de entrada: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was printed at %2.</source>
+        <translation>La acreditación de %1 se imprimió a las %2.</translation>
+    </message>
+    <message>
+        <source>This attendee</source>
+        <translation>esta persona</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QRScannerScreen</name>
+    <message>
+        <source>Scan Ticket QR Code</source>
+        <translation>Escanear el código QR de la entrada</translation>
+    </message>
+    <message>
+        <source>A handheld scanner works here too: scan a ticket at any time.</source>
+        <translation>Aquí también funciona un escáner de mano: escanee una entrada cuando quiera.</translation>
+    </message>
+    <message>
+        <source>Camera Not Available</source>
+        <translation>Cámara no disponible</translation>
+    </message>
+    <message>
+        <source>Retry Camera</source>
+        <translation>Reintentar cámara</translation>
+    </message>
+    <message>
+        <source>Enter Ticket ID Manually</source>
+        <translation>Introducir ID manualmente</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Recent scans</source>
+        <translation>Escaneos recientes</translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation>Error de cámara</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Checking camera permissions...</source>
+        <translation>Comprobando el acceso a la cámara…</translation>
+    </message>
+    <message>
+        <source>Unable to access camera. Please check camera permissions or try again.</source>
+        <translation>No se puede acceder a la cámara. Compruebe los permisos o inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Initializing camera...</source>
+        <translation>Iniciando la cámara…</translation>
+    </message>
+    <message>
+        <source>Unknown camera error</source>
+        <translation>Error de cámara desconocido</translation>
+    </message>
+    <message>
+        <source>Processing... Please wait 3 seconds</source>
+        <translation>Procesando… Espere 3 segundos</translation>
+    </message>
+    <message>
+        <source>Position the QR code within the frame</source>
+        <translation>Coloque el código QR dentro del marco</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Print Again</source>
+        <translation>Volver a imprimir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::RecentScans</name>
+    <message>
+        <source>Recent scans</source>
+        <translation>Escaneos recientes</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ScanResultPanel</name>
+    <message>
+        <source>Ready to scan</source>
+        <translation>Listo para escanear</translation>
+    </message>
+    <message>
+        <source>Whose badge is printing shows here.</source>
+        <translation>Aquí se muestra de quién es la acreditación que se imprime.</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Último escaneo</translation>
+    </message>
+    <message>
+        <source>No registration has this ticket ID.</source>
+        <translation>Ningún registro tiene este ID de entrada.</translation>
+    </message>
+    <message>
+        <source>The code holds no ticket ID.</source>
+        <translation>El código no contiene ningún ID de entrada.</translation>
+    </message>
+    <message>
+        <source>Registration data is not loaded.</source>
+        <translation>Los registros no están cargados.</translation>
+    </message>
+    <message>
+        <source>Last scan: %1</source>
+        <translation>Último escaneo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ScannerAppBar</name>
+    <message>
+        <source>Torch</source>
+        <translation>Linterna</translation>
+    </message>
+    <message>
+        <source>Switch Camera</source>
+        <translation>Cambiar cámara</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Scan Ticket QR Code</source>
+        <translation>Escanear el código QR de la entrada</translation>
+    </message>
+    <message>
+        <source>Turn Torch Off</source>
+        <translation>Apagar linterna</translation>
+    </message>
+    <message>
+        <source>Turn Torch On</source>
+        <translation>Encender linterna</translation>
+    </message>
+    <message>
+        <source>Use Rear Camera</source>
+        <translation>Usar cámara trasera</translation>
+    </message>
+    <message>
+        <source>Use Front Camera</source>
+        <translation>Usar cámara frontal</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SecondaryActions</name>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Add Member</source>
+        <translation>Añadir participante</translation>
+    </message>
+    <message>
+        <source>Export Check-ins</source>
+        <translation>Exportar registros de entrada</translation>
+    </message>
+    <message>
+        <source>Self-Service Mode</source>
+        <translation>Modo autoservicio</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SnackBarHost</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SplashScreen</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketDropdown</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Untitled ticket</source>
+        <translation>Entrada sin nombre</translation>
+    </message>
+    <message>
+        <source>Loading tickets...</source>
+        <translation>Cargando entradas…</translation>
+    </message>
+    <message>
+        <source>Select ticket</source>
+        <translation>Seleccione una entrada</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketRegistrationProvider</name>
+    <message>
+        <source>Could not save the registrations for offline use</source>
+        <translation>No se pudieron guardar los registros para usarlos sin conexión</translation>
+    </message>
+    <message>
+        <source>The backend&apos;s answer could not be read</source>
+        <translation>No se pudo leer la respuesta del servidor</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketSearchModel</name>
+    <message>
+        <source>Unknown Name</source>
+        <translation>Nombre desconocido</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Impreso %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketSearchScreen</name>
+    <message>
+        <source>Search Tickets</source>
+        <translation>Buscar entradas</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Search by name, phone, or ticket number...</source>
+        <translation>Buscar por nombre, teléfono o número de entrada…</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>Loading registration data...</source>
+        <translation>Cargando registros…</translation>
+    </message>
+    <message>
+        <source>No registration data available</source>
+        <translation>No hay registros disponibles</translation>
+    </message>
+    <message>
+        <source>Please ensure data is loaded before searching</source>
+        <translation>Cargue los registros antes de buscar</translation>
+    </message>
+    <message>
+        <source>Enter search terms to find tickets</source>
+        <translation>Escriba algo para buscar entradas</translation>
+    </message>
+    <message>
+        <source>Search by name, phone, or ticket number</source>
+        <translation>Por nombre, teléfono o número de entrada</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>1 result found</source>
+        <translation>1 resultado encontrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results found</source>
+        <translation>
+            <numerusform>%n resultado encontrado</numerusform>
+            <numerusform>%n resultados encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results found for &quot;%1&quot;</source>
+        <translation>No hay resultados para «%1»</translation>
+    </message>
+    <message>
+        <source>Try different search terms</source>
+        <translation>Pruebe con otros términos</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketUnderScanner</name>
+    <message>
+        <source>A ticket held under the scanner</source>
+        <translation>Una entrada bajo el escáner</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1352 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AppFormHelpers</name>
+    <message>
+        <source>Please enter full name</source>
+        <translation>Veuillez saisir le nom complet</translation>
+    </message>
+    <message>
+        <source>Name must be at least 2 characters</source>
+        <translation>Le nom doit comporter au moins 2 caractères</translation>
+    </message>
+    <message>
+        <source>Please enter email address</source>
+        <translation>Veuillez saisir l&apos;adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address</source>
+        <translation>Veuillez saisir une adresse e-mail valide</translation>
+    </message>
+    <message>
+        <source>Please enter mobile number</source>
+        <translation>Veuillez saisir le numéro de portable</translation>
+    </message>
+    <message>
+        <source>Mobile number must be at least 8 digits</source>
+        <translation>Le numéro de portable doit comporter au moins 8 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>AppUtils</name>
+    <message>
+        <source>dd MMM yyyy</source>
+        <comment>date format: 05 Mar 2025</comment>
+        <translation>dd MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>BadgePrinting</name>
+    <message>
+        <source>Event Ticket</source>
+        <comment>printed on a badge whose ticket has no title</comment>
+        <translation>Billet</translation>
+    </message>
+</context>
+<context>
+    <name>GetServiceUtils</name>
+    <message>
+        <source>Bad request</source>
+        <translation>Requête invalide</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Internal server error</source>
+        <translation>Erreur interne du serveur</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Une erreur s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>Request cancelled</source>
+        <translation>Requête annulée</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Pas de connexion Internet</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>La connexion a expiré</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Une erreur inattendue s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>The backend address must use https://</source>
+        <translation>L&apos;adresse du serveur doit utiliser https://</translation>
+    </message>
+    <message>
+        <source>Cannot reach server: %1</source>
+        <translation>Serveur injoignable : %1</translation>
+    </message>
+    <message>
+        <source>The backend sent an answer too large to read</source>
+        <translation>La réponse du serveur est trop volumineuse pour être lue</translation>
+    </message>
+    <message>
+        <source>%1 - Login Failed</source>
+        <translation>%1 – Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>status code: %1, - Bad Gateway</source>
+        <translation>code d&apos;état : %1 – Bad Gateway</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Un problème s&apos;est produit.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>statusCode: %1</source>
+        <translation>Code d&apos;état : %1</translation>
+    </message>
+    <message>
+        <source>The server sent the request to another address</source>
+        <translation>Le serveur a redirigé la requête vers une autre adresse</translation>
+    </message>
+</context>
+<context>
+    <name>KavrinService</name>
+    <message>
+        <source>Badge printed successfully!</source>
+        <translation>Badge imprimé !</translation>
+    </message>
+    <message>
+        <source>No printer setup. Please setup a default printer first.</source>
+        <translation>Aucune imprimante configurée. Veuillez d&apos;abord configurer une imprimante par défaut.</translation>
+    </message>
+    <message>
+        <source>Failed to print badge</source>
+        <translation>Impossible d&apos;imprimer le badge</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ActivitySpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::AddMemberDialog</name>
+    <message>
+        <source>Add New Member</source>
+        <translation>Ajouter un participant</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Enter full name</source>
+        <translation>Saisissez le nom complet</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Enter email address</source>
+        <translation>Saisissez l&apos;adresse e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::AuthProvider</name>
+    <message>
+        <source>Access code is required</source>
+        <translation>Le code d&apos;accès est obligatoire</translation>
+    </message>
+    <message>
+        <source>Access code must be at least 4 characters</source>
+        <translation>Le code d&apos;accès doit comporter au moins 4 caractères</translation>
+    </message>
+    <message>
+        <source>Login failed: invalid access code</source>
+        <translation>Échec de la connexion : code d&apos;accès invalide</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeAppBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurer l&apos;imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeCard</name>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Registration Date</source>
+        <translation>Date d&apos;inscription</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Ticket Number</source>
+        <translation>Numéro de billet</translation>
+    </message>
+    <message>
+        <source>Event Ticket</source>
+        <translation>Billet</translation>
+    </message>
+    <message>
+        <source>QR code of registration %1</source>
+        <translation>QR code de l&apos;inscription %1</translation>
+    </message>
+    <message>
+        <source>Scan QR Code for Verification</source>
+        <translation>Scannez le QR code pour vérifier</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeDisplayScreen</name>
+    <message>
+        <source>Badge of %1</source>
+        <translation>Badge de %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeSizeSection</name>
+    <message>
+        <source>Select Badge Size</source>
+        <translation>Taille du badge</translation>
+    </message>
+    <message>
+        <source>Choose the size of badges to be printed</source>
+        <translation>Choisissez la taille des badges à imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CameraSource</name>
+    <message>
+        <source>No camera was found on this computer.</source>
+        <translation>Aucune caméra n&apos;a été trouvée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The camera was replaced while it started.</source>
+        <translation>La caméra a été changée pendant son démarrage.</translation>
+    </message>
+    <message>
+        <source>The camera did not start.</source>
+        <translation>La caméra n&apos;a pas démarré.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CountryPickerSheet</name>
+    <message>
+        <source>Choose a country</source>
+        <translation>Choisissez un pays</translation>
+    </message>
+    <message>
+        <source>Search country, code or letters</source>
+        <translation>Rechercher un pays, un indicatif ou un code</translation>
+    </message>
+    <message>
+        <source>Search country</source>
+        <translation>Rechercher un pays</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Pays</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CustomTextField</name>
+    <message>
+        <source>Show access code</source>
+        <translation>Afficher le code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Hide access code</source>
+        <translation>Masquer le code d&apos;accès</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DataStatus</name>
+    <message>
+        <source>Loading registration data...</source>
+        <translation>Chargement des inscriptions…</translation>
+    </message>
+    <message>
+        <source>No registration data available</source>
+        <translation>Aucune inscription disponible</translation>
+    </message>
+    <message>
+        <source>1 registration loaded</source>
+        <translation>1 inscription chargée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n registrations loaded</source>
+        <translation>
+            <numerusform>%n inscription chargée</numerusform>
+            <numerusform>%n inscriptions chargées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DialogActions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add Member</source>
+        <translation>Ajouter un participant</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DialogHeader</name>
+    <message>
+        <source>Add New Member</source>
+        <translation>Ajouter un participant</translation>
+    </message>
+    <message>
+        <source>Enter member details to register</source>
+        <translation>Saisissez les informations pour l&apos;inscription</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeAppBar</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeHeader</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Scan tickets to generate badges</source>
+        <translation>Scannez les billets pour imprimer les badges</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeScreen</name>
+    <message>
+        <source>Offline · using the local copy from %1</source>
+        <translation>Hors ligne · copie locale de %1</translation>
+    </message>
+    <message>
+        <source>Offline · using the local copy</source>
+        <translation>Hors ligne · copie locale</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <translation>Synchronisé à %1</translation>
+    </message>
+    <message>
+        <source>1 badge printed today</source>
+        <translation>1 badge imprimé aujourd&apos;hui</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges printed today</source>
+        <translation>
+            <numerusform>%n badge imprimé aujourd&apos;hui</numerusform>
+            <numerusform>%n badges imprimés aujourd&apos;hui</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Check-ins</source>
+        <translation>Exporter les enregistrements</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not export the check-ins to %1: %2</source>
+        <translation>Impossible d&apos;exporter les enregistrements vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Exported 1 check-in to %1</source>
+        <translation>1 enregistrement exporté vers %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n check-ins to %1</source>
+        <translation>
+            <numerusform>%n enregistrement exporté vers %1</numerusform>
+            <numerusform>%n enregistrements exportés vers %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please wait for registration data to load</source>
+        <translation>Veuillez patienter pendant le chargement des inscriptions</translation>
+    </message>
+    <message>
+        <source>Could not sign out for good: the settings could not be saved</source>
+        <translation>Déconnexion incomplète : les réglages n&apos;ont pas pu être enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskMessage</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskPinDialog</name>
+    <message>
+        <source>Self-Service Mode</source>
+        <translation>Mode libre-service</translation>
+    </message>
+    <message>
+        <source>Attendees scan their own ticket and take their badge. Choose a PIN of 4 to 8 digits: staff need it to leave self-service mode.</source>
+        <translation>Les participants scannent eux-mêmes leur billet et prennent leur badge. Choisissez un code PIN de 4 à 8 chiffres : l&apos;équipe en aura besoin pour quitter le mode libre-service.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Leave Self-Service Mode</source>
+        <translation>Quitter le libre-service</translation>
+    </message>
+    <message>
+        <source>Enter the PIN chosen when self-service mode began.</source>
+        <translation>Saisissez le code PIN choisi au démarrage du mode libre-service.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>PIN again</source>
+        <translation>Confirmer le code PIN</translation>
+    </message>
+    <message>
+        <source>The PIN must be 4 to 8 digits.</source>
+        <translation>Le code PIN doit comporter de 4 à 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>Les deux codes PIN ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Ce code PIN n&apos;est pas correct.</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>Trop de codes PIN erronés. Réessayez dans une minute.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskScreen</name>
+    <message>
+        <source>Set up the printer first: self-service mode prints every badge at once.</source>
+        <translation>Configurez d&apos;abord l&apos;imprimante : le mode libre-service imprime chaque badge immédiatement.</translation>
+    </message>
+    <message>
+        <source>Load the registrations first: self-service mode finds tickets in them.</source>
+        <translation>Chargez d&apos;abord les inscriptions : le mode libre-service y cherche les billets.</translation>
+    </message>
+    <message>
+        <source>Self check-in</source>
+        <translation>Enregistrement libre-service</translation>
+    </message>
+    <message>
+        <source>Leave self-service mode</source>
+        <translation>Quitter le libre-service</translation>
+    </message>
+    <message>
+        <source>Scan your ticket</source>
+        <translation>Scannez votre billet</translation>
+    </message>
+    <message>
+        <source>Hold the QR code inside the frame</source>
+        <translation>Placez le QR code dans le cadre</translation>
+    </message>
+    <message>
+        <source>Hold your ticket&apos;s QR code under the scanner</source>
+        <translation>Placez le QR code de votre billet sous le scanner</translation>
+    </message>
+    <message>
+        <source>Hold your ticket&apos;s QR code up to the camera</source>
+        <translation>Présentez le QR code de votre billet à la caméra</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>Bienvenue, %1 !</translation>
+    </message>
+    <message>
+        <source>Your badge is printing</source>
+        <translation>Votre badge est en cours d&apos;impression</translation>
+    </message>
+    <message>
+        <source>This badge was already printed</source>
+        <translation>Ce badge a déjà été imprimé</translation>
+    </message>
+    <message>
+        <source>The printer needs attention</source>
+        <translation>L&apos;imprimante a besoin d&apos;une intervention</translation>
+    </message>
+    <message>
+        <source>We could not find this ticket</source>
+        <translation>Nous n&apos;avons pas trouvé ce billet</translation>
+    </message>
+    <message>
+        <source>Please see the registration desk</source>
+        <translation>Veuillez vous adresser à l&apos;accueil</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LabelPreview</name>
+    <message>
+        <source>Label Preview</source>
+        <translation>Aperçu de l&apos;étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LoginHeader</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Welcome Back</source>
+        <translation>Bon retour</translation>
+    </message>
+    <message>
+        <source>Sign in to access the Kavrin</source>
+        <translation>Connectez-vous pour accéder à Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LoginScreen</name>
+    <message>
+        <source>Access Code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Enter your access code</source>
+        <translation>Saisissez votre code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LogoutDialog</name>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout?</source>
+        <translation>Voulez-vous vraiment vous déconnecter ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::MainActionButtons</name>
+    <message>
+        <source>Scan Ticket</source>
+        <translation>Scanner un billet</translation>
+    </message>
+    <message>
+        <source>Quick QR scanning</source>
+        <translation>Scan rapide du QR code</translation>
+    </message>
+    <message>
+        <source>Search Tickets</source>
+        <translation>Rechercher des billets</translation>
+    </message>
+    <message>
+        <source>Find tickets</source>
+        <translation>Trouver des billets</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ManualEntryDialog</name>
+    <message>
+        <source>Enter Ticket ID</source>
+        <translation>Saisir l&apos;ID du billet</translation>
+    </message>
+    <message>
+        <source>Please enter the ticket ID manually:</source>
+        <translation>Veuillez saisir l&apos;ID du billet à la main :</translation>
+    </message>
+    <message>
+        <source>Ticket ID</source>
+        <translation>ID du billet</translation>
+    </message>
+    <message>
+        <source>Enter ticket ID here...</source>
+        <translation>Saisissez l&apos;ID du billet ici…</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::MyApp</name>
+    <message>
+        <source>Kavrin could not start</source>
+        <translation>Kavrin n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>Printed, but the print log could not be written</source>
+        <translation>Imprimé, mais le journal d&apos;impression n&apos;a pas pu être enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::OverlayDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PhoneInputRow</name>
+    <message>
+        <source>Mobile Number</source>
+        <translation>Numéro de portable</translation>
+    </message>
+    <message>
+        <source>Enter mobile number</source>
+        <translation>Saisissez le numéro de portable</translation>
+    </message>
+    <message>
+        <source>Country code %1</source>
+        <translation>Indicatif pays %1</translation>
+    </message>
+    <message>
+        <source>Choose the telephone country</source>
+        <translation>Choisir le pays du numéro</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintButtons</name>
+    <message>
+        <source>Print Badge</source>
+        <translation>Imprimer le badge</translation>
+    </message>
+    <message>
+        <source>Print complete badge with all details</source>
+        <translation>Imprimer le badge complet avec tous les détails</translation>
+    </message>
+    <message>
+        <source>Print QR Only</source>
+        <translation>QR code seul</translation>
+    </message>
+    <message>
+        <source>Print just the QR code</source>
+        <translation>Imprimer uniquement le QR code</translation>
+    </message>
+    <message>
+        <source>Print Controls</source>
+        <translation>Commandes d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print and manage badge settings</source>
+        <translation>Imprimer et régler les badges</translation>
+    </message>
+    <message>
+        <source>Label Preview</source>
+        <translation>Aperçu de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <translation>Imprimé à %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 times, last at %2</source>
+        <translation>Imprimé %1 fois, dernière fois à %2</translation>
+    </message>
+    <message>
+        <source>Please setup a printer first</source>
+        <translation>Veuillez d&apos;abord configurer une imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintLogProvider</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>a print&apos;s time on another day: &quot;14:05 on 5 Mar&quot;</extracomment>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>day and month</comment>
+        <translation>d MMM</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSelectionSection</name>
+    <message>
+        <source>Select Default Printer</source>
+        <translation>Imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Choisissez une imprimante</translation>
+    </message>
+    <message>
+        <source>No Printers Found</source>
+        <translation>Aucune imprimante trouvée</translation>
+    </message>
+    <message>
+        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Vérifiez que votre imprimante est ajoutée dans Réglages Système &gt; Imprimantes et scanners.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>%1 · Label printer (ZPL)</source>
+        <translation>%1 · Imprimante d&apos;étiquettes (ZPL)</translation>
+    </message>
+    <message>
+        <source>%1 · Printer with driver</source>
+        <translation>%1 · Imprimante avec pilote</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupDialog</name>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurer l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Configure your default printer for badge printing</source>
+        <translation>Configurez l&apos;imprimante par défaut des badges</translation>
+    </message>
+    <message>
+        <source>Initializing Zebra printer service...</source>
+        <translation>Démarrage du service d&apos;impression Zebra…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupGuide</name>
+    <message>
+        <source>Printer Setup Guide</source>
+        <translation>Guide de configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrez les réglages</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Allez dans Réglages &gt; Imprimantes et scanners.</translation>
+    </message>
+    <message>
+        <source>Add a Printer</source>
+        <translation>Ajoutez une imprimante</translation>
+    </message>
+    <message>
+        <source>Click on the Add Printer / Scanner button.</source>
+        <translation>Cliquez sur le bouton Ajouter une imprimante / un scanner.</translation>
+    </message>
+    <message>
+        <source>• Select your USB-connected printer from the list.</source>
+        <translation>• Sélectionnez votre imprimante USB dans la liste.</translation>
+    </message>
+    <message>
+        <source>• Click Add Printer to complete the setup.</source>
+        <translation>• Cliquez sur Ajouter une imprimante pour terminer.</translation>
+    </message>
+    <message>
+        <source>Restart the App</source>
+        <translation>Redémarrez l&apos;application</translation>
+    </message>
+    <message>
+        <source>Close the app and reopen it to ensure the printer is detected and ready to use.</source>
+        <translation>Fermez puis rouvrez l&apos;application pour que l&apos;imprimante soit détectée et prête.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupModel</name>
+    <message>
+        <source>Error initializing Zebra printer: %1</source>
+        <translation>Erreur au démarrage de l&apos;imprimante Zebra : %1</translation>
+    </message>
+    <message>
+        <source>Please select a printer first</source>
+        <translation>Veuillez d&apos;abord choisir une imprimante</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Connecté à %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Impossible de se connecter à %1</translation>
+    </message>
+    <message>
+        <source>Error connecting to printer: %1</source>
+        <translation>Erreur de connexion à l&apos;imprimante : %1</translation>
+    </message>
+    <message>
+        <source>Please select a badge size</source>
+        <translation>Veuillez choisir une taille de badge</translation>
+    </message>
+    <message>
+        <source>Printer setup saved successfully!</source>
+        <translation>Configuration de l&apos;imprimante enregistrée !</translation>
+    </message>
+    <message>
+        <source>Error saving printer setup: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement de la configuration : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterStatusBox</name>
+    <message>
+        <source>Printer Status</source>
+        <translation>État de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Your printer is connected and ready to print badges</source>
+        <translation>Votre imprimante est connectée et prête à imprimer</translation>
+    </message>
+    <message>
+        <source>Please setup your printer to enable printing functionality</source>
+        <translation>Veuillez configurer votre imprimante pour pouvoir imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterStatusSection</name>
+    <message>
+        <source>Printer Status</source>
+        <translation>État de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connectée</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QROnlyPrintModel</name>
+    <message>
+        <source>Please select a printer first or setup a default printer</source>
+        <translation>Veuillez choisir une imprimante ou configurer une imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>Failed to connect to printer: %1</source>
+        <translation>Impossible de se connecter à l&apos;imprimante : %1</translation>
+    </message>
+    <message>
+        <source>QR code printed successfully!</source>
+        <translation>QR code imprimé !</translation>
+    </message>
+    <message>
+        <source>Failed to print QR code</source>
+        <translation>Impossible d&apos;imprimer le QR code</translation>
+    </message>
+    <message>
+        <source>Error printing QR code: %1</source>
+        <translation>Erreur lors de l&apos;impression du QR code : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QROnlyPrinterDialog</name>
+    <message>
+        <source>Print QR Code Only</source>
+        <translation>Imprimer le QR code seul</translation>
+    </message>
+    <message>
+        <source>Initializing Zebra printer service...</source>
+        <translation>Démarrage du service d&apos;impression Zebra…</translation>
+    </message>
+    <message>
+        <source>No printers found. Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Aucune imprimante trouvée. Vérifiez que votre imprimante est ajoutée dans Réglages Système &gt; Imprimantes et scanners.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Printer Status:</source>
+        <translation>État de l&apos;imprimante :</translation>
+    </message>
+    <message>
+        <source>QR Code Preview:</source>
+        <translation>Aperçu du QR code :</translation>
+    </message>
+    <message>
+        <source>Registration ID: %1</source>
+        <translation>ID d&apos;inscription : %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom : %1</translation>
+    </message>
+    <message>
+        <source>QR Code will contain only the registration ID</source>
+        <translation>Le QR code ne contiendra que l&apos;ID d&apos;inscription</translation>
+    </message>
+    <message>
+        <source>2 x 2 inches</source>
+        <translation>2 × 2 pouces</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print QR Code</source>
+        <translation>Imprimer le QR code</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Connectée : %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Printer: %1</source>
+        <translation>Imprimante : %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QRScannerModel</name>
+    <message>
+        <source>Badge printed</source>
+        <translation>Badge imprimé</translation>
+    </message>
+    <message>
+        <source>Invalid QR Code</source>
+        <translation>QR code invalide</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Aucune donnée disponible</translation>
+    </message>
+    <message>
+        <source>Ticket Not Found</source>
+        <translation>Billet introuvable</translation>
+    </message>
+    <message>
+        <source>Badge Already Printed</source>
+        <translation>Badge déjà imprimé</translation>
+    </message>
+    <message>
+        <source>No printer setup</source>
+        <translation>Aucune imprimante configurée</translation>
+    </message>
+    <message>
+        <source>Failed to print badge</source>
+        <translation>Impossible d&apos;imprimer le badge</translation>
+    </message>
+    <message>
+        <source>The scanned QR code does not contain a valid ticket ID.</source>
+        <translation>Le QR code scanné ne contient pas d&apos;ID de billet valide.</translation>
+    </message>
+    <message>
+        <source>Registration data is not loaded. Please try again.</source>
+        <translation>Les inscriptions ne sont pas chargées. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>No registration found for ticket ID: %1</source>
+        <translation>Aucune inscription trouvée pour l&apos;ID de billet : %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was printed at %2.</source>
+        <translation>Le badge de %1 a été imprimé à %2.</translation>
+    </message>
+    <message>
+        <source>This attendee</source>
+        <translation>cette personne</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QRScannerScreen</name>
+    <message>
+        <source>Scan Ticket QR Code</source>
+        <translation>Scanner le QR code du billet</translation>
+    </message>
+    <message>
+        <source>A handheld scanner works here too: scan a ticket at any time.</source>
+        <translation>Un scanner à main fonctionne aussi ici : scannez un billet à tout moment.</translation>
+    </message>
+    <message>
+        <source>Camera Not Available</source>
+        <translation>Caméra indisponible</translation>
+    </message>
+    <message>
+        <source>Retry Camera</source>
+        <translation>Réessayer la caméra</translation>
+    </message>
+    <message>
+        <source>Enter Ticket ID Manually</source>
+        <translation>Saisir l&apos;ID du billet</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Recent scans</source>
+        <translation>Scans récents</translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation>Erreur de caméra</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Checking camera permissions...</source>
+        <translation>Vérification de l&apos;accès à la caméra…</translation>
+    </message>
+    <message>
+        <source>Unable to access camera. Please check camera permissions or try again.</source>
+        <translation>Impossible d&apos;accéder à la caméra. Vérifiez les autorisations ou réessayez.</translation>
+    </message>
+    <message>
+        <source>Initializing camera...</source>
+        <translation>Démarrage de la caméra…</translation>
+    </message>
+    <message>
+        <source>Unknown camera error</source>
+        <translation>Erreur de caméra inconnue</translation>
+    </message>
+    <message>
+        <source>Processing... Please wait 3 seconds</source>
+        <translation>Traitement… Veuillez patienter 3 secondes</translation>
+    </message>
+    <message>
+        <source>Position the QR code within the frame</source>
+        <translation>Placez le QR code dans le cadre</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Print Again</source>
+        <translation>Réimprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::RecentScans</name>
+    <message>
+        <source>Recent scans</source>
+        <translation>Scans récents</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ScanResultPanel</name>
+    <message>
+        <source>Ready to scan</source>
+        <translation>Prêt à scanner</translation>
+    </message>
+    <message>
+        <source>Whose badge is printing shows here.</source>
+        <translation>Le badge en cours d&apos;impression s&apos;affiche ici.</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Dernier scan</translation>
+    </message>
+    <message>
+        <source>No registration has this ticket ID.</source>
+        <translation>Aucune inscription n&apos;a cet ID de billet.</translation>
+    </message>
+    <message>
+        <source>The code holds no ticket ID.</source>
+        <translation>Le code ne contient pas d&apos;ID de billet.</translation>
+    </message>
+    <message>
+        <source>Registration data is not loaded.</source>
+        <translation>Les inscriptions ne sont pas chargées.</translation>
+    </message>
+    <message>
+        <source>Last scan: %1</source>
+        <translation>Dernier scan : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ScannerAppBar</name>
+    <message>
+        <source>Torch</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Switch Camera</source>
+        <translation>Changer de caméra</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurer l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Scan Ticket QR Code</source>
+        <translation>Scanner le QR code du billet</translation>
+    </message>
+    <message>
+        <source>Turn Torch Off</source>
+        <translation>Éteindre la lampe</translation>
+    </message>
+    <message>
+        <source>Turn Torch On</source>
+        <translation>Allumer la lampe</translation>
+    </message>
+    <message>
+        <source>Use Rear Camera</source>
+        <translation>Utiliser la caméra arrière</translation>
+    </message>
+    <message>
+        <source>Use Front Camera</source>
+        <translation>Utiliser la caméra avant</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SecondaryActions</name>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Add Member</source>
+        <translation>Ajouter un participant</translation>
+    </message>
+    <message>
+        <source>Export Check-ins</source>
+        <translation>Exporter les enregistrements</translation>
+    </message>
+    <message>
+        <source>Self-Service Mode</source>
+        <translation>Mode libre-service</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SnackBarHost</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SplashScreen</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketDropdown</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Billet</translation>
+    </message>
+    <message>
+        <source>Untitled ticket</source>
+        <translation>Billet sans nom</translation>
+    </message>
+    <message>
+        <source>Loading tickets...</source>
+        <translation>Chargement des billets…</translation>
+    </message>
+    <message>
+        <source>Select ticket</source>
+        <translation>Choisissez un billet</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketRegistrationProvider</name>
+    <message>
+        <source>Could not save the registrations for offline use</source>
+        <translation>Impossible d&apos;enregistrer les inscriptions pour une utilisation hors ligne</translation>
+    </message>
+    <message>
+        <source>The backend&apos;s answer could not be read</source>
+        <translation>La réponse du serveur est illisible</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketSearchModel</name>
+    <message>
+        <source>Unknown Name</source>
+        <translation>Nom inconnu</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Imprimé %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketSearchScreen</name>
+    <message>
+        <source>Search Tickets</source>
+        <translation>Rechercher des billets</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Résultats de recherche</translation>
+    </message>
+    <message>
+        <source>Search by name, phone, or ticket number...</source>
+        <translation>Rechercher par nom, téléphone ou numéro de billet…</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Loading registration data...</source>
+        <translation>Chargement des inscriptions…</translation>
+    </message>
+    <message>
+        <source>No registration data available</source>
+        <translation>Aucune inscription disponible</translation>
+    </message>
+    <message>
+        <source>Please ensure data is loaded before searching</source>
+        <translation>Veuillez charger les inscriptions avant de rechercher</translation>
+    </message>
+    <message>
+        <source>Enter search terms to find tickets</source>
+        <translation>Saisissez un terme pour trouver des billets</translation>
+    </message>
+    <message>
+        <source>Search by name, phone, or ticket number</source>
+        <translation>Par nom, téléphone ou numéro de billet</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>1 result found</source>
+        <translation>1 résultat trouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results found</source>
+        <translation>
+            <numerusform>%n résultat trouvé</numerusform>
+            <numerusform>%n résultats trouvés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results found for &quot;%1&quot;</source>
+        <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Try different search terms</source>
+        <translation>Essayez d&apos;autres termes</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketUnderScanner</name>
+    <message>
+        <source>A ticket held under the scanner</source>
+        <translation>Un billet placé sous le scanner</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1352 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>AppFormHelpers</name>
+    <message>
+        <source>Please enter full name</source>
+        <translation>कृपया पूरा नाम दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Name must be at least 2 characters</source>
+        <translation>नाम में कम से कम 2 अक्षर होने चाहिए</translation>
+    </message>
+    <message>
+        <source>Please enter email address</source>
+        <translation>कृपया ईमेल पता दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address</source>
+        <translation>कृपया मान्य ईमेल पता दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please enter mobile number</source>
+        <translation>कृपया मोबाइल नंबर दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Mobile number must be at least 8 digits</source>
+        <translation>मोबाइल नंबर में कम से कम 8 अंक होने चाहिए</translation>
+    </message>
+</context>
+<context>
+    <name>AppUtils</name>
+    <message>
+        <source>dd MMM yyyy</source>
+        <comment>date format: 05 Mar 2025</comment>
+        <translation>dd MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>BadgePrinting</name>
+    <message>
+        <source>Event Ticket</source>
+        <comment>printed on a badge whose ticket has no title</comment>
+        <translation>इवेंट टिकट</translation>
+    </message>
+</context>
+<context>
+    <name>GetServiceUtils</name>
+    <message>
+        <source>Bad request</source>
+        <translation>अमान्य अनुरोध</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>अनधिकृत</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Internal server error</source>
+        <translation>सर्वर में आंतरिक त्रुटि</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>एक त्रुटि हुई</translation>
+    </message>
+    <message>
+        <source>Request cancelled</source>
+        <translation>अनुरोध रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>इंटरनेट कनेक्शन नहीं है</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>कनेक्शन का समय समाप्त हो गया</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>एक अनपेक्षित त्रुटि हुई</translation>
+    </message>
+    <message>
+        <source>The backend address must use https://</source>
+        <translation>सर्वर का पता https:// से शुरू होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Cannot reach server: %1</source>
+        <translation>सर्वर तक नहीं पहुँच सके: %1</translation>
+    </message>
+    <message>
+        <source>The backend sent an answer too large to read</source>
+        <translation>सर्वर का जवाब पढ़ने के लिए बहुत बड़ा है</translation>
+    </message>
+    <message>
+        <source>%1 - Login Failed</source>
+        <translation>%1 – लॉगिन विफल</translation>
+    </message>
+    <message>
+        <source>status code: %1, - Bad Gateway</source>
+        <translation>स्टेटस कोड: %1 – Bad Gateway</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>कुछ गलत हो गया।</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+    <message>
+        <source>statusCode: %1</source>
+        <translation>स्टेटस कोड: %1</translation>
+    </message>
+    <message>
+        <source>The server sent the request to another address</source>
+        <translation>सर्वर ने अनुरोध को दूसरे पते पर भेज दिया</translation>
+    </message>
+</context>
+<context>
+    <name>KavrinService</name>
+    <message>
+        <source>Badge printed successfully!</source>
+        <translation>बैज प्रिंट हो गया!</translation>
+    </message>
+    <message>
+        <source>No printer setup. Please setup a default printer first.</source>
+        <translation>कोई प्रिंटर सेट नहीं है। कृपया पहले डिफ़ॉल्ट प्रिंटर सेट करें।</translation>
+    </message>
+    <message>
+        <source>Failed to print badge</source>
+        <translation>बैज प्रिंट नहीं हो सका</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ActivitySpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::AddMemberDialog</name>
+    <message>
+        <source>Add New Member</source>
+        <translation>नया सदस्य जोड़ें</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>पूरा नाम</translation>
+    </message>
+    <message>
+        <source>Enter full name</source>
+        <translation>पूरा नाम दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Enter email address</source>
+        <translation>ईमेल पता दर्ज करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::AuthProvider</name>
+    <message>
+        <source>Access code is required</source>
+        <translation>एक्सेस कोड आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Access code must be at least 4 characters</source>
+        <translation>एक्सेस कोड में कम से कम 4 अक्षर होने चाहिए</translation>
+    </message>
+    <message>
+        <source>Login failed: invalid access code</source>
+        <translation>लॉगिन विफल: अमान्य एक्सेस कोड</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeAppBar</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>प्रिंटर सेट करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeCard</name>
+    <message>
+        <source>Email Address</source>
+        <translation>ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>फ़ोन नंबर</translation>
+    </message>
+    <message>
+        <source>Registration Date</source>
+        <translation>पंजीकरण तिथि</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>संगठन</translation>
+    </message>
+    <message>
+        <source>Ticket Number</source>
+        <translation>टिकट नंबर</translation>
+    </message>
+    <message>
+        <source>Event Ticket</source>
+        <translation>इवेंट टिकट</translation>
+    </message>
+    <message>
+        <source>QR code of registration %1</source>
+        <translation>पंजीकरण %1 का QR कोड</translation>
+    </message>
+    <message>
+        <source>Scan QR Code for Verification</source>
+        <translation>सत्यापन के लिए QR कोड स्कैन करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeDisplayScreen</name>
+    <message>
+        <source>Badge of %1</source>
+        <translation>%1 का बैज</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeSizeSection</name>
+    <message>
+        <source>Select Badge Size</source>
+        <translation>बैज का आकार चुनें</translation>
+    </message>
+    <message>
+        <source>Choose the size of badges to be printed</source>
+        <translation>प्रिंट होने वाले बैज का आकार चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CameraSource</name>
+    <message>
+        <source>No camera was found on this computer.</source>
+        <translation>इस कंप्यूटर पर कोई कैमरा नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>The camera was replaced while it started.</source>
+        <translation>कैमरा शुरू होते समय बदल दिया गया।</translation>
+    </message>
+    <message>
+        <source>The camera did not start.</source>
+        <translation>कैमरा शुरू नहीं हुआ।</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CountryPickerSheet</name>
+    <message>
+        <source>Choose a country</source>
+        <translation>देश चुनें</translation>
+    </message>
+    <message>
+        <source>Search country, code or letters</source>
+        <translation>देश, कोड या अक्षर खोजें</translation>
+    </message>
+    <message>
+        <source>Search country</source>
+        <translation>देश खोजें</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>देश</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::CustomTextField</name>
+    <message>
+        <source>Show access code</source>
+        <translation>एक्सेस कोड दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Hide access code</source>
+        <translation>एक्सेस कोड छिपाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DataStatus</name>
+    <message>
+        <source>Loading registration data...</source>
+        <translation>पंजीकरण डेटा लोड हो रहा है…</translation>
+    </message>
+    <message>
+        <source>No registration data available</source>
+        <translation>कोई पंजीकरण डेटा उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>1 registration loaded</source>
+        <translation>1 पंजीकरण लोड हुआ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n registrations loaded</source>
+        <translation>
+            <numerusform>%n पंजीकरण लोड हुआ</numerusform>
+            <numerusform>%n पंजीकरण लोड हुए</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DialogActions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Add Member</source>
+        <translation>सदस्य जोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::DialogHeader</name>
+    <message>
+        <source>Add New Member</source>
+        <translation>नया सदस्य जोड़ें</translation>
+    </message>
+    <message>
+        <source>Enter member details to register</source>
+        <translation>पंजीकरण के लिए सदस्य का विवरण दर्ज करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeAppBar</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeHeader</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Scan tickets to generate badges</source>
+        <translation>बैज बनाने के लिए टिकट स्कैन करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::HomeScreen</name>
+    <message>
+        <source>Offline · using the local copy from %1</source>
+        <translation>ऑफ़लाइन · %1 की स्थानीय कॉपी उपयोग में</translation>
+    </message>
+    <message>
+        <source>Offline · using the local copy</source>
+        <translation>ऑफ़लाइन · स्थानीय कॉपी उपयोग में</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <translation>%1 पर सिंक हुआ</translation>
+    </message>
+    <message>
+        <source>1 badge printed today</source>
+        <translation>आज 1 बैज प्रिंट हुआ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges printed today</source>
+        <translation>
+            <numerusform>आज %n बैज प्रिंट हुआ</numerusform>
+            <numerusform>आज %n बैज प्रिंट हुए</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Check-ins</source>
+        <translation>चेक-इन निर्यात करें</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not export the check-ins to %1: %2</source>
+        <translation>चेक-इन %1 में निर्यात नहीं हो सके: %2</translation>
+    </message>
+    <message>
+        <source>Exported 1 check-in to %1</source>
+        <translation>1 चेक-इन %1 में निर्यात हुआ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n check-ins to %1</source>
+        <translation>
+            <numerusform>%n चेक-इन %1 में निर्यात हुआ</numerusform>
+            <numerusform>%n चेक-इन %1 में निर्यात हुए</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please wait for registration data to load</source>
+        <translation>कृपया पंजीकरण डेटा लोड होने तक प्रतीक्षा करें</translation>
+    </message>
+    <message>
+        <source>Could not sign out for good: the settings could not be saved</source>
+        <translation>पूरी तरह लॉग आउट नहीं हो सका: सेटिंग्स सहेजी नहीं जा सकीं</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskMessage</name>
+    <message>
+        <source>Message</source>
+        <translation>संदेश</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskPinDialog</name>
+    <message>
+        <source>Self-Service Mode</source>
+        <translation>सेल्फ़-सर्विस मोड</translation>
+    </message>
+    <message>
+        <source>Attendees scan their own ticket and take their badge. Choose a PIN of 4 to 8 digits: staff need it to leave self-service mode.</source>
+        <translation>आगंतुक अपना टिकट ख़ुद स्कैन करके अपना बैज लेते हैं। 4 से 8 अंकों का PIN चुनें: सेल्फ़-सर्विस मोड से बाहर निकलने के लिए स्टाफ़ को इसकी ज़रूरत होगी।</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
+    <message>
+        <source>Leave Self-Service Mode</source>
+        <translation>सेल्फ़-सर्विस मोड छोड़ें</translation>
+    </message>
+    <message>
+        <source>Enter the PIN chosen when self-service mode began.</source>
+        <translation>सेल्फ़-सर्विस मोड शुरू करते समय चुना गया PIN दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>PIN again</source>
+        <translation>PIN दोबारा</translation>
+    </message>
+    <message>
+        <source>The PIN must be 4 to 8 digits.</source>
+        <translation>PIN में 4 से 8 अंक होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>दोनों PIN एक जैसे नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>यह PIN सही नहीं है।</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>बहुत सारे गलत PIN। एक मिनट बाद फिर कोशिश करें।</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::KioskScreen</name>
+    <message>
+        <source>Set up the printer first: self-service mode prints every badge at once.</source>
+        <translation>पहले प्रिंटर सेट करें: सेल्फ़-सर्विस मोड हर बैज तुरंत प्रिंट करता है।</translation>
+    </message>
+    <message>
+        <source>Load the registrations first: self-service mode finds tickets in them.</source>
+        <translation>पहले पंजीकरण लोड करें: सेल्फ़-सर्विस मोड उन्हीं में टिकट खोजता है।</translation>
+    </message>
+    <message>
+        <source>Self check-in</source>
+        <translation>सेल्फ़ चेक-इन</translation>
+    </message>
+    <message>
+        <source>Leave self-service mode</source>
+        <translation>सेल्फ़-सर्विस मोड छोड़ें</translation>
+    </message>
+    <message>
+        <source>Scan your ticket</source>
+        <translation>अपना टिकट स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Hold the QR code inside the frame</source>
+        <translation>QR कोड को फ़्रेम के अंदर रखें</translation>
+    </message>
+    <message>
+        <source>Hold your ticket&apos;s QR code under the scanner</source>
+        <translation>अपने टिकट का QR कोड स्कैनर के नीचे रखें</translation>
+    </message>
+    <message>
+        <source>Hold your ticket&apos;s QR code up to the camera</source>
+        <translation>अपने टिकट का QR कोड कैमरे के सामने रखें</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>स्वागत है!</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>स्वागत है, %1!</translation>
+    </message>
+    <message>
+        <source>Your badge is printing</source>
+        <translation>आपका बैज प्रिंट हो रहा है</translation>
+    </message>
+    <message>
+        <source>This badge was already printed</source>
+        <translation>यह बैज पहले ही प्रिंट हो चुका है</translation>
+    </message>
+    <message>
+        <source>The printer needs attention</source>
+        <translation>प्रिंटर को देखने की ज़रूरत है</translation>
+    </message>
+    <message>
+        <source>We could not find this ticket</source>
+        <translation>हमें यह टिकट नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Please see the registration desk</source>
+        <translation>कृपया पंजीकरण डेस्क पर संपर्क करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LabelPreview</name>
+    <message>
+        <source>Label Preview</source>
+        <translation>लेबल पूर्वावलोकन</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LoginHeader</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+    <message>
+        <source>Welcome Back</source>
+        <translation>फिर से स्वागत है</translation>
+    </message>
+    <message>
+        <source>Sign in to access the Kavrin</source>
+        <translation>Kavrin का उपयोग करने के लिए साइन इन करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LoginScreen</name>
+    <message>
+        <source>Access Code</source>
+        <translation>एक्सेस कोड</translation>
+    </message>
+    <message>
+        <source>Enter your access code</source>
+        <translation>अपना एक्सेस कोड दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>लॉगिन करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::LogoutDialog</name>
+    <message>
+        <source>Logout</source>
+        <translation>लॉग आउट</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout?</source>
+        <translation>क्या आप वाकई लॉग आउट करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::MainActionButtons</name>
+    <message>
+        <source>Scan Ticket</source>
+        <translation>टिकट स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Quick QR scanning</source>
+        <translation>तेज़ QR स्कैनिंग</translation>
+    </message>
+    <message>
+        <source>Search Tickets</source>
+        <translation>टिकट खोजें</translation>
+    </message>
+    <message>
+        <source>Find tickets</source>
+        <translation>टिकट ढूँढें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ManualEntryDialog</name>
+    <message>
+        <source>Enter Ticket ID</source>
+        <translation>टिकट ID दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please enter the ticket ID manually:</source>
+        <translation>कृपया टिकट ID हाथ से दर्ज करें:</translation>
+    </message>
+    <message>
+        <source>Ticket ID</source>
+        <translation>टिकट ID</translation>
+    </message>
+    <message>
+        <source>Enter ticket ID here...</source>
+        <translation>टिकट ID यहाँ दर्ज करें…</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>सबमिट करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::MyApp</name>
+    <message>
+        <source>Kavrin could not start</source>
+        <translation>Kavrin शुरू नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Printed, but the print log could not be written</source>
+        <translation>प्रिंट हो गया, पर प्रिंट लॉग सहेजा नहीं जा सका</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::OverlayDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PhoneInputRow</name>
+    <message>
+        <source>Mobile Number</source>
+        <translation>मोबाइल नंबर</translation>
+    </message>
+    <message>
+        <source>Enter mobile number</source>
+        <translation>मोबाइल नंबर दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Country code %1</source>
+        <translation>देश कोड %1</translation>
+    </message>
+    <message>
+        <source>Choose the telephone country</source>
+        <translation>फ़ोन नंबर का देश चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintButtons</name>
+    <message>
+        <source>Print Badge</source>
+        <translation>बैज प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Print complete badge with all details</source>
+        <translation>सभी विवरणों के साथ पूरा बैज प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Print QR Only</source>
+        <translation>केवल QR प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Print just the QR code</source>
+        <translation>केवल QR कोड प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Print Controls</source>
+        <translation>प्रिंट नियंत्रण</translation>
+    </message>
+    <message>
+        <source>Print and manage badge settings</source>
+        <translation>बैज प्रिंट करें और सेटिंग संभालें</translation>
+    </message>
+    <message>
+        <source>Label Preview</source>
+        <translation>लेबल पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <translation>%1 पर प्रिंट हुआ</translation>
+    </message>
+    <message>
+        <source>Printed %1 times, last at %2</source>
+        <translation>%1 बार प्रिंट हुआ, आख़िरी बार %2 पर</translation>
+    </message>
+    <message>
+        <source>Please setup a printer first</source>
+        <translation>कृपया पहले प्रिंटर सेट करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintLogProvider</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>a print&apos;s time on another day: &quot;14:05 on 5 Mar&quot;</extracomment>
+        <translation>%2 को %1</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>day and month</comment>
+        <translation>d MMM</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSelectionSection</name>
+    <message>
+        <source>Select Default Printer</source>
+        <translation>डिफ़ॉल्ट प्रिंटर चुनें</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>प्रिंटर चुनें</translation>
+    </message>
+    <message>
+        <source>No Printers Found</source>
+        <translation>कोई प्रिंटर नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>सुनिश्चित करें कि आपका प्रिंटर सिस्टम सेटिंग्स &gt; प्रिंटर और स्कैनर में जोड़ा गया है।</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>%1 · Label printer (ZPL)</source>
+        <translation>%1 · लेबल प्रिंटर (ZPL)</translation>
+    </message>
+    <message>
+        <source>%1 · Printer with driver</source>
+        <translation>%1 · ड्राइवर वाला प्रिंटर</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupDialog</name>
+    <message>
+        <source>Setup Printer</source>
+        <translation>प्रिंटर सेट करें</translation>
+    </message>
+    <message>
+        <source>Configure your default printer for badge printing</source>
+        <translation>बैज प्रिंटिंग के लिए अपना डिफ़ॉल्ट प्रिंटर सेट करें</translation>
+    </message>
+    <message>
+        <source>Initializing Zebra printer service...</source>
+        <translation>Zebra प्रिंटर सेवा शुरू हो रही है…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>कनेक्ट करें</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>सहेजें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupGuide</name>
+    <message>
+        <source>Printer Setup Guide</source>
+        <translation>प्रिंटर सेटअप गाइड</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>सेटिंग्स खोलें</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Printers &amp; Scanners.</source>
+        <translation>सेटिंग्स &gt; प्रिंटर और स्कैनर पर जाएँ।</translation>
+    </message>
+    <message>
+        <source>Add a Printer</source>
+        <translation>प्रिंटर जोड़ें</translation>
+    </message>
+    <message>
+        <source>Click on the Add Printer / Scanner button.</source>
+        <translation>प्रिंटर / स्कैनर जोड़ें बटन पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>• Select your USB-connected printer from the list.</source>
+        <translation>• सूची से अपना USB से जुड़ा प्रिंटर चुनें।</translation>
+    </message>
+    <message>
+        <source>• Click Add Printer to complete the setup.</source>
+        <translation>• सेटअप पूरा करने के लिए प्रिंटर जोड़ें पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Restart the App</source>
+        <translation>ऐप फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>Close the app and reopen it to ensure the printer is detected and ready to use.</source>
+        <translation>ऐप बंद करके फिर खोलें ताकि प्रिंटर पहचाना जाए और उपयोग के लिए तैयार हो।</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterSetupModel</name>
+    <message>
+        <source>Error initializing Zebra printer: %1</source>
+        <translation>Zebra प्रिंटर शुरू करने में त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Please select a printer first</source>
+        <translation>कृपया पहले प्रिंटर चुनें</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>%1 से कनेक्ट हो गया</translation>
+    </message>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>%1 से कनेक्ट नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Error connecting to printer: %1</source>
+        <translation>प्रिंटर से कनेक्ट करने में त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Please select a badge size</source>
+        <translation>कृपया बैज का आकार चुनें</translation>
+    </message>
+    <message>
+        <source>Printer setup saved successfully!</source>
+        <translation>प्रिंटर सेटअप सहेज लिया गया!</translation>
+    </message>
+    <message>
+        <source>Error saving printer setup: %1</source>
+        <translation>प्रिंटर सेटअप सहेजने में त्रुटि: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterStatusBox</name>
+    <message>
+        <source>Printer Status</source>
+        <translation>प्रिंटर की स्थिति</translation>
+    </message>
+    <message>
+        <source>Your printer is connected and ready to print badges</source>
+        <translation>आपका प्रिंटर जुड़ा है और बैज प्रिंट करने के लिए तैयार है</translation>
+    </message>
+    <message>
+        <source>Please setup your printer to enable printing functionality</source>
+        <translation>प्रिंटिंग शुरू करने के लिए कृपया अपना प्रिंटर सेट करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterStatusSection</name>
+    <message>
+        <source>Printer Status</source>
+        <translation>प्रिंटर की स्थिति</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>कनेक्टेड</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>प्रिंटर</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QROnlyPrintModel</name>
+    <message>
+        <source>Please select a printer first or setup a default printer</source>
+        <translation>कृपया पहले प्रिंटर चुनें या डिफ़ॉल्ट प्रिंटर सेट करें</translation>
+    </message>
+    <message>
+        <source>Failed to connect to printer: %1</source>
+        <translation>प्रिंटर से कनेक्ट नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>QR code printed successfully!</source>
+        <translation>QR कोड प्रिंट हो गया!</translation>
+    </message>
+    <message>
+        <source>Failed to print QR code</source>
+        <translation>QR कोड प्रिंट नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Error printing QR code: %1</source>
+        <translation>QR कोड प्रिंट करने में त्रुटि: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QROnlyPrinterDialog</name>
+    <message>
+        <source>Print QR Code Only</source>
+        <translation>केवल QR कोड प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Initializing Zebra printer service...</source>
+        <translation>Zebra प्रिंटर सेवा शुरू हो रही है…</translation>
+    </message>
+    <message>
+        <source>No printers found. Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>कोई प्रिंटर नहीं मिला। सुनिश्चित करें कि आपका प्रिंटर सिस्टम सेटिंग्स &gt; प्रिंटर और स्कैनर में जोड़ा गया है।</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>Printer Status:</source>
+        <translation>प्रिंटर की स्थिति:</translation>
+    </message>
+    <message>
+        <source>QR Code Preview:</source>
+        <translation>QR कोड पूर्वावलोकन:</translation>
+    </message>
+    <message>
+        <source>Registration ID: %1</source>
+        <translation>पंजीकरण ID: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>नाम: %1</translation>
+    </message>
+    <message>
+        <source>QR Code will contain only the registration ID</source>
+        <translation>QR कोड में केवल पंजीकरण ID होगी</translation>
+    </message>
+    <message>
+        <source>2 x 2 inches</source>
+        <translation>2 × 2 इंच</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Print QR Code</source>
+        <translation>QR कोड प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>कनेक्टेड: %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <source>Printer: %1</source>
+        <translation>प्रिंटर: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>त्रुटि: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QRScannerModel</name>
+    <message>
+        <source>Badge printed</source>
+        <translation>बैज प्रिंट हुआ</translation>
+    </message>
+    <message>
+        <source>Invalid QR Code</source>
+        <translation>अमान्य QR कोड</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>कोई डेटा उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Ticket Not Found</source>
+        <translation>टिकट नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Badge Already Printed</source>
+        <translation>बैज पहले ही प्रिंट हो चुका है</translation>
+    </message>
+    <message>
+        <source>No printer setup</source>
+        <translation>कोई प्रिंटर सेट नहीं है</translation>
+    </message>
+    <message>
+        <source>Failed to print badge</source>
+        <translation>बैज प्रिंट नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>The scanned QR code does not contain a valid ticket ID.</source>
+        <translation>स्कैन किए गए QR कोड में मान्य टिकट ID नहीं है।</translation>
+    </message>
+    <message>
+        <source>Registration data is not loaded. Please try again.</source>
+        <translation>पंजीकरण डेटा लोड नहीं है। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>No registration found for ticket ID: %1</source>
+        <translation>टिकट ID के लिए कोई पंजीकरण नहीं मिला: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was printed at %2.</source>
+        <translation>%1 का बैज %2 पर प्रिंट हुआ था।</translation>
+    </message>
+    <message>
+        <source>This attendee</source>
+        <translation>इस व्यक्ति</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::QRScannerScreen</name>
+    <message>
+        <source>Scan Ticket QR Code</source>
+        <translation>टिकट का QR कोड स्कैन करें</translation>
+    </message>
+    <message>
+        <source>A handheld scanner works here too: scan a ticket at any time.</source>
+        <translation>यहाँ हैंडहेल्ड स्कैनर भी काम करता है: कभी भी टिकट स्कैन करें।</translation>
+    </message>
+    <message>
+        <source>Camera Not Available</source>
+        <translation>कैमरा उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Retry Camera</source>
+        <translation>कैमरा फिर से आज़माएँ</translation>
+    </message>
+    <message>
+        <source>Enter Ticket ID Manually</source>
+        <translation>टिकट ID हाथ से दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>वापस जाएँ</translation>
+    </message>
+    <message>
+        <source>Recent scans</source>
+        <translation>हाल के स्कैन</translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation>कैमरा त्रुटि</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Checking camera permissions...</source>
+        <translation>कैमरा अनुमतियाँ जाँची जा रही हैं…</translation>
+    </message>
+    <message>
+        <source>Unable to access camera. Please check camera permissions or try again.</source>
+        <translation>कैमरा तक पहुँच नहीं हो सकी। कृपया कैमरा अनुमतियाँ जाँचें या फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Initializing camera...</source>
+        <translation>कैमरा शुरू हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Unknown camera error</source>
+        <translation>अज्ञात कैमरा त्रुटि</translation>
+    </message>
+    <message>
+        <source>Processing... Please wait 3 seconds</source>
+        <translation>प्रोसेस हो रहा है… कृपया 3 सेकंड रुकें</translation>
+    </message>
+    <message>
+        <source>Position the QR code within the frame</source>
+        <translation>QR कोड को फ़्रेम के अंदर रखें</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Print Again</source>
+        <translation>फिर से प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::RecentScans</name>
+    <message>
+        <source>Recent scans</source>
+        <translation>हाल के स्कैन</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ScanResultPanel</name>
+    <message>
+        <source>Ready to scan</source>
+        <translation>स्कैन के लिए तैयार</translation>
+    </message>
+    <message>
+        <source>Whose badge is printing shows here.</source>
+        <translation>किसका बैज प्रिंट हो रहा है, यहाँ दिखता है।</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>पिछला स्कैन</translation>
+    </message>
+    <message>
+        <source>No registration has this ticket ID.</source>
+        <translation>इस टिकट ID का कोई पंजीकरण नहीं है।</translation>
+    </message>
+    <message>
+        <source>The code holds no ticket ID.</source>
+        <translation>इस कोड में कोई टिकट ID नहीं है।</translation>
+    </message>
+    <message>
+        <source>Registration data is not loaded.</source>
+        <translation>पंजीकरण डेटा लोड नहीं है।</translation>
+    </message>
+    <message>
+        <source>Last scan: %1</source>
+        <translation>पिछला स्कैन: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::ScannerAppBar</name>
+    <message>
+        <source>Torch</source>
+        <translation>टॉर्च</translation>
+    </message>
+    <message>
+        <source>Switch Camera</source>
+        <translation>कैमरा बदलें</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>प्रिंटर सेट करें</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>Scan Ticket QR Code</source>
+        <translation>टिकट का QR कोड स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Turn Torch Off</source>
+        <translation>टॉर्च बंद करें</translation>
+    </message>
+    <message>
+        <source>Turn Torch On</source>
+        <translation>टॉर्च चालू करें</translation>
+    </message>
+    <message>
+        <source>Use Rear Camera</source>
+        <translation>पीछे का कैमरा इस्तेमाल करें</translation>
+    </message>
+    <message>
+        <source>Use Front Camera</source>
+        <translation>सामने का कैमरा इस्तेमाल करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SecondaryActions</name>
+    <message>
+        <source>Sync</source>
+        <translation>सिंक करें</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>प्रिंटर</translation>
+    </message>
+    <message>
+        <source>Add Member</source>
+        <translation>सदस्य जोड़ें</translation>
+    </message>
+    <message>
+        <source>Export Check-ins</source>
+        <translation>चेक-इन निर्यात करें</translation>
+    </message>
+    <message>
+        <source>Self-Service Mode</source>
+        <translation>सेल्फ़-सर्विस मोड</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>लॉग आउट</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SnackBarHost</name>
+    <message>
+        <source>Message</source>
+        <translation>संदेश</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::SplashScreen</name>
+    <message>
+        <source>Kavrin</source>
+        <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketDropdown</name>
+    <message>
+        <source>Ticket</source>
+        <translation>टिकट</translation>
+    </message>
+    <message>
+        <source>Untitled ticket</source>
+        <translation>बिना नाम का टिकट</translation>
+    </message>
+    <message>
+        <source>Loading tickets...</source>
+        <translation>टिकट लोड हो रहे हैं…</translation>
+    </message>
+    <message>
+        <source>Select ticket</source>
+        <translation>टिकट चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketRegistrationProvider</name>
+    <message>
+        <source>Could not save the registrations for offline use</source>
+        <translation>ऑफ़लाइन उपयोग के लिए पंजीकरण सहेजे नहीं जा सके</translation>
+    </message>
+    <message>
+        <source>The backend&apos;s answer could not be read</source>
+        <translation>सर्वर का जवाब पढ़ा नहीं जा सका</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketSearchModel</name>
+    <message>
+        <source>Unknown Name</source>
+        <translation>अज्ञात नाम</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>प्रिंट हुआ %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketSearchScreen</name>
+    <message>
+        <source>Search Tickets</source>
+        <translation>टिकट खोजें</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>खोज परिणाम</translation>
+    </message>
+    <message>
+        <source>Search by name, phone, or ticket number...</source>
+        <translation>नाम, फ़ोन या टिकट नंबर से खोजें…</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>खोज साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Loading registration data...</source>
+        <translation>पंजीकरण डेटा लोड हो रहा है…</translation>
+    </message>
+    <message>
+        <source>No registration data available</source>
+        <translation>कोई पंजीकरण डेटा उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Please ensure data is loaded before searching</source>
+        <translation>खोजने से पहले कृपया डेटा लोड करें</translation>
+    </message>
+    <message>
+        <source>Enter search terms to find tickets</source>
+        <translation>टिकट ढूँढने के लिए खोज शब्द दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Search by name, phone, or ticket number</source>
+        <translation>नाम, फ़ोन या टिकट नंबर से खोजें</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>खोज जारी है…</translation>
+    </message>
+    <message>
+        <source>1 result found</source>
+        <translation>1 परिणाम मिला</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results found</source>
+        <translation>
+            <numerusform>%n परिणाम मिला</numerusform>
+            <numerusform>%n परिणाम मिले</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results found for &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; के लिए कोई परिणाम नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Try different search terms</source>
+        <translation>अलग खोज शब्द आज़माएँ</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::TicketUnderScanner</name>
+    <message>
+        <source>A ticket held under the scanner</source>
+        <translation>स्कैनर के नीचे रखा टिकट</translation>
+    </message>
+</context>
+</TS>
