@@ -1,6 +1,7 @@
 #include "app/provider/printerprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/screens/common/busybutton.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/printersetupdialog.h"
 
@@ -89,7 +90,7 @@ private Q_SLOTS:
         // No printer connected in this run: false, in grey.
         auto *connected = find<QLabel>("connectedValueLabel");
         QCOMPARE(connected->text(), QStringLiteral("false"));
-        QVERIFY(connected->styleSheet().contains(QLatin1String("#868c98")));
+        QVERIFY(connected->styleSheet().contains(ColorClass::css(ColorClass::textSoft)));
         QVERIFY(!find<QLabel>("printerValueLabel")->isVisible());
     }
 
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(snackBars()->currentText(), QStringLiteral("Connected to Zebra_A"));
         auto *connected = find<QLabel>("connectedValueLabel");
         QCOMPARE(connected->text(), QStringLiteral("true"));
-        QVERIFY(connected->styleSheet().contains(QLatin1String("#38c793")));
+        QVERIFY(connected->styleSheet().contains(ColorClass::css(ColorClass::successText)));
         QCOMPARE(find<QLabel>("printerValueLabel")->text(), QStringLiteral("Zebra_A"));
         // Connecting saves nothing.
         QVERIFY(!printerSetupSaved());

@@ -63,7 +63,7 @@ void PrinterStatusSection::refresh()
     m_connectedValue->setText(
         m_model.statusText(QStringLiteral("connected")).value_or(tr("Unknown")));
     m_connectedValue->setStyleSheet(
-        colorRule(m_model.isConnected() ? ColorClass::success : ColorClass::textSoft));
+        colorRule(m_model.isConnected() ? ColorClass::successText : ColorClass::textSoft));
 
     const std::optional<QString> printer = m_model.statusText(QStringLiteral("printerName"));
     m_printerRow->setVisible(printer.has_value());

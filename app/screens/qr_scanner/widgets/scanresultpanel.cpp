@@ -15,7 +15,7 @@ namespace {
 // Deep enough for white text to stand out at 4.5:1.
 constexpr QRgb PrintedGreen = ColorClass::successText;
 constexpr QRgb FailedRed = ColorClass::errorDark;
-constexpr QRgb Waiting = 0xFF1E2330;
+constexpr QRgb Waiting = ColorClass::scannerWaiting;
 
 } // namespace
 
