@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>BadgeLayout</name>
+    <message>
+        <source>3 x 1.5 inches</source>
+        <translation>3 × 1,5 Zoll</translation>
+    </message>
+    <message>
+        <source>2 x 1 inches</source>
+        <translation>2 × 1 Zoll</translation>
+    </message>
+    <message>
+        <source>9 x 4 inches</source>
+        <translation>9 × 4 Zoll</translation>
+    </message>
+</context>
+<context>
     <name>BadgePrinting</name>
     <message>
         <source>Event Ticket</source>
@@ -426,7 +441,7 @@
     <name>kavrin::app::KioskPinDialog</name>
     <message>
         <source>Self-Service Mode</source>
-        <translation>Selbstbedienung</translation>
+        <translation>Selbst­bedienung</translation>
     </message>
     <message>
         <source>Attendees scan their own ticket and take their badge. Choose a PIN of 4 to 8 digits: staff need it to leave self-service mode.</source>
@@ -675,7 +690,7 @@
     </message>
     <message>
         <source>Print complete badge with all details</source>
-        <translation>Vollständigen Badge mit allen Angaben drucken</translation>
+        <translation>Badge mit allen Angaben</translation>
     </message>
     <message>
         <source>Print QR Only</source>
@@ -1194,7 +1209,7 @@
     <name>kavrin::app::SecondaryActions</name>
     <message>
         <source>Sync</source>
-        <translation>Synchronisieren</translation>
+        <translation>Abgleichen</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -1210,7 +1225,7 @@
     </message>
     <message>
         <source>Self-Service Mode</source>
-        <translation>Selbstbedienung</translation>
+        <translation>Selbst­bedienung</translation>
     </message>
     <message>
         <source>Logout</source>

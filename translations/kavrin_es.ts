@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>BadgeLayout</name>
+    <message>
+        <source>3 x 1.5 inches</source>
+        <translation>3 × 1,5 pulgadas</translation>
+    </message>
+    <message>
+        <source>2 x 1 inches</source>
+        <translation>2 × 1 pulgadas</translation>
+    </message>
+    <message>
+        <source>9 x 4 inches</source>
+        <translation>9 × 4 pulgadas</translation>
+    </message>
+</context>
+<context>
     <name>BadgePrinting</name>
     <message>
         <source>Event Ticket</source>
@@ -675,7 +690,7 @@
     </message>
     <message>
         <source>Print complete badge with all details</source>
-        <translation>Imprimir la acreditación completa con todos los datos</translation>
+        <translation>Completa, con todos los datos</translation>
     </message>
     <message>
         <source>Print QR Only</source>

@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>BadgeLayout</name>
+    <message>
+        <source>3 x 1.5 inches</source>
+        <translation>3 × 1,5 pouces</translation>
+    </message>
+    <message>
+        <source>2 x 1 inches</source>
+        <translation>2 × 1 pouces</translation>
+    </message>
+    <message>
+        <source>9 x 4 inches</source>
+        <translation>9 × 4 pouces</translation>
+    </message>
+</context>
+<context>
     <name>BadgePrinting</name>
     <message>
         <source>Event Ticket</source>
@@ -385,7 +400,7 @@
     </message>
     <message>
         <source>Export Check-ins</source>
-        <translation>Exporter les enregistrements</translation>
+        <translation>Exporter les entrées</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -426,7 +441,7 @@
     <name>kavrin::app::KioskPinDialog</name>
     <message>
         <source>Self-Service Mode</source>
-        <translation>Mode libre-service</translation>
+        <translation>Libre-service</translation>
     </message>
     <message>
         <source>Attendees scan their own ticket and take their badge. Choose a PIN of 4 to 8 digits: staff need it to leave self-service mode.</source>
@@ -675,7 +690,7 @@
     </message>
     <message>
         <source>Print complete badge with all details</source>
-        <translation>Imprimer le badge complet avec tous les détails</translation>
+        <translation>Badge complet, tous les détails</translation>
     </message>
     <message>
         <source>Print QR Only</source>
@@ -1206,11 +1221,11 @@
     </message>
     <message>
         <source>Export Check-ins</source>
-        <translation>Exporter les enregistrements</translation>
+        <translation>Exporter les entrées</translation>
     </message>
     <message>
         <source>Self-Service Mode</source>
-        <translation>Mode libre-service</translation>
+        <translation>Libre-service</translation>
     </message>
     <message>
         <source>Logout</source>

@@ -1,5 +1,7 @@
 #include "app/core/printing/badgelayout.h"
 
+#include <QCoreApplication>
+
 namespace kavrin::app {
 
 QList<BadgeLayout> allBadgeLayouts()
@@ -11,11 +13,11 @@ QString displayLabel(BadgeLayout layout)
 {
     switch (layout) {
     case BadgeLayout::size3x1_5:
-        return QStringLiteral("3 x 1.5 inches");
+        return QCoreApplication::translate("BadgeLayout", "3 x 1.5 inches");
     case BadgeLayout::size2x1:
-        return QStringLiteral("2 x 1 inches");
+        return QCoreApplication::translate("BadgeLayout", "2 x 1 inches");
     case BadgeLayout::size9x4:
-        return QStringLiteral("9 x 4 inches");
+        return QCoreApplication::translate("BadgeLayout", "9 x 4 inches");
     }
     return QString();
 }

@@ -45,6 +45,7 @@ OverlayDialog::OverlayDialog(QWidget *window, int maxWidth)
                                            "{ background: transparent; }")
         + Theme::scrollBarStyle());
     m_cardLayout->addWidget(m_scroll, 1);
+    m_scroll->viewport()->installEventFilter(this);
 
     if (window)
         window->installEventFilter(this);
@@ -95,11 +96,17 @@ QPushButton *OverlayDialog::setCancelAndAction(const QString &action)
 void OverlayDialog::fitBody()
 {
     const QMargins margins = m_cardLayout->contentsMargins();
+    // A header that wraps (a long title in some languages) is as tall as the card's width makes
+    // it, not as its one-line size hint says.
+    const int width = m_card->maximumWidth() - margins.left() - margins.right();
+    const auto heightOf = [width](const QWidget *part) {
+        return part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
+    };
     int chrome = margins.top() + margins.bottom();
     if (m_header)
-        chrome += m_header->sizeHint().height() + m_cardLayout->spacing();
+        chrome += heightOf(m_header) + m_cardLayout->spacing();
     if (m_actions && !m_actions->isHidden())
-        chrome += m_cardLayout->spacing() + m_actions->sizeHint().height();
+        chrome += m_cardLayout->spacing() + heightOf(m_actions);
     const int wanted = m_scroll->widget() ? m_scroll->widget()->sizeHint().height() : 0;
     m_scroll->setMinimumHeight(qMax(0, qMin(wanted, m_card->maximumHeight() - chrome)));
 }
@@ -163,6 +170,11 @@ bool OverlayDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched == parentWidget()
         && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         fitToWindow();
+    // QScrollArea works out a body's wrapped height at the width the body would like, which a
+    // long printer name makes wider than the card: the body would be given too little height, and
+    // its wrapped lines drawn over each other. Held to the viewport's width, the height is right.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_scroll->widget())
+        m_scroll->widget()->setMaximumWidth(m_scroll->viewport()->width());
     return QDialog::eventFilter(watched, event);
 }
 

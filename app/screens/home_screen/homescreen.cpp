@@ -70,7 +70,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     setPalette(white);
 
     auto *content = new QWidget;
-    content->setMaximumWidth(800);
+    // Room for the six items of the row below in languages that run longer than English.
+    content->setMaximumWidth(880);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 24, 0, 32);
     column->setSpacing(0);
@@ -236,7 +237,7 @@ void HomeScreen::navigateIfLoaded(const std::function<QWidget *()> &page)
     if (!list || list->isEmpty()) {
         if (auto *host = SnackBarHost::forWindow(this))
             host->enqueue({ tr("Please wait for registration data to load"),
-                QColor::fromRgba(ColorClass::attention), GuardMessageDuration, false, false });
+                QColor::fromRgba(ColorClass::attentionDeep), GuardMessageDuration, false, false });
         return;
     }
     if (Navigator *navigator = Navigator::of(this))

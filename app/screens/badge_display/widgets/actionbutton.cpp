@@ -7,6 +7,26 @@
 #include <QPainterPath>
 
 namespace kavrin::app {
+namespace {
+
+// The text starts right of the icon's square and keeps this much room on the right.
+constexpr int TextLeft = 16 + 48 + 14;
+constexpr int TextRight = 16;
+
+QFont titleFontOf(QFont font)
+{
+    font.setPixelSize(16);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QFont subtitleFontOf(QFont font)
+{
+    font.setPixelSize(12);
+    return font;
+}
+
+} // namespace
 
 ActionButton::ActionButton(
     const QString &title, const QString &subtitle, Icons::Kind icon, Style style, QWidget *parent)
@@ -33,6 +53,14 @@ ActionButton::~ActionButton() = default;
 QSize ActionButton::sizeHint() const
 {
     return QSize(320, 80);
+}
+
+QSize ActionButton::minimumSizeHint() const
+{
+    // Title and subtitle are one line each: the button is as wide as the longer.
+    const int text = qMax(QFontMetrics(titleFontOf(font())).horizontalAdvance(this->text()),
+        QFontMetrics(subtitleFontOf(font())).horizontalAdvance(m_subtitle));
+    return QSize(TextLeft + text + TextRight, 80);
 }
 
 void ActionButton::paintEvent(QPaintEvent *)
@@ -70,15 +98,12 @@ void ActionButton::paintEvent(QPaintEvent *)
     painter.drawPixmap(square.center() - QPointF(12, 12),
         Icons::icon(m_icon, iconColor, 24).pixmap(QSize(24, 24), devicePixelRatioF()));
 
-    QFont titleFont = font();
-    titleFont.setPixelSize(16);
-    titleFont.setWeight(QFont::DemiBold);
-    QFont subtitleFont = font();
-    subtitleFont.setPixelSize(12);
+    const QFont titleFont = titleFontOf(font());
+    const QFont subtitleFont = subtitleFontOf(font());
     const QFontMetrics titleMetrics(titleFont);
     const QFontMetrics subtitleMetrics(subtitleFont);
-    const int left = int(square.right()) + 14;
-    const int textWidth = width() - left - 16;
+    const int left = TextLeft;
+    const int textWidth = width() - left - TextRight;
     const int block = titleMetrics.height() + 2 + subtitleMetrics.height();
     const int top = (height() - block) / 2;
     painter.setFont(titleFont);
@@ -86,7 +111,8 @@ void ActionButton::paintEvent(QPaintEvent *)
     painter.drawText(QRect(left, top, textWidth, titleMetrics.height()), Qt::AlignLeft,
         titleMetrics.elidedText(text(), Qt::ElideRight, textWidth));
     painter.setFont(subtitleFont);
-    painter.setPen(primary ? QColor(255, 255, 255, 220) : QColor::fromRgba(ColorClass::textSub));
+    // White itself on the brand's blue: any lighter and the small subtitle would not stand out.
+    painter.setPen(primary ? QColor(Qt::white) : QColor::fromRgba(ColorClass::textSub));
     painter.drawText(
         QRect(left, top + titleMetrics.height() + 2, textWidth, subtitleMetrics.height()),
         Qt::AlignLeft, subtitleMetrics.elidedText(m_subtitle, Qt::ElideRight, textWidth));

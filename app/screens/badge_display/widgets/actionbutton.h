@@ -25,6 +25,7 @@ public:
 
     QString subtitle() const { return m_subtitle; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -50,13 +50,23 @@ PrintButtons::PrintButtons(TicketRegistrationList registration, PrinterProvider 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(styledLabel(tr("Print Controls"), this,
+    auto *title = styledLabel(tr("Print Controls"), this,
         { .pixelSize = 24,
             .weight = QFont::Bold,
-            .color = QColor::fromRgba(ColorClass::textMain) }));
+            .color = QColor::fromRgba(ColorClass::textMain) });
+    auto *subtitle = styledLabel(tr("Print and manage badge settings"), this,
+        { .pixelSize = 14, .color = QColor::fromRgba(ColorClass::textSub) });
+    auto *previewTitle = styledLabel(tr("Label Preview"), this,
+        { .pixelSize = 16,
+            .weight = QFont::Bold,
+            .color = QColor::fromRgba(ColorClass::textMain),
+            .objectName = QStringLiteral("previewTitle") });
+    // The column is narrow, and some languages run half as long again as English.
+    for (QLabel *label : { title, subtitle, previewTitle, m_printed })
+        label->setWordWrap(true);
+    layout->addWidget(title);
     layout->addSpacing(4);
-    layout->addWidget(styledLabel(tr("Print and manage badge settings"), this,
-        { .pixelSize = 14, .color = QColor::fromRgba(ColorClass::textSub) }));
+    layout->addWidget(subtitle);
     layout->addSpacing(24);
     layout->addWidget(printBadge);
     layout->addSpacing(16);
@@ -66,15 +76,10 @@ PrintButtons::PrintButtons(TicketRegistrationList registration, PrinterProvider 
     layout->addSpacing(32);
     layout->addWidget(m_status);
     layout->addSpacing(24);
-    auto *previewTitle = new QHBoxLayout;
-    previewTitle->addWidget(styledLabel(tr("Label Preview"), this,
-        { .pixelSize = 16,
-            .weight = QFont::Bold,
-            .color = QColor::fromRgba(ColorClass::textMain),
-            .objectName = QStringLiteral("previewTitle") }));
-    previewTitle->addStretch(1);
-    previewTitle->addWidget(m_previewSize);
-    layout->addLayout(previewTitle);
+    auto *previewRow = new QHBoxLayout;
+    previewRow->addWidget(previewTitle, 1);
+    previewRow->addWidget(m_previewSize, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(previewRow);
     layout->addSpacing(8);
     layout->addWidget(m_preview);
     layout->addStretch(1);

@@ -14,9 +14,37 @@ namespace {
 // Room around the drawing for it to grow into, with more below for the shadow.
 constexpr int Inset = 10;
 constexpr int ShadowRoom = 26;
-const QColor Ink(0x0A, 0x0D, 0x14);
-const QColor Grey(0x6B, 0x72, 0x80);
 const QColor DisabledGrey(0xC0, 0xC4, 0xCC);
+// The room an item's label has beside its edges.
+constexpr int LabelMargin = 4;
+constexpr QChar SoftHyphen(0x00AD);
+
+QFont itemFont(QFont font)
+{
+    font.setPixelSize(14);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QFont cardTitleFont(QFont font)
+{
+    font.setPixelSize(22);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QFont cardSubtitleFont(QFont font)
+{
+    font.setPixelSize(15);
+    return font;
+}
+
+// An item's label as drawn: broken at spaces and where a translation allows it with a soft hyphen
+// ("Selbst­bedienung"), never at a hyphen: "Self-Service / Mode", not "Self- / Service / Mode".
+QString itemLabel(const QString &title)
+{
+    return QString(title).replace(QLatin1Char('-'), QChar(0x2011));
+}
 } // namespace
 
 HomeActionButton::HomeActionButton(
@@ -53,7 +81,31 @@ HomeActionButton::~HomeActionButton() = default;
 
 QSize HomeActionButton::sizeHint() const
 {
-    return m_style == Style::Item ? QSize(120, 96) : QSize(360, 160 + Inset + ShadowRoom);
+    if (m_style == Style::Item)
+        return QSize(qMax(120, minimumSizeHint().width()), 96);
+    return QSize(360, 160 + Inset + ShadowRoom);
+}
+
+QSize HomeActionButton::minimumSizeHint() const
+{
+    if (m_style != Style::Item) {
+        // A card's title and subtitle are one line each.
+        const int text = qMax(QFontMetrics(cardTitleFont(font())).horizontalAdvance(m_title),
+            QFontMetrics(cardSubtitleFont(font())).horizontalAdvance(m_subtitle));
+        return QSize(text + 48 + 2 * Inset + 2, sizeHint().height());
+    }
+    const QFontMetrics metrics(itemFont(font()));
+    int longest = 0;
+    const QStringList words = itemLabel(m_title).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        const QStringList pieces = word.split(SoftHyphen);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            // A piece broken at a soft hyphen ends in a drawn hyphen.
+            const QString drawn = i + 1 < pieces.size() ? pieces[i] + QLatin1Char('-') : pieces[i];
+            longest = qMax(longest, metrics.horizontalAdvance(drawn));
+        }
+    }
+    return QSize(longest + 2 * (Inset + LabelMargin) + 2, 96);
 }
 
 void HomeActionButton::setBusy(bool busy)
@@ -130,8 +182,8 @@ void HomeActionButton::paintEvent(QPaintEvent *)
     const bool card = m_style != Style::Item;
     shape.addRoundedRect(area, card ? 20 : 14, card ? 20 : 14);
     QColor iconColor = primary;
-    QColor titleColor = Ink;
-    QColor subtitleColor = Grey;
+    QColor titleColor = QColor::fromRgba(ColorClass::textMain);
+    QColor subtitleColor = QColor::fromRgba(ColorClass::textMuted);
     if (m_style == Style::ScanCard) {
         QLinearGradient gradient(area.topLeft(), area.bottomRight());
         QColor faded = primary;
@@ -154,8 +206,6 @@ void HomeActionButton::paintEvent(QPaintEvent *)
         p.drawPath(QPainterPath(shape).translated(0, 0));
     }
 
-    QFont titleFont = font();
-    QFont subtitleFont = font();
     if (card) {
         const QRectF badge(area.left() + 24, area.top() + 24, 52, 52);
         QColor badgeFill = m_style == Style::ScanCard ? QColor(255, 255, 255, 50) : primary;
@@ -166,14 +216,11 @@ void HomeActionButton::paintEvent(QPaintEvent *)
         p.drawRoundedRect(badge, 14, 14);
         p.drawPixmap(badge.adjusted(12, 12, -12, -12).toRect(),
             Icons::icon(m_icon, iconColor, 28).pixmap(QSize(28, 28), devicePixelRatioF()));
-        titleFont.setPixelSize(22);
-        titleFont.setWeight(QFont::Bold);
-        subtitleFont.setPixelSize(15);
-        p.setFont(titleFont);
+        p.setFont(cardTitleFont(font()));
         p.setPen(titleColor);
         p.drawText(QRectF(area.left() + 24, area.top() + 92, area.width() - 48, 30),
             Qt::AlignLeft | Qt::AlignVCenter, m_title);
-        p.setFont(subtitleFont);
+        p.setFont(cardSubtitleFont(font()));
         p.setPen(subtitleColor);
         p.drawText(QRectF(area.left() + 24, area.top() + 120, area.width() - 48, 24),
             Qt::AlignLeft | Qt::AlignVCenter, m_subtitle);
@@ -184,16 +231,12 @@ void HomeActionButton::paintEvent(QPaintEvent *)
         p.drawPixmap(icon.toRect(),
             Icons::icon(m_icon, iconColor, 26).pixmap(QSize(26, 26), devicePixelRatioF()));
     }
-    titleFont.setPixelSize(14);
-    titleFont.setWeight(QFont::DemiBold);
-    p.setFont(titleFont);
+    p.setFont(itemFont(font()));
     p.setPen(titleColor);
     // A label wider than the item goes on two lines ("Export / Check-ins").
-    p.drawText(
-        QRectF(area.left() + 4, area.top() + 46, area.width() - 8, area.bottom() - area.top() - 46),
-        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-        // Broken at spaces only: "Self-Service / Mode", not "Self- / Service / Mode".
-        QString(m_title).replace(QLatin1Char('-'), QChar(0x2011)));
+    p.drawText(QRectF(area.left() + LabelMargin, area.top() + 46, area.width() - 2 * LabelMargin,
+                   area.bottom() - area.top() - 46),
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, itemLabel(m_title));
 }
 
 } // namespace kavrin::app

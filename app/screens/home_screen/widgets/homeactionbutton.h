@@ -20,10 +20,15 @@ class KAVRIN_APP_EXPORT HomeActionButton final : public QAbstractButton
     Q_DISABLE_COPY_MOVE(HomeActionButton)
 
 public:
-    enum class Style { ScanCard, SearchCard, Item };
+    enum class Style
+    {
+        ScanCard,
+        SearchCard,
+        Item
+    };
 
     HomeActionButton(Style style, Icons::Kind icon, const QString &title, const QString &subtitle,
-                     QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
     ~HomeActionButton() override;
 
     // The hover animation's value, 0 at rest and 1 fully hovered.
@@ -32,6 +37,8 @@ public:
     void setBusy(bool busy);
 
     QSize sizeHint() const override;
+    // An item is as wide as its longest word, which is never cut.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
