@@ -46,7 +46,8 @@ QPalette Theme::paletteFromSeed(const QColor &seed)
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, container);
     palette.setColor(QPalette::Text, onSurface);
-    palette.setColor(QPalette::PlaceholderText, outline);
+    // Placeholders are hints a person has to read: the hint grey, not the outline's.
+    palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(ColorClass::textSoft));
     palette.setColor(QPalette::Button, container);
     palette.setColor(QPalette::ButtonText, onSurface);
     palette.setColor(QPalette::Highlight, seed);

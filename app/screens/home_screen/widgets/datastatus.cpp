@@ -1,6 +1,7 @@
 #include "app/screens/home_screen/widgets/datastatus.h"
 
 #include "app/screens/common/activityspinner.h"
+#include "app/screens/common/colorclass.h"
 #include "app/screens/common/icons.h"
 
 #include <QAccessible>
@@ -21,11 +22,13 @@ Look lookOf(DataStatus::State state)
 {
     switch (state) {
     case DataStatus::State::Loading:
-        return { QColor(0x52, 0x58, 0x66), QColor(0xF6, 0xF8, 0xFA) };
+        return { QColor::fromRgba(ColorClass::textSub), QColor::fromRgba(ColorClass::surfaceSoft) };
     case DataStatus::State::NoData:
-        return { QColor(0xC2, 0x54, 0x0A), QColor(0xFF, 0xF4, 0xEB) };
+        return { QColor::fromRgba(ColorClass::warningText),
+            QColor::fromRgba(ColorClass::warningSurface) };
     case DataStatus::State::Loaded:
-        return { QColor(0x1F, 0xA0, 0x6E), QColor(0xEB, 0xFA, 0xF3) };
+        return { QColor::fromRgba(ColorClass::successText),
+            QColor::fromRgba(ColorClass::successTint) };
     }
     return {};
 }
@@ -34,7 +37,7 @@ Look lookOf(DataStatus::State state)
 DataStatus::DataStatus(QWidget *parent)
     : QWidget(parent)
     , m_icon(new QLabel(this))
-    , m_spinner(new ActivitySpinner(9, QColor(0x52, 0x58, 0x66), this))
+    , m_spinner(new ActivitySpinner(9, QColor::fromRgba(ColorClass::textSub), this))
     , m_text(new QLabel(this))
 {
     setObjectName(QStringLiteral("dataStatus"));

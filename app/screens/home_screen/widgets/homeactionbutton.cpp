@@ -186,10 +186,10 @@ void HomeActionButton::paintEvent(QPaintEvent *)
     QColor subtitleColor = QColor::fromRgba(ColorClass::textMuted);
     if (m_style == Style::ScanCard) {
         QLinearGradient gradient(area.topLeft(), area.bottomRight());
-        QColor faded = primary;
-        faded.setAlphaF(0.8f);
+        // From the brand's blue to its deeper shade: the white subtitle stands out on both, as
+        // it did not on a blue faded towards white.
         gradient.setColorAt(0, primary);
-        gradient.setColorAt(1, faded);
+        gradient.setColorAt(1, QColor::fromRgba(ColorClass::primaryHover));
         p.fillPath(shape, gradient);
         iconColor = titleColor = subtitleColor = Qt::white;
     } else if (m_style == Style::SearchCard) {
