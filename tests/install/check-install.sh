@@ -37,9 +37,12 @@ mkdir -p "$tmp/home"
 status=0
 HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share \
     XDG_RUNTIME_DIR=$tmp/home TMPDIR=$tmp QT_QPA_PLATFORM=offscreen KAVRIN_BACKEND_URL=http://127.0.0.1:9 \
+    LANGUAGE= LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
     timeout -s INT 3 "$program" > "$tmp/log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$tmp/log" >&2; fail "the program ended early (status $status)"; }
 grep -q "kavrin.host: Kavrin $version started" "$tmp/log" || { cat "$tmp/log" >&2; fail "no start line"; }
+# A German system gets the German texts, compiled into the installed library.
+grep -q "started, speaking de (de_DE)" "$tmp/log" || { cat "$tmp/log" >&2; fail "not in the system's language"; }
 if grep -q "Missing assets" "$tmp/log"; then
     cat "$tmp/log" >&2
     fail "the installed program misses its assets"

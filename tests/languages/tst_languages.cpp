@@ -1,6 +1,7 @@
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/desklanguage.h"
 #include "app/myapp.h"
+#include "app/provider/badgeprinting.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
@@ -360,6 +361,31 @@ private Q_SLOTS:
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), qtCancel);
         QCOMPARE(AppUtils::formatDate(QDateTime(QDate(2025, 3, 5), QTime(12, 0))), date);
+    }
+
+    // A badge prints the attendee's data as it stands; only its fixed word follows the desk.
+    void badgeLabel_fixedWordFollowsTheLanguage()
+    {
+        TicketRegistrationList untitled;
+        untitled.id = QStringLiteral("r-1");
+        untitled.fullName = QStringLiteral("José Müller");
+        untitled.formattedTicketNumber = QStringLiteral("TKT-000042");
+        TicketRegistrationList titled = untitled;
+        titled.ticket = Ticket { QStringLiteral("t1"), QStringLiteral("VIP Pass"), std::nullopt };
+
+        const auto texts = [](const TicketRegistrationList &r) {
+            QStringList all;
+            for (const LabelText &t : BadgePrinting::badgeLabel(r, BadgeLayout::size3x1_5).texts)
+                all.append(t.text);
+            return all;
+        };
+        DeskLanguage::install(QLocale(QStringLiteral("de")));
+        QCOMPARE(texts(untitled),
+            (QStringList { QStringLiteral("José Müller"), QStringLiteral("TKT-000042"),
+                QStringLiteral("Veranstaltungsticket") }));
+        QCOMPARE(texts(titled),
+            (QStringList { QStringLiteral("José Müller"), QStringLiteral("TKT-000042"),
+                QStringLiteral("VIP Pass") }));
     }
 
     // Every screen and dialog at the two sizes desks run at, in each language: no text is cut,
