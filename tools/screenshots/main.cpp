@@ -1,6 +1,7 @@
 #include "host/mainwindow.h"
 
 #include "app/core/utils/appbinding.h"
+#include "app/core/utils/desklanguage.h"
 #include "app/database/databaseservice.h"
 #include "app/main.h"
 #include "app/myapp.h"
@@ -114,6 +115,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kavrin"));
     QApplication::setApplicationName(QStringLiteral("kavrin"));
+    // KAVRIN_LANGUAGE=de takes the screens in German, as the app would show them.
+    kavrin::app::DeskLanguage::install(kavrin::app::DeskLanguage::chosen());
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(g_out);
     QTemporaryDir settings;

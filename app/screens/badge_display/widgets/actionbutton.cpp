@@ -1,6 +1,7 @@
 #include "app/screens/badge_display/widgets/actionbutton.h"
 
 #include "app/screens/common/colorclass.h"
+#include "app/screens/common/styledlabel.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -13,17 +14,14 @@ namespace {
 constexpr int TextLeft = 16 + 48 + 14;
 constexpr int TextRight = 16;
 
-QFont titleFontOf(QFont font)
+QFont titleFontOf(const QFont &font)
 {
-    font.setPixelSize(16);
-    font.setWeight(QFont::DemiBold);
-    return font;
+    return sizedFont(font, 16, QFont::DemiBold);
 }
 
-QFont subtitleFontOf(QFont font)
+QFont subtitleFontOf(const QFont &font)
 {
-    font.setPixelSize(12);
-    return font;
+    return sizedFont(font, 12, QFont::Normal);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/colorclass.h"
+#include "app/screens/common/styledlabel.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -19,24 +20,19 @@ const QColor DisabledGrey(0xC0, 0xC4, 0xCC);
 constexpr int LabelMargin = 4;
 constexpr QChar SoftHyphen(0x00AD);
 
-QFont itemFont(QFont font)
+QFont itemFont(const QFont &font)
 {
-    font.setPixelSize(14);
-    font.setWeight(QFont::DemiBold);
-    return font;
+    return sizedFont(font, 14, QFont::DemiBold);
 }
 
-QFont cardTitleFont(QFont font)
+QFont cardTitleFont(const QFont &font)
 {
-    font.setPixelSize(22);
-    font.setWeight(QFont::Bold);
-    return font;
+    return sizedFont(font, 22, QFont::Bold);
 }
 
-QFont cardSubtitleFont(QFont font)
+QFont cardSubtitleFont(const QFont &font)
 {
-    font.setPixelSize(15);
-    return font;
+    return sizedFont(font, 15, QFont::Normal);
 }
 
 // An item's label as drawn: broken at spaces and where a translation allows it with a soft hyphen
