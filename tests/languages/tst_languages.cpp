@@ -37,6 +37,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,9 +165,16 @@ class LanguagesTest : public QObject
     // the picture is kept for a person to look at.
     void look(QWidget *page, const QString &language, const QString &what)
     {
+        // Answers that come a moment after a page shows (the printer list, the ticket types)
+        // change it: its layout is judged once it has settled.
         QTest::qWait(30);
-        QCoreApplication::processEvents();
+        QElapsedTimer settling;
+        settling.start();
         QStringList faults = testsupport::cutTexts(page);
+        while (!faults.isEmpty() && settling.elapsed() < 2000) {
+            QTest::qWait(20);
+            faults = testsupport::cutTexts(page);
+        }
         if (language != QLatin1String("en")) {
             QHash<QString, QString> untranslated;
             for (const Message &m : readTs(tsFile(language)))
@@ -483,6 +491,7 @@ private Q_SLOTS:
         auto *kiosk = new KioskScreen(registry(), QStringLiteral("2468"), kioskOptions);
         navigator().push(kiosk);
         QTRY_VERIFY(kiosk->isVisible());
+        QTRY_VERIFY(m_app->isFullScreen());
         look(kiosk, language, QStringLiteral("kiosk"));
         kiosk->setFocus();
         testsupport::typeCode(m_app.get(), QStringLiteral("NO-SUCH-TICKET"));
