@@ -25,8 +25,7 @@ QWidget *startFailedPage(const QString &reason)
     page->setObjectName(QStringLiteral("startFailedPage"));
     auto *layout = new QVBoxLayout(page);
     layout->addStretch();
-    auto *title = styledLabel(
-        QCoreApplication::translate("kavrin::app::MyApp", "Kavrin could not start"), page,
+    auto *title = styledLabel(MyApp::tr("Kavrin could not start"), page,
         { .pixelSize = 20,
             .weight = QFont::DemiBold,
             .color = QColor::fromRgba(ColorClass::textMain),

@@ -3,6 +3,7 @@
 #include "app/core/utils/applog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -23,7 +24,7 @@ Installed &installed()
     return translators;
 }
 
-void remove(std::unique_ptr<QTranslator> &translator)
+void uninstall(std::unique_ptr<QTranslator> &translator)
 {
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
@@ -50,8 +51,14 @@ QString firstShipped(const QLocale &locale)
 
 QStringList DeskLanguage::shipped()
 {
-    return { QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("hi") };
+    // What the build compiled in: kavrin_de.qm gives "de".
+    QStringList languages;
+    const QStringList files
+        = QDir(QStringLiteral(":/i18n"))
+              .entryList({ QStringLiteral("kavrin_*.qm") }, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages.append(file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0));
+    return languages;
 }
 
 QLocale DeskLanguage::chosen(const QLocale &system)
@@ -72,8 +79,8 @@ QLocale DeskLanguage::chosen(const QLocale &system)
 QString DeskLanguage::install(const QLocale &locale)
 {
     Installed &now = installed();
-    remove(now.app);
-    remove(now.qt);
+    uninstall(now.app);
+    uninstall(now.qt);
     QLocale::setDefault(locale);
 
     const QString language = firstShipped(locale);

@@ -13,7 +13,7 @@ namespace kavrin::app {
 class KAVRIN_APP_EXPORT DeskLanguage
 {
 public:
-    // The languages shipped beside English, the language of the source texts.
+    // The languages compiled into this build beside English, the language of the source texts.
     static QStringList shipped();
 
     // The locale KAVRIN_LANGUAGE names, or `system` when it is unset or names no language.
