@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -148,6 +149,7 @@ class LanguagesTest : public QObject
     std::unique_ptr<testsupport::FakePrinterHost> m_host;
     std::unique_ptr<MyApp> m_app;
     QTemporaryDir m_pictures;
+    QHash<QString, QSet<QString>> m_translatedAway;
 
     StateRegistry &registry() const { return m_app->registry(); }
     Navigator &navigator() const { return m_app->navigator(); }
@@ -159,6 +161,21 @@ class LanguagesTest : public QObject
         m_app->show();
         m_app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+    }
+
+    // The English texts that `language` says otherwise, read once per language.
+    const QSet<QString> &translatedAway(const QString &language)
+    {
+        auto found = m_translatedAway.find(language);
+        if (found != m_translatedAway.end())
+            return *found;
+        QSet<QString> sources;
+        if (language != QLatin1String("en")) {
+            for (const Message &m : readTs(tsFile(language)))
+                if (!m.translations.isEmpty() && m.translations.first() != m.source)
+                    sources.insert(m.source);
+        }
+        return *m_translatedAway.insert(language, sources);
     }
 
     // The texts on `page` that are cut, overlap, or show in English though the language has them;
@@ -175,15 +192,10 @@ class LanguagesTest : public QObject
             QTest::qWait(20);
             faults = testsupport::cutTexts(page);
         }
-        if (language != QLatin1String("en")) {
-            QHash<QString, QString> untranslated;
-            for (const Message &m : readTs(tsFile(language)))
-                if (!m.translations.isEmpty() && m.translations.first() != m.source)
-                    untranslated.insert(m.source, m.context);
-            for (const QString &text : shownTexts(page))
-                if (untranslated.contains(text))
-                    faults.append(QStringLiteral("in English: \"%1\"").arg(text));
-        }
+        const QSet<QString> &english = translatedAway(language);
+        for (const QString &text : shownTexts(page))
+            if (english.contains(text))
+                faults.append(QStringLiteral("in English: \"%1\"").arg(text));
         const QString picture = m_pictures.filePath(QStringLiteral("kavrin-%1-%2x%3-%4.png")
                                                         .arg(language)
                                                         .arg(m_app->width())
