@@ -355,7 +355,48 @@ private Q_SLOTS:
             !post(ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
         QVERIFY(elsewhere.requests().isEmpty());
         QCOMPARE(context->messages,
-            QStringList { QStringLiteral("The server sent the request to another address") });
+            QStringList { QStringLiteral("The backend redirected to another address") });
+    }
+
+    // The sign-in's access code follows a redirect only on its own server; elsewhere it is not
+    // sent, whatever the status.
+    void signIn_followsARedirectOnlyOnItsOwnServer_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("sameServer");
+        QTest::newRow("302 elsewhere") << 302 << false;
+        QTest::newRow("307 elsewhere") << 307 << false;
+        QTest::newRow("301 on the same server") << 301 << true;
+        QTest::newRow("308 on the same server") << 308 << true;
+    }
+
+    void signIn_followsARedirectOnlyOnItsOwnServer()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, sameServer);
+        tools::DemoBackend elsewhere;
+        QVERIFY(elsewhere.listen() != 0);
+        const QString target = sameServer ? m_backend->baseUrl() : elsewhere.baseUrl();
+        const QString code = m_backend->event().accessCode;
+        const QString query = QStringLiteral("?accessCode=") + code;
+        m_backend->setFault(Fault::redirect(QStringLiteral("/api/v1/moved"), status,
+            (target + QStringLiteral("/api/v1/access-code") + query).toUtf8()));
+        const BackendResult<QString> body = awaitTask(GetServiceUtils::fetchData(
+            m_backend->baseUrl() + QStringLiteral("/api/v1/moved") + query,
+            GetServiceUtils::Carries::Secret));
+        QVERIFY(elsewhere.requests().isEmpty());
+        if (sameServer) {
+            QVERIFY2(body, qPrintable(body ? QString() : body.failure().message));
+            QVERIFY(body->contains(m_backend->event().id));
+            return;
+        }
+        QVERIFY(!body);
+        QCOMPARE(body.failure().kind, BackendFailure::Kind::RedirectRefused);
+        const auto context = std::make_shared<RecordingContext>();
+        SessionProvider session;
+        awaitTask(session.reportFailure(body.failure(), context));
+        QCOMPARE(context->messages,
+            QStringList { QStringLiteral("The backend redirected to another address") });
     }
 
     void post_redirectedOnTheSameServer_isFollowed()

@@ -117,6 +117,29 @@ std::optional<BackendFailure> refuseInsecure(const QUrl &address)
         { GetServiceUtils::tr("The backend address must use https://") });
 }
 
+// A request that carries a secret follows a redirect only on its own scheme, host and port: the
+// secret goes to the server it was meant for. `away` is set when one was refused.
+void followOnlyToOrigin(QNetworkReply *reply, const QUrl &origin, std::shared_ptr<bool> away)
+{
+    QObject::connect(
+        reply, &QNetworkReply::redirected, reply, [reply, origin, away](const QUrl &to) {
+            const QUrl target = origin.resolved(to);
+            if (target.scheme() == origin.scheme() && target.host() == origin.host()
+                && target.port(-1) == origin.port(-1)) {
+                Q_EMIT reply->redirectAllowed();
+            } else {
+                *away = true;
+                reply->abort();
+            }
+        });
+}
+
+BackendFailure redirectRefused(int status)
+{
+    const QString text = GetServiceUtils::tr("The backend redirected to another address");
+    return failure(BackendFailure::Kind::RedirectRefused, status, text, { text });
+}
+
 } // namespace
 
 QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
@@ -137,8 +160,15 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
 
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    if (carries == Carries::Secret) {
+        request.setAttribute(
+            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    }
     QNetworkReply *reply = NetworkUtils::sharedManager().get(request);
     reply->setReadBufferSize(ReadChunk);
+    auto redirectedAway = std::make_shared<bool>(false);
+    if (carries == Carries::Secret)
+        followOnlyToOrigin(reply, address, redirectedAway);
     // The body is taken as it arrives, a chunk at a time.
     auto received = std::make_shared<QByteArray>();
     auto tooLarge = std::make_shared<bool>(false);
@@ -172,6 +202,10 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
 
+    if (*redirectedAway) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Not followed: a redirect to another address");
+        co_return redirectRefused(NetworkUtils::statusOf(reply));
+    }
     if (*tooLarge) {
         co_return failure(Kind::BadBody, 200,
             QStringLiteral("The answer was larger than %1 MB: not read").arg(MaxAnswer >> 20),
@@ -251,25 +285,12 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    // The token goes to the server it was meant for: a redirect is followed only on the same
-    // scheme, host and port.
     request.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = manager.post(request, body);
     const std::unique_ptr<QNetworkReply> owned(reply);
-    bool redirectedAway = false;
-    const QUrl origin = request.url();
-    QObject::connect(
-        reply, &QNetworkReply::redirected, reply, [reply, origin, &redirectedAway](const QUrl &to) {
-            const QUrl target = origin.resolved(to);
-            if (target.scheme() == origin.scheme() && target.host() == origin.host()
-                && target.port(-1) == origin.port(-1)) {
-                Q_EMIT reply->redirectAllowed();
-            } else {
-                redirectedAway = true;
-                reply->abort();
-            }
-        });
+    auto redirectedAway = std::make_shared<bool>(false);
+    followOnlyToOrigin(reply, request.url(), redirectedAway);
 
     // Until the request is out, the connect time-out runs; after it, the receive time-out,
     // restarted whenever something arrives.
@@ -291,7 +312,7 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
     watchdog.stop();
 
     const int status = NetworkUtils::statusOf(reply);
-    if (!redirectedAway && !timedOut && status >= 200 && status <= 299) {
+    if (!*redirectedAway && !timedOut && status >= 200 && status <= 299) {
         const QByteArray answer = reply->readAll();
         qCDebug(lcApp).noquote() << QStringLiteral("response: ") + QString::fromUtf8(answer);
         if (status != 200 && status != 201) {
@@ -306,12 +327,13 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
         co_return document.object();
     }
 
+    if (*redirectedAway) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Not followed: a redirect to another address");
+        co_return redirectRefused(status);
+    }
     Kind kind = Kind::Network;
     QString text;
-    if (redirectedAway) {
-        kind = Kind::RedirectRefused;
-        text = tr("The server sent the request to another address");
-    } else if (timedOut) {
+    if (timedOut) {
         kind = Kind::TimedOut;
         text = tr("Connection timed out");
     } else if (status != 0) {
