@@ -18,7 +18,9 @@ AddTicketRegistrationProvider::AddTicketRegistrationProvider(
     SessionProvider &session, QObject *parent)
     : ChangeNotifier(parent)
     , m_session(session)
-{ }
+{
+    connect(&m_session, &SessionProvider::ended, this, &AddTicketRegistrationProvider::endSession);
+}
 
 AddTicketRegistrationProvider::~AddTicketRegistrationProvider() = default;
 

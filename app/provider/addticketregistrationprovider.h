@@ -48,7 +48,8 @@ public:
 
     QCoro::Task<> getTicketsList(UiContextPtr context, QString eventId);
     // Forgets the signed-out event's ticket types and the ticket chosen among them. The chosen
-    // country stays: it belongs to the desk, not to the event.
+    // country stays: it belongs to the desk, not to the event. Runs by itself whenever the
+    // session ends.
     void endSession();
 
     // Posts the walk-in member; true when the backend accepted it. The registrations are then

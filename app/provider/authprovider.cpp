@@ -15,7 +15,15 @@ namespace kavrin::app {
 AuthProvider::AuthProvider(StateRegistry &registry, QObject *parent)
     : ChangeNotifier(parent)
     , m_registry(registry)
-{ }
+{
+    // The access code opens the staff's screens: it is not kept past the session it opened, nor
+    // shown to whoever finds the login screen after a sign-out.
+    connect(&m_registry.get<SessionProvider>(), &SessionProvider::ended, this, [this] {
+        m_accessCode.clear();
+        m_validationMessage.reset();
+        notifyListeners();
+    });
+}
 
 AuthProvider::~AuthProvider() = default;
 
@@ -130,8 +138,6 @@ void AuthProvider::logout()
 {
     clearSessions();
     // The event's session ends: nothing of it may reach the next event's screens or posts.
-    m_registry.get<TicketRegistrationProvider>().endSession();
-    m_registry.get<AddTicketRegistrationProvider>().endSession();
     m_registry.get<SessionProvider>().setEventId(QString());
     notifyListeners();
 }

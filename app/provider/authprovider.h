@@ -36,7 +36,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool obscureCode() const { return m_obscureCode; }
 
-    // What was typed in the access-code field; kept across logouts.
+    // What was typed in the access-code field; forgotten when the session ends.
     QString accessCode() const { return m_accessCode; }
     void setAccessCode(const QString &code) { m_accessCode = code; }
 

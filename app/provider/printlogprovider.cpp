@@ -69,7 +69,13 @@ const QList<PrintRecord> &PrintLogProvider::records() const
 
 void PrintLogProvider::record(PrintRecord print)
 {
-    if (!print.eventId.isEmpty() && print.eventId == m_eventId) {
+    // A print of no event would count for none, and the guard of no event would let it print
+    // again: a desk that is signed out prints nothing, so this is a fault, not a print to keep.
+    if (print.eventId.isEmpty()) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Not logged: a print without its event");
+        return;
+    }
+    if (print.eventId == m_eventId) {
         m_held->add(print);
         if (m_loading)
             m_recordedWhileLoading.append(print);

@@ -48,7 +48,8 @@ public:
     const QList<PrintRecord> &records() const;
 
     // Records a label that a print tool accepted: held at once when it belongs to the held
-    // event, and written to the cache without waiting. Returns at once.
+    // event, and written to the cache without waiting. Returns at once. A print without an
+    // event is not recorded.
     void record(PrintRecord print);
     // Reads the held event's log from the cache again. Runs by itself whenever the session's
     // event changes.

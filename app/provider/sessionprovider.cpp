@@ -3,6 +3,8 @@
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
 
+#include <utility>
+
 namespace kavrin::app {
 
 SessionProvider::SessionProvider(QObject *parent)
@@ -13,7 +15,9 @@ SessionProvider::~SessionProvider() = default;
 
 void SessionProvider::setEventId(const QString &eventId)
 {
-    m_eventId = eventId;
+    const QString previous = std::exchange(m_eventId, eventId);
+    if (eventId.isEmpty() || (!previous.isEmpty() && previous != eventId))
+        Q_EMIT ended(previous);
     notifyListeners();
 }
 

@@ -33,12 +33,18 @@ public:
     // PreferenceStoreError when the store cannot be written.
     QCoro::Task<> signOut();
     // Makes `eventId` current without storing it, for a desk whose store is set up elsewhere.
+    // The session of the event before ends, and so does any session when `eventId` is empty.
     void setEventId(const QString &eventId);
 
     // Tells the desk once what went wrong with a read from the backend. When the backend no
     // longer accepts the desk's credentials, the desk is signed out (every setting of the app
     // is wiped) and goes back to the splash screen, which then asks for an access code.
     QCoro::Task<> reportFailure(BackendFailure failure, UiContextPtr context);
+
+Q_SIGNALS:
+    // The session of `eventId` is over: a logout, a desk the backend no longer accepts, or
+    // another event signed in. Whatever belonged to it goes, before the change is announced.
+    void ended(const QString &eventId);
 
 private:
     QString m_eventId;

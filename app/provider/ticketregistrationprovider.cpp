@@ -117,7 +117,9 @@ TicketRegistrationProvider::TicketRegistrationProvider(
     : ChangeNotifier(parent)
     , m_database(database)
     , m_session(session)
-{ }
+{
+    connect(&m_session, &SessionProvider::ended, this, &TicketRegistrationProvider::endSession);
+}
 
 TicketRegistrationProvider::~TicketRegistrationProvider() = default;
 

@@ -63,7 +63,8 @@ public:
     // How many registrations are asked for at a time. Tests use small pages.
     void setPageSize(qint64 size) { m_pageSize = size; }
 
-    // Forgets the signed-out event's lists, so the next event starts from its own.
+    // Forgets the signed-out event's lists, so the next event starts from its own. Runs by
+    // itself whenever the session ends.
     void endSession();
 
     // When the backend last answered a fetch of this event's lists, in this run.

@@ -11,6 +11,7 @@
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
@@ -377,7 +378,7 @@ private Q_SLOTS:
             1);
     }
 
-    void logout_returnsToLoginKeepingTheCode()
+    void logout_returnsToLoginWithoutTheCode()
     {
         openLogin();
         QTest::mouseClick(
@@ -400,7 +401,8 @@ private Q_SLOTS:
             Qt::LeftButton);
         QCOMPARE(topName(), QStringLiteral("loginScreen"));
         auto *edit = find<QLineEdit>("accessCodeLineEdit");
-        QCOMPARE(edit->text(), QStringLiteral("DEMO-2026"));
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(m_app->registry().get<AuthProvider>().accessCode(), QString());
         QCOMPARE(edit->echoMode(), QLineEdit::Normal);
         QTRY_COMPARE(SharedUtils::getString(), QString());
         // Nothing of the event outlives its sign-out.
@@ -414,6 +416,41 @@ private Q_SLOTS:
         QSignalSpy routed(&next.navigator(), &Navigator::topChanged);
         QVERIFY(routed.wait(2000));
         QCOMPARE(next.navigator().top()->objectName(), QStringLiteral("loginScreen"));
+    }
+
+    // A backend that no longer accepts the desk ends its session as a logout does: the code is
+    // gone from the field and from memory, and the next event, whose first fetch fails, starts
+    // with nothing of the last event's list or sync time.
+    void rejected_endsTheSessionAsALogoutDoes()
+    {
+        openLogin();
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        auto &registrations = m_app->registry().get<TicketRegistrationProvider>();
+        QVERIFY(registrations.registrationList() && !registrations.registrationList()->isEmpty());
+        awaitTask(registrations.fetchParticipantList(AppUtils::contextOf(m_app->navigator().top()),
+            TicketRegistrationProvider::Notices::Quiet));
+        QVERIFY(registrations.syncedAt());
+
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), 401));
+        awaitTask(registrations.fetchParticipantList(AppUtils::contextOf(m_app->navigator().top()),
+            TicketRegistrationProvider::Notices::Quiet));
+        QTRY_COMPARE(topName(), QStringLiteral("loginScreen"));
+        QCOMPARE(find<QLineEdit>("accessCodeLineEdit")->text(), QString());
+        QCOMPARE(m_app->registry().get<AuthProvider>().accessCode(), QString());
+        QVERIFY(!registrations.registrationList());
+        QVERIFY(!registrations.syncedAt());
+
+        const QString next = QStringLiteral("evt-next");
+        m_backend->setAccessCodeResponse(
+            { QJsonObject { { QStringLiteral("accessCode"), QStringLiteral("NEXT-2026") },
+                { QStringLiteral("event"), QJsonObject { { QStringLiteral("_id"), next } } } } });
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), 503));
+        typeAndLogin(QStringLiteral("NEXT-2026"));
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        QCOMPARE(sessionEvent(), next);
+        QVERIFY(!registrations.registrationList() || registrations.registrationList()->isEmpty());
+        QVERIFY(!registrations.syncedAt());
     }
 
     void logoutThatCannotBeStored_saysSo()

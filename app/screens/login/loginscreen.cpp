@@ -62,6 +62,11 @@ LoginScreen::~LoginScreen() = default;
 void LoginScreen::rebuild()
 {
     m_field->setObscured(m_auth.obscureCode());
+    // A session that ended under the screen took the code with it.
+    if (QLineEdit *edit = m_field->lineEdit(); edit->text() != m_auth.accessCode()) {
+        edit->setText(m_auth.accessCode());
+        m_field->setMessage(std::nullopt);
+    }
     m_button->setBusy(m_auth.isLoading());
 }
 
