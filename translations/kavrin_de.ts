@@ -134,8 +134,8 @@
         <translation>Statuscode: %1</translation>
     </message>
     <message>
-        <source>The server sent the request to another address</source>
-        <translation>Der Server hat die Anfrage an eine andere Adresse umgeleitet</translation>
+        <source>The backend redirected to another address</source>
+        <translation>Das Backend hat auf eine andere Adresse umgeleitet</translation>
     </message>
 </context>
 <context>
@@ -487,6 +487,13 @@
         <source>Too many wrong PINs. Try again in a minute.</source>
         <translation>Zu viele falsche PINs. Versuchen Sie es in einer Minute erneut.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too many wrong PINs. Try again in %n minutes.</source>
+        <translation>
+            <numerusform>Zu viele falsche PINs. Versuchen Sie es in %n Minute erneut.</numerusform>
+            <numerusform>Zu viele falsche PINs. Versuchen Sie es in %n Minuten erneut.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskScreen</name>
@@ -549,6 +556,10 @@
     <message>
         <source>Please see the registration desk</source>
         <translation>Bitte wenden Sie sich an den Empfang</translation>
+    </message>
+    <message>
+        <source>Self check-in is closed</source>
+        <translation>Der Selbst-Check-in ist geschlossen</translation>
     </message>
 </context>
 <context>

@@ -134,8 +134,8 @@
         <translation>Código de estado: %1</translation>
     </message>
     <message>
-        <source>The server sent the request to another address</source>
-        <translation>El servidor redirigió la solicitud a otra dirección</translation>
+        <source>The backend redirected to another address</source>
+        <translation>El servidor redirigió a otra dirección</translation>
     </message>
 </context>
 <context>
@@ -487,6 +487,13 @@
         <source>Too many wrong PINs. Try again in a minute.</source>
         <translation>Demasiados PIN incorrectos. Inténtelo de nuevo en un minuto.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too many wrong PINs. Try again in %n minutes.</source>
+        <translation>
+            <numerusform>Demasiados PIN incorrectos. Inténtelo de nuevo en %n minuto.</numerusform>
+            <numerusform>Demasiados PIN incorrectos. Inténtelo de nuevo en %n minutos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskScreen</name>
@@ -549,6 +556,10 @@
     <message>
         <source>Please see the registration desk</source>
         <translation>Diríjase al mostrador de registro</translation>
+    </message>
+    <message>
+        <source>Self check-in is closed</source>
+        <translation>El autorregistro está cerrado</translation>
     </message>
 </context>
 <context>

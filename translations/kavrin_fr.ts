@@ -134,8 +134,8 @@
         <translation>Code d&apos;état : %1</translation>
     </message>
     <message>
-        <source>The server sent the request to another address</source>
-        <translation>Le serveur a redirigé la requête vers une autre adresse</translation>
+        <source>The backend redirected to another address</source>
+        <translation>Le serveur a redirigé vers une autre adresse</translation>
     </message>
 </context>
 <context>
@@ -487,6 +487,13 @@
         <source>Too many wrong PINs. Try again in a minute.</source>
         <translation>Trop de codes PIN erronés. Réessayez dans une minute.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too many wrong PINs. Try again in %n minutes.</source>
+        <translation>
+            <numerusform>Trop de codes PIN erronés. Réessayez dans %n minute.</numerusform>
+            <numerusform>Trop de codes PIN erronés. Réessayez dans %n minutes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskScreen</name>
@@ -549,6 +556,10 @@
     <message>
         <source>Please see the registration desk</source>
         <translation>Veuillez vous adresser à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Self check-in is closed</source>
+        <translation>L&apos;enregistrement libre-service est fermé</translation>
     </message>
 </context>
 <context>

@@ -134,8 +134,8 @@
         <translation>स्टेटस कोड: %1</translation>
     </message>
     <message>
-        <source>The server sent the request to another address</source>
-        <translation>सर्वर ने अनुरोध को दूसरे पते पर भेज दिया</translation>
+        <source>The backend redirected to another address</source>
+        <translation>सर्वर ने किसी दूसरे पते पर भेज दिया</translation>
     </message>
 </context>
 <context>
@@ -487,6 +487,13 @@
         <source>Too many wrong PINs. Try again in a minute.</source>
         <translation>बहुत सारे गलत PIN। एक मिनट बाद फिर कोशिश करें।</translation>
     </message>
+    <message numerus="yes">
+        <source>Too many wrong PINs. Try again in %n minutes.</source>
+        <translation>
+            <numerusform>बहुत सारे गलत PIN। %n मिनट बाद फिर कोशिश करें।</numerusform>
+            <numerusform>बहुत सारे गलत PIN। %n मिनट बाद फिर कोशिश करें।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskScreen</name>
@@ -549,6 +556,10 @@
     <message>
         <source>Please see the registration desk</source>
         <translation>कृपया पंजीकरण डेस्क पर संपर्क करें</translation>
+    </message>
+    <message>
+        <source>Self check-in is closed</source>
+        <translation>सेल्फ़ चेक-इन बंद है</translation>
     </message>
 </context>
 <context>

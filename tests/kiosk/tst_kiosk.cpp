@@ -1,10 +1,13 @@
 #include "app/core/session/kioskpin.h"
+#include "app/database/databaseservice.h"
 #include "app/myapp.h"
+#include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/homescreen.h"
@@ -39,6 +42,7 @@ using namespace std::chrono_literals;
 using testsupport::awaitTask;
 using testsupport::StillCamera;
 using testsupport::typeCode;
+using Fault = tools::DemoBackend::Fault;
 
 namespace {
 
@@ -102,6 +106,7 @@ class KioskTest : public QObject
         o.lockout = 300ms;
         o.burstGap = 40;
         o.freshLook = 200ms;
+        o.pinIdle = 3s;
         o.camera = [this, cameraFailure] {
             auto camera = std::make_unique<StillCamera>(cameraFailure);
             m_camera = camera.get();
@@ -110,11 +115,14 @@ class KioskTest : public QObject
         return o;
     }
 
-    void openKiosk(std::optional<QString> cameraFailure = std::nullopt)
+    void openKiosk(std::optional<QString> cameraFailure = std::nullopt,
+        const std::function<void(KioskScreen::Options &)> &adjust = {})
     {
         openDesk();
-        m_kiosk
-            = new KioskScreen(m_app->registry(), QStringLiteral("2468"), options(cameraFailure));
+        KioskScreen::Options o = options(cameraFailure);
+        if (adjust)
+            adjust(o);
+        m_kiosk = new KioskScreen(m_app->registry(), QStringLiteral("2468"), o);
         m_app->navigator().push(m_kiosk);
         QTRY_VERIFY(m_kiosk->isVisible());
         QTRY_VERIFY(m_app->isFullScreen());
@@ -148,12 +156,40 @@ class KioskTest : public QObject
         return id(next++);
     }
 
+    // At a person's pace: keys as fast as a scanner's would be a scan.
     void typePin(QDialog *dialog, const QString &pin)
     {
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("pinLineEdit"));
         field->clear();
-        QTest::keyClicks(field, pin);
+        QTest::keyClicks(field, pin, Qt::NoModifier, 60);
+        QTest::qWait(60);
         QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    QDialog *openPrompt()
+    {
+        // The offscreen platform gives the activation back to no window when a dialog closes.
+        m_app->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_app.get()))
+            return nullptr;
+        QTest::keyClick(m_app->window(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QDialog *dialog = openDialog();
+        return dialog && dialog->objectName() == QLatin1String("kioskLeaveDialog") ? dialog
+                                                                                   : nullptr;
+    }
+
+    // The session ends under the kiosk, as `how` says: its own fresh look for a ticket it does
+    // not know, or a fetch made with the page on top as the background sync makes it.
+    void endSession(const QString &how)
+    {
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), 401));
+        if (how == QLatin1String("fresh look")) {
+            typeCode(m_app.get(), QStringLiteral("walk-in-of-another-desk"));
+        } else {
+            registrations().fetchParticipantList(AppUtils::contextOf(m_app->navigator().top()),
+                TicketRegistrationProvider::Notices::Quiet);
+        }
+        QTRY_COMPARE(m_app->registry().get<SessionProvider>().eventId(), QString());
     }
 
 private Q_SLOTS:
@@ -377,6 +413,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!openDialog());
 
         // Five wrong lock the prompt, the right one too, until the lockout ends.
+        // The offscreen platform gives the activation back to no window when a dialog closes.
+        m_app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
         QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         dialog = openDialog();
         QVERIFY(dialog);
@@ -393,6 +432,111 @@ private Q_SLOTS:
         QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("homeScreen"));
         QTRY_VERIFY(!window->isFullScreen());
         QVERIFY(window->close() || true);
+    }
+
+    // Lockouts grow: a four-digit PIN is not found by trying, even in a day.
+    void pin_locksTwiceAsLongEachTimeUntilTheRightOne()
+    {
+        KioskPin pin(QStringLiteral("2468"), 50ms);
+        const auto lockOut = [&pin] {
+            while (pin.check(QStringLiteral("1111")) != KioskPin::Check::Locked) { }
+        };
+        for (const auto expected : { 50ms, 100ms, 200ms }) {
+            lockOut();
+            QCOMPARE(pin.lockout(), expected);
+            QVERIFY(pin.lockedFor() > expected / 2);
+            QTRY_COMPARE(pin.lockedFor().count(), 0);
+        }
+        QCOMPARE(pin.check(QStringLiteral("2468")), KioskPin::Check::Right);
+        lockOut();
+        QCOMPARE(pin.lockout(), 50ms);
+    }
+
+    // The session ends while the kiosk is up: it stays full screen and locked, says so to
+    // attendees without a staff message, prints and records nothing, and the PIN leads to the
+    // login screen, whose field holds no code.
+    void sessionEnds_kioskStaysLockedUntilThePin_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("its own fresh look") << QStringLiteral("fresh look");
+        QTest::newRow("a background fetch") << QStringLiteral("background fetch");
+    }
+
+    void sessionEnds_kioskStaysLockedUntilThePin()
+    {
+        QFETCH(QString, how);
+        openKiosk();
+        m_app->registry().get<AuthProvider>().setAccessCode(QStringLiteral("DEMO-2026"));
+        const QString printed = freshAttendee();
+        typeCode(m_app.get(), printed);
+        QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
+        QCOMPARE(m_host->printed.size(), 1);
+        QTRY_VERIFY(scanPageShown());
+        const QString waiting = freshAttendee();
+
+        endSession(how);
+        QTRY_COMPARE(message()->title(), QStringLiteral("Self check-in is closed"));
+        QCOMPARE(message()->line(), QStringLiteral("Please see the registration desk"));
+        QTest::qWait(1200); // longer than a problem stays
+        QVERIFY(message()->isVisible());
+        QCOMPARE(m_app->navigator().top(), m_kiosk);
+        QVERIFY(m_app->isFullScreen());
+        QCOMPARE(SnackBarHost::forWindow(m_app.get())->currentText(), QString());
+        QVERIFY(
+            m_app->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-kiosk-closed.png"))));
+
+        // Neither the attendee printed before nor the next one prints, by scanner or camera.
+        typeCode(m_app.get(), printed);
+        QTest::qWait(100);
+        typeCode(m_app.get(), waiting);
+        Q_EMIT m_camera->frameArrived(testsupport::frameShowing(waiting));
+        QTest::qWait(200);
+        QCOMPARE(m_host->printed.size(), 1);
+        QCOMPARE(message()->title(), QStringLiteral("Self check-in is closed"));
+        QVERIFY(awaitTask(DatabaseService::instance().getPrintLog(QString())).isEmpty());
+
+        QDialog *dialog = openPrompt();
+        QVERIFY(dialog);
+        typePin(dialog, QStringLiteral("2468"));
+        QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("loginScreen"));
+        QTRY_VERIFY(!m_app->isFullScreen());
+        QCOMPARE(
+            m_app->findChild<QLineEdit *>(QStringLiteral("accessCodeLineEdit"))->text(), QString());
+    }
+
+    // The prompt lives no longer than the kiosk: nothing typed into it reaches a kiosk that is
+    // gone.
+    void pinPrompt_goesWithTheKiosk()
+    {
+        openKiosk();
+        QPointer<QDialog> dialog = openPrompt();
+        QVERIFY(dialog);
+        m_app->navigator().replaceAll(new QWidget);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QVERIFY(!openDialog());
+    }
+
+    // A prompt opened and left: it closes by itself, and a ticket scanned while it is up closes
+    // it and prints.
+    void pinPrompt_leftOpen_givesWayToTheScanner()
+    {
+        openKiosk(std::nullopt, [](KioskScreen::Options &o) { o.pinIdle = 400ms; });
+        QPointer<QDialog> dialog = openPrompt();
+        QVERIFY(dialog);
+        // A key keeps it open.
+        QTest::qWait(250);
+        QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("pinLineEdit")), Qt::Key_1);
+        QTest::qWait(250);
+        QVERIFY(dialog && dialog->isVisible());
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(m_app->navigator().top(), m_kiosk);
+
+        dialog = openPrompt();
+        QVERIFY(dialog);
+        typeCode(m_app.get(), freshAttendee());
+        QTRY_COMPARE(m_host->printed.size(), 1);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
     }
 
     // Every control has a name a screen reader says; the screen at the sizes kiosks come in.

@@ -509,8 +509,13 @@ private Q_SLOTS:
         testsupport::typeCode(m_app.get(), QStringLiteral("NO-SUCH-TICKET"));
         QTRY_VERIFY(kiosk->findChild<QWidget *>(QStringLiteral("kioskMessage"))->isVisible());
         look(kiosk, language, QStringLiteral("kiosk-problem"));
-        KioskPin pin(QStringLiteral("2468"));
-        lookAtDialog(new KioskPinDialog(pin, m_app.get()), language, QStringLiteral("kiosk-leave"));
+        lookAtDialog(new KioskPinDialog(std::make_shared<KioskPin>(QStringLiteral("2468")),
+                         std::chrono::minutes(1), m_app.get()),
+            language, QStringLiteral("kiosk-leave"));
+        // The session ends under it: attendees are sent to the desk.
+        registry().get<SessionProvider>().setEventId(QString());
+        QVERIFY(kiosk->isClosed());
+        look(kiosk, language, QStringLiteral("kiosk-closed"));
     }
 };
 

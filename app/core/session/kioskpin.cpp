@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kavrin::app {
 
 bool KioskPin::isValid(const QString &pin)
@@ -47,9 +49,11 @@ KioskPin::Check KioskPin::check(const QString &pin)
         differs |= char(m_hash.at(i) ^ given.at(i));
     if (differs == 0) {
         m_wrong = 0;
+        m_lockouts = 0;
         return Check::Right;
     }
     if (++m_wrong >= MostWrong) {
+        ++m_lockouts;
         m_lockedSince.start();
         return Check::Locked;
     }
@@ -60,8 +64,15 @@ std::chrono::milliseconds KioskPin::lockedFor() const
 {
     if (!m_lockedSince.isValid())
         return std::chrono::milliseconds(0);
-    const auto left = m_lockout - std::chrono::milliseconds(m_lockedSince.elapsed());
+    const auto left = lockout() - std::chrono::milliseconds(m_lockedSince.elapsed());
     return std::max(left, std::chrono::milliseconds(0));
+}
+
+std::chrono::milliseconds KioskPin::lockout() const
+{
+    // Past a month of doubling, the count would only overflow.
+    constexpr int LongestDoubling = 16;
+    return m_lockout * (qint64(1) << std::clamp(m_lockouts - 1, 0, LongestDoubling));
 }
 
 } // namespace kavrin::app

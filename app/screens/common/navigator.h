@@ -43,6 +43,13 @@ public:
     // the painting of the new page included.
     void afterNextFrame(std::function<void()> callback);
 
+    // A page that keeps the window while it is up, such as self-service mode: logic that ends
+    // the session does not send the window elsewhere, nor show the staff's messages on it; the
+    // page leaves by itself. Null when no page holds it.
+    void hold(QWidget *page) { m_holder = page; }
+    void release() { m_holder = nullptr; }
+    QWidget *holder() const { return m_holder; }
+
     static Navigator *of(const QWidget *widget);
     // Whether keys typed now are meant for `page`: it is shown as the top page of the active
     // window, and no dialog is up. A handheld scanner's keys are read by such a page only.
@@ -53,6 +60,7 @@ Q_SIGNALS:
 
 private:
     QPointer<QStackedWidget> m_stack;
+    QPointer<QWidget> m_holder;
 };
 
 } // namespace kavrin::app

@@ -21,6 +21,9 @@ bool ScreenContext::isMounted() const
 
 void ScreenContext::showSnackBar(const QString &message)
 {
+    // Over a page that holds the window, nobody from the staff is there to read it.
+    if (const Navigator *navigator = Navigator::of(m_page); navigator && navigator->holder())
+        return;
     // The message belongs to the window, which outlives a page that navigation just took out
     // of it.
     if (m_window)
@@ -31,7 +34,7 @@ void ScreenContext::replaceWith(Page page)
 {
     AppShell *shell = AppShell::of(m_page);
     const Navigator *navigator = Navigator::of(m_page);
-    if (!shell || !navigator || !navigator->isMounted(m_page))
+    if (!shell || !navigator || !navigator->isMounted(m_page) || navigator->holder())
         return;
     // The splash, login and home screens stand alone: a search or scanner page pushed over the
     // page that asked goes too, or a sign-out would leave a signed-in home below the login.

@@ -5,8 +5,10 @@
 #include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
+#include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/screens/common/appshell.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/styledlabel.h"
@@ -70,7 +72,8 @@ KioskScreen::KioskScreen(
     : QWidget(parent)
     , m_registry(registry)
     , m_options(std::move(options))
-    , m_pin(pin, m_options.lockout)
+    , m_pin(std::make_shared<KioskPin>(pin, m_options.lockout))
+    , m_eventId(registry.get<SessionProvider>().eventId())
     , m_model([&registry] { return registry.get<TicketRegistrationProvider>().registrationList(); },
           registry.get<PrinterProvider>(), registry.get<PrintLogProvider>(), m_options.pause)
     , m_decoder(new FrameDecoder(this))
@@ -178,7 +181,14 @@ KioskScreen::KioskScreen(
     leaveKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(leaveKey, &QShortcut::activated, this, &KioskScreen::askToLeave);
 
+    // A logout or a desk the backend no longer accepts: the kiosk's event is over.
+    connect(&registry.get<SessionProvider>(), &SessionProvider::changed, this, [this] {
+        if (m_registry.get<SessionProvider>().eventId() != m_eventId)
+            closeForAttendees();
+    });
     connect(m_decoder, &FrameDecoder::detected, this, [this](const QString &text) {
+        if (m_closed)
+            return;
         // The attendee still holding the ticket that just printed.
         if (text == m_lastCode && m_lastCodeAt.isValid()
             && m_lastCodeAt.elapsed() < m_options.sameCode.count())
@@ -197,6 +207,11 @@ KioskScreen::KioskScreen(
 KioskScreen::~KioskScreen()
 {
     qApp->removeEventFilter(this);
+    // The prompt is the kiosk's: it does not stay behind over whatever comes next.
+    if (m_leaveDialog)
+        m_leaveDialog->close();
+    if (Navigator *navigator = Navigator::of(this); navigator && navigator->holder() == this)
+        navigator->release();
     // Sent away without the PIN (a sign-out the backend asked for): the window is the staff's
     // again.
     if (m_window && !m_leaving)
@@ -238,10 +253,16 @@ void KioskScreen::showEvent(QShowEvent *event)
     m_window = window();
     m_windowStateBefore = m_window->windowState();
     m_window->showFullScreen();
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->hold(this);
+    if (m_registry.get<SessionProvider>().eventId() != m_eventId)
+        closeForAttendees();
 }
 
 void KioskScreen::showResult(const ScanResult &result)
 {
+    if (m_closed)
+        return;
     m_lastCode = result.code;
     m_lastCodeAt.start();
     using Outcome = ScanResult::Outcome;
@@ -287,6 +308,8 @@ void KioskScreen::play(QRScannerModel::Sound sound)
 
 void KioskScreen::showScanPrompt()
 {
+    if (m_closed)
+        return;
     m_pages->setCurrentWidget(m_scanPage);
     // A reprint is for staff to decide: the kiosk never asks.
     if (!m_model.isProcessing())
@@ -299,7 +322,7 @@ void KioskScreen::askToLeave()
     // A closed prompt is deleted a little later: only an open one stands in the way.
     if (!navigator || navigator->top() != this || (m_leaveDialog && m_leaveDialog->isVisible()))
         return;
-    auto *dialog = new KioskPinDialog(m_pin, window());
+    auto *dialog = new KioskPinDialog(m_pin, m_options.pinIdle, window());
     connect(dialog, &KioskPinDialog::unlocked, this, &KioskScreen::leave);
     m_leaveDialog = dialog;
     navigator->open(dialog);
@@ -311,8 +334,37 @@ void KioskScreen::leave()
     qCDebug(lcApp).noquote() << QStringLiteral("Self-service mode ended");
     if (m_window)
         m_window->setWindowState(m_windowStateBefore);
-    if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator || navigator->top() != this)
+        return;
+    navigator->release();
+    // The home screen below belongs to a session that is over: staff sign in again.
+    if (AppShell *shell = AppShell::of(this); m_closed && shell)
+        shell->showPage(UiContext::Page::Login);
+    else
         navigator->pop();
+}
+
+void KioskScreen::closeForAttendees()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    qCDebug(lcApp).noquote() << QStringLiteral(
+        "Self-service mode: the session ended; nothing prints until staff leave with the PIN");
+    m_back->stop();
+    m_handheld.clear();
+    m_message->show(KioskMessage::Tone::Problem, tr("Self check-in is closed"),
+        tr("Please see the registration desk"));
+    m_pages->setCurrentIndex(1);
+}
+
+bool KioskScreen::promptIsUp() const
+{
+    const Navigator *navigator = Navigator::of(this);
+    return m_leaveDialog && m_leaveDialog->isVisible()
+        && QApplication::activeModalWidget() == m_leaveDialog && navigator
+        && navigator->top() == this;
 }
 
 bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
@@ -331,20 +383,44 @@ bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
             });
         }
     }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
-        || !Navigator::takesKeys(this))
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    // An attendee may open the PIN prompt and walk away: the next ticket scanned closes it.
+    const bool overPrompt = promptIsUp();
+    if (!overPrompt && !Navigator::takesKeys(this))
         return QWidget::eventFilter(watched, event);
     // A key reaches the filter again for each parent it is passed on to: only the copy for the
     // widget it was typed into counts.
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    QWidget *fallback = overPrompt ? m_leaveDialog.data() : window();
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
     if (watched != target)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const qint64 now = m_clock.elapsed();
+    const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (overPrompt) {
+        if (isReturn) {
+            const std::optional<QString> code = m_handheld.finish(now);
+            // A person's Return is the PIN's.
+            if (!code)
+                return QWidget::eventFilter(watched, event);
+            m_leaveDialog->close();
+            if (!m_closed)
+                m_model.onDetection(*code);
+            return true;
+        }
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return QWidget::eventFilter(watched, event);
+        const bool inBurst = m_handheld.continuesBurst(now);
+        m_handheld.type(text, now);
+        // A scanner's characters do not go into the PIN.
+        return inBurst || QWidget::eventFilter(watched, event);
+    }
     if (key->key() == Qt::Key_Escape)
         return true;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (const std::optional<QString> code = m_handheld.finish(now))
+    if (isReturn) {
+        if (const std::optional<QString> code = m_handheld.finish(now); code && !m_closed)
             m_model.onDetection(*code);
         return true;
     }

@@ -48,6 +48,8 @@ public:
         std::chrono::milliseconds sameCode = std::chrono::seconds(10);
         std::chrono::milliseconds freshLook = std::chrono::seconds(2);
         std::chrono::milliseconds lockout = std::chrono::minutes(1);
+        // The PIN prompt closes after this long without a key.
+        std::chrono::milliseconds pinIdle = std::chrono::seconds(30);
     };
 
     // Whether the desk can run the kiosk: an empty text when it can, else why not.
@@ -62,6 +64,9 @@ public:
     FrameDecoder &decoder() { return *m_decoder; }
     // Asks for the PIN; the right one leaves.
     void askToLeave();
+    // The session ended under the kiosk: it stays, prints nothing and sends attendees to the
+    // desk until staff leave it with the PIN, for the login screen.
+    bool isClosed() const { return m_closed; }
 
 Q_SIGNALS:
     void soundPlayed(kavrin::app::QRScannerModel::Sound sound);
@@ -76,10 +81,15 @@ private:
     void showScanPrompt();
     void play(QRScannerModel::Sound sound);
     void leave();
+    void closeForAttendees();
+    bool promptIsUp() const;
 
     StateRegistry &m_registry;
     Options m_options;
-    KioskPin m_pin;
+    std::shared_ptr<KioskPin> m_pin;
+    // The event whose attendees the kiosk serves.
+    QString m_eventId;
+    bool m_closed = false;
     QRScannerModel m_model;
     FrameDecoder *m_decoder;
     SoundPlayer *m_sounds;

@@ -3,6 +3,7 @@
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,10 +26,12 @@ KioskPinDialog::KioskPinDialog(QWidget *window)
     connect(m_second, &QLineEdit::returnPressed, this, &KioskPinDialog::choose);
 }
 
-KioskPinDialog::KioskPinDialog(KioskPin &pin, QWidget *window)
+KioskPinDialog::KioskPinDialog(
+    std::shared_ptr<KioskPin> pin, std::chrono::milliseconds idle, QWidget *window)
     : OverlayDialog(window, 400)
-    , m_pin(&pin)
+    , m_pin(std::move(pin))
     , m_unlock(new QTimer(this))
+    , m_idle(new QTimer(this))
 {
     setObjectName(QStringLiteral("kioskLeaveDialog"));
     build(tr("Leave Self-Service Mode"), tr("Enter the PIN chosen when self-service mode began."),
@@ -47,6 +50,20 @@ KioskPinDialog::KioskPinDialog(KioskPin &pin, QWidget *window)
     connect(m_first, &QLineEdit::returnPressed, this, &KioskPinDialog::tryToLeave);
     if (m_pin->lockedFor().count() > 0)
         showLocked();
+    m_idle->setSingleShot(true);
+    m_idle->setInterval(idle);
+    connect(m_idle, &QTimer::timeout, this, &QDialog::reject);
+    // Any key in the prompt, on its field or its buttons, is someone still there.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+    m_idle->start();
+}
+
+bool KioskPinDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_idle && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        m_idle->start();
+    return OverlayDialog::eventFilter(watched, event);
 }
 
 KioskPinDialog::~KioskPinDialog() = default;
@@ -154,7 +171,11 @@ void KioskPinDialog::showLocked()
     m_first->clear();
     m_first->setEnabled(false);
     m_action->setEnabled(false);
-    say(tr("Too many wrong PINs. Try again in a minute."));
+    const auto minutes = int(std::chrono::ceil<std::chrono::minutes>(m_pin->lockout()).count());
+    if (minutes <= 1)
+        say(tr("Too many wrong PINs. Try again in a minute."));
+    else
+        say(tr("Too many wrong PINs. Try again in %n minutes.", nullptr, minutes));
     m_unlock->start(m_pin->lockedFor());
 }
 

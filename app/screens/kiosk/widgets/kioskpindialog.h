@@ -3,7 +3,8 @@
 #include "app/core/session/kioskpin.h"
 #include "app/screens/common/overlaydialog.h"
 
-#include <functional>
+#include <chrono>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -22,8 +23,10 @@ class KioskPinDialog final : public OverlayDialog
 public:
     // "Start": staff choose a PIN of 4 to 8 digits.
     explicit KioskPinDialog(QWidget *window);
-    // "Leave": the PIN is checked by `check`.
-    KioskPinDialog(KioskPin &pin, QWidget *window);
+    // "Leave": `pin` checks what is typed; it is shared, so the prompt may outlive the kiosk
+    // for a moment. The prompt gives up after `idle` without a key: an attendee who opened it
+    // and walked away leaves no field that swallows the next scans.
+    KioskPinDialog(std::shared_ptr<KioskPin> pin, std::chrono::milliseconds idle, QWidget *window);
     ~KioskPinDialog() override;
 
 Q_SIGNALS:
@@ -33,6 +36,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit *pinField(const QString &name, const QString &caption, QWidget *body);
@@ -42,12 +46,13 @@ private:
     void showLocked();
     void say(const QString &text);
 
-    KioskPin *m_pin = nullptr;
+    std::shared_ptr<KioskPin> m_pin;
     QLineEdit *m_first = nullptr;
     QLineEdit *m_second = nullptr;
     QLabel *m_message = nullptr;
     QPushButton *m_action = nullptr;
     QTimer *m_unlock = nullptr;
+    QTimer *m_idle = nullptr;
 };
 
 } // namespace kavrin::app
