@@ -23,12 +23,14 @@ struct PrintLogProvider::Held
     void add(const PrintRecord &print)
     {
         records.append(print);
+        // A QR-only label is no badge: the attendee still needs one.
+        if (!print.isBadge())
+            return;
         PrintSummary &summary = byRegistration[print.registrationId];
         ++summary.count;
         if (!summary.last.isValid() || summary.last < print.printedAt)
             summary.last = print.printedAt;
-        if (print.isBadge())
-            ++badgesByDay[print.printedAt.toLocalTime().date()];
+        ++badgesByDay[print.printedAt.toLocalTime().date()];
     }
 };
 

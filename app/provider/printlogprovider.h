@@ -18,7 +18,8 @@ namespace kavrin::app {
 class DatabaseService;
 class SessionProvider;
 
-// How often a registration's labels were printed, and when last (in UTC).
+// How often a registration's badge was printed, and when last (in UTC). QR-only labels do not
+// count.
 struct PrintSummary
 {
     int count = 0;
@@ -40,7 +41,7 @@ public:
 
     // The event whose log is held; empty while signed out.
     QString eventId() const { return m_eventId; }
-    // Nothing when the registration was never printed here.
+    // Nothing when the registration's badge was never printed here.
     std::optional<PrintSummary> summaryOf(const QString &registrationId) const;
     // Badges, not QR-only labels, printed on the desk's local `day`.
     int badgesPrintedOn(QDate day) const;

@@ -239,6 +239,22 @@ private Q_SLOTS:
         awaitTask(std::move(scan));
     }
 
+    // A QR-only label is no badge: the attendee's badge still prints without asking.
+    void reprintGuard_aQrOnlyLabelIsNoBadge()
+    {
+        m_host->connected = QStringLiteral("Desk");
+        m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        m_log->log.record(PrintRecord { QStringLiteral("r1"), m_log->session.eventId(), QrOnlyKind,
+            QStringLiteral("Desk"), QStringLiteral("desk"), QDateTime::currentDateTimeUtc() });
+        QCOMPARE(m_log->log.records().size(), 1);
+        QVERIFY(!m_log->log.summaryOf(QStringLiteral("r1")));
+        QSignalSpy asks(m_model.get(), &QRScannerModel::reprintRequested);
+        QVERIFY(awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        QVERIFY(asks.isEmpty());
+        QCOMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_log->log.summaryOf(QStringLiteral("r1"))->count, 1);
+    }
+
     void reprintGuard_aFailedPrintIsNotRecorded()
     {
         m_host->connected = QStringLiteral("Desk");
