@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -37,6 +38,45 @@ std::optional<QString> textArgument(const QVariant &arguments, const QString &ke
 QStringList words(const QString &line)
 {
     return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// lpoptions lists a queue's options as key=value words; a value with spaces is quoted
+// (printer-make-and-model='Local Raw Printer') and a quote or backslash in it escaped. A
+// description may name another option ("see printer-make-and-model= on the sticker"): only
+// the words themselves say which option is which. The first of a key counts.
+QHash<QString, QString> optionValues(const QString &line)
+{
+    QHash<QString, QString> values;
+    QString word;
+    bool inWord = false;
+    QChar quote;
+    const auto take = [&] {
+        const qsizetype equals = word.indexOf(QLatin1Char('='));
+        if (equals > 0 && !values.contains(word.left(equals)))
+            values.insert(word.left(equals), word.mid(equals + 1));
+        word.clear();
+        inWord = false;
+    };
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quote.isNull() && c.isSpace()) {
+            if (inWord)
+                take();
+            continue;
+        }
+        inWord = true;
+        if (c == QLatin1Char('\\') && i + 1 < line.size())
+            word += line.at(++i);
+        else if (quote.isNull() && (c == QLatin1Char('\'') || c == QLatin1Char('"')))
+            quote = c;
+        else if (c == quote)
+            quote = QChar();
+        else
+            word += c;
+    }
+    if (inWord)
+        take();
+    return values;
 }
 
 // A job file holds attendee names and may sit in a shared /tmp: it is always a new file (an
@@ -291,20 +331,9 @@ std::optional<QString> ZebraPrinterPlugin::parseDefaultQueue(const QString &lpst
 
 ZebraPrinterPlugin::QueueKind ZebraPrinterPlugin::parseQueueKind(const QString &lpoptions)
 {
-    // lpoptions quotes a value with spaces in single quotes: printer-make-and-model='Local Raw
-    // Printer'. A queue without a driver reports no make and model at all.
-    static const QString key = QStringLiteral("printer-make-and-model=");
-    const qsizetype at = lpoptions.indexOf(key);
-    if (at < 0)
-        return QueueKind::Raw;
-    QString value = lpoptions.mid(at + key.size());
-    if (value.startsWith(QLatin1Char('\''))) {
-        const qsizetype end = value.indexOf(QLatin1Char('\''), 1);
-        value = value.mid(1, end < 0 ? -1 : end - 1);
-    } else {
-        value = value.section(QLatin1Char(' '), 0, 0);
-    }
-    value = value.trimmed();
+    // A queue without a driver reports no make and model at all.
+    const QString value
+        = optionValues(lpoptions).value(QStringLiteral("printer-make-and-model")).trimmed();
     return value.isEmpty() || value == QLatin1String("Local Raw Printer") ? QueueKind::Raw
                                                                           : QueueKind::Driver;
 }

@@ -257,6 +257,21 @@ private Q_SLOTS:
             << QStringLiteral("copies=1 printer-state=3") << int(Kind::Raw);
         QTest::newRow("empty make and model")
             << QStringLiteral("printer-make-and-model='' printer-state=3") << int(Kind::Raw);
+        // A description that names the option is the description's, not the queue's kind.
+        QTest::newRow("raw, described as a driver")
+            << QStringLiteral("copies=1 printer-info='printer-make-and-model=Generic PostScript' "
+                              "printer-make-and-model='Local Raw Printer' printer-state=3")
+            << int(Kind::Raw);
+        QTest::newRow("raw, no make and model, described as a driver") << QStringLiteral(
+            "printer-info=\"printer-make-and-model=Generic PostScript\" "
+            "printer-state=3") << int(Kind::Raw);
+        QTest::newRow("driver, described with an empty option")
+            << QStringLiteral("printer-info='see printer-make-and-model= on the sticker' "
+                              "printer-make-and-model='Brother QL-820NWB' printer-state=3")
+            << int(Kind::Driver);
+        QTest::newRow("driver, escaped quote in its description") << QStringLiteral(
+            "printer-info='Desk 2\\'s printer-make-and-model=' "
+            "printer-make-and-model=Brother\\ QL-820NWB") << int(Kind::Driver);
     }
 
     void parseQueueKind()
