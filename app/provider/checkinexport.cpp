@@ -9,12 +9,24 @@
 namespace kavrin::app {
 namespace {
 
+// A spreadsheet runs a cell as a formula when it begins with one of =+-@, also after spaces,
+// and some do after a tab or a carriage return.
+bool opensAsFormula(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('\r')))
+        return true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' '))
+            continue;
+        return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-')
+            || c == QLatin1Char('@');
+    }
+    return false;
+}
+
 QByteArray cell(QString text)
 {
-    // A spreadsheet runs a cell that begins with one of these as a formula.
-    if (!text.isEmpty()
-        && (text.front() == QLatin1Char('=') || text.front() == QLatin1Char('+')
-            || text.front() == QLatin1Char('-') || text.front() == QLatin1Char('@')))
+    if (opensAsFormula(text))
         text.prepend(QLatin1Char('\''));
     QByteArray bytes = text.toUtf8();
     if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\n')

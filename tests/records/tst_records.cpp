@@ -234,6 +234,35 @@ private Q_SLOTS:
         QCOMPARE(CheckinExport::csv(prints, registrations), expected);
     }
 
+    // Every start that a spreadsheet runs as a formula gets the apostrophe; other text stays.
+    void checkinCsv_guardsEveryFormulaStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("tab, then =") << QStringLiteral("\t=1+1") << QByteArray("'\t=1+1");
+        QTest::newRow("tab alone") << QStringLiteral("\tJo") << QByteArray("'\tJo");
+        QTest::newRow("carriage return") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"");
+        QTest::newRow("spaces, then =") << QStringLiteral("  =1+1") << QByteArray("'  =1+1");
+        QTest::newRow("spaces, then @") << QStringLiteral(" @home") << QByteArray("' @home");
+        QTest::newRow("spaces, then -") << QStringLiteral("   -5") << QByteArray("'   -5");
+        QTest::newRow("spaces, then a name") << QStringLiteral("  Jo") << QByteArray("  Jo");
+        QTest::newRow("a name with =") << QStringLiteral("Jo=1") << QByteArray("Jo=1");
+        QTest::newRow("spaces only") << QStringLiteral("   ") << QByteArray("   ");
+    }
+
+    void checkinCsv_guardsEveryFormulaStart()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        const QByteArray csv
+            = CheckinExport::csv({ printOf(QStringLiteral("r1"), QStringLiteral("badge-3x1.5"),
+                                     QStringLiteral("2026-12-15T05:02:03Z")) },
+                { attendee(
+                    QStringLiteral("r1"), text, QStringLiteral("TK-1"), QStringLiteral("VIP")) });
+        const QByteArray row = ",r1," + written + ",TK-1,";
+        QVERIFY2(csv.contains(row), csv.constData());
+    }
+
     void checkinFile_isWholeOrNotThere()
     {
         QTemporaryDir dir;
