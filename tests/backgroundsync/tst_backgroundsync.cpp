@@ -15,6 +15,8 @@
 #include "support/recordingcontext.h"
 #include "support/settingsdir.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +132,49 @@ private Q_SLOTS:
         m_a.reset();
         m_b.reset();
         m_backend.reset();
+    }
+
+    // An interval a timer cannot hold is a day; a setting that is no number keeps the default.
+    // Each says so in the log.
+    void intervals_fromSettings_data()
+    {
+        QTest::addColumn<QByteArray>("participants");
+        QTest::addColumn<QByteArray>("full");
+        QTest::addColumn<qint64>("participantSeconds");
+        QTest::addColumn<qint64>("fullMinutes");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("as set") << QByteArray("30") << QByteArray("5") << qint64(30) << qint64(5)
+                                << QString();
+        QTest::newRow("unset") << QByteArray() << QByteArray() << qint64(60) << qint64(10)
+                               << QString();
+        QTest::newRow("wraps a timer")
+            << QByteArray("4294968") << QByteArray("100000") << qint64(86400) << qint64(1440)
+            << QStringLiteral("is more than a day");
+        QTest::newRow("past an int's milliseconds")
+            << QByteArray("2147484") << QByteArray("1440") << qint64(86400) << qint64(1440)
+            << QStringLiteral("is more than a day");
+        QTest::newRow("no number") << QByteArray("often") << QByteArray("-3") << qint64(60)
+                                   << qint64(10) << QStringLiteral("is no whole number");
+    }
+
+    void intervals_fromSettings()
+    {
+        QFETCH(QByteArray, participants);
+        QFETCH(QByteArray, full);
+        QFETCH(qint64, participantSeconds);
+        QFETCH(qint64, fullMinutes);
+        QFETCH(QString, logged);
+        qputenv("KAVRIN_PARTICIPANT_SYNC_SECONDS", participants);
+        qputenv("KAVRIN_FULL_SYNC_MINUTES", full);
+        const auto unset = qScopeGuard([] {
+            qunsetenv("KAVRIN_PARTICIPANT_SYNC_SECONDS");
+            qunsetenv("KAVRIN_FULL_SYNC_MINUTES");
+        });
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logged));
+        const BackgroundSync::Intervals intervals = BackgroundSync::fromSettings();
+        QCOMPARE(intervals.participants, std::chrono::seconds(participantSeconds));
+        QCOMPARE(intervals.full, std::chrono::minutes(fullMinutes));
     }
 
     // A walk-in registered at desk B is in desk A's list, search and cache after one

@@ -1,5 +1,7 @@
 #include "app/core/net/appsettings.h"
 
+#include "app/core/utils/applog.h"
+
 #include <QHostAddress>
 #include <QUrl>
 
@@ -11,14 +13,29 @@ QString setting(const char *name, const char *fallback)
     return value.isEmpty() ? QString::fromUtf8(fallback) : value;
 }
 
-// A whole number of at least 0; anything else is the build's default.
-int count(const char *name, const char *fallback)
+// A whole number from 0 to `most`; more is `most`, anything else the build's default. A timer
+// counts in milliseconds in an int: a longer interval would wrap round to a short one.
+qint64 count(const char *name, const char *fallback, qint64 most)
 {
+    const QString text = qEnvironmentVariable(name).trimmed();
+    const qint64 byDefault = QString::fromUtf8(fallback).toLongLong();
+    if (text.isEmpty())
+        return byDefault;
     bool ok = false;
-    const int value = qEnvironmentVariable(name).trimmed().toInt(&ok);
-    if (ok && value >= 0)
-        return value;
-    return QString::fromUtf8(fallback).toInt();
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < 0) {
+        qCDebug(lcApp).noquote() << QStringLiteral("%1 is no whole number of 0 or more: %2 is used")
+                                        .arg(QString::fromLatin1(name))
+                                        .arg(byDefault);
+        return byDefault;
+    }
+    if (value > most) {
+        qCDebug(lcApp).noquote() << QStringLiteral("%1 is more than a day: %2 is used")
+                                        .arg(QString::fromLatin1(name))
+                                        .arg(most);
+        return most;
+    }
+    return value;
 }
 } // namespace
 
@@ -55,13 +72,14 @@ QString AppSettings::probeUrl()
 std::chrono::seconds AppSettings::participantSyncInterval()
 {
     return std::chrono::seconds(
-        count("KAVRIN_PARTICIPANT_SYNC_SECONDS", KAVRIN_DEFAULT_PARTICIPANT_SYNC_SECONDS));
+        count("KAVRIN_PARTICIPANT_SYNC_SECONDS", KAVRIN_DEFAULT_PARTICIPANT_SYNC_SECONDS,
+            std::chrono::seconds(std::chrono::days(1)).count()));
 }
 
 std::chrono::minutes AppSettings::fullSyncInterval()
 {
-    return std::chrono::minutes(
-        count("KAVRIN_FULL_SYNC_MINUTES", KAVRIN_DEFAULT_FULL_SYNC_MINUTES));
+    return std::chrono::minutes(count("KAVRIN_FULL_SYNC_MINUTES", KAVRIN_DEFAULT_FULL_SYNC_MINUTES,
+        std::chrono::minutes(std::chrono::days(1)).count()));
 }
 
 bool AppSettings::plainHttpAllowed()

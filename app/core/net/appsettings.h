@@ -22,7 +22,7 @@ public:
     // What hasInternet fetches.
     static QString probeUrl();
     // How often a signed-in desk fetches the participant list, and the whole registration list,
-    // in the background; zero for never.
+    // in the background; zero for never, a day at most.
     static std::chrono::seconds participantSyncInterval();
     static std::chrono::minutes fullSyncInterval();
 
