@@ -151,6 +151,24 @@ private Q_SLOTS:
         QTest::qWait(600);
     }
 
+    // Whoever finds the login screen types the code and presses Return.
+    void typingTheCodeAndReturn_signsIn()
+    {
+        // As the program starts: the splash screen finds no event and routes to the login.
+        m_app = std::make_unique<MyApp>(MyApp::Options { { 10ms, 10ms } });
+        m_app->resize(1000, 760);
+        m_app->show();
+        m_app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        QTRY_COMPARE(topName(), QStringLiteral("loginScreen"));
+        auto *edit = find<QLineEdit>("accessCodeLineEdit");
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("DEMO-2026"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        QCOMPARE(sessionEvent(), m_backend->event().id);
+    }
+
     void emptyField_showsTheMessageAndSendsNothing()
     {
         openLogin();
@@ -158,11 +176,6 @@ private Q_SLOTS:
         auto *message = find<QLabel>("accessCodeMessageLabel");
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QStringLiteral("Access code is required"));
-        QVERIFY(m_backend->requests().isEmpty());
-        // Return in the field does not log in.
-        QTest::keyClicks(find<QLineEdit>("accessCodeLineEdit"), QStringLiteral("DEMO-2026"));
-        QTest::keyClick(find<QLineEdit>("accessCodeLineEdit"), Qt::Key_Return);
-        QTest::qWait(50);
         QVERIFY(m_backend->requests().isEmpty());
     }
 
@@ -403,6 +416,8 @@ private Q_SLOTS:
         auto *edit = find<QLineEdit>("accessCodeLineEdit");
         QCOMPARE(edit->text(), QString());
         QCOMPARE(m_app->registry().get<AuthProvider>().accessCode(), QString());
+        // Whoever signs in next types at once.
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->echoMode(), QLineEdit::Normal);
         QTRY_COMPARE(SharedUtils::getString(), QString());
         // Nothing of the event outlives its sign-out.

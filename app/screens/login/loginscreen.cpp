@@ -43,9 +43,10 @@ LoginScreen::LoginScreen(StateRegistry &registry, QWidget *parent)
 
     QLineEdit *edit = m_field->lineEdit();
     edit->setText(m_auth.accessCode());
-    // Return in the field does not sign in: only the button does.
     connect(edit, &QLineEdit::textChanged, this,
         [this](const QString &text) { m_auth.setAccessCode(text); });
+    // Typing the code and Return signs in, as the button does.
+    connect(edit, &QLineEdit::returnPressed, m_button, &QPushButton::click);
     connect(m_field, &CustomTextField::toggleObscureRequested, &m_auth,
         &AuthProvider::toggleObscureCode);
     connect(m_button, &QPushButton::clicked, this,
@@ -58,6 +59,13 @@ LoginScreen::LoginScreen(StateRegistry &registry, QWidget *parent)
 }
 
 LoginScreen::~LoginScreen() = default;
+
+void LoginScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The field is the only thing to type into: whoever finds the screen types the code.
+    m_field->lineEdit()->setFocus();
+}
 
 void LoginScreen::rebuild()
 {

@@ -22,6 +22,9 @@ public:
     explicit LoginScreen(StateRegistry &registry, QWidget *parent = nullptr);
     ~LoginScreen() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void rebuild();
 
