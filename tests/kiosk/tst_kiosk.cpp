@@ -315,6 +315,68 @@ private Q_SLOTS:
         QVERIFY(!openDialog());
     }
 
+    // A ticket held up is read again and again, by the camera or a presentation scanner: within
+    // the same-code time it is the attendee just served, whatever form its code has.
+    void sameTicketReadAgain_isTheAttendeeJustServed_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("camera");
+        for (const bool camera : { true, false }) {
+            const char *by = camera ? "camera" : "handheld";
+            QTest::addRow("%s, plain id", by) << QStringLiteral("%1") << camera;
+            QTest::addRow("%s, JSON", by) << QStringLiteral(R"({"id":"%1"})") << camera;
+            QTest::addRow("%s, link", by) << QStringLiteral("https://t.example/c?id=%1") << camera;
+        }
+    }
+
+    void sameTicketReadAgain_isTheAttendeeJustServed()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, camera);
+        openKiosk();
+        const QString code = form.arg(freshAttendee());
+        const auto read = [&] {
+            if (camera)
+                Q_EMIT m_camera->frameArrived(testsupport::frameShowing(code));
+            else
+                typeCode(m_app.get(), code);
+        };
+        read();
+        QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
+        QTRY_VERIFY(scanPageShown());
+        read();
+        QTest::qWait(300);
+        QVERIFY(scanPageShown());
+        QCOMPARE(m_host->printed.size(), 1);
+    }
+
+    // The staff's messages are not for attendees: one shown or waiting as the kiosk starts goes,
+    // and none shows while it runs. After the kiosk they show again.
+    void staffMessages_doNotShowOnTheKiosk()
+    {
+        openDesk();
+        AppUtils::showInSnackBarNormal(
+            QStringLiteral("Printer setup saved successfully!"), m_app.get());
+        AppUtils::showInSnackBarNormal(QStringLiteral("Waiting behind it"), m_app.get());
+        SnackBarHost *messages = SnackBarHost::forWindow(m_app.get());
+        QCOMPARE(messages->currentText(), QStringLiteral("Printer setup saved successfully!"));
+        m_kiosk = new KioskScreen(m_app->registry(), QStringLiteral("2468"), options());
+        m_app->navigator().push(m_kiosk);
+        QTRY_VERIFY(m_app->isFullScreen());
+        QCOMPARE(messages->currentText(), QString());
+        QCOMPARE(messages->pending(), 0);
+        showWhileMounted(AppUtils::contextOf(m_kiosk), QStringLiteral("For the staff"));
+        QCOMPARE(messages->currentText(), QString());
+
+        QDialog *dialog = openPrompt();
+        QVERIFY(dialog);
+        typePin(dialog, QStringLiteral("2468"));
+        QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("homeScreen"));
+        QTRY_VERIFY(!messages->isSilenced());
+        AppUtils::showInSnackBarNormal(QStringLiteral("For the staff"), m_app.get());
+        QCOMPARE(messages->currentText(), QStringLiteral("For the staff"));
+    }
+
     // Without a camera, the picture of a ticket under a scanner, and the handheld scanner prints.
     void noCamera_theHandheldScannerPrints()
     {

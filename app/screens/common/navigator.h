@@ -44,8 +44,8 @@ public:
     void afterNextFrame(std::function<void()> callback);
 
     // A page that keeps the window while it is up, such as self-service mode: logic that ends
-    // the session does not send the window elsewhere, nor show the staff's messages on it; the
-    // page leaves by itself. Null when no page holds it.
+    // the session does not send the window elsewhere; the page leaves by itself. Null when no
+    // page holds it.
     void hold(QWidget *page) { m_holder = page; }
     void release() { m_holder = nullptr; }
     QWidget *holder() const { return m_holder; }

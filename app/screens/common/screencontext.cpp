@@ -21,9 +21,6 @@ bool ScreenContext::isMounted() const
 
 void ScreenContext::showSnackBar(const QString &message)
 {
-    // Over a page that holds the window, nobody from the staff is there to read it.
-    if (const Navigator *navigator = Navigator::of(m_page); navigator && navigator->holder())
-        return;
     // The message belongs to the window, which outlives a page that navigation just took out
     // of it.
     if (m_window)

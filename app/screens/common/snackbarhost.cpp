@@ -84,6 +84,8 @@ SnackBarHost::~SnackBarHost() = default;
 
 void SnackBarHost::enqueue(Message message)
 {
+    if (m_silenced)
+        return;
     m_queue.enqueue(std::move(message));
     if (!m_showing)
         showNext();
@@ -96,6 +98,15 @@ void SnackBarHost::dismiss()
     hide();
     if (!m_queue.isEmpty())
         showNext();
+}
+
+void SnackBarHost::setSilenced(bool silenced)
+{
+    m_silenced = silenced;
+    if (!silenced)
+        return;
+    m_queue.clear();
+    dismiss();
 }
 
 QString SnackBarHost::currentText() const

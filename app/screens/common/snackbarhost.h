@@ -36,6 +36,10 @@ public:
 
     void enqueue(Message message);
     void dismiss();
+    // While the window is not the staff's (self-service mode), no message shows: the one shown
+    // and those waiting go, and new ones are dropped.
+    void setSilenced(bool silenced);
+    bool isSilenced() const { return m_silenced; }
 
     // How long a standard message stays; tests shorten it.
     std::chrono::milliseconds normalDuration() const { return m_normalDuration; }
@@ -58,6 +62,7 @@ private:
     QQueue<Message> m_queue;
     Message m_current;
     bool m_showing = false;
+    bool m_silenced = false;
     std::chrono::milliseconds m_normalDuration { 2000 };
     QLabel *m_label;
     QToolButton *m_closeButton;

@@ -11,6 +11,7 @@
 #include "app/screens/common/appshell.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/snackbarhost.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/kiosk/widgets/kioskmessage.h"
 #include "app/screens/kiosk/widgets/kioskpindialog.h"
@@ -186,15 +187,7 @@ KioskScreen::KioskScreen(
         if (m_registry.get<SessionProvider>().eventId() != m_eventId)
             closeForAttendees();
     });
-    connect(m_decoder, &FrameDecoder::detected, this, [this](const QString &text) {
-        if (m_closed)
-            return;
-        // The attendee still holding the ticket that just printed.
-        if (text == m_lastCode && m_lastCodeAt.isValid()
-            && m_lastCodeAt.elapsed() < m_options.sameCode.count())
-            return;
-        m_model.onDetection(text);
-    });
+    connect(m_decoder, &FrameDecoder::detected, this, &KioskScreen::scan);
     connect(m_decoder, &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
     connect(m_preview, &ScannerPreview::resized, m_decoder, &FrameDecoder::setPreviewSize);
     connect(&m_model, &QRScannerModel::scanned, this, &KioskScreen::showResult);
@@ -212,6 +205,11 @@ KioskScreen::~KioskScreen()
         m_leaveDialog->close();
     if (Navigator *navigator = Navigator::of(this); navigator && navigator->holder() == this)
         navigator->release();
+    // The window may be going too: a host is looked for, not made.
+    if (auto *messages = m_window
+            ? m_window->findChild<SnackBarHost *>(QString(), Qt::FindDirectChildrenOnly)
+            : nullptr)
+        messages->setSilenced(false);
     // Sent away without the PIN (a sign-out the backend asked for): the window is the staff's
     // again.
     if (m_window && !m_leaving)
@@ -255,6 +253,9 @@ void KioskScreen::showEvent(QShowEvent *event)
     m_window->showFullScreen();
     if (Navigator *navigator = Navigator::of(this))
         navigator->hold(this);
+    // The staff's messages are not for attendees, not even one that was waiting.
+    if (SnackBarHost *messages = SnackBarHost::forWindow(m_window))
+        messages->setSilenced(true);
     if (m_registry.get<SessionProvider>().eventId() != m_eventId)
         closeForAttendees();
 }
@@ -295,6 +296,20 @@ void KioskScreen::showResult(const ScanResult &result)
     m_message->show(KioskMessage::Tone::Problem, title, tr("Please see the registration desk"));
     m_pages->setCurrentIndex(1);
     m_back->start(m_options.problem);
+}
+
+void KioskScreen::scan(const QString &code)
+{
+    if (m_closed)
+        return;
+    // The attendee still holding the ticket that was just served, in front of the camera or a
+    // presentation scanner that reads it again every second. A result names the ticket's id,
+    // whatever form its code had.
+    const QString id = QRScannerModel::extractTicketId(code).value_or(code);
+    if (id == m_lastCode && m_lastCodeAt.isValid()
+        && m_lastCodeAt.elapsed() < m_options.sameCode.count())
+        return;
+    m_model.onDetection(code);
 }
 
 void KioskScreen::play(QRScannerModel::Sound sound)
@@ -405,8 +420,7 @@ bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
             if (!code)
                 return QWidget::eventFilter(watched, event);
             m_leaveDialog->close();
-            if (!m_closed)
-                m_model.onDetection(*code);
+            scan(*code);
             return true;
         }
         const QString text = key->text();
@@ -420,8 +434,8 @@ bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
     if (key->key() == Qt::Key_Escape)
         return true;
     if (isReturn) {
-        if (const std::optional<QString> code = m_handheld.finish(now); code && !m_closed)
-            m_model.onDetection(*code);
+        if (const std::optional<QString> code = m_handheld.finish(now))
+            scan(*code);
         return true;
     }
     const QString text = key->text();

@@ -82,6 +82,8 @@ private:
     void play(QRScannerModel::Sound sound);
     void leave();
     void closeForAttendees();
+    // A code read by the camera or a handheld scanner.
+    void scan(const QString &code);
     bool promptIsUp() const;
 
     StateRegistry &m_registry;
