@@ -429,6 +429,14 @@
         <source>Could not sign out for good: the settings could not be saved</source>
         <translation>Abmelden nicht dauerhaft möglich: Die Einstellungen konnten nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Backend not answering · using the local copy from %1</source>
+        <translation>Backend antwortet nicht · lokale Kopie von %1</translation>
+    </message>
+    <message>
+        <source>Backend not answering · using the local copy</source>
+        <translation>Backend antwortet nicht · lokale Kopie</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>

@@ -429,6 +429,14 @@
         <source>Could not sign out for good: the settings could not be saved</source>
         <translation>No se pudo cerrar la sesión del todo: no se pudo guardar la configuración</translation>
     </message>
+    <message>
+        <source>Backend not answering · using the local copy from %1</source>
+        <translation>El servidor no responde · copia local de %1</translation>
+    </message>
+    <message>
+        <source>Backend not answering · using the local copy</source>
+        <translation>El servidor no responde · copia local</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>

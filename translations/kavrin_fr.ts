@@ -429,6 +429,14 @@
         <source>Could not sign out for good: the settings could not be saved</source>
         <translation>Déconnexion incomplète : les réglages n&apos;ont pas pu être enregistrés</translation>
     </message>
+    <message>
+        <source>Backend not answering · using the local copy from %1</source>
+        <translation>Le serveur ne répond pas · copie locale de %1</translation>
+    </message>
+    <message>
+        <source>Backend not answering · using the local copy</source>
+        <translation>Le serveur ne répond pas · copie locale</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>

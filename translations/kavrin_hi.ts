@@ -429,6 +429,14 @@
         <source>Could not sign out for good: the settings could not be saved</source>
         <translation>पूरी तरह लॉग आउट नहीं हो सका: सेटिंग्स सहेजी नहीं जा सकीं</translation>
     </message>
+    <message>
+        <source>Backend not answering · using the local copy from %1</source>
+        <translation>सर्वर जवाब नहीं दे रहा · %1 की स्थानीय कॉपी उपयोग में</translation>
+    </message>
+    <message>
+        <source>Backend not answering · using the local copy</source>
+        <translation>सर्वर जवाब नहीं दे रहा · स्थानीय कॉपी उपयोग में</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>

@@ -73,12 +73,15 @@ QCoro::Task<> BackgroundSync::syncParticipants()
         if (!self || self->m_eventId != eventId)
             co_return;
     }
-    if (self->m_registrations.isOffline()) {
+    if (self->m_registrations.isOffline() || self->m_registrations.isBackendFailing()) {
         self->m_participantDelay
             = std::min(self->m_participantDelay * 2, self->m_intervals.longestRetry);
         self->m_participantDelay
             = std::max(self->m_participantDelay, self->m_intervals.participants);
-        qCDebug(lcApp).noquote() << QStringLiteral("Background sync: offline, next try in %1 s")
+        qCDebug(lcApp).noquote() << QStringLiteral("Background sync: %1, next try in %2 s")
+                                        .arg(self->m_registrations.isOffline()
+                                                ? QStringLiteral("offline")
+                                                : QStringLiteral("backend failing"))
                                         .arg(self->m_participantDelay.count() / 1000.0);
     } else {
         self->m_participantDelay = self->m_intervals.participants;
@@ -91,8 +94,9 @@ QCoro::Task<> BackgroundSync::syncAll()
     const QPointer<BackgroundSync> self(this);
     const QString eventId = m_eventId;
     // Offline, the participant fetch finds out when the backend is back; a whole list is not
-    // asked of a backend that is not there.
-    if (!m_registrations.isRegistrationFetchRunning() && !m_registrations.isOffline()) {
+    // asked of a backend that is not there, or not answering.
+    if (!m_registrations.isRegistrationFetchRunning() && !m_registrations.isOffline()
+        && !m_registrations.isBackendFailing()) {
         const UiContextPtr context = screen();
         co_await m_registrations.fetchTicketRegistrationData(
             context, TicketRegistrationProvider::Notices::Quiet);

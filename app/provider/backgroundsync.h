@@ -20,8 +20,8 @@ class TicketRegistrationProvider;
 // Keeps a signed-in desk's list fresh without anyone pressing "Sync": the participant list (the
 // walk-ins every desk registers) often, the whole registration list now and then, each merged
 // and saved as "Sync" does. A fetch of a kind already running is not started again. A backend
-// that cannot be reached is not announced; the participant fetch is then tried less and less
-// often, up to `longestRetry` apart, until it answers.
+// that cannot be reached, or fails on its side, is not announced; the participant fetch is then
+// tried less and less often, up to `longestRetry` apart, until it answers.
 class KAVRIN_APP_EXPORT BackgroundSync final : public QObject
 {
     Q_OBJECT

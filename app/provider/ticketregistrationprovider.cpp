@@ -2,6 +2,7 @@
 
 #include "app/core/net/apiurls.h"
 #include "app/core/net/getserviceutils.h"
+#include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/database/databaseservice.h"
@@ -151,8 +152,19 @@ void TicketRegistrationProvider::endSession()
     m_participantsEventId.clear();
     m_listIsCacheOf.clear();
     m_syncedAt.reset();
+    m_syncedAtOf.clear();
     m_offline = false;
+    m_failing = false;
     notifyListeners();
+}
+
+void TicketRegistrationProvider::restoreSyncedAt(const QString &eventId)
+{
+    // A restart offline still says how old the local copy is.
+    if (m_syncedAtOf == eventId || eventId.isEmpty())
+        return;
+    m_syncedAtOf = eventId;
+    m_syncedAt = SharedUtils::syncedAt(eventId);
 }
 
 void TicketRegistrationProvider::noteAnswer(const std::optional<BackendFailure> &failure)
@@ -160,12 +172,24 @@ void TicketRegistrationProvider::noteAnswer(const std::optional<BackendFailure> 
     using Kind = BackendFailure::Kind;
     if (!failure) {
         m_syncedAt = QDateTime::currentDateTime();
+        m_syncedAtOf = m_session.eventId();
+        SharedUtils::setSyncedAt(m_syncedAtOf, *m_syncedAt);
         m_offline = false;
-    } else {
-        // A backend that answered with an error is there; one that did not answer is not.
-        m_offline = failure->kind == Kind::Unreachable || failure->kind == Kind::Network
-            || failure->kind == Kind::TimedOut;
+        m_failing = false;
+        return;
     }
+    // A backend that answered with an error is there; one that did not answer is not. One that
+    // fails on its side, or sends what cannot be read, has not synced the desk either.
+    m_offline = failure->kind == Kind::Unreachable || failure->kind == Kind::Network
+        || failure->kind == Kind::TimedOut;
+    m_failing = failure->kind == Kind::BadBody
+        || (failure->kind == Kind::Status && failure->status >= 500);
+}
+
+void TicketRegistrationProvider::noteUnreadable()
+{
+    noteAnswer(BackendFailure {
+        BackendFailure::Kind::BadBody, 200, QStringLiteral("The answer could not be read"), {} });
 }
 
 void TicketRegistrationProvider::showSaveFailure(const UiContextPtr &context)
@@ -402,6 +426,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     releaseInBackground(m_registrationListModel);
 
     const QPointer<SessionProvider> session(&m_session);
+    restoreSyncedAt(eventId);
     std::optional<QString> failure;
     std::optional<BackendFailure> refused;
     bool unreadable = false;
@@ -497,6 +522,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     } catch (const std::exception &error) {
         failure = describe(error);
         unreadable = dynamic_cast<const JsonReadError *>(&error) != nullptr;
+        if (unreadable && self && self->m_session.eventId() == eventId)
+            self->noteUnreadable();
         if (self) {
             self->m_isDataLoading = false;
             self->notifyListeners();
@@ -526,19 +553,29 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(
     if (shown)
         setDataLoading(true);
     const QPointer<SessionProvider> session(&m_session);
+    restoreSyncedAt(eventId);
     std::optional<BackendFailure> refused;
     try {
         const QString url = ApiUrls::participantList(eventId);
         const BackendResult<QString> body = co_await GetServiceUtils::fetchData(url);
-        if (self && self->m_session.eventId() == eventId)
-            self->noteAnswer(body ? std::nullopt : std::optional(body.failure()));
         if (!body) {
             refused = body.failure();
+            if (self && self->m_session.eventId() == eventId)
+                self->noteAnswer(refused);
             throw FetchError(refused->message.toStdString());
         }
         if (!self)
             co_return;
-        ParticipantRegistrationListModel model = participantRegistrationListModelFromJson(*body);
+        ParticipantRegistrationListModel model;
+        try {
+            model = participantRegistrationListModelFromJson(*body);
+        } catch (const JsonReadError &) {
+            if (self->m_session.eventId() == eventId)
+                self->noteUnreadable();
+            throw;
+        }
+        if (self->m_session.eventId() == eventId)
+            self->noteAnswer(std::nullopt);
         for (TicketRegistrationList &participant : model.data)
             participant.isParticipant = true;
         if (self->m_session.eventId() != eventId) {

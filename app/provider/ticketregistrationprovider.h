@@ -67,10 +67,13 @@ public:
     // itself whenever the session ends.
     void endSession();
 
-    // When the backend last answered a fetch of this event's lists, in this run.
+    // When the backend last answered a fetch of this event's lists, in this run or before.
     std::optional<QDateTime> syncedAt() const { return m_syncedAt; }
     // The last fetch could not reach the backend: the list is the local copy.
     bool isOffline() const { return m_offline; }
+    // The backend answered the last fetch with a failure of its own (a 5xx) or with what the
+    // readers refuse: the list is the local copy too.
+    bool isBackendFailing() const { return m_failing; }
 
     // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
     QCoro::Task<> fetchTicketRegistrationData(
@@ -104,6 +107,9 @@ private:
     QCoro::Task<> mergeParticipants(QString eventId, UiContextPtr context);
     // What a fetch found of the backend: it answered, or could not be reached.
     void noteAnswer(const std::optional<BackendFailure> &failure);
+    void noteUnreadable();
+    // The time the session's event last synced, as kept from an earlier run.
+    void restoreSyncedAt(const QString &eventId);
     // The cache could not be written: the desk is told once, until a save succeeds again.
     void showSaveFailure(const UiContextPtr &context);
 
@@ -122,7 +128,10 @@ private:
     // The event whose cached rows m_registrationList holds as it is, when it does.
     QString m_listIsCacheOf;
     std::optional<QDateTime> m_syncedAt;
+    // The event m_syncedAt belongs to.
+    QString m_syncedAtOf;
     bool m_offline = false;
+    bool m_failing = false;
 };
 
 } // namespace kavrin::app

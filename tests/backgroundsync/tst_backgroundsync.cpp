@@ -203,6 +203,39 @@ private Q_SLOTS:
 
     // Without the backend, background fetches say nothing, come less and less often, and the
     // desk knows it works from its copy; once the backend answers, all is as before.
+    // A backend that fails on its side, or answers what cannot be read, has not synced the desk:
+    // the fetches are quiet and back off as offline, and the sync time stays that of the last
+    // good answer until the backend answers again.
+    void backendFailing_isQuietBacksOffAndRecovers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("503") << 503;
+        QTest::newRow("500") << 500;
+        QTest::newRow("an unreadable body") << 0;
+    }
+
+    void backendFailing_isQuietBacksOffAndRecovers()
+    {
+        QFETCH(int, status);
+        BackgroundSync sync(
+            m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
+        const std::optional<QDateTime> before = m_a->registrations.syncedAt();
+        QVERIFY(before);
+        Fault fault = Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), status);
+        fault.malformed = status == 0;
+        m_backend->setFault(fault);
+        QTRY_VERIFY(m_a->registrations.isBackendFailing());
+        QVERIFY(!m_a->registrations.isOffline());
+        QTRY_COMPARE(sync.participantDelay(), 320ms);
+        QCOMPARE(m_a->registrations.syncedAt(), before);
+        QCOMPARE(m_a->context->messages, QStringList());
+
+        m_backend->clearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_a->registrations.isBackendFailing(), 5000);
+        QTRY_COMPARE(sync.participantDelay(), 40ms);
+        QVERIFY(*m_a->registrations.syncedAt() > *before);
+    }
+
     void offline_isQuietBacksOffAndRecovers()
     {
         BackgroundSync sync(

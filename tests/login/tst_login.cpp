@@ -582,6 +582,46 @@ private Q_SLOTS:
         QCOMPARE(snackBar(), QString());
     }
 
+    // A backend that fails on its side is not a sync: the line says so with the copy's time.
+    // That time outlives the program, so a start without the backend still tells it.
+    void home_failingBackendAndAnOfflineStart_sayHowOldTheCopyIs()
+    {
+        const MyApp::Options options { { 1h, 1h }, BackgroundSync::Intervals { 30ms, 0ms, 120ms } };
+        const QString event = m_backend->event().id;
+        const auto openHome = [&] {
+            m_app = std::make_unique<MyApp>(options);
+            m_app->resize(1000, 760);
+            m_app->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+            useEvent(event);
+            m_app->navigator().replace(new HomeScreen(m_app->registry()));
+        };
+        openHome();
+        auto *line = find<QLabel>("syncStateLabel");
+        const QRegularExpression synced(QStringLiteral("^Synced at \\d\\d:\\d\\d$"));
+        QTRY_VERIFY(synced.match(line->text()).hasMatch());
+        const QString at = line->text().right(5);
+
+        m_backend->setFault(Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), 503));
+        QTRY_COMPARE(line->text(),
+            QStringLiteral("Backend not answering · using the local copy from ") + at);
+        QTest::qWait(300); // several tries, backing off
+        QCOMPARE(snackBar(), QString());
+        m_backend->clearFaults();
+        QTRY_VERIFY(synced.match(line->text()).hasMatch());
+
+        const std::optional<QDateTime> kept = SharedUtils::syncedAt(event);
+        QVERIFY(kept);
+        m_app.reset();
+        testsupport::pointBackendAtAClosedPort();
+        openHome();
+        line = find<QLabel>("syncStateLabel");
+        QTRY_COMPARE(line->text(),
+            QStringLiteral("Offline · using the local copy from ")
+                + PrintLogProvider::timeText(*kept));
+        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+    }
+
     // A full disk: the desk is told once that the cache could not be saved and goes on with the
     // list it has, the old cache stays whole, and the next sync after space returns saves. A
     // badge printed meanwhile counts as printed, and the desk hears once that the log missed it.

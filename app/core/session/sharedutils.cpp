@@ -1,6 +1,7 @@
 #include "app/core/session/sharedutils.h"
 
 #include <QSettings>
+#include <QUrl>
 
 namespace kavrin::app {
 namespace {
@@ -19,7 +20,29 @@ void check(const QSettings &settings, const char *what)
     }
 }
 
+// One key per event below "syncedAt"; an id may hold any character, a slash too.
+QString syncedAtKey(const QString &eventId)
+{
+    return QStringLiteral("syncedAt/") + QString::fromLatin1(QUrl::toPercentEncoding(eventId));
+}
+
 } // namespace
+
+std::optional<QDateTime> SharedUtils::syncedAt(const QString &eventId)
+{
+    QSettings settings;
+    const QDateTime at
+        = QDateTime::fromString(settings.value(syncedAtKey(eventId)).toString(), Qt::ISODateWithMs);
+    if (settings.status() != QSettings::NoError || !at.isValid())
+        return std::nullopt;
+    return at;
+}
+
+void SharedUtils::setSyncedAt(const QString &eventId, const QDateTime &at)
+{
+    QSettings settings;
+    settings.setValue(syncedAtKey(eventId), at.toUTC().toString(Qt::ISODateWithMs));
+}
 
 QString SharedUtils::getString()
 {

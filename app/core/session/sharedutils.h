@@ -2,7 +2,10 @@
 
 #include "app/app_export.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 #include <stdexcept>
 
@@ -26,6 +29,12 @@ public:
     static void setString(const QString &value);
     // Wipes every setting of the app, not only the event id.
     static void clear();
+
+    // When the backend last answered a fetch of `eventId`'s lists, kept across restarts; nothing
+    // when it never did or the store cannot be read. Writing never throws: a time not kept only
+    // makes the next offline start less precise.
+    static std::optional<QDateTime> syncedAt(const QString &eventId);
+    static void setSyncedAt(const QString &eventId, const QDateTime &at);
 };
 
 } // namespace kavrin::app

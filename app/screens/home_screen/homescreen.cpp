@@ -139,6 +139,10 @@ void HomeScreen::showSyncState()
         text = synced
             ? tr("Offline · using the local copy from %1").arg(PrintLogProvider::timeText(*synced))
             : tr("Offline · using the local copy");
+    } else if (m_registrations.isBackendFailing()) {
+        text = synced ? tr("Backend not answering · using the local copy from %1")
+                            .arg(PrintLogProvider::timeText(*synced))
+                      : tr("Backend not answering · using the local copy");
     } else if (synced) {
         text = tr("Synced at %1").arg(PrintLogProvider::timeText(*synced));
     }
