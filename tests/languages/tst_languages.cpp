@@ -16,6 +16,7 @@
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/logoutdialog.h"
 #include "app/screens/home_screen/printersetupdialog.h"
+#include "app/screens/home_screen/widgets/homeactionbutton.h"
 #include "app/screens/kiosk/kioskscreen.h"
 #include "app/screens/kiosk/widgets/kioskpindialog.h"
 #include "app/screens/login/loginscreen.h"
@@ -416,7 +417,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (const QString &language :
             DeskLanguage::shipped() + QStringList { QStringLiteral("en") })
-            for (const QSize size : { QSize(1280, 800), QSize(1024, 640) })
+            for (const QSize size : { QSize(1440, 900), QSize(1280, 800), QSize(1024, 640) })
                 QTest::addRow("%s %dx%d", qPrintable(language), size.width(), size.height())
                     << language << size;
     }
@@ -436,6 +437,11 @@ private Q_SLOTS:
         QVERIFY(registrations.registrationList().has_value());
         const TicketRegistrationList attendee = registrations.registrationList()->first();
         navigator().replace(new HomeScreen(registry()));
+        // Its items paint labels that wrap: each says how tall it must be, so the look above
+        // finds one cut at the bottom.
+        for (const HomeActionButton *item : navigator().top()->findChildren<HomeActionButton *>())
+            if (item->style() == HomeActionButton::Style::Item)
+                QVERIFY2(item->hasHeightForWidth(), qPrintable(item->text()));
         look(navigator().top(), language, QStringLiteral("home"));
 
         lookAtDialog(new PrinterSetupDialog(registry(), m_app.get()), language,

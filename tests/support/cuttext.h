@@ -64,6 +64,10 @@ inline QStringList cutTexts(const QWidget *root)
         const QSize needed = least.isValid() ? least : button->sizeHint();
         if (needed.width() > button->width() + 1 || needed.height() > button->height() + 1)
             cut.append(detail::describe(button, button->text()));
+        // One that wraps its painted text says how tall it must be at its width.
+        else if (button->hasHeightForWidth()
+            && button->heightForWidth(button->width()) > button->height() + 1)
+            cut.append(detail::describe(button, button->text()) + QStringLiteral(" (cut below)"));
     }
 
     const auto edits = root->findChildren<QLineEdit *>();

@@ -18,6 +18,9 @@ constexpr int ShadowRoom = 26;
 const QColor DisabledGrey(0xC0, 0xC4, 0xCC);
 // The room an item's label has beside its edges.
 constexpr int LabelMargin = 4;
+// Where an item's label starts below its top edge, under the icon, and the least an item is.
+constexpr int LabelTop = 46;
+constexpr int ItemHeight = 96;
 constexpr QChar SoftHyphen(0x00AD);
 
 QFont itemFont(const QFont &font)
@@ -77,9 +80,24 @@ HomeActionButton::~HomeActionButton() = default;
 
 QSize HomeActionButton::sizeHint() const
 {
-    if (m_style == Style::Item)
-        return QSize(qMax(120, minimumSizeHint().width()), 96);
+    if (m_style == Style::Item) {
+        const int width = qMax(120, minimumSizeHint().width());
+        return QSize(width, heightForWidth(width));
+    }
     return QSize(360, 160 + Inset + ShadowRoom);
+}
+
+int HomeActionButton::heightForWidth(int width) const
+{
+    if (m_style != Style::Item)
+        return -1;
+    const int room = qMax(1, width - 2 * (Inset + LabelMargin));
+    const QRect label
+        = QFontMetrics(itemFont(font()))
+              .boundingRect(QRect(0, 0, room, 100000),
+                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, itemLabel(m_title));
+    // The label's last line keeps its descenders, with a little air below them.
+    return qMax(ItemHeight, 2 * Inset + LabelTop + label.height() + 4);
 }
 
 QSize HomeActionButton::minimumSizeHint() const
@@ -101,7 +119,8 @@ QSize HomeActionButton::minimumSizeHint() const
             longest = qMax(longest, metrics.horizontalAdvance(drawn));
         }
     }
-    return QSize(longest + 2 * (Inset + LabelMargin) + 2, 96);
+    // Its height follows its width: the layout asks heightForWidth.
+    return QSize(longest + 2 * (Inset + LabelMargin) + 2, ItemHeight);
 }
 
 void HomeActionButton::setBusy(bool busy)
@@ -230,8 +249,8 @@ void HomeActionButton::paintEvent(QPaintEvent *)
     p.setFont(itemFont(font()));
     p.setPen(titleColor);
     // A label wider than the item goes on two lines ("Export / Check-ins").
-    p.drawText(QRectF(area.left() + LabelMargin, area.top() + 46, area.width() - 2 * LabelMargin,
-                   area.bottom() - area.top() - 46),
+    p.drawText(QRectF(area.left() + LabelMargin, area.top() + LabelTop,
+                   area.width() - 2 * LabelMargin, area.bottom() - area.top() - LabelTop),
         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, itemLabel(m_title));
 }
 

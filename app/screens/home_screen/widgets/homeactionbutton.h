@@ -31,6 +31,7 @@ public:
         QWidget *parent = nullptr);
     ~HomeActionButton() override;
 
+    Style style() const { return m_style; }
     // The hover animation's value, 0 at rest and 1 fully hovered.
     qreal hoverProgress() const { return m_progress; }
     // An item that is busy shows a ring in place of its icon.
@@ -39,6 +40,9 @@ public:
     QSize sizeHint() const override;
     // An item is as wide as its longest word, which is never cut.
     QSize minimumSizeHint() const override;
+    // An item's label wraps: it says how tall it must be at a width.
+    bool hasHeightForWidth() const override { return m_style == Style::Item; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -34,7 +34,8 @@ SecondaryActions::SecondaryActions(QWidget *parent)
     layout->setSpacing(8);
     for (HomeActionButton *item :
         { m_sync, m_printer, m_addMember, m_export, m_selfService, m_logout })
-        layout->addWidget(item, 1);
+        // Each is as tall as its label needs; their icons stay on one line.
+        layout->addWidget(item, 1, Qt::AlignTop);
 }
 
 SecondaryActions::~SecondaryActions() = default;
