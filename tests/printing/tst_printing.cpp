@@ -1,3 +1,5 @@
+#include "app/core/printing/labelfit.h"
+#include "app/core/printing/labelpainter.h"
 #include "app/core/printing/printerchannel.h"
 #include "app/core/printing/zebraprinterservice.h"
 #include "app/core/printing/zplgenerator.h"
@@ -10,6 +12,7 @@
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
 #include "host/hostlog.h"
+#include "host/labeldocument.h"
 #include "host/zebraprinterplugin.h"
 
 #include "support/awaittask.h"
@@ -21,6 +24,7 @@
 #include "support/recordingcontext.h"
 
 #include <QHostInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kavrin;
@@ -162,6 +166,124 @@ private Q_SLOTS:
         QCOMPARE(zpl, expected);
     }
 
+    // Every name fits its block on every label, drawn and printed: it keeps its size when it
+    // fits, shrinks, takes two lines where there is room, or is cut with "…"; no line runs past
+    // the label or over the next.
+    void names_fitTheirBlock_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("wholeInZpl");
+        const QList<std::pair<const char *, QString>> names {
+            { "short", QStringLiteral("Ana Li") },
+            { "16 characters", QStringLiteral("José Álvarez 120") },
+            { "33 characters", QStringLiteral("Alexandra Konstantinopoulou-Smith") },
+            { "CJK", QStringLiteral("欧阳娜娜 李雷和韩梅梅 42") },
+            { "one 40-character word", QStringLiteral("Wolfeschlegelsteinhausenbergerdorffvoral") },
+        };
+        const QList<std::pair<const char *, BadgeLayout>> layouts {
+            { "3 x 1.5", BadgeLayout::size3x1_5 },
+            { "2 x 1", BadgeLayout::size2x1 },
+            { "9 x 4", BadgeLayout::size9x4 },
+        };
+        for (const auto &[layoutName, layout] : layouts) {
+            for (const auto &[nameName, name] : names) {
+                // What fits prints exactly as it always did; the longest word never whole.
+                const bool whole = QByteArray(nameName) == "short"
+                    || QByteArray(nameName) == "16 characters" || layout == BadgeLayout::size9x4;
+                QTest::addRow("%s, %s", layoutName, nameName) << int(layout) << name << whole;
+            }
+        }
+    }
+
+    void names_fitTheirBlock()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, name);
+        QFETCH(bool, wholeInZpl);
+        TicketRegistrationList guest;
+        guest.id = QStringLiteral("65f1c0de");
+        guest.fullName = name;
+        guest.formattedTicketNumber = QStringLiteral("TKT-0012");
+        const LabelLayout label = BadgePrinting::badgeLabel(guest, BadgeLayout(layout));
+
+        // The drawn label: each line within its block in the font it is drawn in.
+        const LabelLayout drawn = LabelPainter::fitted(label);
+        for (qsizetype i = 0; i < drawn.texts.size(); ++i) {
+            const LabelText &text = drawn.texts.at(i);
+            const QStringList lines = text.lines == 1
+                ? QStringList { text.text }
+                : LabelFit::wrapped(text.text, drawn.blockWidth(text), text.height, text.width,
+                    &LabelPainter::advance);
+            QCOMPARE(lines.size(), text.lines);
+            for (const QString &line : lines)
+                QVERIFY2(
+                    LabelPainter::advance(line, text.height, text.width) <= drawn.blockWidth(text),
+                    qPrintable(line));
+            const int bottom = text.y + text.height * text.lines;
+            QVERIFY(bottom <= drawn.labelLength);
+            if (i + 1 < drawn.texts.size())
+                QVERIFY2(bottom <= drawn.texts.at(i + 1).y, qPrintable(text.text));
+        }
+        QVERIFY(LabelFit::printable(drawn.texts.first().text).startsWith(name.left(2)));
+
+        // The ZPL: each field inside the label and above the next, as wide as the printer's font
+        // makes it at most.
+        static const QRegularExpression field(QStringLiteral(
+            R"(\^FO(\d+),(\d+)\^A0N,(\d+),(\d+)\^FB(\d+),(\d+),0,L,0\^FD([^^]*)\^FS)"));
+        const QString zpl = ZPLGenerator::zpl(label);
+        QList<QRegularExpressionMatch> fields;
+        for (auto it = field.globalMatch(zpl); it.hasNext();)
+            fields.append(it.next());
+        QCOMPARE(fields.size(), label.texts.size());
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const QRegularExpressionMatch &f = fields.at(i);
+            const int x = f.captured(1).toInt();
+            const int y = f.captured(2).toInt();
+            const int height = f.captured(3).toInt();
+            const int width = f.captured(4).toInt();
+            const int block = f.captured(5).toInt();
+            const int lines = f.captured(6).toInt();
+            const QString text = f.captured(7);
+            QVERIFY(x + block <= label.printWidth);
+            const QStringList wrapped = lines == 1
+                ? QStringList { text }
+                : LabelFit::wrapped(text, block, height, width, &LabelFit::zplAdvance);
+            QVERIFY2(!wrapped.isEmpty() && wrapped.size() <= lines, qPrintable(text));
+            for (const QString &line : wrapped)
+                QVERIFY2(LabelFit::zplAdvance(line, height, width) <= block, qPrintable(line));
+            const int bottom = y + height * lines;
+            QVERIFY(bottom <= label.labelLength);
+            if (i + 1 < fields.size())
+                QVERIFY2(bottom <= fields.at(i + 1).captured(2).toInt(), qPrintable(text));
+        }
+        const QRegularExpressionMatch first = fields.first();
+        QCOMPARE(first.captured(7) == name && first.captured(6) == QLatin1String("1")
+                && first.captured(3).toInt() == label.texts.first().height,
+            wholeInZpl);
+        if (name.size() == 40 && !wholeInZpl)
+            QVERIFY(first.captured(7).endsWith(QChar(0x2026)));
+    }
+
+    // A Chinese name on a driver queue's page is its characters, not boxes: the drawn label
+    // falls back to a font that has them.
+    void drawnLabel_cjkName_isItsCharacters()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is missing (poppler-utils)");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("label.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const LabelLayout label = LabelLayout::badge3x1_5(QStringLiteral("TKT-0042"),
+            QStringLiteral("李雷 42"), QStringLiteral("r-42"), QStringLiteral("VIP"));
+        QVERIFY(host::LabelDocument::writePdf(
+            label, host::LabelDocument::pageFor(label.inches(), QString()), path));
+        const QString text = testsupport::PdfQueueFixture::text(path);
+        QVERIFY2(text.contains(QStringLiteral("李雷")), qPrintable(text));
+    }
+
     void fieldValues_printExactlyAndStartNoCommand_data()
     {
         QTest::addColumn<QString>("value");
@@ -192,12 +314,12 @@ private Q_SLOTS:
         QTest::newRow("non-ASCII as is")
             << QStringLiteral("José Ñúñez") << QStringLiteral("^FDJosé Ñúñez^FS")
             << QStringLiteral("^FDQA,José Ñúñez^FS");
-        QTest::newRow("long name whole")
-            << w300 << QStringLiteral("^FD") + w300 + QStringLiteral("^FS")
+        // A name too long for its block is cut with "…" at its least size; the code keeps all.
+        QTest::newRow("long name whole in the code")
+            << w300 << QStringLiteral("^FDWWWWW")
             << QStringLiteral("^FDQA,") + w300 + QStringLiteral("^FS");
         QTest::newRow("beyond what a field takes")
-            << QString(4000, QLatin1Char('W'))
-            << QStringLiteral("^FD") + QString(3072, QLatin1Char('W')) + QStringLiteral("^FS")
+            << QString(4000, QLatin1Char('W')) << QStringLiteral("^FDWWWWW")
             << QStringLiteral("^FDQA,") + QString(3072, QLatin1Char('W')) + QStringLiteral("^FS");
     }
 
@@ -207,7 +329,13 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, qr);
         const QString zpl = ZPLGenerator::badgeLayout_1(QString(), value, value, QString());
-        QVERIFY(zpl.contains(QStringLiteral("^FO330,60^A0N,40,32^FB342,1,0,L,0") + text));
+        if (text.endsWith(QLatin1String("^FS"))) {
+            QVERIFY(zpl.contains(QStringLiteral("^FO330,60^A0N,40,32^FB342,1,0,L,0") + text));
+        } else {
+            QVERIFY2(zpl.contains(QStringLiteral("^FO330,60^A0N,24,19^FB342,1,0,L,0") + text),
+                qPrintable(zpl));
+            QVERIFY(zpl.contains(QStringLiteral("W\u2026^FS")));
+        }
         QVERIFY(zpl.contains(QStringLiteral("^BQN,2,6") + qr));
         QVERIFY(zpl.startsWith(QLatin1String("^XA\r\n")));
         QVERIFY(zpl.endsWith(QLatin1String("^XZ\r\n")));

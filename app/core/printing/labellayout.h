@@ -13,7 +13,8 @@ namespace kavrin::app {
 
 // One line of text on a label, in printer dots (203 per inch) from the top left: where it
 // starts, the font's height and character width, and what it says. It runs to the label's right
-// margin, which is as wide as the QR code's left margin, on one line.
+// margin, which is as wide as the QR code's left margin, on one line; a text made to fit its
+// block may take two.
 struct LabelText
 {
     int x = 0;
@@ -21,6 +22,7 @@ struct LabelText
     int height = 0;
     int width = 0;
     QString text;
+    int lines = 1;
 };
 
 // A label described once, for every way it is drawn: its size, the QR code's place, module size

@@ -1,7 +1,9 @@
 #include "app/core/printing/labelpainter.h"
 
+#include "app/core/printing/labelfit.h"
 #include "app/core/printing/qrmatrix.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <optional>
@@ -10,7 +12,34 @@ namespace kavrin::app {
 
 QRectF LabelPainter::textBox(const LabelLayout &label, const LabelText &text)
 {
-    return QRectF(text.x, text.y, label.blockWidth(text), text.height);
+    return QRectF(text.x, text.y, label.blockWidth(text), text.height * text.lines);
+}
+
+QFont LabelPainter::font(int height, int width)
+{
+    // A font the machine lacks a character of falls back to one that has it (CJK names too).
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qMax(1, height));
+    font.setWeight(QFont::DemiBold);
+    // ZPL's font 0 is tall and narrow: a character about as wide as `width` dots.
+    font.setStretch(qBound(50, int(100.0 * width / (qMax(1, height) * 0.75)), 150));
+    // A ZPL font's height holds its descenders: so does the drawn line's.
+    const qreal line = QFontMetricsF(font).height();
+    if (line > height)
+        font.setPixelSize(qMax(1, int(height * height / line)));
+    return font;
+}
+
+qreal LabelPainter::advance(const QString &text, int height, int width)
+{
+    // Drawn scaled, the text is a little wider than measured unscaled: a twentieth to spare.
+    return QFontMetricsF(font(height, width)).horizontalAdvance(text) * 1.05;
+}
+
+LabelLayout LabelPainter::fitted(const LabelLayout &label)
+{
+    return LabelFit::fit(label, &LabelPainter::advance);
 }
 
 void LabelPainter::paint(QPainter &painter, const LabelLayout &label, const QRectF &target)
@@ -40,26 +69,24 @@ void LabelPainter::paint(QPainter &painter, const LabelLayout &label, const QRec
         }
     }
 
-    // Each line in a font of its height, narrowed to its character width, cut at the margin.
+    // Each line in a font of its height, narrowed to its character width, fitted to its block.
     painter.setPen(Qt::black);
-    for (const LabelText &text : label.texts) {
-        QFont font(QStringLiteral("Sans Serif"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(qMax(1, text.height));
-        font.setWeight(QFont::DemiBold);
-        // ZPL's font 0 is tall and narrow: a character about as wide as `width` dots.
-        font.setStretch(qBound(50, int(100.0 * text.width / (text.height * 0.75)), 150));
-        painter.setFont(font);
-        const QRectF box = textBox(label, text);
-        // One line, as the printer's field block holds it; what does not fit is cut.
-        QString line = text.text;
-        for (QChar &c : line) {
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                c = QLatin1Char(' ');
+    const LabelLayout drawn = fitted(label);
+    for (const LabelText &text : drawn.texts) {
+        painter.setFont(font(text.height, text.width));
+        const QRectF box = textBox(drawn, text);
+        const QString printable = LabelFit::printable(text.text);
+        QStringList lines { printable };
+        if (text.lines > 1) {
+            lines = LabelFit::wrapped(
+                printable, drawn.blockWidth(text), text.height, text.width, &LabelPainter::advance);
         }
         painter.save();
         painter.setClipRect(box);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRectF row(box.left(), box.top() + i * text.height, box.width(), text.height);
+            painter.drawText(row, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines.at(i));
+        }
         painter.restore();
     }
     painter.restore();

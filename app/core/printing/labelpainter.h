@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "app/core/printing/labellayout.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRectF>
 
@@ -12,7 +13,7 @@ namespace kavrin::app {
 
 // Draws a label from its layout on any paint device, as the label printer prints its ZPL: white
 // ground, the QR code with error correction Q at its place and module size, each line of text
-// in its box, cut at the right margin.
+// in its box, fitted to it as LabelFit decides with the font it is drawn in.
 class KAVRIN_APP_EXPORT LabelPainter
 {
 public:
@@ -20,8 +21,14 @@ public:
     static void paint(QPainter &painter, const LabelLayout &label, const QRectF &target);
     // The label at `dotsPerInch`; 203 draws one pixel per printer dot.
     static QImage render(const LabelLayout &label, qreal dotsPerInch = LabelLayout::DotsPerInch);
-    // Where `text` is drawn, in dots.
+    // Where `text` is drawn, in dots, all its lines.
     static QRectF textBox(const LabelLayout &label, const LabelText &text);
+    // The label as it is drawn: each line fitted to its block in the font it is drawn in.
+    static LabelLayout fitted(const LabelLayout &label);
+    // The font of a line `height` dots tall whose characters are about `width` dots wide.
+    static QFont font(int height, int width);
+    // How wide `text` is drawn in that font, in dots.
+    static qreal advance(const QString &text, int height, int width);
 };
 
 } // namespace kavrin::app

@@ -1,5 +1,6 @@
 #include "app/core/printing/zplgenerator.h"
 
+#include "app/core/printing/labelfit.h"
 #include "app/core/printing/zpltext.h"
 
 #include <algorithm>
@@ -66,13 +67,17 @@ QString ZPLGenerator::zpl(const LabelLayout &label)
     qr.insert(qr.indexOf(QLatin1String("^FD")) + 3, QStringLiteral("QA,"));
     line(QStringLiteral("^FO%1,%2^BQN,2,%3").arg(label.qrX).arg(label.qrY).arg(label.magnification)
         + qr + QStringLiteral("^FS"));
-    for (const LabelText &field : label.texts) {
-        line(QStringLiteral("^FO%1,%2^A0N,%3,%4^FB%5,1,0,L,0")
+    // A field that takes two lines is wrapped by the printer at its spaces: its font is narrower
+    // than the estimate, so it needs no more lines than the estimate gave.
+    const LabelLayout printed = LabelFit::fit(label, &LabelFit::zplAdvance);
+    for (const LabelText &field : printed.texts) {
+        line(QStringLiteral("^FO%1,%2^A0N,%3,%4^FB%5,%6,0,L,0")
                  .arg(field.x)
                  .arg(field.y)
                  .arg(field.height)
                  .arg(field.width)
-                 .arg(label.blockWidth(field))
+                 .arg(printed.blockWidth(field))
+                 .arg(field.lines)
             + fieldData(field.text, true) + QStringLiteral("^FS"));
     }
     line(QStringLiteral("^XZ"));
