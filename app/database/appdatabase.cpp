@@ -93,29 +93,4 @@ QCoro::Task<QList<PrintRecord>> AppDatabase::printLog(QString eventId)
     co_return co_await run(std::move(job));
 }
 
-TicketRegistrationList AppDatabase::toModel(const TicketRegistration &row)
-{
-    TicketRegistrationList record;
-    record.id = row.id;
-    record.firstName = row.firstName;
-    record.fullName = row.fullName;
-    record.authenticationId = row.authenticationId;
-    record.keyImage = row.keyImage;
-    record.emailId = row.emailId;
-    record.phoneCode = row.phoneCode;
-    record.ticketNumber = row.ticketNumber.value_or(0);
-    record.formattedTicketNumber = row.ticketId;
-    // The ticket's title is what badges print offline: it is kept even when the row has no
-    // ticket number to carry it.
-    if (row.ticketId || row.ticketTitle || row.ticketThumbnail)
-        record.ticket = Ticket { row.ticketId, row.ticketTitle, row.ticketThumbnail };
-    FormData form;
-    form.designation = row.designation.value_or(QString());
-    form.company = row.companyName.value_or(QString());
-    record.formData = form;
-    record.createdAt = row.createdAt;
-    record.isParticipant = row.isParticipant;
-    return record;
-}
-
 } // namespace kavrin::app

@@ -32,8 +32,6 @@ class KAVRIN_APP_EXPORT AppDatabase final : public QObject
     Q_DISABLE_COPY_MOVE(AppDatabase)
 
 public:
-    static constexpr int schemaVersion = 6;
-
     // `pathProvider` runs on the worker when the first statement needs the file.
     explicit AppDatabase(std::function<QString()> pathProvider, QObject *parent = nullptr);
     ~AppDatabase() override;
@@ -54,8 +52,6 @@ public:
     // Runs `job` on the connection's thread and gives its result; a job's exception comes back
     // to the awaiting caller.
     template<class T> QCoro::Task<T> run(std::function<T(QSqlDatabase &)> job);
-
-    static TicketRegistrationList toModel(const TicketRegistration &row);
 
 private:
     static QSqlDatabase &connectionOf(DatabaseWorker &worker);

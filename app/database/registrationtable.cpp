@@ -1,6 +1,5 @@
 #include "app/database/registrationtable.h"
 
-#include "app/database/appdatabase.h"
 #include "app/database/schema.h"
 #include "app/database/sqlite.h"
 
@@ -151,7 +150,32 @@ QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId)
 QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
 {
     return readRows<TicketRegistrationList>(
-        db, eventId, [](const TicketRegistration &row) { return AppDatabase::toModel(row); });
+        db, eventId, [](const TicketRegistration &row) { return toModel(row); });
+}
+
+TicketRegistrationList toModel(const TicketRegistration &row)
+{
+    TicketRegistrationList record;
+    record.id = row.id;
+    record.firstName = row.firstName;
+    record.fullName = row.fullName;
+    record.authenticationId = row.authenticationId;
+    record.keyImage = row.keyImage;
+    record.emailId = row.emailId;
+    record.phoneCode = row.phoneCode;
+    record.ticketNumber = row.ticketNumber.value_or(0);
+    record.formattedTicketNumber = row.ticketId;
+    // The ticket's title is what badges print offline: it is kept even when the row has no
+    // ticket number to carry it.
+    if (row.ticketId || row.ticketTitle || row.ticketThumbnail)
+        record.ticket = Ticket { row.ticketId, row.ticketTitle, row.ticketThumbnail };
+    FormData form;
+    form.designation = row.designation.value_or(QString());
+    form.company = row.companyName.value_or(QString());
+    record.formData = form;
+    record.createdAt = row.createdAt;
+    record.isParticipant = row.isParticipant;
+    return record;
 }
 
 } // namespace kavrin::app

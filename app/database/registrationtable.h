@@ -14,5 +14,7 @@ void replaceRows(
 void putRows(QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list);
 QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId);
 QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId);
+// A row as the record the screens share.
+TicketRegistrationList toModel(const TicketRegistration &row);
 
 } // namespace kavrin::app

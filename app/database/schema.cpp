@@ -1,6 +1,5 @@
 #include "app/database/schema.h"
 
-#include "app/database/appdatabase.h"
 #include "app/database/printlogtable.h"
 #include "app/database/sqlite.h"
 
@@ -110,7 +109,7 @@ void migrate(QSqlDatabase &db)
     const int version = query.next() ? query.value(0).toInt() : 0;
     // An unfinished statement would keep the table locked against the rebuild.
     query.finish();
-    if (version == AppDatabase::schemaVersion)
+    if (version == schemaVersion)
         return;
     if (!db.transaction())
         throw DatabaseError("SQLite: cannot begin the upgrade");
@@ -119,9 +118,9 @@ void migrate(QSqlDatabase &db)
             exec(db, createTableSql(Table));
             for (const QString &sql : createPrintLogSql())
                 exec(db, sql);
-        } else if (version < AppDatabase::schemaVersion)
+        } else if (version < schemaVersion)
             upgrade(db, version);
-        exec(db, QStringLiteral("PRAGMA user_version = %1").arg(AppDatabase::schemaVersion));
+        exec(db, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
     } catch (...) {
         db.rollback();
         throw;

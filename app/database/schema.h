@@ -6,6 +6,9 @@
 
 namespace kavrin::app {
 
+// The layout of the file, kept in its user_version.
+inline constexpr int schemaVersion = 6;
+
 inline const QString Table = QStringLiteral("ticket_registrations");
 // The columns of the current layout, in its order.
 extern const QStringList Columns;
