@@ -17,11 +17,7 @@ constexpr std::chrono::milliseconds DialogSnackBarDuration { 4000 };
 
 void AppUtils::showInSnackBarNormal(const QString &message, QWidget *context)
 {
-    auto *host = SnackBarHost::forWindow(context);
-    if (!host)
-        return;
-    host->enqueue(
-        { message, QColor::fromRgba(ColorClass::primaryBase), host->normalDuration(), true, true });
+    SnackBarHost::showNormal(message, context);
 }
 
 void AppUtils::showInSnackBarPlain(const QString &message, QWidget *context)

@@ -1,8 +1,8 @@
 #include "app/screens/common/screencontext.h"
 
 #include "app/screens/common/appshell.h"
-#include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/snackbarhost.h"
 
 namespace kavrin::app {
 
@@ -24,7 +24,7 @@ void ScreenContext::showSnackBar(const QString &message)
     // The message belongs to the window, which outlives a page that navigation just took out
     // of it.
     if (m_window)
-        AppUtils::showInSnackBarNormal(message, m_window);
+        SnackBarHost::showNormal(message, m_window);
 }
 
 void ScreenContext::replaceWith(Page page)

@@ -1,5 +1,7 @@
 #include "app/screens/common/snackbarhost.h"
 
+#include "app/screens/common/colorclass.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -34,6 +36,15 @@ SnackBarHost *SnackBarHost::forWindow(QWidget *window)
     if (auto *host = window->findChild<SnackBarHost *>(QString(), Qt::FindDirectChildrenOnly))
         return host;
     return new SnackBarHost(window);
+}
+
+void SnackBarHost::showNormal(const QString &text, QWidget *context)
+{
+    SnackBarHost *host = forWindow(context);
+    if (!host)
+        return;
+    host->enqueue(
+        { text, QColor::fromRgba(ColorClass::primaryBase), host->normalDuration(), true, true });
 }
 
 SnackBarHost::SnackBarHost(QWidget *window)

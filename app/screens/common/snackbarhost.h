@@ -33,6 +33,9 @@ public:
     };
 
     static SnackBarHost *forWindow(QWidget *window);
+    // The standard short message at the bottom of `context`'s window: on primaryBase, with a
+    // close icon, for the normal duration.
+    static void showNormal(const QString &text, QWidget *context);
 
     void enqueue(Message message);
     void dismiss();
