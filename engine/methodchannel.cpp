@@ -69,7 +69,7 @@ QCoro::Task<QVariant> MethodChannel::invokeMethod(QString method, QVariant argum
     if (!messenger || !messenger->hasMessageHandler(channel))
         throw missing(MethodCallError::Kind::NoHandler, QStringLiteral("no handler"));
 
-    // GCC 12 destroys temporaries of a co_await expression twice, so the message is built first.
+    // The message is named first (hacking: GCC 12 and co_await temporaries).
     QByteArray message = StandardCodec::encodeMethodCall(MethodCall { method, arguments });
     const auto reply = co_await messenger->send(channel, std::move(message));
     if (!reply)

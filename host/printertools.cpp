@@ -58,7 +58,7 @@ QCoro::Task<bool> started(QProcess &process)
 
 QCoro::Task<bool> finish(QProcess &process, std::chrono::milliseconds timeout)
 {
-    // GCC 12 destroys temporaries inside a co_await expression twice: the wrappers are locals.
+    // The wrappers are named first (hacking: GCC 12 and co_await temporaries).
     auto awaitable = qCoro(process);
     const bool finished = co_await awaitable.waitForFinished(timeout);
     if (!finished) {

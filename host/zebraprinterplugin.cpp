@@ -282,7 +282,7 @@ QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
 QCoro::Task<std::optional<ZebraPrinterPlugin::QueueInfo>> ZebraPrinterPlugin::askQueue(
     PrinterTools tools, QString queue)
 {
-    // GCC 12 mishandles a braced list inside a co_await expression: the arguments are named.
+    // The arguments are named first (hacking: GCC 12 and co_await temporaries).
     const QStringList optionsOfQueue { QStringLiteral("-p"), queue };
     const std::optional<QString> options
         = co_await ToolRunner::runShellOut(tools.lpoptions, optionsOfQueue, tools.toolTimeout);
@@ -443,7 +443,8 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitLabelToDriverQueue(
         }
     }
     // Drawing the page takes longer than a frame (the fonts are embedded): a QPainter may draw
-    // on a QPrinter off the UI thread. The work is named first for GCC 12's sake.
+    // on a QPrinter off the UI thread. The work is named first (hacking: GCC 12 and co_await
+    // temporaries).
     std::function<bool()> draw = [label = std::move(label), page, path] {
         return LabelDocument::writePdf(label, page, path);
     };

@@ -66,7 +66,7 @@ QCoro::Task<> BackgroundSync::syncParticipants()
     const QPointer<BackgroundSync> self(this);
     const QString eventId = m_eventId;
     if (!m_registrations.isParticipantFetchRunning()) {
-        // Named: GCC 12 destroys a temporary of a co_await expression twice.
+        // Named first (hacking: GCC 12 and co_await temporaries).
         const UiContextPtr context = screen();
         co_await m_registrations.fetchParticipantList(
             context, TicketRegistrationProvider::Notices::Quiet);

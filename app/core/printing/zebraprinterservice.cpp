@@ -22,7 +22,7 @@ public:
 };
 
 // Every call goes through here, so the failure's text is written the same way everywhere.
-// GCC 12 destroys temporaries of a co_await expression twice, hence the named locals.
+// Its awaited values are named first (hacking: GCC 12 and co_await temporaries).
 QCoro::Task<QVariant> invoke(QString method, QVariant arguments = {})
 {
     MethodChannel channel(printerchannel::Name, AppBinding::messenger());

@@ -87,7 +87,7 @@ QCoro::Task<std::shared_ptr<const TicketSearchIndex>> TicketSearchModel::indexFo
         co_return m_index;
     const QPointer<TicketSearchModel> self(this);
     // Lower-casing a big event's texts takes tens of milliseconds: too long for the UI thread.
-    // Named, not a temporary in the co_await: GCC 12 destroys such a temporary twice.
+    // Named first (hacking: GCC 12 and co_await temporaries).
     std::function<std::shared_ptr<const TicketSearchIndex>()> build
         = [list] { return std::make_shared<const TicketSearchIndex>(list); };
     auto index = co_await inBackground(std::move(build));
