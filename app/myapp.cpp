@@ -88,8 +88,8 @@ void MyApp::openPrinterSetup(QWidget *over)
 
 void MyApp::openQrOnly(QWidget *over, const TicketRegistrationList &registration)
 {
-    m_navigator->open(
-        new QROnlyPrinterDialog(registration, m_registry->get<PrintLogProvider>(), over->window()));
+    m_navigator->open(new QROnlyPrinterDialog(registration, m_registry->get<PrinterProvider>(),
+        m_registry->get<PrintLogProvider>(), over->window()));
 }
 
 MyApp::~MyApp()

@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
 
     app::PrinterProvider printers;
     printers.setPrinterSetup(app::BadgeLayout::size3x1_5);
-    app::setDefaultPrinterName(cups.queue());
-    app::setPrinterSetupSaved(true);
+    printers.setDefaultPrinterName(cups.queue());
+    printers.setPrinterSetupSaved(true);
     testsupport::awaitTask(app::ZebraPrinterService::connectToPrinter(cups.queue()));
 
     app::TicketRegistrationList guest;

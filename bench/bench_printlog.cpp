@@ -142,7 +142,6 @@ int main(int argc, char *argv[])
     }
 
     // Scans of registrations the full log has not seen, so both go the same way.
-    setPrinterSetupSaved(false);
     PrinterProvider printers;
     const auto source = [&list] { return std::optional(list); };
     QRScannerModel emptyScanner(source, printers, emptyLog, std::chrono::milliseconds(0));

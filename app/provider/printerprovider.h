@@ -15,8 +15,7 @@ struct PrinterSetup
 };
 
 // The printer setup saved in this run. Nothing of it is stored: each start begins without one.
-// The provider's fields and the process-wide values below are views of one saved setup, so they
-// cannot disagree.
+// Whoever prints or asks about the setup takes this provider.
 class KAVRIN_APP_EXPORT PrinterProvider final : public ChangeNotifier
 {
     Q_OBJECT
@@ -34,15 +33,18 @@ public:
     void setPrinterSetup(BadgeLayout layout);
     // What "Save Setup" does: the size, then the queue, then the saved flag, then one notice.
     void saveSetup(BadgeLayout layout, const QString &printerName);
-};
 
-// The queue of the saved setup, readable without the provider.
-KAVRIN_APP_EXPORT std::optional<QString> defaultPrinterName();
-KAVRIN_APP_EXPORT void setDefaultPrinterName(const std::optional<QString> &name);
-KAVRIN_APP_EXPORT bool printerSetupSaved();
-KAVRIN_APP_EXPORT void setPrinterSetupSaved(bool saved);
-// The saved setup, readable without the provider; nothing when none is saved or it names no
-// queue.
-KAVRIN_APP_EXPORT std::optional<PrinterSetup> savedPrinterSetup();
+    // The queue of the saved setup.
+    std::optional<QString> defaultPrinterName() const { return m_printerName; }
+    void setDefaultPrinterName(const std::optional<QString> &name) { m_printerName = name; }
+    bool printerSetupSaved() const { return m_saved; }
+    void setPrinterSetupSaved(bool saved) { m_saved = saved; }
+
+private:
+    bool m_isPrinterSetup = false;
+    std::optional<BadgeLayout> m_badgeLayout;
+    std::optional<QString> m_printerName;
+    bool m_saved = false;
+};
 
 } // namespace kavrin::app

@@ -121,8 +121,8 @@ class BadgeDisplayTest : public QObject
 
     QROnlyPrinterDialog *openQrOnly(const TicketRegistrationList &registration)
     {
-        auto *dialog = new QROnlyPrinterDialog(
-            registration, m_registry->get<PrintLogProvider>(), m_window.get());
+        auto *dialog = new QROnlyPrinterDialog(registration, m_registry->get<PrinterProvider>(),
+            m_registry->get<PrintLogProvider>(), m_window.get());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
         return dialog;

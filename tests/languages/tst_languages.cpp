@@ -468,8 +468,8 @@ private Q_SLOTS:
 
         navigator().push(new BadgeDisplayScreen(registry(), attendee));
         look(navigator().top(), language, QStringLiteral("badge"));
-        lookAtDialog(
-            new QROnlyPrinterDialog(attendee, registry().get<PrintLogProvider>(), m_app.get()),
+        lookAtDialog(new QROnlyPrinterDialog(attendee, registry().get<PrinterProvider>(),
+                         registry().get<PrintLogProvider>(), m_app.get()),
             language, QStringLiteral("qr-only"));
 
         QRScannerScreen::Options withCamera;

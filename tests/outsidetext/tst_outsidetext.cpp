@@ -101,8 +101,9 @@ class OutsideTextTest : public QObject
             break;
         case QrOnlyName:
         case QrOnlyPrinter: {
-            auto *dialog = new QROnlyPrinterDialog(
-                registration, m_app->registry().get<PrintLogProvider>(), m_app.get());
+            auto *dialog
+                = new QROnlyPrinterDialog(registration, m_app->registry().get<PrinterProvider>(),
+                    m_app->registry().get<PrintLogProvider>(), m_app.get());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->open();
             break;
@@ -130,8 +131,6 @@ private Q_SLOTS:
         m_host = std::make_unique<testsupport::FakePrinterHost>();
         m_host->printers = QStringList { Markup };
         m_host->connected = Markup;
-        setDefaultPrinterName(std::nullopt);
-        setPrinterSetupSaved(false);
         m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
         // Signed in to the demo backend's event, as after a sign-in.
         m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);

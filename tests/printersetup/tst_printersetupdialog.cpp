@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialog->selectedPrinter(), QStringLiteral("Office"));
         QCOMPARE(printers->currentIndex(), 1);
         QTest::mouseClick(find<QPushButton>("saveButton"), Qt::LeftButton);
-        QCOMPARE(defaultPrinterName(), QStringLiteral("Office"));
+        QCOMPARE(m_registry->get<PrinterProvider>().defaultPrinterName(), QStringLiteral("Office"));
     }
 
     void defaultNotInList_showsEmptyFieldButSavesTheDefault()
@@ -123,8 +123,9 @@ private Q_SLOTS:
         QCOMPARE(find<QComboBox>("printerComboBox")->currentIndex(), -1);
 
         QTest::mouseClick(find<QPushButton>("saveButton"), Qt::LeftButton);
-        QCOMPARE(defaultPrinterName(), QStringLiteral("Office_Laser"));
-        QVERIFY(printerSetupSaved());
+        QCOMPARE(m_registry->get<PrinterProvider>().defaultPrinterName(),
+            QStringLiteral("Office_Laser"));
+        QVERIFY(m_registry->get<PrinterProvider>().printerSetupSaved());
         const auto &printers = m_registry->get<PrinterProvider>();
         QVERIFY(printers.isPrinterSetup());
         QVERIFY(printers.badgeLayout() == BadgeLayout::size3x1_5);
@@ -142,7 +143,8 @@ private Q_SLOTS:
         QVERIFY(m_dialog->selectedBadgeLayout() == BadgeLayout::size9x4);
         QTest::mouseClick(find<QPushButton>("saveButton"), Qt::LeftButton);
         QVERIFY(m_registry->get<PrinterProvider>().badgeLayout() == BadgeLayout::size9x4);
-        QCOMPARE(defaultPrinterName(), QStringLiteral("Zebra_A"));
+        QCOMPARE(
+            m_registry->get<PrinterProvider>().defaultPrinterName(), QStringLiteral("Zebra_A"));
     }
 
     void chosenPrinter_staysChosenAfterRefresh()
@@ -181,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(connected->styleSheet().contains(ColorClass::css(ColorClass::successText)));
         QCOMPARE(find<QLabel>("printerValueLabel")->text(), QStringLiteral("Zebra_A"));
         // Connecting saves nothing.
-        QVERIFY(!printerSetupSaved());
+        QVERIFY(!m_registry->get<PrinterProvider>().printerSetupSaved());
     }
 
     void connectRefused_saysSoAndKeepsTheStatus()
@@ -213,7 +215,7 @@ private Q_SLOTS:
         openAndWaitUntilReady();
         QTest::mouseClick(m_dialog, Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_VERIFY(!m_dialog);
-        QVERIFY(!printerSetupSaved());
+        QVERIFY(!m_registry->get<PrinterProvider>().printerSetupSaved());
     }
 };
 

@@ -18,12 +18,7 @@ class PrinterSetupModelTest : public QObject
     std::unique_ptr<testsupport::FakePrinterHost> m_host;
 
 private Q_SLOTS:
-    void init()
-    {
-        m_host = std::make_unique<testsupport::FakePrinterHost>();
-        setDefaultPrinterName(std::nullopt);
-        setPrinterSetupSaved(false);
-    }
+    void init() { m_host = std::make_unique<testsupport::FakePrinterHost>(); }
 
     void loading_preselects_data()
     {
@@ -115,7 +110,6 @@ private Q_SLOTS:
         QCOMPARE(messages.first().first().toString(), message);
         QCOMPARE(model.isConnected(), connected);
         QCOMPARE(model.statusText(QStringLiteral("printerName")).has_value(), connected);
-        QVERIFY(!printerSetupSaved());
     }
 
     void save_writesTheOneSavedSetup()
@@ -132,13 +126,11 @@ private Q_SLOTS:
         QCOMPARE(changes.size(), 1);
         QVERIFY(printers.isPrinterSetup());
         QVERIFY(printers.badgeLayout() == BadgeLayout::size2x1);
-        QCOMPARE(defaultPrinterName(), QStringLiteral("B"));
-        QVERIFY(printerSetupSaved());
+        QCOMPARE(printers.defaultPrinterName(), QStringLiteral("B"));
+        QVERIFY(printers.printerSetupSaved());
         QVERIFY(!model.isSaving());
         QCOMPARE(messages.first().first().toString(),
             QStringLiteral("Printer setup saved successfully!"));
-        // Another provider of the same run sees the same setup.
-        QVERIFY(PrinterProvider().badgeLayout() == BadgeLayout::size2x1);
     }
 
     void stepsWithoutAPrinter_sayWhatIsMissing()
@@ -154,7 +146,7 @@ private Q_SLOTS:
             messages.at(0).first().toString(), QStringLiteral("Please select a printer first"));
         QCOMPARE(
             messages.at(1).first().toString(), QStringLiteral("Please select a printer first"));
-        QVERIFY(!printerSetupSaved());
+        QVERIFY(!printers.printerSetupSaved());
     }
 };
 

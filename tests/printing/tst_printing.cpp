@@ -111,8 +111,6 @@ private Q_SLOTS:
         m_printedOn.clear();
         m_calls = 0;
         m_log = std::make_unique<testsupport::PrintLogFixture>();
-        setPrinterSetupSaved(false);
-        setDefaultPrinterName(std::nullopt);
         host::HostLog::setSink([](const QString &) {});
     }
 
@@ -408,8 +406,8 @@ private Q_SLOTS:
         PrinterProvider printers;
         if (layout >= 0)
             printers.setPrinterSetup(BadgeLayout(layout));
-        setDefaultPrinterName(QStringLiteral("Desk"));
-        setPrinterSetupSaved(true);
+        printers.setDefaultPrinterName(QStringLiteral("Desk"));
+        printers.setPrinterSetupSaved(true);
         auto context = std::make_shared<RecordingContext>();
         QCOMPARE(
             awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)),
@@ -439,8 +437,8 @@ private Q_SLOTS:
         startFakeHost();
         PrinterProvider printers;
         printers.setPrinterSetup(BadgeLayout(layout));
-        setDefaultPrinterName(QStringLiteral("Desk"));
-        setPrinterSetupSaved(true);
+        printers.setDefaultPrinterName(QStringLiteral("Desk"));
+        printers.setPrinterSetupSaved(true);
         awaitTask(KavrinService::instantBadgePrinter(
             TicketRegistrationList {}, printers, m_log->log, std::make_shared<RecordingContext>()));
         QCOMPARE(m_printed.size(), 1);
@@ -454,8 +452,8 @@ private Q_SLOTS:
         startFakeHost();
         PrinterProvider printers;
         printers.setPrinterSetup(BadgeLayout::size9x4);
-        setDefaultPrinterName(QStringLiteral("Desk"));
-        setPrinterSetupSaved(true);
+        printers.setDefaultPrinterName(QStringLiteral("Desk"));
+        printers.setPrinterSetupSaved(true);
         TicketRegistrationList registration = guest();
         registration.formData = FormData {};
         awaitTask(KavrinService::instantBadgePrinter(
@@ -497,8 +495,8 @@ private Q_SLOTS:
         startFakeHost();
         m_printAnswer = answer;
         PrinterProvider printers;
-        setDefaultPrinterName(QStringLiteral("Desk"));
-        setPrinterSetupSaved(true);
+        printers.setDefaultPrinterName(QStringLiteral("Desk"));
+        printers.setPrinterSetupSaved(true);
         auto context = std::make_shared<RecordingContext>();
         QCOMPARE(
             awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)),
@@ -564,8 +562,8 @@ private Q_SLOTS:
         QVERIFY(awaitTask(ZebraPrinterService::connectToPrinter(cups.queue())));
         PrinterProvider printers;
         printers.setPrinterSetup(BadgeLayout::size2x1);
-        setDefaultPrinterName(cups.queue());
-        setPrinterSetupSaved(true);
+        printers.setDefaultPrinterName(cups.queue());
+        printers.setPrinterSetupSaved(true);
         auto context = std::make_shared<RecordingContext>();
         QVERIFY(
             awaitTask(KavrinService::instantBadgePrinter(guest(), printers, m_log->log, context)));

@@ -143,8 +143,6 @@ private Q_SLOTS:
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
         m_host = std::make_unique<testsupport::FakePrinterHost>();
-        setDefaultPrinterName(std::nullopt);
-        setPrinterSetupSaved(false);
     }
 
     void cleanup()

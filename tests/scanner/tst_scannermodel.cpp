@@ -57,8 +57,6 @@ private Q_SLOTS:
             registration(FortyNine, QStringLiteral("Long")),
             registration(QStringLiteral("65f1c0de0000002a"), QStringLiteral("Bo")) };
         m_printers = std::make_unique<PrinterProvider>();
-        setDefaultPrinterName(std::nullopt);
-        setPrinterSetupSaved(false);
         m_log = std::make_unique<testsupport::PrintLogFixture>();
         m_model = std::make_unique<QRScannerModel>(
             [this] { return m_list; }, *m_printers, m_log->log, 40ms);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
@@ -28,8 +29,9 @@ public:
     }
     void openQrOnly(QWidget *over, const kavrin::app::TicketRegistrationList &registration) override
     {
-        open(new kavrin::app::QROnlyPrinterDialog(
-            registration, m_registry.get<kavrin::app::PrintLogProvider>(), over->window()));
+        open(new kavrin::app::QROnlyPrinterDialog(registration,
+            m_registry.get<kavrin::app::PrinterProvider>(),
+            m_registry.get<kavrin::app::PrintLogProvider>(), over->window()));
     }
 
 private:

@@ -29,8 +29,6 @@ inline bool openPrinterDesk(std::unique_ptr<FakePrinterHost> &host,
     registry = std::make_unique<kavrin::app::StateRegistry>();
     registry->add<kavrin::app::PrinterProvider>();
     addPrintLog(*registry);
-    kavrin::app::setDefaultPrinterName(std::nullopt);
-    kavrin::app::setPrinterSetupSaved(false);
     return true;
 }
 

@@ -9,10 +9,11 @@
 
 namespace kavrin::app {
 
-QROnlyPrintModel::QROnlyPrintModel(
-    TicketRegistrationList registration, PrintLogProvider &log, QObject *parent)
+QROnlyPrintModel::QROnlyPrintModel(TicketRegistrationList registration, PrinterProvider &setup,
+    PrintLogProvider &log, QObject *parent)
     : ChangeNotifier(parent)
     , m_registration(std::move(registration))
+    , m_setup(setup)
     , m_log(log)
     , m_printers(PrinterSetupModel::BadgeSize::NotChosen)
 {
@@ -29,8 +30,8 @@ QString QROnlyPrintModel::generateQRData() const
 
 QCoro::Task<bool> QROnlyPrintModel::printQROnly()
 {
-    const bool saved = printerSetupSaved();
-    const std::optional<PrinterSetup> setup = savedPrinterSetup();
+    const bool saved = m_setup.printerSetupSaved();
+    const std::optional<PrinterSetup> setup = m_setup.savedSetup();
     const std::optional<QString> printer = !saved ? m_printers.selectedPrinter()
         : setup                                   ? std::optional(setup->printerName)
                                                   : std::nullopt;

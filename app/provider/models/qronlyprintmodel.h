@@ -5,6 +5,7 @@
 
 namespace kavrin::app {
 
+class PrinterProvider;
 class PrintLogProvider;
 
 // The QR-only label of one registration: the printers as the setup dialog loads them, and the
@@ -15,8 +16,8 @@ class KAVRIN_APP_EXPORT QROnlyPrintModel final : public ChangeNotifier
     Q_DISABLE_COPY_MOVE(QROnlyPrintModel)
 
 public:
-    QROnlyPrintModel(
-        TicketRegistrationList registration, PrintLogProvider &log, QObject *parent = nullptr);
+    QROnlyPrintModel(TicketRegistrationList registration, PrinterProvider &setup,
+        PrintLogProvider &log, QObject *parent = nullptr);
     ~QROnlyPrintModel() override;
 
     PrinterSetupModel &printers() { return m_printers; }
@@ -37,6 +38,7 @@ Q_SIGNALS:
 
 private:
     const TicketRegistrationList m_registration;
+    PrinterProvider &m_setup;
     PrintLogProvider &m_log;
     PrinterSetupModel m_printers;
     bool m_isPrinting = false;

@@ -52,10 +52,10 @@ QLabel *wrapped(QLabel *label)
 
 } // namespace
 
-QROnlyPrinterDialog::QROnlyPrinterDialog(
-    TicketRegistrationList registration, PrintLogProvider &log, QWidget *window)
+QROnlyPrinterDialog::QROnlyPrinterDialog(TicketRegistrationList registration,
+    PrinterProvider &setup, PrintLogProvider &log, QWidget *window)
     : OverlayDialog(window, ContentWidth + CardMargins)
-    , m_model(std::move(registration), log)
+    , m_model(std::move(registration), setup, log)
 {
     setObjectName(QStringLiteral("qrOnlyPrinterDialog"));
     setWindowTitle(tr("Print QR Code Only"));

@@ -18,8 +18,8 @@ class KAVRIN_APP_EXPORT QROnlyPrinterDialog final : public OverlayDialog
     Q_DISABLE_COPY_MOVE(QROnlyPrinterDialog)
 
 public:
-    QROnlyPrinterDialog(
-        TicketRegistrationList registration, PrintLogProvider &log, QWidget *window);
+    QROnlyPrinterDialog(TicketRegistrationList registration, PrinterProvider &setup,
+        PrintLogProvider &log, QWidget *window);
     ~QROnlyPrinterDialog() override;
 
     const QROnlyPrintModel &model() const { return m_model; }

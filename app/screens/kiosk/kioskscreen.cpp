@@ -56,7 +56,7 @@ QString firstNameOf(const TicketRegistrationList &registration)
 
 QString KioskScreen::whyNot(StateRegistry &registry)
 {
-    if (!printerSetupSaved())
+    if (!registry.get<PrinterProvider>().printerSetupSaved())
         return tr("Set up the printer first: self-service mode prints every badge at once.");
     const auto &list = registry.get<TicketRegistrationProvider>().registrationList();
     if (!list || list->isEmpty())
