@@ -43,8 +43,13 @@ QCoro::Task<> SessionProvider::signOut()
     co_return;
 }
 
-QCoro::Task<> SessionProvider::reportFailure(BackendFailure failure, UiContextPtr context)
+QCoro::Task<> SessionProvider::reportFailure(
+    BackendFailure failure, UiContextPtr context, Telling telling)
 {
+    if (telling == Telling::OnlyRejection && !failure.isRejection()) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Background sync: ") + failure.message;
+        co_return;
+    }
     if (!failure.isRejection()) {
         showFailure(failure, context);
         co_return;

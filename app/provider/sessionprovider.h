@@ -36,10 +36,18 @@ public:
     // The session of the event before ends, and so does any session when `eventId` is empty.
     void setEventId(const QString &eventId);
 
+    // Whom a failure is told to: the desk, or (a background fetch's) only a rejection, which
+    // signs out whatever asked.
+    enum class Telling
+    {
+        Desk,
+        OnlyRejection
+    };
     // Tells the desk once what went wrong with a read from the backend. When the backend no
     // longer accepts the desk's credentials, the desk is signed out (every setting of the app
     // is wiped) and goes back to the splash screen, which then asks for an access code.
-    QCoro::Task<> reportFailure(BackendFailure failure, UiContextPtr context);
+    QCoro::Task<> reportFailure(
+        BackendFailure failure, UiContextPtr context, Telling telling = Telling::Desk);
 
 Q_SIGNALS:
     // The session of `eventId` is over: a logout, a desk the backend no longer accepts, or

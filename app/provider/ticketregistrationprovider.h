@@ -5,6 +5,7 @@
 #include "app/core/utils/uicontext.h"
 #include "app/model/responsemodels.h"
 #include "app/provider/changenotifier.h"
+#include "app/provider/registrationfetch.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -89,7 +90,10 @@ public:
 
     // The backend list with the participants at its end. A participant already in the list is
     // marked there instead of appearing twice: two rows with one id would break every save.
-    static Registrations withParticipants(Registrations list, const Registrations &participants);
+    static Registrations withParticipants(Registrations list, const Registrations &participants)
+    {
+        return RegistrationFetch::withParticipants(std::move(list), participants);
+    }
 
 Q_SIGNALS:
     // Which event a load was started for.
@@ -105,6 +109,10 @@ private:
     // The participants fetched for `eventId` into the list on screen and the cache: the ones
     // not yet listed are appended, the listed ones marked.
     QCoro::Task<> mergeParticipants(QString eventId, UiContextPtr context);
+    // The registrations the backend gave for `eventId`: on screen when it is still the session's,
+    // and in its cache. Throws when the cache cannot be written.
+    QCoro::Task<> keepAnswer(
+        QString eventId, RegistrationFetch::Fetched merged, UiContextPtr context);
     // What a fetch found of the backend: it answered, or could not be reached.
     void noteAnswer(const std::optional<BackendFailure> &failure);
     void noteUnreadable();

@@ -1,0 +1,301 @@
+#include "app/provider/registrationfetch.h"
+
+#include "app/core/net/apiurls.h"
+#include "app/core/net/getserviceutils.h"
+#include "app/core/utils/applog.h"
+#include "app/core/utils/backgroundtask.h"
+#include "app/model/jsonreader.h"
+
+#include <QSet>
+
+#include <deque>
+
+namespace kavrin::app {
+namespace {
+
+using Registrations = RegistrationFetch::Registrations;
+
+void log(const QString &line)
+{
+    qCDebug(lcApp).noquote() << line;
+}
+
+// The list on screen, by id, for the next answer to share its texts with. A sync of a hundred
+// thousand registrations would otherwise hold every name twice while the new list is built.
+struct Held
+{
+    Registrations list;
+    QHash<QString, qsizetype> byId;
+};
+
+void share(std::optional<QString> &fresh, const std::optional<QString> &held)
+{
+    if (fresh && held && *fresh == *held)
+        fresh = held;
+}
+
+// The ticket or form of the record on screen, when the fresh one is the same: one copy for both.
+template<class T> void share(SharedOptional<T> &fresh, const SharedOptional<T> &held)
+{
+    if (fresh && held && !fresh.isSharedWith(held) && *fresh == *held)
+        fresh = held;
+}
+
+// Each text of `fresh` that equals the one `held` has becomes that one, shared: the record's
+// values stay exactly as the answer gave them.
+void shareTexts(TicketRegistrationList &fresh, const TicketRegistrationList &held)
+{
+    share(fresh.id, held.id);
+    share(fresh.firstName, held.firstName);
+    share(fresh.fullName, held.fullName);
+    share(fresh.authenticationId, held.authenticationId);
+    share(fresh.keyImage, held.keyImage);
+    share(fresh.emailId, held.emailId);
+    share(fresh.phoneCode, held.phoneCode);
+    share(fresh.formattedTicketNumber, held.formattedTicketNumber);
+    share(fresh.ticket, held.ticket);
+    share(fresh.formData, held.formData);
+}
+
+void shareTexts(Registrations &records, const Held *held)
+{
+    if (!held)
+        return;
+    for (TicketRegistrationList &record : records) {
+        if (!record.id)
+            continue;
+        if (const auto at = held->byId.constFind(*record.id); at != held->byId.cend())
+            shareTexts(record, held->list.at(*at));
+    }
+}
+
+} // namespace
+
+// What the cache can hold: the first record of each id. A record without an id stays on screen
+// but cannot be cached (nor scanned); a repeated id would fail the whole save on the key. When
+// every record can be cached, as is usual, the answer is `list` itself, shared, not a copy.
+Registrations RegistrationFetch::cacheable(const Registrations &list)
+{
+    std::optional<Registrations> rows; // from the first left out
+    QSet<QString> seen;
+    seen.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const TicketRegistrationList &record = list.at(i);
+        const bool keep = record.id && !record.id->isEmpty() && !seen.contains(*record.id);
+        if (keep)
+            seen.insert(*record.id);
+        if (!keep && !rows)
+            rows = list.first(i);
+        else if (keep && rows)
+            rows->append(record);
+    }
+    return rows ? *rows : list;
+}
+
+// Marks each participant already in `list` (found through `byId`, which it keeps up to date)
+// and appends the others at its end: a participant listed twice would break every save.
+void RegistrationFetch::addParticipants(
+    Registrations &list, QHash<QString, qsizetype> &byId, const Registrations &participants)
+{
+    for (const TicketRegistrationList &participant : participants) {
+        const auto it = participant.id ? byId.constFind(*participant.id) : byId.cend();
+        if (it != byId.cend()) {
+            list[*it].isParticipant = true;
+            continue;
+        }
+        if (participant.id)
+            byId.insert(*participant.id, list.size());
+        list.append(participant);
+    }
+}
+
+// The pages in their order, each id once, then the participants: one already listed is marked
+// there, the others follow at the end.
+RegistrationFetch::Registrations RegistrationFetch::withParticipants(
+    Registrations list, const Registrations &participants)
+{
+    QHash<QString, qsizetype> byId;
+    byId.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].id)
+            byId.insert(*list[i].id, i);
+    }
+    addParticipants(list, byId, participants);
+    return list;
+}
+
+RegistrationFetch::Fetched RegistrationFetch::mergePages(RegistrationListModel first,
+    std::vector<Registrations> later, const Registrations &participants)
+{
+    later.insert(later.begin(), std::move(first.response));
+    first.response = Registrations();
+    qsizetype total = participants.size();
+    for (const Registrations &page : later)
+        total += page.size();
+    Registrations all;
+    all.reserve(total);
+    QHash<QString, qsizetype> byId;
+    byId.reserve(total);
+    for (Registrations &page : later) {
+        const qsizetype pageStart = all.size();
+        for (TicketRegistrationList &record : page) {
+            // A record of an earlier page (the list moved on between pages, or the backend does
+            // not page at all) is kept once. Repeats within one answer stay as they came.
+            if (record.id && !record.id->isEmpty()) {
+                const auto seen = byId.constFind(*record.id);
+                if (seen != byId.cend() && *seen < pageStart)
+                    continue;
+                byId.insert(*record.id, all.size());
+            }
+            all.append(std::move(record));
+        }
+        page = Registrations();
+    }
+    const qsizetype fromPages = all.size();
+    addParticipants(all, byId, participants);
+    first.response = std::move(all);
+    Registrations cached = cacheable(first.response);
+    return { std::move(first), std::move(cached), fromPages };
+}
+
+// Every page of the event's registrations, each id once, with the participants that
+// `participants` gives once the pages are in merged in; read and merged off the UI thread.
+QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchAllPages(
+    QString eventId, qint64 pageSize, std::function<QCoro::Task<Registrations>()> participants,
+    Registrations onScreen)
+{
+    const qint64 PageSize = std::max<qint64>(pageSize, 1);
+    // Indexed while the first page is on its way.
+    std::function<std::shared_ptr<const Held>()> index = [onScreen = std::move(onScreen)] {
+        if (onScreen.isEmpty())
+            return std::shared_ptr<const Held>();
+        auto held = std::make_shared<Held>();
+        held->list = onScreen;
+        held->byId.reserve(onScreen.size());
+        for (qsizetype i = 0; i < onScreen.size(); ++i) {
+            if (onScreen[i].id)
+                held->byId.insert(*onScreen[i].id, i);
+        }
+        return std::shared_ptr<const Held>(std::move(held));
+    };
+    QCoro::Task<std::shared_ptr<const Held>> indexing = onListThread(std::move(index));
+    const auto url = [&eventId, PageSize](qint64 page) {
+        return ApiUrls::registerList(eventId, page * PageSize, PageSize);
+    };
+    std::shared_ptr<const Held> held;
+    const auto records = [&held](GetServiceUtils::Body body) {
+        return std::function<RegistrationListModel()>([body = std::move(body), held] {
+            RegistrationListModel model = registrationListModelFromJson(body.toUtf8());
+            shareTexts(model.response, held.get());
+            return model;
+        });
+    };
+
+    // The first page tells how many there are.
+    BackendResult<GetServiceUtils::Body> body = co_await GetServiceUtils::fetchBody(url(0));
+    held = co_await std::move(indexing);
+    if (!body)
+        co_return body.failure();
+    QByteArray previous = body->bytes;
+    std::function<RegistrationListModel()> readFirst = records(std::move(*body));
+    RegistrationListModel first = co_await onListThread(std::move(readFirst));
+    qint64 pagesWanted = 1;
+    const std::optional<qint64> total = first.totalCount;
+    if (first.response.size() >= PageSize && total && *total > PageSize)
+        pagesWanted = (*total + PageSize - 1) / PageSize;
+    else if (first.response.size() >= PageSize && !total)
+        log(QStringLiteral("The backend gave no total count: only the first %1 registrations "
+                           "were fetched")
+                .arg(first.response.size()));
+
+    // Each later page is read on the thread pool while the next one is on its way. No more than
+    // two wait to be read: a fast backend would otherwise pile up every page's text and its
+    // parse at once, on top of the list on screen.
+    constexpr std::size_t MostUnread = 2;
+    std::deque<QCoro::Task<RegistrationListModel>> reading;
+    std::vector<Registrations> later;
+    bool lastPageIn = false; // a page shorter than a full one ends the list
+    std::optional<qint64> repeatedAt;
+    for (qint64 page = 1; page < pagesWanted && !lastPageIn; ++page) {
+        while (reading.size() >= MostUnread && !lastPageIn) {
+            RegistrationListModel model = co_await std::move(reading.front());
+            reading.pop_front();
+            later.push_back(std::move(model.response));
+            lastPageIn = later.back().size() < PageSize;
+        }
+        if (lastPageIn)
+            break;
+        body = co_await GetServiceUtils::fetchBody(url(page));
+        if (!body)
+            co_return body.failure();
+        if (body->bytes == previous) {
+            // The backend does not page: asking on would only bring the same again.
+            repeatedAt = page * PageSize;
+            break;
+        }
+        previous = body->bytes;
+        std::function<RegistrationListModel()> read = records(std::move(*body));
+        reading.push_back(onListThread(std::move(read)));
+    }
+    previous.clear();
+    while (!reading.empty() && !lastPageIn) {
+        RegistrationListModel model = co_await std::move(reading.front());
+        reading.pop_front();
+        later.push_back(std::move(model.response));
+        lastPageIn = later.back().size() < PageSize;
+    }
+    reading.clear();
+    // The index holds a node for every registration on screen: it goes on the thread pool.
+    releaseInBackground(held);
+
+    Registrations joining = co_await participants();
+    std::function<Fetched()> merge = [first = std::move(first), later = std::move(later),
+                                         joining = std::move(joining)]() mutable {
+        return mergePages(std::move(first), std::move(later), joining);
+    };
+    Fetched fetched = co_await onListThread(std::move(merge));
+    if (repeatedAt)
+        log(QStringLiteral("The backend sent registrations it had already sent for skip=%1: "
+                           "kept the %2 distinct ones")
+                .arg(*repeatedAt)
+                .arg(fetched.fromPages));
+    co_return fetched;
+}
+
+RegistrationFetch::Joining RegistrationFetch::joiningOf(
+    const Registrations &list, const Registrations &participants)
+{
+    QHash<QString, qsizetype> wanted; // participant id -> its place in `participants`
+    wanted.reserve(participants.size());
+    for (qsizetype i = 0; i < participants.size(); ++i) {
+        const std::optional<QString> &id = participants[i].id;
+        // One without an id cannot be cached nor scanned: the next whole sync lists it.
+        if (id && !id->isEmpty() && !wanted.contains(*id))
+            wanted.insert(*id, i);
+    }
+    Joining joining;
+    QSet<QString> listed;
+    for (qsizetype i = 0; i < list.size() && !wanted.isEmpty(); ++i) {
+        const TicketRegistrationList &record = list[i];
+        if (!record.id)
+            continue;
+        const auto it = wanted.constFind(*record.id);
+        if (it == wanted.cend() || listed.contains(*record.id))
+            continue;
+        listed.insert(*record.id);
+        if (!record.isParticipant)
+            joining.mark.append(i);
+    }
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        if (!listed.contains(it.key()))
+            joining.add.append(participants[it.value()]);
+    }
+    // In the backend's order, as a whole sync would list them.
+    std::sort(joining.add.begin(), joining.add.end(),
+        [&wanted](const TicketRegistrationList &a, const TicketRegistrationList &b) {
+            return wanted.value(*a.id) < wanted.value(*b.id);
+        });
+    return joining;
+}
+
+} // namespace kavrin::app
