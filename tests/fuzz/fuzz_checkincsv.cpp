@@ -8,6 +8,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 using namespace kavrin::app;
@@ -60,11 +62,15 @@ QList<QStringList> readCsv(const QByteArray &text)
     return rows;
 }
 
+// A cell a spreadsheet would run as a formula: a tab or carriage return first, or one of =+-@
+// first after any spaces.
 QString guarded(const QString &text)
 {
     static const QString formulaStarts = QStringLiteral("=+-@");
-    return !text.isEmpty() && formulaStarts.contains(text.front()) ? QLatin1Char('\'') + text
-                                                                   : text;
+    const QString rest = QString(text).remove(QRegularExpression(QStringLiteral("^ +")));
+    const bool formula = text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('\r'))
+        || (!rest.isEmpty() && formulaStarts.contains(rest.front()));
+    return formula ? QLatin1Char('\'') + text : text;
 }
 
 } // namespace
