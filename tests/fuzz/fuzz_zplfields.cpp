@@ -28,10 +28,10 @@ void checkLabel(const LabelLayout &layout)
     FUZZ_CHECK(zpl.count(QLatin1String("^XZ")) == 1 && zpl.endsWith(QLatin1String("^XZ\r\n")));
     FUZZ_CHECK(!zpl.contains(QLatin1Char('~')));
     // The generator's own lines, and nothing else: every line starts a command of the layout,
-    // and a field's data holds no caret.
+    // and a field's data holds no caret. A field made to fit its block may take two lines.
     static const QRegularExpression command(
         QStringLiteral("^\\^(XA|CI28|PW\\d+|LL\\d+|LH0,0|XZ|FO\\d+,\\d+\\^(BQN,2,\\d+|A0N,\\d+,\\d+"
-                       "\\^FB\\d+,1,0,L,0)"
+                       "\\^FB\\d+,[12],0,L,0)"
                        "(\\^FH)?\\^FD[^^]*\\^FS)$"));
     const QStringList lines = zpl.split(QStringLiteral("\r\n"));
     FUZZ_CHECK(lines.last().isEmpty());
