@@ -4,7 +4,6 @@
 #include "app/core/utils/showntext.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
-#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -17,12 +16,9 @@
 #include "app/screens/kiosk/widgets/kioskpindialog.h"
 #include "app/screens/kiosk/widgets/ticketunderscanner.h"
 #include "app/screens/qr_scanner/framedecoder.h"
-#include "app/screens/qr_scanner/soundplayer.h"
 #include "app/screens/qr_scanner/widgets/scannerpreview.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -75,11 +71,13 @@ KioskScreen::KioskScreen(
     , m_options(std::move(options))
     , m_pin(std::make_shared<KioskPin>(pin, m_options.lockout))
     , m_eventId(registry.get<SessionProvider>().eventId())
-    , m_model([&registry] { return registry.get<TicketRegistrationProvider>().registrationList(); },
-          registry.get<PrinterProvider>(), registry.get<PrintLogProvider>(), m_options.pause)
-    , m_decoder(new FrameDecoder(this))
-    , m_sounds(new SoundPlayer(this))
-    , m_handheld(m_options.burstGap)
+    , m_input(registry,
+          { .pause = m_options.pause,
+              .camera = m_options.camera,
+              .burstGap = m_options.burstGap,
+              .freshLook = m_options.freshLook,
+              .sameCode = m_options.sameCode },
+          ScanInput::Typing::Nowhere, std::make_shared<NobodyWatching>(), this)
     , m_back(new QTimer(this))
 {
     setObjectName(QStringLiteral("kioskScreen"));
@@ -88,14 +86,6 @@ KioskScreen::KioskScreen(
     QPalette calm = palette();
     calm.setColor(QPalette::Window, QColor::fromRgba(ColorClass::surfaceSoft));
     setPalette(calm);
-    m_clock.start();
-    const auto quiet = std::make_shared<NobodyWatching>();
-    m_model.setContext(quiet);
-    // A walk-in registered at the desk a moment ago is not in the list yet.
-    m_model.setFreshLook([this, quiet] {
-        return m_registry.get<TicketRegistrationProvider>().fetchParticipantsFor(
-            m_options.freshLook, quiet);
-    });
 
     // The event's name, as the sign-in gave it.
     QString eventName;
@@ -187,19 +177,18 @@ KioskScreen::KioskScreen(
         if (m_registry.get<SessionProvider>().eventId() != m_eventId)
             closeForAttendees();
     });
-    connect(m_decoder, &FrameDecoder::detected, this, &KioskScreen::scan);
-    connect(m_decoder, &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
-    connect(m_preview, &ScannerPreview::resized, m_decoder, &FrameDecoder::setPreviewSize);
-    connect(&m_model, &QRScannerModel::scanned, this, &KioskScreen::showResult);
-    connect(&m_model, &QRScannerModel::soundRequested, this, &KioskScreen::play);
-    qApp->installEventFilter(this);
+    connect(&decoder(), &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
+    connect(m_preview, &ScannerPreview::resized, &decoder(), &FrameDecoder::setPreviewSize);
+    connect(&model(), &QRScannerModel::scanned, this, &KioskScreen::showResult);
+    connect(&m_input, &ScanInput::soundPlayed, this, &KioskScreen::soundPlayed);
     startCamera();
     qCDebug(lcApp).noquote() << QStringLiteral("Self-service mode started");
 }
 
 KioskScreen::~KioskScreen()
 {
-    qApp->removeEventFilter(this);
+    if (m_window)
+        m_window->removeEventFilter(this);
     // The prompt is the kiosk's: it does not stay behind over whatever comes next.
     if (m_leaveDialog)
         m_leaveDialog->close();
@@ -216,31 +205,25 @@ KioskScreen::~KioskScreen()
         m_window->setWindowState(m_windowStateBefore);
 }
 
-QCoro::Task<> KioskScreen::startCamera()
+void KioskScreen::startCamera()
 {
-    const QPointer<KioskScreen> self(this);
-    m_camera = m_options.camera();
-    CameraSource *camera = m_camera.get();
-    connect(camera, &CameraSource::frameArrived, m_decoder, &FrameDecoder::submit,
-        Qt::DirectConnection);
     const auto withoutCamera = [this] {
         m_picture->setCurrentWidget(m_noCamera);
         m_hint->setText(tr("Hold your ticket's QR code under the scanner"));
     };
-    connect(camera, &CameraSource::failed, this, [withoutCamera](const QString &message) {
+    connect(&m_input, &ScanInput::cameraFailed, this, [withoutCamera](const QString &message) {
         qCDebug(lcApp).noquote() << QStringLiteral("Self-service camera failed: ") + message;
         withoutCamera();
     });
+    connect(&m_input, &ScanInput::cameraUnavailable, this, [](const QString &why) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Self-service without a camera: ") + why;
+    });
+    connect(&m_input, &ScanInput::cameraStarted, this, [this] {
+        m_picture->setCurrentWidget(m_preview);
+        m_hint->setText(tr("Hold your ticket's QR code up to the camera"));
+    });
     withoutCamera();
-    const std::optional<QString> failure = co_await camera->start();
-    if (!self || self->m_camera.get() != camera)
-        co_return;
-    if (failure) {
-        qCDebug(lcApp).noquote() << QStringLiteral("Self-service without a camera: ") + *failure;
-        co_return;
-    }
-    self->m_picture->setCurrentWidget(self->m_preview);
-    self->m_hint->setText(tr("Hold your ticket's QR code up to the camera"));
+    m_input.startCamera();
 }
 
 void KioskScreen::showEvent(QShowEvent *event)
@@ -251,6 +234,7 @@ void KioskScreen::showEvent(QShowEvent *event)
     m_window = window();
     m_windowStateBefore = m_window->windowState();
     m_window->showFullScreen();
+    m_window->installEventFilter(this);
     if (Navigator *navigator = Navigator::of(this))
         navigator->hold(this);
     // The staff's messages are not for attendees, not even one that was waiting.
@@ -264,8 +248,6 @@ void KioskScreen::showResult(const ScanResult &result)
 {
     if (m_closed)
         return;
-    m_lastCode = result.code;
-    m_lastCodeAt.start();
     using Outcome = ScanResult::Outcome;
     if (result.outcome == Outcome::Printed) {
         const QString name = result.registration ? firstNameOf(*result.registration) : QString();
@@ -284,7 +266,7 @@ void KioskScreen::showResult(const ScanResult &result)
     case Outcome::NoSetup:
     case Outcome::PrinterFailed:
         // The scanner's print flow has no sound for it: the attendee hears one here.
-        play(QRScannerModel::Sound::Error);
+        m_input.play(QRScannerModel::Sound::Error);
         qCDebug(lcApp).noquote() << QStringLiteral("Self-service: the printer needs attention (%1)")
                                         .arg(result.outcomeText());
         title = tr("The printer needs attention");
@@ -298,37 +280,14 @@ void KioskScreen::showResult(const ScanResult &result)
     m_back->start(m_options.problem);
 }
 
-void KioskScreen::scan(const QString &code)
-{
-    if (m_closed)
-        return;
-    // The attendee still holding the ticket that was just served, in front of the camera or a
-    // presentation scanner that reads it again every second. A result names the ticket's id,
-    // whatever form its code had.
-    const QString id = QRScannerModel::extractTicketId(code).value_or(code);
-    if (id == m_lastCode && m_lastCodeAt.isValid()
-        && m_lastCodeAt.elapsed() < m_options.sameCode.count())
-        return;
-    m_model.onDetection(code);
-}
-
-void KioskScreen::play(QRScannerModel::Sound sound)
-{
-    if (sound == QRScannerModel::Sound::Success)
-        m_sounds->playSuccess();
-    else
-        m_sounds->playError();
-    Q_EMIT soundPlayed(sound);
-}
-
 void KioskScreen::showScanPrompt()
 {
     if (m_closed)
         return;
     m_pages->setCurrentWidget(m_scanPage);
     // A reprint is for staff to decide: the kiosk never asks.
-    if (!m_model.isProcessing())
-        m_model.tryAgain();
+    if (!model().isProcessing())
+        model().tryAgain();
 }
 
 void KioskScreen::askToLeave()
@@ -340,6 +299,8 @@ void KioskScreen::askToLeave()
     auto *dialog = new KioskPinDialog(m_pin, m_options.pinIdle, window());
     connect(dialog, &KioskPinDialog::unlocked, this, &KioskScreen::leave);
     m_leaveDialog = dialog;
+    // An attendee may open the prompt and walk away: the next ticket scanned closes it.
+    m_input.setOverlay(dialog, true);
     navigator->open(dialog);
 }
 
@@ -368,18 +329,10 @@ void KioskScreen::closeForAttendees()
     qCDebug(lcApp).noquote() << QStringLiteral(
         "Self-service mode: the session ended; nothing prints until staff leave with the PIN");
     m_back->stop();
-    m_handheld.clear();
+    m_input.stop();
     m_message->show(KioskMessage::Tone::Problem, tr("Self check-in is closed"),
         tr("Please see the registration desk"));
     m_pages->setCurrentIndex(1);
-}
-
-bool KioskScreen::promptIsUp() const
-{
-    const Navigator *navigator = Navigator::of(this);
-    return m_leaveDialog && m_leaveDialog->isVisible()
-        && QApplication::activeModalWidget() == m_leaveDialog && navigator
-        && navigator->top() == this;
 }
 
 bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
@@ -397,54 +350,6 @@ bool KioskScreen::eventFilter(QObject *watched, QEvent *event)
                     window->showFullScreen();
             });
         }
-    }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return QWidget::eventFilter(watched, event);
-    // An attendee may open the PIN prompt and walk away: the next ticket scanned closes it.
-    const bool overPrompt = promptIsUp();
-    if (!overPrompt && !Navigator::takesKeys(this))
-        return QWidget::eventFilter(watched, event);
-    // A key reaches the filter again for each parent it is passed on to: only the copy for the
-    // widget it was typed into counts.
-    QWidget *fallback = overPrompt ? m_leaveDialog.data() : window();
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
-    if (watched != target)
-        return QWidget::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const qint64 now = m_clock.elapsed();
-    const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (overPrompt) {
-        if (isReturn) {
-            const std::optional<QString> code = m_handheld.finish(now);
-            // A person's Return is the PIN's.
-            if (!code)
-                return QWidget::eventFilter(watched, event);
-            m_leaveDialog->close();
-            scan(*code);
-            return true;
-        }
-        const QString text = key->text();
-        if (text.isEmpty() || !text.at(0).isPrint())
-            return QWidget::eventFilter(watched, event);
-        const bool inBurst = m_handheld.continuesBurst(now);
-        m_handheld.type(text, now);
-        // A scanner's characters do not go into the PIN.
-        return inBurst || QWidget::eventFilter(watched, event);
-    }
-    if (key->key() == Qt::Key_Escape)
-        return true;
-    if (isReturn) {
-        if (const std::optional<QString> code = m_handheld.finish(now))
-            scan(*code);
-        return true;
-    }
-    const QString text = key->text();
-    if (!text.isEmpty() && text.at(0).isPrint()) {
-        const bool inBurst = m_handheld.continuesBurst(now);
-        m_handheld.type(text, now);
-        // Nothing on the kiosk takes typing: a scanner's characters go nowhere else. A Space
-        // typed by a person still presses the focused corner control.
-        return inBurst || text != QLatin1String(" ");
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,11 +2,8 @@
 
 #include "app/app_export.h"
 #include "app/core/session/kioskpin.h"
-#include "app/core/utils/handheldscanbuffer.h"
-#include "app/provider/models/qrscannermodel.h"
-#include "app/screens/qr_scanner/camerasource.h"
+#include "app/screens/qr_scanner/scaninput.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -19,10 +16,8 @@ class QTimer;
 
 namespace kavrin::app {
 
-class FrameDecoder;
 class KioskMessage;
 class ScannerPreview;
-class SoundPlayer;
 class StateRegistry;
 
 // Self-service check-in: attendees scan their own ticket, by the camera or a handheld scanner,
@@ -60,8 +55,8 @@ public:
         StateRegistry &registry, const QString &pin, Options options, QWidget *parent = nullptr);
     ~KioskScreen() override;
 
-    QRScannerModel &model() { return m_model; }
-    FrameDecoder &decoder() { return *m_decoder; }
+    QRScannerModel &model() { return m_input.model(); }
+    FrameDecoder &decoder() { return m_input.decoder(); }
     // Asks for the PIN; the right one leaves.
     void askToLeave();
     // The session ended under the kiosk: it stays, prints nothing and sends attendees to the
@@ -76,15 +71,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QCoro::Task<> startCamera();
+    void startCamera();
     void showResult(const ScanResult &result);
     void showScanPrompt();
-    void play(QRScannerModel::Sound sound);
     void leave();
     void closeForAttendees();
-    // A code read by the camera or a handheld scanner.
-    void scan(const QString &code);
-    bool promptIsUp() const;
 
     StateRegistry &m_registry;
     Options m_options;
@@ -92,14 +83,7 @@ private:
     // The event whose attendees the kiosk serves.
     QString m_eventId;
     bool m_closed = false;
-    QRScannerModel m_model;
-    FrameDecoder *m_decoder;
-    SoundPlayer *m_sounds;
-    std::unique_ptr<CameraSource> m_camera;
-    HandheldScanBuffer m_handheld;
-    QElapsedTimer m_clock;
-    QString m_lastCode;
-    QElapsedTimer m_lastCodeAt;
+    ScanInput m_input;
 
     QPointer<QWidget> m_window;
     Qt::WindowStates m_windowStateBefore;

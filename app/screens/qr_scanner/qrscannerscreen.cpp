@@ -1,8 +1,6 @@
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 
 #include "app/core/utils/applog.h"
-#include "app/provider/printerprovider.h"
-#include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
@@ -12,7 +10,6 @@
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/qr_scanner/framedecoder.h"
-#include "app/screens/qr_scanner/soundplayer.h"
 #include "app/screens/qr_scanner/widgets/manualentrydialog.h"
 #include "app/screens/qr_scanner/widgets/recentscans.h"
 #include "app/screens/qr_scanner/widgets/scanerrordialog.h"
@@ -20,9 +17,7 @@
 #include "app/screens/qr_scanner/widgets/scannerpreview.h"
 #include "app/screens/qr_scanner/widgets/scanresultpanel.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -63,22 +58,15 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, QWidget *parent)
 QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidget *parent)
     : QWidget(parent)
     , m_registry(registry)
-    , m_options(std::move(options))
-    , m_model([&registry] { return registry.get<TicketRegistrationProvider>().registrationList(); },
-          registry.get<PrinterProvider>(), registry.get<PrintLogProvider>(), m_options.pause)
-    , m_decoder(new FrameDecoder(this))
-    , m_sounds(new SoundPlayer(this))
-    , m_handheld(m_options.burstGap)
+    , m_input(registry,
+          { .pause = options.pause,
+              .camera = std::move(options.camera),
+              .burstGap = options.burstGap,
+              .freshLook = options.freshLook },
+          ScanInput::Typing::ForThePage, AppUtils::contextOf(this), this)
 {
     setObjectName(QStringLiteral("qrScannerScreen"));
     setAccessibleName(tr("Scan Ticket QR Code"));
-    m_clock.start();
-    m_model.setContext(AppUtils::contextOf(this));
-    // A walk-in registered at another desk a moment ago is not in this desk's list yet.
-    m_model.setFreshLook([this] {
-        return m_registry.get<TicketRegistrationProvider>().fetchParticipantsFor(
-            m_options.freshLook, AppUtils::contextOf(this));
-    });
 
     m_appBar = new ScannerAppBar(this);
     m_body = new QStackedWidget(this);
@@ -120,28 +108,41 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
     connect(m_appBar, &ScannerAppBar::backRequested, this, &QRScannerScreen::goBack);
     connect(m_appBar, &ScannerAppBar::printerRequested, this,
         [this] { AppUtils::showPrinterSetupDialog(this); });
-    connect(m_appBar, &ScannerAppBar::refreshRequested, this, [this] { m_model.enableScanning(); });
+    connect(m_appBar, &ScannerAppBar::refreshRequested, this, [this] { model().enableScanning(); });
     connect(m_appBar, &ScannerAppBar::torchRequested, this, [this] {
-        if (m_camera)
-            m_camera->toggleTorch();
+        if (CameraSource *camera = m_input.camera())
+            camera->toggleTorch();
     });
     connect(m_appBar, &ScannerAppBar::switchRequested, this, [this] {
-        if (m_camera)
-            m_camera->switchCamera();
+        if (CameraSource *camera = m_input.camera())
+            camera->switchCamera();
     });
     auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     back->setContext(Qt::WidgetWithChildrenShortcut);
     connect(back, &QShortcut::activated, this, &QRScannerScreen::goBack);
 
-    connect(m_decoder, &FrameDecoder::detected, this,
-        [this](const QString &text) { m_model.onDetection(text); });
-    connect(m_decoder, &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
-    connect(m_preview, &ScannerPreview::resized, m_decoder, &FrameDecoder::setPreviewSize);
-    connect(&m_model, &QRScannerModel::changed, this, &QRScannerScreen::rebuild);
+    connect(&decoder(), &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
+    connect(m_preview, &ScannerPreview::resized, &decoder(), &FrameDecoder::setPreviewSize);
+    connect(&m_input, &ScanInput::cameraStarted, this, [this] {
+        m_cameraReady = true;
+        m_cameraError = false;
+        rebuild();
+    });
+    connect(&m_input, &ScanInput::cameraUnavailable, this, [this](const QString &why) {
+        m_cameraError = true;
+        m_errorMessage = why;
+        rebuild();
+    });
+    connect(&m_input, &ScanInput::cameraFailed, this, [this](const QString &message) {
+        m_runtimeError = message;
+        rebuild();
+    });
+    connect(&m_input, &ScanInput::cameraChanged, this, &QRScannerScreen::rebuild);
+    connect(&model(), &QRScannerModel::changed, this, &QRScannerScreen::rebuild);
     connect(
-        &m_model, &QRScannerModel::errorDialogRequested, this, &QRScannerScreen::showErrorDialog);
-    connect(&m_model, &QRScannerModel::reprintRequested, this, &QRScannerScreen::showReprintDialog);
-    connect(&m_model, &QRScannerModel::scanned, this, [this](const ScanResult &result) {
+        &model(), &QRScannerModel::errorDialogRequested, this, &QRScannerScreen::showErrorDialog);
+    connect(&model(), &QRScannerModel::reprintRequested, this, &QRScannerScreen::showReprintDialog);
+    connect(&model(), &QRScannerModel::scanned, this, [this](const ScanResult &result) {
         m_result->show(result);
         m_recent->add(result);
     });
@@ -150,21 +151,11 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
             if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)
                 navigator->push(new BadgeDisplayScreen(m_registry, registration));
         });
-    connect(&m_model, &QRScannerModel::soundRequested, this, [this](QRScannerModel::Sound sound) {
-        if (sound == QRScannerModel::Sound::Success)
-            m_sounds->playSuccess();
-        else
-            m_sounds->playError();
-    });
-    qApp->installEventFilter(this);
     rebuild();
     checkPermissionsAndInitialize();
 }
 
-QRScannerScreen::~QRScannerScreen()
-{
-    qApp->removeEventFilter(this);
-}
+QRScannerScreen::~QRScannerScreen() = default;
 
 QWidget *QRScannerScreen::buildLoadingView()
 {
@@ -285,7 +276,7 @@ QWidget *QRScannerScreen::buildScannerView()
     return m_scannerView;
 }
 
-QCoro::Task<> QRScannerScreen::checkPermissionsAndInitialize()
+void QRScannerScreen::checkPermissionsAndInitialize()
 {
     m_checking = true;
     rebuild();
@@ -294,34 +285,14 @@ QCoro::Task<> QRScannerScreen::checkPermissionsAndInitialize()
     // The system asks for camera access itself when the camera starts.
     m_checking = false;
     rebuild();
-    co_await initializeCamera();
+    initializeCamera();
 }
 
-QCoro::Task<> QRScannerScreen::initializeCamera()
+void QRScannerScreen::initializeCamera()
 {
-    const QPointer<QRScannerScreen> self(this);
     // What the camera before this one reported is no longer true of the new one.
     m_runtimeError.reset();
-    m_camera = m_options.camera();
-    CameraSource *camera = m_camera.get();
-    connect(camera, &CameraSource::frameArrived, m_decoder, &FrameDecoder::submit,
-        Qt::DirectConnection);
-    connect(camera, &CameraSource::failed, this, [this](const QString &message) {
-        m_runtimeError = message;
-        rebuild();
-    });
-    connect(camera, &CameraSource::stateChanged, this, &QRScannerScreen::rebuild);
-    const std::optional<QString> failure = co_await camera->start();
-    if (!self || self->m_camera.get() != camera)
-        co_return;
-    if (failure) {
-        self->m_cameraError = true;
-        self->m_errorMessage = *failure;
-    } else {
-        self->m_cameraReady = true;
-        self->m_cameraError = false;
-    }
-    self->rebuild();
+    m_input.startCamera();
 }
 
 void QRScannerScreen::rebuild()
@@ -347,19 +318,20 @@ void QRScannerScreen::rebuild()
     } else {
         m_scannerView->setCurrentWidget(m_preview);
     }
-    m_preview->setPrompt(m_model.isProcessing() ? tr("Processing... Please wait 3 seconds")
+    m_preview->setPrompt(model().isProcessing() ? tr("Processing... Please wait 3 seconds")
                                                 : tr("Position the QR code within the frame"));
-    const bool running = m_cameraReady && !m_cameraError && m_camera;
-    m_appBar->setCameraControls(running, running && m_camera->hasTorch(),
-        running && m_camera->isTorchOn(), running && m_camera->canSwitchCamera(),
-        running && m_camera->isFrontCamera());
+    const CameraSource *camera = m_input.camera();
+    const bool running = m_cameraReady && !m_cameraError && camera;
+    m_appBar->setCameraControls(running, running && camera->hasTorch(),
+        running && camera->isTorchOn(), running && camera->canSwitchCamera(),
+        running && camera->isFrontCamera());
 }
 
 void QRScannerScreen::showErrorDialog(const QString &title, const QString &message)
 {
     showScanDialog(
         title, message, { .primary = tr("Try Again"), .secondary = tr("Go Back") },
-        [this] { m_model.tryAgain(); }, [this] { goBack(); });
+        [this] { model().tryAgain(); }, [this] { goBack(); });
 }
 
 void QRScannerScreen::showReprintDialog(const QString &title, const QString &message)
@@ -368,7 +340,7 @@ void QRScannerScreen::showReprintDialog(const QString &title, const QString &mes
     showScanDialog(
         title, message,
         { .primary = tr("Print Again"), .secondary = tr("Cancel"), .secondaryIsDefault = true },
-        [this] { m_model.printAgain(); }, [this] { m_model.tryAgain(); });
+        [this] { model().printAgain(); }, [this] { model().tryAgain(); });
 }
 
 void QRScannerScreen::showScanDialog(const QString &title, const QString &message,
@@ -385,6 +357,8 @@ void QRScannerScreen::showScanDialog(const QString &title, const QString &messag
     connect(dialog, &ScanErrorDialog::primaryChosen, this, primary);
     connect(dialog, &ScanErrorDialog::secondaryChosen, this, secondary);
     m_dialog = dialog;
+    // The next attendee's code closes it as "Try Again" would.
+    m_input.setOverlay(dialog, false, [this] { model().tryAgain(); });
     navigator->open(dialog);
 }
 
@@ -393,12 +367,14 @@ void QRScannerScreen::showManualInputDialog()
     Navigator *navigator = Navigator::of(this);
     if (!navigator)
         return;
-    auto *dialog = new ManualEntryDialog(!m_model.isProcessing(), window());
+    auto *dialog = new ManualEntryDialog(!model().isProcessing(), window());
     connect(dialog, &ManualEntryDialog::submitted, this,
-        [this](const QString &text) { m_model.submitManually(text); });
+        [this](const QString &text) { model().submitManually(text); });
     connect(dialog, &ManualEntryDialog::entered, this,
-        [this](const QString &text) { m_model.processScannedData(text); });
+        [this](const QString &text) { model().processScannedData(text); });
     m_dialog = dialog;
+    // Typed codes go into its field, not to the scanner.
+    m_input.setOverlay(nullptr, false);
     navigator->open(dialog);
 }
 
@@ -406,54 +382,6 @@ void QRScannerScreen::goBack()
 {
     if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)
         navigator->pop();
-}
-
-bool QRScannerScreen::scanErrorIsUp() const
-{
-    const Navigator *navigator = Navigator::of(this);
-    return qobject_cast<const ScanErrorDialog *>(m_dialog.data()) && m_dialog->isVisible()
-        && QApplication::activeModalWidget() == m_dialog && navigator && navigator->top() == this;
-}
-
-bool QRScannerScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return QWidget::eventFilter(watched, event);
-    // The attendee after the one whose code failed is scanned while its dialog is still up.
-    const bool overError = scanErrorIsUp();
-    // Keys typed into a dialog, another page or another window are not a scanner's.
-    if (!overError && !Navigator::takesKeys(this))
-        return QWidget::eventFilter(watched, event);
-    // A key reaches the filter again for each parent it is passed on to: only the copy for the
-    // widget it was typed into counts.
-    QWidget *fallback = overError ? m_dialog.data() : window();
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
-    if (watched != target)
-        return QWidget::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const qint64 now = m_clock.elapsed();
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (const std::optional<QString> code = m_handheld.finish(now)) {
-            // A scanner's Return is the end of its code, never the dialog's default button.
-            if (overError) {
-                m_dialog->close();
-                m_model.tryAgain();
-            }
-            m_model.onDetection(*code);
-            return true;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return QWidget::eventFilter(watched, event);
-    const bool inBurst = m_handheld.continuesBurst(now);
-    m_handheld.type(text, now);
-    // Over the error dialog a character does nothing for a person but Space, which presses the
-    // focused button: a scanner's Space must not.
-    if (overError && (inBurst || text != QLatin1String(" ")))
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kavrin::app

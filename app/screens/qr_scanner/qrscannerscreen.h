@@ -1,12 +1,9 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/core/utils/handheldscanbuffer.h"
-#include "app/provider/models/qrscannermodel.h"
-#include "app/screens/qr_scanner/camerasource.h"
+#include "app/screens/qr_scanner/scaninput.h"
 #include "app/screens/qr_scanner/widgets/scanerrordialog.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,12 +15,10 @@ class QStackedWidget;
 
 namespace kavrin::app {
 
-class FrameDecoder;
 class RecentScans;
 class ScanResultPanel;
 class ScannerAppBar;
 class ScannerPreview;
-class SoundPlayer;
 class StateRegistry;
 
 // Prints an attendee's badge the moment the ticket's QR code is read: by the camera, by a
@@ -49,19 +44,16 @@ public:
     QRScannerScreen(StateRegistry &registry, Options options, QWidget *parent = nullptr);
     ~QRScannerScreen() override;
 
-    QRScannerModel &model() { return m_model; }
-    FrameDecoder &decoder() { return *m_decoder; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QRScannerModel &model() { return m_input.model(); }
+    FrameDecoder &decoder() { return m_input.decoder(); }
 
 private:
     QWidget *buildLoadingView();
     QWidget *buildErrorView();
     QWidget *buildScannerView();
     QWidget *buildResultColumn();
-    QCoro::Task<> checkPermissionsAndInitialize();
-    QCoro::Task<> initializeCamera();
+    void checkPermissionsAndInitialize();
+    void initializeCamera();
     void rebuild();
     void showErrorDialog(const QString &title, const QString &message);
     void showReprintDialog(const QString &title, const QString &message);
@@ -70,17 +62,9 @@ private:
         const std::function<void()> &secondary);
     void showManualInputDialog();
     void goBack();
-    // The scan error dialog is up over this page and takes the keys.
-    bool scanErrorIsUp() const;
 
     StateRegistry &m_registry;
-    Options m_options;
-    QRScannerModel m_model;
-    FrameDecoder *m_decoder;
-    SoundPlayer *m_sounds;
-    std::unique_ptr<CameraSource> m_camera;
-    HandheldScanBuffer m_handheld;
-    QElapsedTimer m_clock;
+    ScanInput m_input;
 
     bool m_checking = true;
     bool m_cameraReady = false;
