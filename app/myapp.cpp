@@ -12,6 +12,7 @@
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/shownpagecontext.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
 #include "app/screens/login/loginscreen.h"
@@ -55,10 +56,9 @@ MyApp::MyApp(Options options, QWidget *parent)
         showWhileMounted(AppUtils::contextOf(m_navigator->top()),
             tr("Printed, but the print log could not be written"));
     });
-    m_sync = std::make_unique<BackgroundSync>(
-        m_registry->get<TicketRegistrationProvider>(), m_registry->get<SessionProvider>(),
-        [this] { return AppUtils::contextOf(m_navigator->top()); },
-        options.sync.value_or(BackgroundSync::fromSettings()));
+    m_registry->get<SessionProvider>().setDesk(std::make_shared<ShownPageContext>(m_navigator));
+    m_sync = std::make_unique<BackgroundSync>(m_registry->get<TicketRegistrationProvider>(),
+        m_registry->get<SessionProvider>(), options.sync.value_or(BackgroundSync::fromSettings()));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

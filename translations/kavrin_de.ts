@@ -154,6 +154,19 @@
     </message>
 </context>
 <context>
+    <name>TimeText</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>a print&apos;s time on another day: &quot;14:05 on 5 Mar&quot;</extracomment>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>day and month</comment>
+        <translation>d. MMM</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::ActivitySpinner</name>
     <message>
         <source>Loading</source>
@@ -742,19 +755,6 @@
     <message>
         <source>Please setup a printer first</source>
         <translation>Bitte richten Sie zuerst einen Drucker ein</translation>
-    </message>
-</context>
-<context>
-    <name>kavrin::app::PrintLogProvider</name>
-    <message>
-        <source>%1 on %2</source>
-        <extracomment>a print&apos;s time on another day: &quot;14:05 on 5 Mar&quot;</extracomment>
-        <translation>%1 am %2</translation>
-    </message>
-    <message>
-        <source>d MMM</source>
-        <comment>day and month</comment>
-        <translation>d. MMM</translation>
     </message>
 </context>
 <context>

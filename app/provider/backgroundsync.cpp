@@ -18,11 +18,10 @@ BackgroundSync::Intervals BackgroundSync::fromSettings()
 }
 
 BackgroundSync::BackgroundSync(TicketRegistrationProvider &registrations, SessionProvider &session,
-    std::function<UiContextPtr()> context, Intervals intervals, QObject *parent)
+    Intervals intervals, QObject *parent)
     : QObject(parent)
     , m_registrations(registrations)
     , m_session(session)
-    , m_context(std::move(context))
     , m_intervals(intervals)
     , m_participantDelay(intervals.participants)
 {
@@ -35,11 +34,6 @@ BackgroundSync::BackgroundSync(TicketRegistrationProvider &registrations, Sessio
 }
 
 BackgroundSync::~BackgroundSync() = default;
-
-UiContextPtr BackgroundSync::screen() const
-{
-    return m_context ? m_context() : UiContextPtr();
-}
 
 void BackgroundSync::schedule(QTimer &timer, std::chrono::milliseconds delay)
 {
@@ -66,10 +60,11 @@ QCoro::Task<> BackgroundSync::syncParticipants()
     const QPointer<BackgroundSync> self(this);
     const QString eventId = m_eventId;
     if (!m_registrations.isParticipantFetchRunning()) {
-        // Named first (hacking: GCC 12 and co_await temporaries).
-        const UiContextPtr context = screen();
+        // No screen asked: a rejection goes to the session's desk. Named first (hacking: GCC 12
+        // and co_await temporaries).
+        const UiContextPtr noScreen;
         co_await m_registrations.fetchParticipantList(
-            context, TicketRegistrationProvider::Notices::Quiet);
+            noScreen, TicketRegistrationProvider::Notices::Quiet);
         if (!self || self->m_eventId != eventId)
             co_return;
     }
@@ -97,9 +92,9 @@ QCoro::Task<> BackgroundSync::syncAll()
     // asked of a backend that is not there, or not answering.
     if (!m_registrations.isRegistrationFetchRunning() && !m_registrations.isOffline()
         && !m_registrations.isBackendFailing()) {
-        const UiContextPtr context = screen();
+        const UiContextPtr noScreen;
         co_await m_registrations.fetchTicketRegistrationData(
-            context, TicketRegistrationProvider::Notices::Quiet);
+            noScreen, TicketRegistrationProvider::Notices::Quiet);
         if (!self || self->m_eventId != eventId)
             co_return;
     }

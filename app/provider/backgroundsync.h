@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/core/utils/uicontext.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +9,6 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
-#include <functional>
 
 namespace kavrin::app {
 
@@ -38,10 +36,9 @@ public:
     // The intervals the desk's settings name.
     static Intervals fromSettings();
 
-    // `context` gives the screen shown at the time: a desk the backend rejects is signed out
-    // from wherever it is.
+    // A desk the backend rejects is signed out by the session, from wherever the desk is.
     BackgroundSync(TicketRegistrationProvider &registrations, SessionProvider &session,
-        std::function<UiContextPtr()> context, Intervals intervals, QObject *parent = nullptr);
+        Intervals intervals, QObject *parent = nullptr);
     ~BackgroundSync() override;
 
     // How long until the next participant fetch, as it stands after backing off.
@@ -52,11 +49,9 @@ private:
     QCoro::Task<> syncParticipants();
     QCoro::Task<> syncAll();
     void schedule(QTimer &timer, std::chrono::milliseconds delay);
-    UiContextPtr screen() const;
 
     TicketRegistrationProvider &m_registrations;
     SessionProvider &m_session;
-    std::function<UiContextPtr()> m_context;
     const Intervals m_intervals;
     std::chrono::milliseconds m_participantDelay;
     QString m_eventId;

@@ -175,17 +175,6 @@ QString PrintLogProvider::badgeKind(std::optional<BadgeLayout> layout)
     return QStringLiteral("badge-3x1.5");
 }
 
-QString PrintLogProvider::timeText(const QDateTime &utc)
-{
-    const QDateTime local = utc.toLocalTime();
-    const QLocale desk;
-    const QString time = desk.toString(local.time(), QStringLiteral("HH:mm"));
-    if (local.date() == QDate::currentDate())
-        return time;
-    //: a print's time on another day: "14:05 on 5 Mar"
-    return tr("%1 on %2").arg(time, desk.toString(local.date(), tr("d MMM", "day and month")));
-}
-
 QString PrintLogProvider::deskName()
 {
     return QHostInfo::localHostName();

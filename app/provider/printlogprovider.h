@@ -60,8 +60,6 @@ public:
     static QString badgeKind(std::optional<BadgeLayout> layout);
     // This desk's name in the log.
     static QString deskName();
-    // When a print was made, as the desk reads it: "10:32" today, "10:32 on 14 Dec" before.
-    static QString timeText(const QDateTime &utc);
 
 Q_SIGNALS:
     // A print was made but could not be written to the cache (a full disk, say). It still

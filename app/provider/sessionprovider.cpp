@@ -55,6 +55,8 @@ QCoro::Task<> SessionProvider::reportFailure(
         co_return;
     }
     // The backend no longer accepts this desk: it is signed out.
+    if (!context)
+        context = m_desk;
     setEventId(QString());
     try {
         SharedUtils::clear();

@@ -45,9 +45,12 @@ public:
     };
     // Tells the desk once what went wrong with a read from the backend. When the backend no
     // longer accepts the desk's credentials, the desk is signed out (every setting of the app
-    // is wiped) and goes back to the splash screen, which then asks for an access code.
+    // is wiped) and goes back to the splash screen, which then asks for an access code. A fetch
+    // that no screen started passes no context: its rejection is shown on the desk's.
     QCoro::Task<> reportFailure(
         BackendFailure failure, UiContextPtr context, Telling telling = Telling::Desk);
+    // Whatever the desk shows at the time, for a rejection met by a fetch of no screen's.
+    void setDesk(UiContextPtr desk) { m_desk = std::move(desk); }
 
 Q_SIGNALS:
     // The session of `eventId` is over: a logout, a desk the backend no longer accepts, or
@@ -56,6 +59,7 @@ Q_SIGNALS:
 
 private:
     QString m_eventId;
+    UiContextPtr m_desk;
 };
 
 // What a failed request has to tell the desk, while the screen that made it is shown.

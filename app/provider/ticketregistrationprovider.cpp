@@ -94,11 +94,17 @@ void TicketRegistrationProvider::endSession()
     releaseInBackground(m_participants);
     m_participantsEventId.clear();
     m_listIsCacheOf.clear();
-    m_syncedAt.reset();
     m_syncedAtOf.clear();
-    m_offline = false;
-    m_failing = false;
+    setStatus({});
     notifyListeners();
+}
+
+void TicketRegistrationProvider::setStatus(SyncStatus status)
+{
+    if (status == m_status)
+        return;
+    m_status = std::move(status);
+    Q_EMIT syncStatusChanged();
 }
 
 void TicketRegistrationProvider::restoreSyncedAt(const QString &eventId)
@@ -107,26 +113,30 @@ void TicketRegistrationProvider::restoreSyncedAt(const QString &eventId)
     if (m_syncedAtOf == eventId || eventId.isEmpty())
         return;
     m_syncedAtOf = eventId;
-    m_syncedAt = SharedUtils::syncedAt(eventId);
+    setStatus({ .syncedAt = SharedUtils::syncedAt(eventId), .backend = m_status.backend });
 }
 
 void TicketRegistrationProvider::noteAnswer(const std::optional<BackendFailure> &failure)
 {
     using Kind = BackendFailure::Kind;
+    using Backend = SyncStatus::Backend;
     if (!failure) {
-        m_syncedAt = QDateTime::currentDateTime();
+        const QDateTime now = QDateTime::currentDateTime();
         m_syncedAtOf = m_session.eventId();
-        SharedUtils::setSyncedAt(m_syncedAtOf, *m_syncedAt);
-        m_offline = false;
-        m_failing = false;
+        SharedUtils::setSyncedAt(m_syncedAtOf, now);
+        setStatus({ .syncedAt = now, .backend = Backend::Answering });
         return;
     }
     // A backend that answered with an error is there; one that did not answer is not. One that
     // fails on its side, or sends what cannot be read, has not synced the desk either.
-    m_offline = failure->kind == Kind::Unreachable || failure->kind == Kind::Network
-        || failure->kind == Kind::TimedOut;
-    m_failing = failure->kind == Kind::BadBody
-        || (failure->kind == Kind::Status && failure->status >= 500);
+    Backend backend = Backend::Answering;
+    if (failure->kind == Kind::Unreachable || failure->kind == Kind::Network
+        || failure->kind == Kind::TimedOut)
+        backend = Backend::Unreachable;
+    else if (failure->kind == Kind::BadBody
+        || (failure->kind == Kind::Status && failure->status >= 500))
+        backend = Backend::Failing;
+    setStatus({ .syncedAt = m_status.syncedAt, .backend = backend });
 }
 
 void TicketRegistrationProvider::noteUnreadable()
@@ -415,7 +425,7 @@ QCoro::Task<> TicketRegistrationProvider::mergeParticipants(QString eventId, UiC
 QCoro::Task<bool> TicketRegistrationProvider::fetchParticipantsFor(
     std::chrono::milliseconds timeout, UiContextPtr context)
 {
-    if (m_offline)
+    if (isOffline())
         co_return false;
     const QPointer<TicketRegistrationProvider> self(this);
     if (m_participantFetches == 0)
@@ -425,7 +435,7 @@ QCoro::Task<bool> TicketRegistrationProvider::fetchParticipantsFor(
     // The fetch goes on after the wait gives up; its participants are merged when they come.
     while (self && self->m_participantFetches > 0 && clock.elapsed() < timeout.count())
         co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-    co_return self && self->m_participantFetches == 0 && !self->m_offline;
+    co_return self && self->m_participantFetches == 0 && !self->isOffline();
 }
 
 QCoro::Task<> TicketRegistrationProvider::refreshAfterAdd(UiContextPtr context)

@@ -4,6 +4,7 @@
 #include "app/core/net/backendresult.h"
 #include "app/core/utils/uicontext.h"
 #include "app/model/responsemodels.h"
+#include "app/model/syncstatus.h"
 #include "app/provider/changenotifier.h"
 #include "app/provider/registrationfetch.h"
 
@@ -68,13 +69,11 @@ public:
     // itself whenever the session ends.
     void endSession();
 
-    // When the backend last answered a fetch of this event's lists, in this run or before.
-    std::optional<QDateTime> syncedAt() const { return m_syncedAt; }
-    // The last fetch could not reach the backend: the list is the local copy.
-    bool isOffline() const { return m_offline; }
-    // The backend answered the last fetch with a failure of its own (a 5xx) or with what the
-    // readers refuse: the list is the local copy too.
-    bool isBackendFailing() const { return m_failing; }
+    // When this event's lists last synced, and whether the backend answers now.
+    const SyncStatus &syncStatus() const { return m_status; }
+    std::optional<QDateTime> syncedAt() const { return m_status.syncedAt; }
+    bool isOffline() const { return m_status.backend == SyncStatus::Backend::Unreachable; }
+    bool isBackendFailing() const { return m_status.backend == SyncStatus::Backend::Failing; }
 
     // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
     QCoro::Task<> fetchTicketRegistrationData(
@@ -96,6 +95,7 @@ public:
     }
 
 Q_SIGNALS:
+    void syncStatusChanged();
     // Which event a load was started for.
     void registrationFetchStarted(const QString &eventId);
     void participantFetchStarted(const QString &eventId);
@@ -116,6 +116,7 @@ private:
     // What a fetch found of the backend: it answered, or could not be reached.
     void noteAnswer(const std::optional<BackendFailure> &failure);
     void noteUnreadable();
+    void setStatus(SyncStatus status);
     // The time the session's event last synced, as kept from an earlier run.
     void restoreSyncedAt(const QString &eventId);
     // The cache could not be written: the desk is told once, until a save succeeds again.
@@ -135,11 +136,9 @@ private:
     QString m_participantsEventId;
     // The event whose cached rows m_registrationList holds as it is, when it does.
     QString m_listIsCacheOf;
-    std::optional<QDateTime> m_syncedAt;
-    // The event m_syncedAt belongs to.
+    SyncStatus m_status;
+    // The event m_status belongs to.
     QString m_syncedAtOf;
-    bool m_offline = false;
-    bool m_failing = false;
 };
 
 } // namespace kavrin::app

@@ -37,6 +37,8 @@ struct Desk
     {
         awaitTask(database.initialize());
         session.setEventId(eventId);
+        // What the desk shows: a fetch no screen started tells it there.
+        session.setDesk(context);
     }
 
     QTemporaryDir dir;
@@ -183,8 +185,7 @@ private Q_SLOTS:
     {
         QVERIFY(registerAtDeskB(QStringLiteral("Walk In Quillon")));
         QVERIFY(!m_a->lists(QStringLiteral("Walk In Quillon")));
-        BackgroundSync sync(
-            m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
+        BackgroundSync sync(m_a->registrations, m_a->session, often());
 
         QTRY_VERIFY(m_a->lists(QStringLiteral("Walk In Quillon")));
         TicketSearchModel search(0ms);
@@ -217,8 +218,7 @@ private Q_SLOTS:
     void backendFailing_isQuietBacksOffAndRecovers()
     {
         QFETCH(int, status);
-        BackgroundSync sync(
-            m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
+        BackgroundSync sync(m_a->registrations, m_a->session, often());
         const std::optional<QDateTime> before = m_a->registrations.syncedAt();
         QVERIFY(before);
         Fault fault = Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), status);
@@ -238,8 +238,7 @@ private Q_SLOTS:
 
     void offline_isQuietBacksOffAndRecovers()
     {
-        BackgroundSync sync(
-            m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
+        BackgroundSync sync(m_a->registrations, m_a->session, often());
         QCOMPARE(sync.participantDelay(), 40ms);
         const qsizetype listed = m_a->registrations.registrationList()->size();
         testsupport::pointBackendAtAClosedPort();
@@ -260,8 +259,7 @@ private Q_SLOTS:
     // A background fetch does not start while a "Sync" of the same kind runs.
     void noOverlapWithAManualSync()
     {
-        BackgroundSync sync(m_a->registrations, m_a->session, [this] { return m_a->context; },
-            { 20ms, 0ms, 320ms });
+        BackgroundSync sync(m_a->registrations, m_a->session, { 20ms, 0ms, 320ms });
         m_backend->setFault(
             Fault::delayed(QStringLiteral("/api/v1/ticket-registration/participant-type"), 400));
         const int before = participantRequests();
@@ -275,8 +273,7 @@ private Q_SLOTS:
     // A desk the backend no longer accepts is signed out, as after any other fetch.
     void rejectedDuringABackgroundSync_signsOut()
     {
-        BackgroundSync sync(
-            m_a->registrations, m_a->session, [this] { return m_a->context; }, often());
+        BackgroundSync sync(m_a->registrations, m_a->session, often());
         m_backend->setFault(
             Fault::withStatus(QStringLiteral("/api/v1/ticket-registration/participant-type"), 401));
         QTRY_COMPARE(m_a->session.eventId(), QString());

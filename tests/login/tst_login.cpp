@@ -1,6 +1,7 @@
 #include "app/core/net/getserviceutils.h"
 #include "app/core/net/networkutils.h"
 #include "app/core/session/sharedutils.h"
+#include "app/core/utils/timetext.h"
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
@@ -617,8 +618,7 @@ private Q_SLOTS:
         openHome();
         line = find<QLabel>("syncStateLabel");
         QTRY_COMPARE(line->text(),
-            QStringLiteral("Offline · using the local copy from ")
-                + PrintLogProvider::timeText(*kept));
+            QStringLiteral("Offline · using the local copy from ") + TimeText::of(*kept));
         qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
     }
 

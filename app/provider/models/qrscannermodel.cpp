@@ -3,6 +3,7 @@
 #include "app/core/utils/showntext.h"
 
 #include "app/core/utils/applog.h"
+#include "app/core/utils/timetext.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
@@ -175,8 +176,7 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         Q_EMIT soundRequested(Sound::Error);
         Q_EMIT reprintRequested(tr("Badge Already Printed"),
             tr("%1's badge was printed at %2.")
-                .arg(name.isEmpty() ? tr("This attendee") : name,
-                    PrintLogProvider::timeText(printed->last)));
+                .arg(name.isEmpty() ? tr("This attendee") : name, TimeText::of(printed->last)));
         co_return false;
     }
     co_return co_await print(*found);

@@ -3,6 +3,7 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/ticketsearchindex.h"
+#include "app/core/utils/timetext.h"
 #include "app/provider/printlogprovider.h"
 
 #include <QPointer>
@@ -157,7 +158,7 @@ QVariant TicketSearchModel::data(const QModelIndex &index, int role) const
             = m_log && r.id ? m_log->summaryOf(*r.id) : std::nullopt;
         if (!printed)
             return QVariant();
-        return tr("Printed %1").arg(PrintLogProvider::timeText(printed->last));
+        return tr("Printed %1").arg(TimeText::of(printed->last));
     }
     default:
         return {};

@@ -1,6 +1,7 @@
 #include "app/screens/home_screen/homescreen.h"
 
 #include "app/core/utils/detachedtask.h"
+#include "app/core/utils/timetext.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/checkinexport.h"
 #include "app/provider/printlogprovider.h"
@@ -122,29 +123,37 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
         &HomeScreen::startSelfService);
     connect(m_actions->logoutItem(), &QAbstractButton::clicked, this, &HomeScreen::handleLogout);
     connect(&m_registrations, &TicketRegistrationProvider::changed, this, &HomeScreen::rebuild);
+    connect(&m_registrations, &TicketRegistrationProvider::syncStatusChanged, this,
+        &HomeScreen::showSyncState);
     connect(&m_log, &PrintLogProvider::changed, this, &HomeScreen::showPrintedToday);
     // "Today" moves on at midnight while the desk stays on this screen.
     auto *clock = new QTimer(this);
     clock->start(std::chrono::minutes(1));
     connect(clock, &QTimer::timeout, this, &HomeScreen::showPrintedToday);
     rebuild();
+    showSyncState();
     showPrintedToday();
 }
 
 void HomeScreen::showSyncState()
 {
-    const std::optional<QDateTime> synced = m_registrations.syncedAt();
+    const SyncStatus &status = m_registrations.syncStatus();
+    const QString from = status.syncedAt ? TimeText::of(*status.syncedAt) : QString();
     QString text;
-    if (m_registrations.isOffline()) {
-        text = synced
-            ? tr("Offline · using the local copy from %1").arg(PrintLogProvider::timeText(*synced))
-            : tr("Offline · using the local copy");
-    } else if (m_registrations.isBackendFailing()) {
-        text = synced ? tr("Backend not answering · using the local copy from %1")
-                            .arg(PrintLogProvider::timeText(*synced))
-                      : tr("Backend not answering · using the local copy");
-    } else if (synced) {
-        text = tr("Synced at %1").arg(PrintLogProvider::timeText(*synced));
+    switch (status.backend) {
+    case SyncStatus::Backend::Unreachable:
+        text = from.isEmpty() ? tr("Offline · using the local copy")
+                              : tr("Offline · using the local copy from %1").arg(from);
+        break;
+    case SyncStatus::Backend::Failing:
+        text = from.isEmpty()
+            ? tr("Backend not answering · using the local copy")
+            : tr("Backend not answering · using the local copy from %1").arg(from);
+        break;
+    case SyncStatus::Backend::Answering:
+        if (!from.isEmpty())
+            text = tr("Synced at %1").arg(from);
+        break;
     }
     m_syncState->setVisible(!text.isEmpty());
     if (m_syncState->text() != text)
@@ -232,7 +241,6 @@ void HomeScreen::rebuild()
         || m_registrations.isParticipantFetchRunning();
     m_actions->syncItem()->setEnabled(!syncing);
     m_actions->syncItem()->setBusy(syncing);
-    showSyncState();
 }
 
 void HomeScreen::navigateIfLoaded(const std::function<QWidget *()> &page)

@@ -1,6 +1,7 @@
 #include "app/screens/badge_display/widgets/printbuttons.h"
 
 #include "app/core/utils/applog.h"
+#include "app/core/utils/timetext.h"
 #include "app/provider/badgeprinting.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
@@ -115,7 +116,7 @@ void PrintButtons::showPrinted()
     m_printed->setVisible(printed.has_value());
     if (!printed)
         return;
-    const QString time = PrintLogProvider::timeText(printed->last);
+    const QString time = TimeText::of(printed->last);
     m_printed->setText(printed->count == 1
             ? tr("Printed at %1").arg(time)
             : tr("Printed %1 times, last at %2").arg(printed->count).arg(time));
