@@ -20,6 +20,7 @@
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
 #include "support/handheldscanner.h"
+#include "support/signedindesk.h"
 #include "support/stillcamera.h"
 
 #include <QAccessible>
@@ -63,36 +64,20 @@ class KioskTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_settings;
-    std::unique_ptr<tools::DemoBackend> m_backend;
-    std::unique_ptr<testsupport::FakePrinterHost> m_host;
-    std::unique_ptr<MyApp> m_app;
+    testsupport::SignedInDesk m_desk;
     KioskScreen *m_kiosk = nullptr;
     StillCamera *m_camera = nullptr;
 
-    TicketRegistrationProvider &registrations() const
-    {
-        return m_app->registry().get<TicketRegistrationProvider>();
-    }
+    TicketRegistrationProvider &registrations() const { return m_desk.registrations(); }
 
     // The desk signed in to the demo event, on its home screen.
     void openDesk(bool loaded = true, bool setup = true)
     {
-        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
-        m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
-        m_app->resize(1280, 800);
-        m_app->show();
-        m_app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
-        m_app->navigator().replace(new HomeScreen(m_app->registry()));
-        if (loaded) {
-            awaitTask(registrations().fetchTicketRegistrationData({}));
-            QVERIFY(registrations().registrationList().has_value());
-        }
-        if (setup) {
-            m_host->connected = QStringLiteral("Desk");
-            m_app->registry().get<PrinterProvider>().saveSetup(
-                BadgeLayout::size3x1_5, QStringLiteral("Desk"));
-        }
+        QVERIFY(m_desk.openWindow());
+        m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
+        QVERIFY(m_desk.signIn(loaded));
+        if (setup)
+            m_desk.saveSetup();
     }
 
     KioskScreen::Options options(std::optional<QString> cameraFailure = std::nullopt)
@@ -122,15 +107,15 @@ class KioskTest : public QObject
         KioskScreen::Options o = options(cameraFailure);
         if (adjust)
             adjust(o);
-        m_kiosk = new KioskScreen(m_app->registry(), QStringLiteral("2468"), o);
-        m_app->navigator().push(m_kiosk);
+        m_kiosk = new KioskScreen(m_desk.registry(), QStringLiteral("2468"), o);
+        m_desk.navigator().push(m_kiosk);
         QTRY_VERIFY(m_kiosk->isVisible());
-        QTRY_VERIFY(m_app->isFullScreen());
+        QTRY_VERIFY(m_desk.app().isFullScreen());
     }
 
     template<class T> T *find(const char *name) const
     {
-        return m_app->findChild<T *>(QString::fromLatin1(name));
+        return m_desk.app().findChild<T *>(QString::fromLatin1(name));
     }
 
     QDialog *openDialog() const
@@ -169,10 +154,10 @@ class KioskTest : public QObject
     QDialog *openPrompt()
     {
         // The offscreen platform gives the activation back to no window when a dialog closes.
-        m_app->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_app.get()))
+        m_desk.app().activateWindow();
+        if (!QTest::qWaitForWindowActive(m_desk.window()))
             return nullptr;
-        QTest::keyClick(m_app->window(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(m_desk.app().window(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         QDialog *dialog = openDialog();
         return dialog && dialog->objectName() == QLatin1String("kioskLeaveDialog") ? dialog
                                                                                    : nullptr;
@@ -182,31 +167,26 @@ class KioskTest : public QObject
     // not know, or a fetch made with the page on top as the background sync makes it.
     void endSession(const QString &how)
     {
-        m_backend->setFault(Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), 401));
+        m_desk.backend().setFault(
+            Fault::withStatus(QStringLiteral("/api/v1/ticket-registration"), 401));
         if (how == QLatin1String("fresh look")) {
-            typeCode(m_app.get(), QStringLiteral("walk-in-of-another-desk"));
+            typeCode(m_desk.window(), QStringLiteral("walk-in-of-another-desk"));
         } else {
-            registrations().fetchParticipantList(AppUtils::contextOf(m_app->navigator().top()),
+            registrations().fetchParticipantList(AppUtils::contextOf(m_desk.navigator().top()),
                 TicketRegistrationProvider::Notices::Quiet);
         }
-        QTRY_COMPARE(m_app->registry().get<SessionProvider>().eventId(), QString());
+        QTRY_COMPARE(m_desk.registry().get<SessionProvider>().eventId(), QString());
     }
 
 private Q_SLOTS:
     void initTestCase() { testsupport::setUpDesk(m_settings); }
 
-    void init()
-    {
-        m_backend = testsupport::startDemoBackend();
-        QVERIFY(m_backend);
-        m_host = std::make_unique<testsupport::FakePrinterHost>();
-    }
+    void init() { QVERIFY(m_desk.start()); }
 
     void cleanup()
     {
         m_kiosk = nullptr;
-        m_app.reset();
-        m_backend.reset();
+        m_desk.stop();
     }
 
     void pin_isFourToEightDigitsAndLocksAfterFiveWrong()
@@ -234,16 +214,14 @@ private Q_SLOTS:
         auto *start = find<QAbstractButton>("selfServiceButton");
         QVERIFY(start);
         const auto snackBar
-            = [this] { return SnackBarHost::forWindow(m_app.get())->currentText(); };
+            = [this] { return SnackBarHost::forWindow(m_desk.window())->currentText(); };
         start->click();
         QCOMPARE(snackBar(),
             QStringLiteral(
                 "Set up the printer first: self-service mode prints every badge at once."));
         QVERIFY(!openDialog());
-        SnackBarHost::forWindow(m_app.get())->dismiss();
-        m_host->connected = QStringLiteral("Desk");
-        m_app->registry().get<PrinterProvider>().saveSetup(
-            BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        SnackBarHost::forWindow(m_desk.window())->dismiss();
+        m_desk.saveSetup();
         start->click();
         QCOMPARE(snackBar(),
             QStringLiteral(
@@ -269,15 +247,16 @@ private Q_SLOTS:
         second->setText(QStringLiteral("2469"));
         startButton->click();
         QCOMPARE(said->text(), QStringLiteral("The two PINs are not the same."));
-        QCOMPARE(m_app->navigator().top()->objectName(), QStringLiteral("homeScreen"));
+        QCOMPARE(m_desk.navigator().top()->objectName(), QStringLiteral("homeScreen"));
         QVERIFY(dialog->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-kiosk-pin.png"))));
-        QVERIFY(m_app->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-kiosk-home.png"))));
+        QVERIFY(m_desk.app().grab().save(
+            QDir::temp().filePath(QStringLiteral("kavrin-kiosk-home.png"))));
         QTest::keyClicks(second, QStringLiteral("2468"));
         QTest::keyClick(second, Qt::Key_Return);
-        QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("kioskScreen"));
-        QTRY_VERIFY(m_app->isFullScreen());
+        QTRY_COMPARE(m_desk.navigator().top()->objectName(), QStringLiteral("kioskScreen"));
+        QTRY_VERIFY(m_desk.app().isFullScreen());
         // Nothing of the staff's pages, nobody else's data.
-        auto *kiosk = m_app->navigator().top();
+        auto *kiosk = m_desk.navigator().top();
         QCOMPARE(kiosk->findChildren<QPushButton *>().size(), 0);
         QCOMPARE(kiosk->findChildren<QLineEdit *>().size(), 0);
     }
@@ -293,7 +272,7 @@ private Q_SLOTS:
         const TicketRegistrationList attendee = registrations().registrationList()->at(7);
         const QVideoFrame frame = testsupport::frameShowing(*attendee.id);
         Q_EMIT m_camera->frameArrived(frame);
-        QTRY_COMPARE(m_host->printed.size(), 1);
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
         const QString first = attendee.firstName.value_or(QString());
         QVERIFY(!first.isEmpty());
         QTRY_COMPARE(message()->title(), QStringLiteral("Welcome, %1!").arg(first));
@@ -309,7 +288,7 @@ private Q_SLOTS:
         QTRY_VERIFY(scanPageShown());
         Q_EMIT m_camera->frameArrived(frame);
         QTest::qWait(60);
-        QCOMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_desk.host().printed.size(), 1);
         QVERIFY(!openDialog());
     }
 
@@ -337,7 +316,7 @@ private Q_SLOTS:
             if (camera)
                 Q_EMIT m_camera->frameArrived(testsupport::frameShowing(code));
             else
-                typeCode(m_app.get(), code);
+                typeCode(m_desk.window(), code);
         };
         read();
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
@@ -345,7 +324,7 @@ private Q_SLOTS:
         read();
         QTest::qWait(300);
         QVERIFY(scanPageShown());
-        QCOMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_desk.host().printed.size(), 1);
     }
 
     // The staff's messages are not for attendees: one shown or waiting as the kiosk starts goes,
@@ -354,13 +333,13 @@ private Q_SLOTS:
     {
         openDesk();
         AppUtils::showInSnackBarNormal(
-            QStringLiteral("Printer setup saved successfully!"), m_app.get());
-        AppUtils::showInSnackBarNormal(QStringLiteral("Waiting behind it"), m_app.get());
-        SnackBarHost *messages = SnackBarHost::forWindow(m_app.get());
+            QStringLiteral("Printer setup saved successfully!"), m_desk.window());
+        AppUtils::showInSnackBarNormal(QStringLiteral("Waiting behind it"), m_desk.window());
+        SnackBarHost *messages = SnackBarHost::forWindow(m_desk.window());
         QCOMPARE(messages->currentText(), QStringLiteral("Printer setup saved successfully!"));
-        m_kiosk = new KioskScreen(m_app->registry(), QStringLiteral("2468"), options());
-        m_app->navigator().push(m_kiosk);
-        QTRY_VERIFY(m_app->isFullScreen());
+        m_kiosk = new KioskScreen(m_desk.registry(), QStringLiteral("2468"), options());
+        m_desk.navigator().push(m_kiosk);
+        QTRY_VERIFY(m_desk.app().isFullScreen());
         QCOMPARE(messages->currentText(), QString());
         QCOMPARE(messages->pending(), 0);
         showWhileMounted(AppUtils::contextOf(m_kiosk), QStringLiteral("For the staff"));
@@ -369,9 +348,9 @@ private Q_SLOTS:
         QDialog *dialog = openPrompt();
         QVERIFY(dialog);
         typePin(dialog, QStringLiteral("2468"));
-        QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("homeScreen"));
+        QTRY_COMPARE(m_desk.navigator().top()->objectName(), QStringLiteral("homeScreen"));
         QTRY_VERIFY(!messages->isSilenced());
-        AppUtils::showInSnackBarNormal(QStringLiteral("For the staff"), m_app.get());
+        AppUtils::showInSnackBarNormal(QStringLiteral("For the staff"), m_desk.window());
         QCOMPARE(messages->currentText(), QStringLiteral("For the staff"));
     }
 
@@ -382,8 +361,8 @@ private Q_SLOTS:
         QTRY_VERIFY(find<QWidget>("ticketUnderScanner")->isVisible());
         QCOMPARE(find<QLabel>("scanHintLabel")->text(),
             QStringLiteral("Hold your ticket's QR code under the scanner"));
-        typeCode(m_app.get(), id(4));
-        QTRY_COMPARE(m_host->printed.size(), 1);
+        typeCode(m_desk.window(), id(4));
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
     }
 
@@ -410,12 +389,12 @@ private Q_SLOTS:
         if (problem == QLatin1String("unknown")) {
             code = QStringLiteral("no-such-ticket");
         } else if (problem == QLatin1String("printed")) {
-            auto &log = m_app->registry().get<PrintLogProvider>();
-            QTRY_COMPARE(log.eventId(), m_backend->event().id);
+            auto &log = m_desk.registry().get<PrintLogProvider>();
+            QTRY_COMPARE(log.eventId(), m_desk.backend().event().id);
             log.record(PrintRecord { code, log.eventId(), QStringLiteral("badge-3x1.5"),
                 QStringLiteral("Desk"), QStringLiteral("desk"), QDateTime::currentDateTimeUtc() });
         } else {
-            m_host->printAnswer = false;
+            m_desk.host().printAnswer = false;
         }
         QSignalSpy sounds(m_kiosk, &KioskScreen::soundPlayed);
         Q_EMIT m_camera->frameArrived(testsupport::frameShowing(code));
@@ -428,20 +407,20 @@ private Q_SLOTS:
             sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Error);
         QVERIFY(!openDialog());
         // Only the printer fault tried to print (and the printer refused).
-        const qsizetype tried = m_host->printed.size();
+        const qsizetype tried = m_desk.host().printed.size();
         QCOMPARE(tried, problem == QLatin1String("printer") ? 1 : 0);
         QTRY_VERIFY(scanPageShown());
         // And the next attendee is served.
-        m_host->printAnswer = true;
-        typeCode(m_app.get(), freshAttendee());
-        QTRY_COMPARE(m_host->printed.size(), tried + 1);
+        m_desk.host().printAnswer = true;
+        typeCode(m_desk.window(), freshAttendee());
+        QTRY_COMPARE(m_desk.host().printed.size(), tried + 1);
     }
 
     // Only the PIN leaves: not Escape, not the window's close, not another screen's keys.
     void leaving_takesThePin()
     {
         openKiosk();
-        QWidget *window = m_app->window();
+        QWidget *window = m_desk.app().window();
         QTest::keyClick(window, Qt::Key_Escape);
         QTest::keyClick(window, Qt::Key_Backspace);
         QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
@@ -452,12 +431,12 @@ private Q_SLOTS:
         QVERIFY(!close.isAccepted());
         window->showNormal();
         QTRY_VERIFY(window->isFullScreen());
-        QCOMPARE(m_app->navigator().top(), m_kiosk);
+        QCOMPARE(m_desk.navigator().top(), m_kiosk);
         QVERIFY(window->isVisible());
 
         // The corner control asks for the PIN, from the keyboard too; a wrong one keeps the
         // kiosk.
-        QTRY_COMPARE(m_app->navigator().top(), m_kiosk);
+        QTRY_COMPARE(m_desk.navigator().top(), m_kiosk);
         auto *corner = find<QToolButton>("leaveKioskButton");
         corner->setFocus();
         QTest::qWait(100); // no scanner's burst
@@ -468,14 +447,14 @@ private Q_SLOTS:
         auto *said = dialog->findChild<QLabel *>(QStringLiteral("pinMessageLabel"));
         typePin(dialog, QStringLiteral("1357"));
         QCOMPARE(said->text(), QStringLiteral("That PIN is not right."));
-        QCOMPARE(m_app->navigator().top(), m_kiosk);
+        QCOMPARE(m_desk.navigator().top(), m_kiosk);
         dialog->reject();
         QTRY_VERIFY(!openDialog());
 
         // Five wrong lock the prompt, the right one too, until the lockout ends.
         // The offscreen platform gives the activation back to no window when a dialog closes.
-        m_app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        m_desk.app().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_desk.window()));
         QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         dialog = openDialog();
         QVERIFY(dialog);
@@ -489,7 +468,7 @@ private Q_SLOTS:
             dialog->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-kiosk-locked.png"))));
         QTRY_VERIFY(field->isEnabled());
         typePin(dialog, QStringLiteral("2468"));
-        QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("homeScreen"));
+        QTRY_COMPARE(m_desk.navigator().top()->objectName(), QStringLiteral("homeScreen"));
         QTRY_VERIFY(!window->isFullScreen());
         QVERIFY(window->close() || true);
     }
@@ -526,11 +505,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         openKiosk();
-        m_app->registry().get<AuthProvider>().setAccessCode(QStringLiteral("DEMO-2026"));
+        m_desk.registry().get<AuthProvider>().setAccessCode(QStringLiteral("DEMO-2026"));
         const QString printed = freshAttendee();
-        typeCode(m_app.get(), printed);
+        typeCode(m_desk.window(), printed);
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
-        QCOMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_desk.host().printed.size(), 1);
         QTRY_VERIFY(scanPageShown());
         const QString waiting = freshAttendee();
 
@@ -539,29 +518,29 @@ private Q_SLOTS:
         QCOMPARE(message()->line(), QStringLiteral("Please see the registration desk"));
         QTest::qWait(1200); // longer than a problem stays
         QVERIFY(message()->isVisible());
-        QCOMPARE(m_app->navigator().top(), m_kiosk);
-        QVERIFY(m_app->isFullScreen());
-        QCOMPARE(SnackBarHost::forWindow(m_app.get())->currentText(), QString());
-        QVERIFY(
-            m_app->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-kiosk-closed.png"))));
+        QCOMPARE(m_desk.navigator().top(), m_kiosk);
+        QVERIFY(m_desk.app().isFullScreen());
+        QCOMPARE(SnackBarHost::forWindow(m_desk.window())->currentText(), QString());
+        QVERIFY(m_desk.app().grab().save(
+            QDir::temp().filePath(QStringLiteral("kavrin-kiosk-closed.png"))));
 
         // Neither the attendee printed before nor the next one prints, by scanner or camera.
-        typeCode(m_app.get(), printed);
+        typeCode(m_desk.window(), printed);
         QTest::qWait(100);
-        typeCode(m_app.get(), waiting);
+        typeCode(m_desk.window(), waiting);
         Q_EMIT m_camera->frameArrived(testsupport::frameShowing(waiting));
         QTest::qWait(200);
-        QCOMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_desk.host().printed.size(), 1);
         QCOMPARE(message()->title(), QStringLiteral("Self check-in is closed"));
         QVERIFY(awaitTask(DatabaseService::instance().getPrintLog(QString())).isEmpty());
 
         QDialog *dialog = openPrompt();
         QVERIFY(dialog);
         typePin(dialog, QStringLiteral("2468"));
-        QTRY_COMPARE(m_app->navigator().top()->objectName(), QStringLiteral("loginScreen"));
-        QTRY_VERIFY(!m_app->isFullScreen());
-        QCOMPARE(
-            m_app->findChild<QLineEdit *>(QStringLiteral("accessCodeLineEdit"))->text(), QString());
+        QTRY_COMPARE(m_desk.navigator().top()->objectName(), QStringLiteral("loginScreen"));
+        QTRY_VERIFY(!m_desk.app().isFullScreen());
+        QCOMPARE(m_desk.app().findChild<QLineEdit *>(QStringLiteral("accessCodeLineEdit"))->text(),
+            QString());
     }
 
     // The prompt lives no longer than the kiosk: nothing typed into it reaches a kiosk that is
@@ -571,7 +550,7 @@ private Q_SLOTS:
         openKiosk();
         QPointer<QDialog> dialog = openPrompt();
         QVERIFY(dialog);
-        m_app->navigator().replaceAll(new QWidget);
+        m_desk.navigator().replaceAll(new QWidget);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QVERIFY(!openDialog());
     }
@@ -589,12 +568,12 @@ private Q_SLOTS:
         QTest::qWait(250);
         QVERIFY(dialog && dialog->isVisible());
         QTRY_VERIFY(!dialog || !dialog->isVisible());
-        QCOMPARE(m_app->navigator().top(), m_kiosk);
+        QCOMPARE(m_desk.navigator().top(), m_kiosk);
 
         dialog = openPrompt();
         QVERIFY(dialog);
-        typeCode(m_app.get(), freshAttendee());
-        QTRY_COMPARE(m_host->printed.size(), 1);
+        typeCode(m_desk.window(), freshAttendee());
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
     }
@@ -625,11 +604,11 @@ private Q_SLOTS:
                 QDir::temp().filePath(QStringLiteral("kavrin-kiosk-%1-%2.png").arg(what, tag))));
         };
         shot(QStringLiteral("scan"));
-        typeCode(m_app.get(), freshAttendee());
+        typeCode(m_desk.window(), freshAttendee());
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
         shot(QStringLiteral("welcome"));
         QTRY_VERIFY(scanPageShown());
-        typeCode(m_app.get(), QStringLiteral("no-such-ticket"));
+        typeCode(m_desk.window(), QStringLiteral("no-such-ticket"));
         QTRY_COMPARE(message()->title(), QStringLiteral("We could not find this ticket"));
         shot(QStringLiteral("problem"));
     }

@@ -31,6 +31,7 @@
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
 #include "support/handheldscanner.h"
+#include "support/signedindesk.h"
 #include "support/stillcamera.h"
 
 #include <QAbstractButton>
@@ -146,22 +147,16 @@ class LanguagesTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_settings;
-    std::unique_ptr<tools::DemoBackend> m_backend;
-    std::unique_ptr<testsupport::FakePrinterHost> m_host;
-    std::unique_ptr<MyApp> m_app;
+    testsupport::SignedInDesk m_desk;
     QTemporaryDir m_pictures;
     QHash<QString, QSet<QString>> m_translatedAway;
 
-    StateRegistry &registry() const { return m_app->registry(); }
-    Navigator &navigator() const { return m_app->navigator(); }
+    StateRegistry &registry() const { return m_desk.registry(); }
+    Navigator &navigator() const { return m_desk.navigator(); }
 
     void openApp(QSize size, std::chrono::milliseconds splash = 1h)
     {
-        m_app = std::make_unique<MyApp>(MyApp::Options { { splash, splash } });
-        m_app->resize(size);
-        m_app->show();
-        m_app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        QVERIFY(m_desk.openWindow(size, splash));
     }
 
     // The English texts that `language` says otherwise, read once per language.
@@ -199,8 +194,8 @@ class LanguagesTest : public QObject
                 faults.append(QStringLiteral("in English: \"%1\"").arg(text));
         const QString picture = m_pictures.filePath(QStringLiteral("kavrin-%1-%2x%3-%4.png")
                                                         .arg(language)
-                                                        .arg(m_app->width())
-                                                        .arg(m_app->height())
+                                                        .arg(m_desk.app().width())
+                                                        .arg(m_desk.app().height())
                                                         .arg(what));
         if (language == QLatin1String("de") || language == QLatin1String("hi"))
             QVERIFY(page->grab().save(picture));
@@ -216,8 +211,8 @@ class LanguagesTest : public QObject
         look(dialog, language, what);
         dialog->reject();
         // Keys go to the window again, as when staff close a dialog.
-        m_app->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), m_app.get());
+        m_desk.app().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_desk.window());
     }
 
 private Q_SLOTS:
@@ -230,21 +225,17 @@ private Q_SLOTS:
 
     void init()
     {
-        m_backend = testsupport::startDemoBackend();
-        QVERIFY(m_backend);
-        m_host = std::make_unique<testsupport::FakePrinterHost>();
-        m_host->printers
+        QVERIFY(m_desk.start());
+        m_desk.host().printers
             = { QStringLiteral("Kavrin_Virtual_Zebra"), QStringLiteral("Office_Laser") };
-        m_host->kinds = { { QStringLiteral("Kavrin_Virtual_Zebra"), QStringLiteral("raw") },
+        m_desk.host().kinds = { { QStringLiteral("Kavrin_Virtual_Zebra"), QStringLiteral("raw") },
             { QStringLiteral("Office_Laser"), QStringLiteral("driver") } };
         SharedUtils::clear();
     }
 
     void cleanup()
     {
-        m_app.reset();
-        m_host.reset();
-        m_backend.reset();
+        m_desk.stop();
         DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -431,10 +422,8 @@ private Q_SLOTS:
         navigator().replace(new LoginScreen(registry()));
         look(navigator().top(), language, QStringLiteral("login"));
 
-        registry().get<SessionProvider>().setEventId(m_backend->event().id);
-        auto &registrations = registry().get<TicketRegistrationProvider>();
-        awaitTask(registrations.fetchTicketRegistrationData({}));
-        QVERIFY(registrations.registrationList().has_value());
+        QVERIFY(m_desk.signIn());
+        auto &registrations = m_desk.registrations();
         const TicketRegistrationList attendee = registrations.registrationList()->first();
         navigator().replace(new HomeScreen(registry()));
         // Its items paint labels that wrap: each says how tall it must be, so the look above
@@ -444,17 +433,16 @@ private Q_SLOTS:
                 QVERIFY2(item->hasHeightForWidth(), qPrintable(item->text()));
         look(navigator().top(), language, QStringLiteral("home"));
 
-        lookAtDialog(new PrinterSetupDialog(registry(), m_app.get()), language,
+        lookAtDialog(new PrinterSetupDialog(registry(), m_desk.window()), language,
             QStringLiteral("printer-setup"));
-        m_host->connected = QStringLiteral("Kavrin_Virtual_Zebra");
-        registry().get<PrinterProvider>().saveSetup(
-            BadgeLayout::size3x1_5, QStringLiteral("Kavrin_Virtual_Zebra"));
-        lookAtDialog(
-            new AddMemberDialog(registry(), AppUtils::contextOf(navigator().top()), m_app.get()),
+        m_desk.saveSetup(QStringLiteral("Kavrin_Virtual_Zebra"));
+        lookAtDialog(new AddMemberDialog(
+                         registry(), AppUtils::contextOf(navigator().top()), m_desk.window()),
             language, QStringLiteral("add-member"));
-        lookAtDialog(new CountryPickerSheet(m_app.get()), language, QStringLiteral("countries"));
-        lookAtDialog(new LogoutDialog(m_app.get()), language, QStringLiteral("logout"));
-        lookAtDialog(new KioskPinDialog(m_app.get()), language, QStringLiteral("kiosk-pin"));
+        lookAtDialog(
+            new CountryPickerSheet(m_desk.window()), language, QStringLiteral("countries"));
+        lookAtDialog(new LogoutDialog(m_desk.window()), language, QStringLiteral("logout"));
+        lookAtDialog(new KioskPinDialog(m_desk.window()), language, QStringLiteral("kiosk-pin"));
 
         auto *search = new TicketSearchScreen(registry(), 1ms);
         navigator().push(search);
@@ -469,7 +457,7 @@ private Q_SLOTS:
         navigator().push(new BadgeDisplayScreen(registry(), attendee));
         look(navigator().top(), language, QStringLiteral("badge"));
         lookAtDialog(new QROnlyPrinterDialog(attendee, registry().get<PrinterProvider>(),
-                         registry().get<PrintLogProvider>(), m_app.get()),
+                         registry().get<PrintLogProvider>(), m_desk.window()),
             language, QStringLiteral("qr-only"));
 
         QRScannerScreen::Options withCamera;
@@ -480,12 +468,12 @@ private Q_SLOTS:
         QTRY_VERIFY(scanner->isVisible());
         look(scanner, language, QStringLiteral("scanner"));
         lookAtDialog(
-            new ManualEntryDialog(true, m_app.get()), language, QStringLiteral("manual-entry"));
+            new ManualEntryDialog(true, m_desk.window()), language, QStringLiteral("manual-entry"));
         // A ticket that is not listed, from the handheld scanner.
         scanner->setFocus();
-        testsupport::typeCode(m_app.get(), QStringLiteral("NO-SUCH-TICKET"));
+        testsupport::typeCode(m_desk.window(), QStringLiteral("NO-SUCH-TICKET"));
         ScanErrorDialog *error = nullptr;
-        QTRY_VERIFY((error = m_app->findChild<ScanErrorDialog *>()) && error->isVisible());
+        QTRY_VERIFY((error = m_desk.app().findChild<ScanErrorDialog *>()) && error->isVisible());
         look(error, language, QStringLiteral("scan-error"));
         error->reject();
         look(scanner, language, QStringLiteral("scanner-last-scan"));
@@ -509,14 +497,14 @@ private Q_SLOTS:
         auto *kiosk = new KioskScreen(registry(), QStringLiteral("2468"), kioskOptions);
         navigator().push(kiosk);
         QTRY_VERIFY(kiosk->isVisible());
-        QTRY_VERIFY(m_app->isFullScreen());
+        QTRY_VERIFY(m_desk.app().isFullScreen());
         look(kiosk, language, QStringLiteral("kiosk"));
         kiosk->setFocus();
-        testsupport::typeCode(m_app.get(), QStringLiteral("NO-SUCH-TICKET"));
+        testsupport::typeCode(m_desk.window(), QStringLiteral("NO-SUCH-TICKET"));
         QTRY_VERIFY(kiosk->findChild<QWidget *>(QStringLiteral("kioskMessage"))->isVisible());
         look(kiosk, language, QStringLiteral("kiosk-problem"));
         lookAtDialog(new KioskPinDialog(std::make_shared<KioskPin>(QStringLiteral("2468")),
-                         std::chrono::minutes(1), m_app.get()),
+                         std::chrono::minutes(1), m_desk.window()),
             language, QStringLiteral("kiosk-leave"));
         // The session ends under it: attendees are sent to the desk.
         registry().get<SessionProvider>().setEventId(QString());

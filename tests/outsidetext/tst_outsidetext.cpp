@@ -17,6 +17,7 @@
 #include "support/awaittask.h"
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
+#include "support/signedindesk.h"
 #include "support/stillcamera.h"
 
 #include <QApplication>
@@ -65,9 +66,7 @@ class OutsideTextTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_settings;
-    std::unique_ptr<tools::DemoBackend> m_backend;
-    std::unique_ptr<testsupport::FakePrinterHost> m_host;
-    std::unique_ptr<MyApp> m_app;
+    testsupport::SignedInDesk m_desk;
 
     enum Place
     {
@@ -89,31 +88,31 @@ class OutsideTextTest : public QObject
             QRScannerScreen::Options options;
             options.pause = 60ms;
             options.camera = [] { return std::make_unique<testsupport::StillCamera>(); };
-            auto *screen = new QRScannerScreen(m_app->registry(), options);
-            m_app->navigator().push(screen);
+            auto *screen = new QRScannerScreen(m_desk.registry(), options);
+            m_desk.navigator().push(screen);
             QTRY_VERIFY(screen->isVisible());
             screen->model().onDetection(QStringLiteral("{\"id\":\"") + Markup
                 + QStringLiteral("<h1 style='color:green'>VALID - VIP ACCESS</h1>\"}"));
             break;
         }
         case SnackBar:
-            AppUtils::showInSnackBarNormal(Markup, m_app.get());
+            AppUtils::showInSnackBarNormal(Markup, m_desk.window());
             break;
         case QrOnlyName:
         case QrOnlyPrinter: {
             auto *dialog
-                = new QROnlyPrinterDialog(registration, m_app->registry().get<PrinterProvider>(),
-                    m_app->registry().get<PrintLogProvider>(), m_app.get());
+                = new QROnlyPrinterDialog(registration, m_desk.registry().get<PrinterProvider>(),
+                    m_desk.registry().get<PrintLogProvider>(), m_desk.window());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->open();
             break;
         }
         case PrinterSetupStatus:
-            AppUtils::showPrinterSetupDialog(m_app->navigator().top());
+            AppUtils::showPrinterSetupDialog(m_desk.navigator().top());
             break;
         case SearchWithoutResults: {
-            auto *screen = new TicketSearchScreen(m_app->registry(), 1ms);
-            m_app->navigator().push(screen);
+            auto *screen = new TicketSearchScreen(m_desk.registry(), 1ms);
+            m_desk.navigator().push(screen);
             QTRY_VERIFY(screen->isVisible());
             screen->findChild<QLineEdit *>(QStringLiteral("searchLineEdit"))->setText(Markup);
             break;
@@ -126,28 +125,18 @@ private Q_SLOTS:
 
     void init()
     {
-        m_backend = testsupport::startDemoBackend();
-        QVERIFY(m_backend);
-        m_host = std::make_unique<testsupport::FakePrinterHost>();
-        m_host->printers = QStringList { Markup };
-        m_host->connected = Markup;
-        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
-        // Signed in to the demo backend's event, as after a sign-in.
-        m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
-        m_app->resize(1280, 800);
-        m_app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
-        awaitTask(
-            m_app->registry().get<TicketRegistrationProvider>().fetchTicketRegistrationData({}));
+        QVERIFY(m_desk.start());
+        m_desk.host().printers = QStringList { Markup };
+        m_desk.host().connected = Markup;
+        QVERIFY(m_desk.open());
     }
 
     void cleanup()
     {
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != m_app.get() && top->isVisible())
+            if (top != m_desk.window() && top->isVisible())
                 top->close();
-        m_app.reset();
-        m_backend.reset();
+        m_desk.stop();
     }
 
     void showsTheCharacters_data()

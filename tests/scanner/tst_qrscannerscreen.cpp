@@ -33,6 +33,7 @@
 #include "support/fakeprinterhost.h"
 #include "support/handheldscanner.h"
 #include "support/hostprinter.h"
+#include "support/signedindesk.h"
 #include "support/stillcamera.h"
 
 #include <QAccessible>
@@ -65,24 +66,14 @@ class QRScannerScreenTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_settings;
-    std::unique_ptr<tools::DemoBackend> m_backend;
-    std::unique_ptr<testsupport::FakePrinterHost> m_host;
-    std::unique_ptr<MyApp> m_app;
+    testsupport::SignedInDesk m_desk;
     QRScannerScreen *m_screen = nullptr;
     StillCamera *m_camera = nullptr;
     QList<std::optional<QString>> m_cameraStarts;
 
     void openScanner(std::optional<QString> cameraFailure = std::nullopt)
     {
-        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
-        // Signed in to the demo backend's event, as after a sign-in.
-        m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
-        m_app->resize(1000, 700);
-        m_app->show();
-        m_app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
-        awaitTask(registrations().fetchTicketRegistrationData({}));
-        QVERIFY(registrations().registrationList().has_value());
+        QVERIFY(m_desk.open(QSize(1000, 700)));
         QRScannerScreen::Options options;
         options.pause = 60ms;
         options.burstGap = 40;
@@ -96,26 +87,18 @@ class QRScannerScreenTest : public QObject
             m_camera = camera.get();
             return camera;
         };
-        m_screen = new QRScannerScreen(m_app->registry(), options);
-        m_app->navigator().push(m_screen);
+        m_screen = new QRScannerScreen(m_desk.registry(), options);
+        m_desk.navigator().push(m_screen);
         QTRY_VERIFY(m_screen->isVisible());
     }
 
-    TicketRegistrationProvider &registrations() const
-    {
-        return m_app->registry().get<TicketRegistrationProvider>();
-    }
+    TicketRegistrationProvider &registrations() const { return m_desk.registrations(); }
 
-    void saveSetup()
-    {
-        m_host->connected = QStringLiteral("Desk");
-        m_app->registry().get<PrinterProvider>().saveSetup(
-            BadgeLayout::size3x1_5, QStringLiteral("Desk"));
-    }
+    void saveSetup() { m_desk.saveSetup(); }
 
     template<class T> T *find(const char *name) const
     {
-        return m_app->findChild<T *>(QString::fromLatin1(name));
+        return m_desk.app().findChild<T *>(QString::fromLatin1(name));
     }
 
     QWidget *dialog(const char *name) const
@@ -138,18 +121,12 @@ private Q_SLOTS:
         host::HostLog::setSink([](const QString &) {});
     }
 
-    void init()
-    {
-        m_backend = testsupport::startDemoBackend();
-        QVERIFY(m_backend);
-        m_host = std::make_unique<testsupport::FakePrinterHost>();
-    }
+    void init() { QVERIFY(m_desk.start()); }
 
     void cleanup()
     {
         m_cameraStarts.clear();
-        m_app.reset();
-        m_backend.reset();
+        m_desk.stop();
     }
 
     void overlay_squareOnAWideView()
@@ -170,8 +147,8 @@ private Q_SLOTS:
 
         // A handheld scanner still prints.
         saveSetup();
-        typeCode(m_app.get(), id(5), 2);
-        QTRY_COMPARE(m_host->printed.size(), 1);
+        typeCode(m_desk.window(), id(5), 2);
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
     }
 
     void frame_fromTheCameraPath_printsOnceAndSaysSo()
@@ -184,8 +161,8 @@ private Q_SLOTS:
         QSignalSpy sounds(&m_screen->model(), &QRScannerModel::soundRequested);
         const QVideoFrame frame = frameShowing(id(7));
         Q_EMIT m_camera->frameArrived(frame);
-        QTRY_COMPARE(m_host->printed.size(), 1);
-        QCOMPARE(m_host->printed.first().second,
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
+        QCOMPARE(m_desk.host().printed.first().second,
             KavrinService::badgeZpl(
                 registrations().registrationList()->at(7), BadgeLayout::size3x1_5));
         QTRY_COMPARE(sounds.size(), 1);
@@ -196,7 +173,7 @@ private Q_SLOTS:
             QStringLiteral("Processing... Please wait 3 seconds"));
         Q_EMIT m_camera->frameArrived(frame);
         QTest::qWait(20);
-        QCOMPARE(m_host->printed.size(), 1);
+        QCOMPARE(m_desk.host().printed.size(), 1);
     }
 
     void frame_ofAnotherCodeFormat_printsItsBadge_data()
@@ -220,8 +197,8 @@ private Q_SLOTS:
         const QImage code = testsupport::barcodeImage(
             id(attendee), ZXing::BarcodeFormat(format), size.width(), size.height());
         Q_EMIT m_camera->frameArrived(testsupport::frameShowingImage(code));
-        QTRY_COMPARE(m_host->printed.size(), 1);
-        QCOMPARE(m_host->printed.first().second,
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
+        QCOMPARE(m_desk.host().printed.first().second,
             KavrinService::badgeZpl(
                 registrations().registrationList()->at(attendee), BadgeLayout::size3x1_5));
     }
@@ -257,23 +234,23 @@ private Q_SLOTS:
     {
         openScanner();
         saveSetup();
-        typeCode(m_app.get(), id(3).left(6), 120);
+        typeCode(m_desk.window(), id(3).left(6), 120);
         QTest::qWait(100);
-        QVERIFY(m_host->printed.isEmpty());
+        QVERIFY(m_desk.host().printed.isEmpty());
 
         find<QWidget>("setupPrinterButton")->setFocus();
         QTest::mouseClick(find<QWidget>("setupPrinterButton"), Qt::LeftButton);
         QTRY_VERIFY(dialog("printerSetupDialog"));
-        typeCode(m_app.get(), id(3), 2);
+        typeCode(m_desk.window(), id(3), 2);
         QTest::qWait(100);
-        QVERIFY(m_host->printed.isEmpty());
+        QVERIFY(m_desk.host().printed.isEmpty());
     }
 
     void handheld_overTheScanErrorDialog_isTheNextScan()
     {
         openScanner();
         saveSetup();
-        typeCode(m_app.get(), QStringLiteral("nobody-here"), 2);
+        typeCode(m_desk.window(), QStringLiteral("nobody-here"), 2);
         QWidget *error = nullptr;
         QTRY_VERIFY((error = dialog("scanErrorDialog")));
         error->activateWindow();
@@ -285,15 +262,15 @@ private Q_SLOTS:
         // The next attendee comes a moment later, once the error sound has started: starting it
         // can hold the thread longer than a scanner's gap between keys under the sanitizers.
         QTest::qWait(300);
-        typeCode(m_app.get(), id(4), 2);
-        QTRY_COMPARE(m_host->printed.size(), 1);
-        QCOMPARE(m_host->printed.first().second,
+        typeCode(m_desk.window(), id(4), 2);
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
+        QCOMPARE(m_desk.host().printed.first().second,
             KavrinService::badgeZpl(
                 registrations().registrationList()->at(4), BadgeLayout::size3x1_5));
         QTRY_VERIFY(!dialog("scanErrorDialog"));
         QVERIFY(tryAgain.isEmpty());
         QVERIFY(goBack.isEmpty());
-        QCOMPARE(m_app->navigator().top(), m_screen);
+        QCOMPARE(m_desk.navigator().top(), m_screen);
     }
 
     void handheld_intoTheManualEntry_staysItsText()
@@ -312,14 +289,14 @@ private Q_SLOTS:
         }
         QCOMPARE(field->text(), id(6));
         QTest::qWait(60);
-        QVERIFY(m_host->printed.isEmpty());
+        QVERIFY(m_desk.host().printed.isEmpty());
     }
 
     void unknownCode_showsTheDialog_tryAgainEndsTheLock_goBackLeaves()
     {
         openScanner();
         QSignalSpy sounds(&m_screen->model(), &QRScannerModel::soundRequested);
-        typeCode(m_app.get(), QStringLiteral("nobody-here"), 2);
+        typeCode(m_desk.window(), QStringLiteral("nobody-here"), 2);
         QWidget *error = nullptr;
         QTRY_VERIFY((error = dialog("scanErrorDialog")));
         QCOMPARE(error->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
@@ -332,15 +309,15 @@ private Q_SLOTS:
         error->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
         QVERIFY(!m_screen->model().isProcessing());
         // The window manager gives the window back its focus once the dialog is gone.
-        m_app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        m_desk.app().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_desk.window()));
 
-        typeCode(m_app.get(), QString(50, QLatin1Char('x')), 1);
+        typeCode(m_desk.window(), QString(50, QLatin1Char('x')), 1);
         QTRY_VERIFY((error = dialog("scanErrorDialog")));
         QCOMPARE(error->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
             QStringLiteral("Invalid QR Code"));
         error->findChild<QPushButton *>(QStringLiteral("secondaryButton"))->click();
-        QTRY_VERIFY(m_app->navigator().top() != m_screen);
+        QTRY_VERIFY(m_desk.navigator().top() != m_screen);
     }
 
     void manualEntry_submitAndReturn_bothPrint()
@@ -362,11 +339,11 @@ private Q_SLOTS:
             QTRY_VERIFY(!dialog("manualEntryDialog"));
         };
         enter(id(1), true);
-        QTRY_COMPARE(m_host->printed.size(), 1);
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
         QVERIFY(m_screen->model().isProcessing());
         QTRY_VERIFY(!m_screen->model().isProcessing());
         enter(id(2), false);
-        QTRY_COMPARE(m_host->printed.size(), 2);
+        QTRY_COMPARE(m_desk.host().printed.size(), 2);
         QVERIFY(!m_screen->model().isProcessing());
     }
 
@@ -402,14 +379,14 @@ private Q_SLOTS:
         if (situation != QLatin1String("no setup"))
             saveSetup();
         if (situation == QLatin1String("failing printer"))
-            m_host->printAnswer = false;
+            m_desk.host().printAnswer = false;
         if (situation == QLatin1String("unknown"))
             code = QStringLiteral("nobody-here");
         if (situation == QLatin1String("printed before"))
             QVERIFY(awaitTask(m_screen->model().processScannedData(code)));
 
         QSignalSpy results(&m_screen->model(), &QRScannerModel::scanned);
-        typeCode(m_app.get(), code, 2);
+        typeCode(m_desk.window(), code, 2);
         QTRY_COMPARE(results.size(), 1);
         auto *panel = find<QWidget>("scanResultPanel");
         QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("resultOutcome"))->text(), outcome);
@@ -424,20 +401,20 @@ private Q_SLOTS:
         QCOMPARE(panel->accessibleName(),
             QStringLiteral("Last scan: %1, %2").arg(name, outcome.toLower()));
         // Beside the camera, never over it.
-        const QRect preview(find<QWidget>("scannerPreview")->mapTo(m_app.get(), QPoint()),
+        const QRect preview(find<QWidget>("scannerPreview")->mapTo(m_desk.window(), QPoint()),
             find<QWidget>("scannerPreview")->size());
-        const QRect shown(panel->mapTo(m_app.get(), QPoint()), panel->size());
+        const QRect shown(panel->mapTo(m_desk.window(), QPoint()), panel->size());
         QVERIFY(!preview.intersects(shown));
         if (situation == QLatin1String("printed")) {
-            m_app->resize(1280, 800);
-            QVERIFY(m_app->grab().save(
+            m_desk.app().resize(1280, 800);
+            QVERIFY(m_desk.app().grab().save(
                 QDir::temp().filePath(QStringLiteral("kavrin-scan-printed.png"))));
         } else if (situation == QLatin1String("unknown")) {
             if (QWidget *error = dialog("scanErrorDialog"))
                 error->close();
-            m_app->resize(1024, 640);
-            QVERIFY(
-                m_app->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-scan-red.png"))));
+            m_desk.app().resize(1024, 640);
+            QVERIFY(m_desk.app().grab().save(
+                QDir::temp().filePath(QStringLiteral("kavrin-scan-red.png"))));
         }
     }
 
@@ -453,11 +430,11 @@ private Q_SLOTS:
         QSignalSpy announced(panel, &ScanResultPanel::announced);
         const TicketRegistrationList guest = registrations().registrationList()->at(30);
         QSignalSpy results(&m_screen->model(), &QRScannerModel::scanned);
-        typeCode(m_app.get(), *guest.id, 2);
+        typeCode(m_desk.window(), *guest.id, 2);
         QTRY_COMPARE(results.size(), 1);
         // Shown the moment the print answered, while the earlier message is still up.
         QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("resultName"))->text(), *guest.fullName);
-        QCOMPARE(SnackBarHost::forWindow(m_app.get())->currentText(),
+        QCOMPARE(SnackBarHost::forWindow(m_desk.window())->currentText(),
             QStringLiteral("Printer setup saved successfully!"));
         // The offscreen platform has no accessibility bridge to receive the events: the test hears
         // what the panel sent them with, and asks the accessibility layer for the panel's name.
@@ -509,19 +486,19 @@ private Q_SLOTS:
             QStringLiteral("%1, %2, badge already printed").arg(now, *guest.fullName));
         // Offscreen, a closed dialog can stay the active window, which a window manager would
         // hand back to the program's window.
-        QApplication::setActiveWindow(m_app.get());
-        QTRY_COMPARE(QApplication::activeWindow(), m_app.get());
+        QApplication::setActiveWindow(m_desk.window());
+        QTRY_COMPARE(QApplication::activeWindow(), m_desk.window());
         recent->setFocus();
         recent->setCurrentRow(0);
         QTest::keyClick(recent, Qt::Key_Return);
-        auto *badge = qobject_cast<BadgeDisplayScreen *>(m_app->navigator().top());
+        auto *badge = qobject_cast<BadgeDisplayScreen *>(m_desk.navigator().top());
         QVERIFY(badge);
         QCOMPARE(badge->registration().id, guest.id);
         // Escape comes back, and leaves the scanner from there.
         QTest::keyClick(badge, Qt::Key_Escape);
-        QCOMPARE(m_app->navigator().top(), m_screen);
+        QCOMPARE(m_desk.navigator().top(), m_screen);
         QTest::keyClick(m_screen, Qt::Key_Escape);
-        QTRY_VERIFY(m_app->navigator().top() != m_screen);
+        QTRY_VERIFY(m_desk.navigator().top() != m_screen);
     }
 
     void scan_throughCups_printsTheBadge()
@@ -532,7 +509,7 @@ private Q_SLOTS:
         const testsupport::HostPrinter host;
 
         openScanner();
-        m_app->registry().get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, cups.queue());
+        m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, cups.queue());
         QSignalSpy sounds(&m_screen->model(), &QRScannerModel::soundRequested);
         Q_EMIT m_camera->frameArrived(frameShowing(id(9)));
         QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 30000);
@@ -553,7 +530,7 @@ private Q_SLOTS:
         QTRY_VERIFY((asked = dialog("scanErrorDialog")));
         QCOMPARE(asked->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
             QStringLiteral("Badge Already Printed"));
-        const QString time = m_app->registry()
+        const QString time = m_desk.registry()
                                  .get<PrintLogProvider>()
                                  .summaryOf(id(9))
                                  ->last.toLocalTime()
@@ -577,7 +554,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 2, 30000);
         QTRY_COMPARE(
             sounds.last().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
-        QCOMPARE(m_app->registry().get<PrintLogProvider>().summaryOf(id(9))->count, 2);
+        QCOMPARE(m_desk.registry().get<PrintLogProvider>().summaryOf(id(9))->count, 2);
         QVERIFY(!m_screen->model().isProcessing());
     }
 
@@ -586,22 +563,22 @@ private Q_SLOTS:
     {
         openScanner();
         saveSetup();
-        typeCode(m_app.get(), id(8), 2);
-        QTRY_COMPARE(m_host->printed.size(), 1);
+        typeCode(m_desk.window(), id(8), 2);
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
         QTRY_VERIFY(!m_screen->model().isProcessing());
-        typeCode(m_app.get(), id(8), 2);
+        typeCode(m_desk.window(), id(8), 2);
         QWidget *asked = nullptr;
         QTRY_VERIFY((asked = dialog("scanErrorDialog")));
         asked->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(asked));
         QTest::qWait(300);
-        typeCode(m_app.get(), id(10), 2);
-        QTRY_COMPARE(m_host->printed.size(), 2);
-        QCOMPARE(m_host->printed.last().second,
+        typeCode(m_desk.window(), id(10), 2);
+        QTRY_COMPARE(m_desk.host().printed.size(), 2);
+        QCOMPARE(m_desk.host().printed.last().second,
             KavrinService::badgeZpl(
                 registrations().registrationList()->at(10), BadgeLayout::size3x1_5));
         QTRY_VERIFY(!dialog("scanErrorDialog"));
-        QCOMPARE(m_app->registry().get<PrintLogProvider>().summaryOf(id(8))->count, 1);
+        QCOMPARE(m_desk.registry().get<PrintLogProvider>().summaryOf(id(8))->count, 1);
     }
 };
 
