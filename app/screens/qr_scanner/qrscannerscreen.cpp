@@ -58,12 +58,8 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, QWidget *parent)
 QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidget *parent)
     : QWidget(parent)
     , m_registry(registry)
-    , m_input(registry,
-          { .pause = options.pause,
-              .camera = std::move(options.camera),
-              .burstGap = options.burstGap,
-              .freshLook = options.freshLook },
-          ScanInput::Typing::ForThePage, AppUtils::contextOf(this), this)
+    , m_input(registry, std::move(options), ScanInput::Typing::ForThePage,
+          AppUtils::contextOf(this), this)
 {
     setObjectName(QStringLiteral("qrScannerScreen"));
     setAccessibleName(tr("Scan Ticket QR Code"));

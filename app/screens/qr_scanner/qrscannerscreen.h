@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <chrono>
 #include <functional>
 
 class QLabel;
@@ -29,16 +28,8 @@ class KAVRIN_APP_EXPORT QRScannerScreen final : public QWidget
     Q_DISABLE_COPY_MOVE(QRScannerScreen)
 
 public:
-    struct Options
-    {
-        std::chrono::milliseconds pause = std::chrono::seconds(3);
-        CameraSourceFactory camera = makeSystemCamera;
-        // The longest gap between two key presses of a handheld scanner's burst.
-        qint64 burstGap = HandheldScanBuffer::DefaultMaxGap;
-        // How long a ticket that is not listed waits for the participants before "Ticket Not
-        // Found".
-        std::chrono::milliseconds freshLook = std::chrono::seconds(2);
-    };
+    // Staff stand at the desk: every code is read, the same one again too.
+    using Options = ScanInput::Options;
 
     explicit QRScannerScreen(StateRegistry &registry, QWidget *parent = nullptr);
     QRScannerScreen(StateRegistry &registry, Options options, QWidget *parent = nullptr);
