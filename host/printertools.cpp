@@ -101,35 +101,35 @@ QCoro::Task<ToolStatus> ToolRunner::runShellStatus(
     QProcess process;
     process.setProcessEnvironment(toolEnvironment());
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
     process.start(tool, arguments);
     if (!co_await started(process))
-        co_return ToolStatus { -1, process.errorString() };
+        co_return ToolStatus { -1, process.errorString(), false, std::nullopt };
     if (!co_await finish(process, timeout))
-        co_return ToolStatus { -1, QStringLiteral("timed out") };
-    co_return ToolStatus { exitStatusOf(process), decodeUtf8(process.readAllStandardError()) };
+        co_return ToolStatus { -1, QStringLiteral("timed out"), true, std::nullopt };
+    co_return ToolStatus { exitStatusOf(process), decodeUtf8(process.readAllStandardError()), true,
+        decodeUtf8(process.readAllStandardOutput()) };
 }
 
-QCoro::Task<int> ToolRunner::runShellStatusWithInput(
+QCoro::Task<ToolStatus> ToolRunner::runShellStatusWithInput(
     QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout)
 {
     QProcess process;
     process.setProcessEnvironment(toolEnvironment());
-    process.setStandardOutputFile(QProcess::nullDevice());
     process.start(tool, arguments);
     if (!co_await started(process)) {
         HostLog::write(QStringLiteral("runShellStatusWithInput error: ") + process.errorString());
-        co_return -1;
+        co_return ToolStatus { -1, process.errorString(), false, std::nullopt };
     }
-    // QProcess writes the input from the event loop while it reads the error output.
+    // QProcess writes the input from the event loop while it reads both outputs.
     process.write(input.toUtf8());
     process.closeWriteChannel();
     if (!co_await finish(process, timeout))
-        co_return -1;
+        co_return ToolStatus { -1, QStringLiteral("timed out"), true, std::nullopt };
     const std::optional<QString> error = decodeUtf8(process.readAllStandardError());
     if (error && !error->trimmed().isEmpty())
         HostLog::write(tool + QStringLiteral(" stdin failed: ") + *error);
-    co_return exitStatusOf(process);
+    co_return ToolStatus { exitStatusOf(process), error, true,
+        decodeUtf8(process.readAllStandardOutput()) };
 }
 
 } // namespace kavrin::host

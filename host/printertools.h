@@ -31,6 +31,10 @@ struct ToolStatus
 {
     int status = -1;
     std::optional<QString> errorOutput;
+    // False when the tool could not be started at all: it cannot have handed anything over.
+    bool started = false;
+    // What it printed; lp names the job it queued there.
+    std::optional<QString> output;
 };
 
 // The three ways the plug-in runs a tool: directly, never through a shell, with every pipe read
@@ -43,7 +47,7 @@ public:
         QString tool, QStringList arguments, std::chrono::milliseconds timeout);
     static QCoro::Task<ToolStatus> runShellStatus(
         QString tool, QStringList arguments, std::chrono::milliseconds timeout);
-    static QCoro::Task<int> runShellStatusWithInput(
+    static QCoro::Task<ToolStatus> runShellStatusWithInput(
         QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout);
 
     static std::optional<QString> decodeUtf8(const QByteArray &bytes);

@@ -1,5 +1,6 @@
 #include "host/zebraprinterplugin.h"
 
+#include "host/cupsqueue.h"
 #include "host/hostlog.h"
 #include "host/labeldocument.h"
 
@@ -93,18 +94,28 @@ bool createJobFile(QFile &file)
         QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QString writeJobFile(const QString &directory, const QString &zpl)
+// The job file's path, or nothing when it could not be written whole.
+std::optional<QString> writeJobFile(const QString &directory, const QString &zpl)
 {
     const QString path = newJobPath(directory, QStringLiteral(".zpl"));
     QFile file(path);
     if (!createJobFile(file)) {
         HostLog::write(QStringLiteral("ZPL write failed: ") + file.errorString());
-        return path;
+        return std::nullopt;
     }
     const QByteArray bytes = zpl.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         HostLog::write(QStringLiteral("ZPL write failed: ") + file.errorString());
+        file.remove();
+        return std::nullopt;
+    }
     return path;
+}
+
+QCoro::Task<int> newestJobOn(QString queue)
+{
+    std::function<int()> ask = [queue] { return CupsQueue::newestJob(queue); };
+    co_return co_await app::inBackground(std::move(ask));
 }
 
 } // namespace
@@ -160,7 +171,7 @@ void ZebraPrinterPlugin::handleMethodCall(
         }
         m_currentPrinterName = *name;
         result.success(true);
-    } else if (method == channel::method::PrintZpl) {
+    } else if (method == channel::method::PrintZpl || method == channel::method::PrintJob) {
         // A print that names its queue goes there and leaves the connected one as it is.
         const auto named = textArgument(call.arguments, channel::key::PrinterName);
         const std::optional<QString> queue
@@ -186,13 +197,31 @@ void ZebraPrinterPlugin::handleMethodCall(
             }
         }
         // The queue is fixed now: a later connect does not move a job already handed over.
-        answerPrint(*queue, *zpl, std::move(label), result);
+        answerPrint(*queue, *zpl, std::move(label), method == channel::method::PrintJob, result);
     } else if (method == channel::method::GetPrinterStatus) {
         if (m_currentPrinterName)
             result.success(QVariantMap { { channel::key::Connected, true },
                 { channel::key::PrinterName, *m_currentPrinterName } });
         else
             result.success(QVariantMap { { channel::key::Connected, false } });
+    } else if (method == channel::method::FollowJobs || method == channel::method::CancelJobs
+        || method == channel::method::ResumePrinter) {
+        const auto queue = textArgument(call.arguments, channel::key::PrinterName);
+        if (!queue || queue->isEmpty()) {
+            result.error(
+                channel::error::InvalidArguments, QStringLiteral("printerName is required"));
+            return;
+        }
+        QList<int> jobIds;
+        for (const QVariant &id : call.arguments.toMap().value(channel::key::JobIds).toList())
+            if (id.toInt() > 0)
+                jobIds.append(id.toInt());
+        if (method == channel::method::FollowJobs)
+            answerFollow(*queue, jobIds, result);
+        else if (method == channel::method::CancelJobs)
+            answerCancel(*queue, jobIds, result);
+        else
+            answerResume(*queue, result);
     } else if (method == channel::method::Disconnect) {
         m_currentPrinterName.reset();
         result.success(true);
@@ -250,7 +279,7 @@ QCoro::Task<> ZebraPrinterPlugin::answerQueueKinds(engine::MethodResult result)
 }
 
 QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
-    std::optional<app::LabelLayout> label, engine::MethodResult result)
+    std::optional<app::LabelLayout> label, bool withJob, engine::MethodResult result)
 {
     const QPointer<ZebraPrinterPlugin> self(this);
     const PrinterTools tools = m_tools;
@@ -260,23 +289,78 @@ QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
         if (info && self)
             self->m_queues.insert(printerName, *info);
     }
+    Submitted handed;
     // A queue CUPS cannot tell of is taken for a raw one, as every queue was before: its print
     // fails or succeeds as lp says.
     if (!info || info->kind == QueueKind::Raw) {
-        const bool accepted = co_await submitZplToPrinter(tools, printerName, zpl);
-        result.success(accepted);
-        co_return;
-    }
-    if (!label) {
+        handed = co_await submitZplToPrinter(tools, printerName, zpl);
+    } else if (!label) {
         // ZPL sent to a driver queue comes out as a page of code, or not at all.
         HostLog::write(QStringLiteral("A print to the driver queue %1 came without its label")
                            .arg(printerName));
-        result.success(false);
+    } else {
+        handed = co_await submitLabelToDriverQueue(
+            tools, printerName, std::move(*label), info->options);
+    }
+    if (!withJob) {
+        result.success(handed.accepted);
         co_return;
     }
-    const bool accepted
-        = co_await submitLabelToDriverQueue(tools, printerName, std::move(*label), info->options);
-    result.success(accepted);
+    result.success(QVariantMap { { channel::key::Accepted, handed.accepted },
+        { channel::key::JobId, handed.jobId }, { channel::key::PrinterName, printerName } });
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerFollow(
+    QString queue, QList<int> jobIds, engine::MethodResult result)
+{
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    std::function<QVariantMap()> ask = [queue, jobIds] {
+        const CupsQueue::State state = CupsQueue::state(queue);
+        QVariantMap jobs;
+        const QMap<int, CupsQueue::JobState> states = CupsQueue::jobStates(queue, jobIds);
+        for (auto it = states.cbegin(); it != states.cend(); ++it)
+            jobs.insert(QString::number(it.key()), CupsQueue::jobStateName(it.value()));
+        return QVariantMap { { channel::key::Known, state.known },
+            { channel::key::State, state.state }, { channel::key::Reasons, state.reasons },
+            { channel::key::Message, state.message }, { channel::key::Jobs, jobs } };
+    };
+    result.success(co_await app::inBackground(std::move(ask)));
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerCancel(
+    QString queue, QList<int> jobIds, engine::MethodResult result)
+{
+    std::function<bool()> cancel = [queue, jobIds] {
+        bool all = true;
+        for (int id : jobIds)
+            all = CupsQueue::cancel(queue, id) && all;
+        return all;
+    };
+    result.success(co_await app::inBackground(std::move(cancel)));
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerResume(QString queue, engine::MethodResult result)
+{
+    // The scheduler's words are kept on the thread that asked.
+    using Answer = std::pair<CupsQueue::Resume, QString>;
+    std::function<Answer()> resume = [queue] {
+        const CupsQueue::Resume answer = CupsQueue::resume(queue);
+        return Answer { answer, CupsQueue::lastError() };
+    };
+    const Answer answer = co_await app::inBackground(std::move(resume));
+    switch (answer.first) {
+    case CupsQueue::Resume::Resumed:
+        result.success(channel::resume::Resumed);
+        co_return;
+    case CupsQueue::Resume::Forbidden:
+        HostLog::write(QStringLiteral("CUPS does not let this user resume ") + queue);
+        result.success(channel::resume::Forbidden);
+        co_return;
+    case CupsQueue::Resume::Failed:
+        break;
+    }
+    HostLog::write(QStringLiteral("Resuming %1 failed: %2").arg(queue, answer.second));
+    result.success(channel::resume::Failed);
 }
 
 QCoro::Task<std::optional<ZebraPrinterPlugin::QueueInfo>> ZebraPrinterPlugin::askQueue(
@@ -377,60 +461,90 @@ QCoro::Task<std::optional<QString>> ZebraPrinterPlugin::getDefaultPrinterName(Pr
     co_return names.first();
 }
 
-QCoro::Task<bool> ZebraPrinterPlugin::submitFile(
+QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::handedOver(
+    QString queue, int before, std::optional<QString> lpOutput)
+{
+    // `lpOutput` is there when the tool said yes: it was believed before a job could be
+    // followed, and still is.
+    const bool accepted = lpOutput.has_value();
+    if (lpOutput) {
+        if (const std::optional<int> id = CupsQueue::jobIdFromLp(*lpOutput))
+            co_return Submitted { true, *id, true };
+    }
+    const int newest = co_await newestJobOn(queue);
+    co_return Submitted { accepted || newest > before, newest > before ? newest : 0, true };
+}
+
+QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitFile(
     PrinterTools tools, QString printerName, QStringList options, QString path, QString what)
 {
+    // A tool that ran may have queued the job before it failed or was stopped: the queue is
+    // asked then, and the label is never sent a second time.
+    const int before = co_await newestJobOn(printerName);
     const QStringList lpFile
         = QStringList { QStringLiteral("-d"), printerName } + options + QStringList { path };
     const ToolStatus lp = co_await ToolRunner::runShellStatus(tools.lp, lpFile, tools.toolTimeout);
     if (lp.status == 0)
-        co_return true;
+        co_return co_await handedOver(printerName, before, lp.output.value_or(QString()));
     HostLog::write(QStringLiteral("lp(%1) failed (status %2): %3")
                        .arg(what)
                        .arg(lp.status)
                        .arg(lp.errorOutput.value_or(QString())));
+    if (lp.started)
+        co_return co_await handedOver(printerName, before, std::nullopt);
 
     const QStringList lprFile
         = QStringList { QStringLiteral("-P"), printerName } + options + QStringList { path };
     const ToolStatus lpr
         = co_await ToolRunner::runShellStatus(tools.lpr, lprFile, tools.toolTimeout);
     if (lpr.status == 0)
-        co_return true;
+        co_return co_await handedOver(printerName, before, lpr.output.value_or(QString()));
     HostLog::write(QStringLiteral("lpr(%1) failed (status %2): %3")
                        .arg(what)
                        .arg(lpr.status)
                        .arg(lpr.errorOutput.value_or(QString())));
-    co_return false;
+    if (lpr.started)
+        co_return co_await handedOver(printerName, before, std::nullopt);
+    co_return Submitted {};
 }
 
-QCoro::Task<bool> ZebraPrinterPlugin::submitZplToPrinter(
+QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitZplToPrinter(
     PrinterTools tools, QString printerName, QString zpl)
 {
     if (!zpl.contains(QLatin1String("^XZ")))
         zpl += QLatin1String("^XZ");
     const QString text = app::normalizeZplLineEndings(zpl);
-    const QString path = writeJobFile(tools.jobDirectory, text);
-    const QStringList raw { QStringLiteral("-o"), QStringLiteral("raw") };
-    const bool handed = co_await submitFile(tools, printerName, raw, path, QStringLiteral("file"));
-    // lp and lpr have handed the file to the scheduler when they exit, so it may go now.
-    QFile::remove(path);
-    if (handed)
-        co_return true;
+    if (const std::optional<QString> path = writeJobFile(tools.jobDirectory, text)) {
+        const QStringList raw { QStringLiteral("-o"), QStringLiteral("raw") };
+        const Submitted handed
+            = co_await submitFile(tools, printerName, raw, *path, QStringLiteral("file"));
+        // lp and lpr have handed the file to the scheduler when they exit, so it may go now.
+        QFile::remove(*path);
+        // Standard input is for a file that could not be written, or tools that could not start.
+        if (handed.accepted || handed.toolRan)
+            co_return handed;
+    }
 
+    const int before = co_await newestJobOn(printerName);
     const QStringList lpInput { QStringLiteral("-d"), printerName, QStringLiteral("-o"),
         QStringLiteral("raw"), QStringLiteral("-") };
-    if (co_await ToolRunner::runShellStatusWithInput(tools.lp, lpInput, text, tools.toolTimeout)
-        == 0)
-        co_return true;
+    const ToolStatus lp
+        = co_await ToolRunner::runShellStatusWithInput(tools.lp, lpInput, text, tools.toolTimeout);
+    if (lp.status == 0 || lp.started)
+        co_return co_await handedOver(printerName, before,
+            lp.status == 0 ? lp.output.value_or(QString()) : std::optional<QString>());
 
     const QStringList lprInput { QStringLiteral("-P"), printerName, QStringLiteral("-o"),
         QStringLiteral("raw"), QStringLiteral("-") };
-    co_return co_await ToolRunner::runShellStatusWithInput(
-        tools.lpr, lprInput, text, tools.toolTimeout)
-        == 0;
+    const ToolStatus lpr = co_await ToolRunner::runShellStatusWithInput(
+        tools.lpr, lprInput, text, tools.toolTimeout);
+    if (lpr.status == 0 || lpr.started)
+        co_return co_await handedOver(printerName, before,
+            lpr.status == 0 ? lpr.output.value_or(QString()) : std::optional<QString>());
+    co_return Submitted {};
 }
 
-QCoro::Task<bool> ZebraPrinterPlugin::submitLabelToDriverQueue(
+QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitLabelToDriverQueue(
     PrinterTools tools, QString printerName, app::LabelLayout label, QString options)
 {
     const LabelPage page = LabelDocument::pageFor(label.inches(), options);
@@ -439,7 +553,7 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitLabelToDriverQueue(
         QFile file(path);
         if (!createJobFile(file)) {
             HostLog::write(QStringLiteral("Label PDF failed: ") + file.errorString());
-            co_return false;
+            co_return Submitted {};
         }
     }
     // Drawing the page takes longer than a frame (the fonts are embedded): a QPainter may draw
@@ -448,7 +562,7 @@ QCoro::Task<bool> ZebraPrinterPlugin::submitLabelToDriverQueue(
     std::function<bool()> draw = [label = std::move(label), page, path] {
         return LabelDocument::writePdf(label, page, path);
     };
-    bool handed = false;
+    Submitted handed;
     if (co_await app::inBackground(std::move(draw))) {
         QStringList pageOption;
         if (!page.pageSizeOption.isEmpty())

@@ -55,7 +55,23 @@ private:
     QCoro::Task<> answerConnectToDefault(engine::MethodResult result);
     QCoro::Task<> answerQueueKinds(engine::MethodResult result);
     QCoro::Task<> answerPrint(QString printerName, QString zpl,
-        std::optional<app::LabelLayout> label, engine::MethodResult result);
+        std::optional<app::LabelLayout> label, bool withJob, engine::MethodResult result);
+    QCoro::Task<> answerFollow(QString queue, QList<int> jobIds, engine::MethodResult result);
+    QCoro::Task<> answerCancel(QString queue, QList<int> jobIds, engine::MethodResult result);
+    QCoro::Task<> answerResume(QString queue, engine::MethodResult result);
+
+    // What became of a hand-over: whether the scheduler has the job, and its id when known.
+    struct Submitted
+    {
+        bool accepted = false;
+        int jobId = 0;
+        // A tool ran: it may have queued the job, so nothing else may send it again.
+        bool toolRan = false;
+    };
+    // The job a tool that ran has queued: the id lp printed, else the newest job of this user
+    // on `queue` when it is newer than `before`.
+    static QCoro::Task<Submitted> handedOver(
+        QString queue, int before, std::optional<QString> lpOutput);
 
     // What CUPS told of a queue: its kind, and for a driver queue its page sizes.
     struct QueueInfo
@@ -67,12 +83,13 @@ private:
 
     static QCoro::Task<QStringList> getPrinterNames(PrinterTools tools);
     static QCoro::Task<std::optional<QString>> getDefaultPrinterName(PrinterTools tools);
-    static QCoro::Task<bool> submitZplToPrinter(
+    static QCoro::Task<Submitted> submitZplToPrinter(
         PrinterTools tools, QString printerName, QString zpl);
-    // `path` through lp, else lpr, with `options`; logs each failure as being of `what`.
-    static QCoro::Task<bool> submitFile(
+    // `path` through lp, or lpr when lp cannot start, with `options`; logs each failure as
+    // being of `what`.
+    static QCoro::Task<Submitted> submitFile(
         PrinterTools tools, QString printerName, QStringList options, QString path, QString what);
-    static QCoro::Task<bool> submitLabelToDriverQueue(
+    static QCoro::Task<Submitted> submitLabelToDriverQueue(
         PrinterTools tools, QString printerName, app::LabelLayout label, QString options);
 
     PrinterTools m_tools;

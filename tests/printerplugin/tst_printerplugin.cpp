@@ -64,7 +64,8 @@ class PrinterPluginTest : public QObject
         m_registry.reset();
         m_messenger = std::make_unique<engine::BinaryMessenger>();
         m_registry = std::make_unique<engine::PluginRegistry>(m_messenger.get());
-        tools.jobDirectory = m_dir.path();
+        if (tools.jobDirectory.isEmpty())
+            tools.jobDirectory = m_dir.path();
         m_plugin = host::ZebraPrinterPlugin::registerWithRegistrar(
             m_registry->registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")), tools);
         m_channel = std::make_unique<engine::MethodChannel>(
@@ -396,65 +397,98 @@ private Q_SLOTS:
         QCOMPARE(host::ZebraPrinterPlugin::parseDefaultQueue(output).value_or(QString()), queue);
     }
 
-    void print_fallsBackInOrderAndLogsEachFailedFileAttempt()
+    // A tool that ran may have queued the label before it failed, so the next way is tried only
+    // when the one before could not start at all; standard input carries a label whose file
+    // could not be written.
+    void print_fallsBackOnlyWhenAToolCannotStart_data()
     {
+        QTest::addColumn<bool>("lpStarts");
+        QTest::addColumn<bool>("lprStarts");
+        QTest::addColumn<bool>("fileWritten");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("lp refuses: nothing else is tried")
+            << true << true << true << false
+            << QStringList { QStringLiteral("lp -d Desk 1 -o raw") }
+            << QStringList { QStringLiteral("lp(file) failed (status 1): lp: refused") };
+        QTest::newRow("lp cannot start: lpr takes the file")
+            << false << true << true << true
+            << QStringList { QStringLiteral("lpr -P Desk 1 -o raw") }
+            << QStringList { QStringLiteral("lp(file) failed (status -1): ") };
+        QTest::newRow("no tool starts")
+            << false << false << true << false << QStringList()
+            << QStringList { QStringLiteral("lp(file) failed (status -1): "),
+                   QStringLiteral("lpr(file) failed (status -1): "),
+                   QStringLiteral("runShellStatusWithInput error: ") };
+        QTest::newRow("no file: lp takes standard input")
+            << true << true << false << false
+            << QStringList { QStringLiteral("lp -d Desk 1 -o raw -") }
+            << QStringList { QStringLiteral("ZPL write failed: ") };
+    }
+
+    void print_fallsBackOnlyWhenAToolCannotStart()
+    {
+        QFETCH(bool, lpStarts);
+        QFETCH(bool, lprStarts);
+        QFETCH(bool, fileWritten);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, logged);
         const QString record = m_dir.filePath(QStringLiteral("calls"));
         QFile::remove(record);
-        const QString fail = QStringLiteral("echo \"$(basename $0) $*\" >> '%1'; "
-                                            "[ \"$5\" = - ] && cat > '%1.stdin.'$(basename $0); "
-                                            "echo \"$(basename $0): refused\" >&2; exit 1")
-                                 .arg(record);
-        auto tools = fakeTools(QStringLiteral("exit 0"), fail,
-            QStringLiteral("echo \"lpr $*\" >> '%1'; [ \"$5\" = - ] && "
-                           "{ cat > '%1.stdin.lpr'; exit 0; }; echo 'lpr: no "
-                           "queue' >&2; exit 2")
-                .arg(record));
+        QFile::remove(record + QStringLiteral(".stdin"));
+        // lp refuses a file and keeps what comes on standard input; lpr takes anything.
+        const QString lp = QStringLiteral("echo \"lp $*\" >> '%1'; [ \"$5\" = - ] && "
+                                          "{ cat > '%1.stdin'; exit 1; }; echo 'lp: refused' >&2; "
+                                          "exit 1")
+                               .arg(record);
+        const QString lpr = QStringLiteral("echo \"lpr $*\" >> '%1'; exit 0").arg(record);
+        auto tools = fakeTools(QStringLiteral("exit 0"), lp, lpr);
+        if (!lpStarts)
+            tools.lp = m_dir.filePath(QStringLiteral("missing-lp"));
+        if (!lprStarts)
+            tools.lpr = m_dir.filePath(QStringLiteral("missing-lpr"));
+        if (!fileWritten)
+            tools.jobDirectory = m_dir.filePath(QStringLiteral("no/such/folder"));
         startPlugin(tools);
         call(QStringLiteral("connectToPrinter"),
             map(QStringLiteral("printerName"), QStringLiteral("Desk 1")));
         const Answer answer = call(QStringLiteral("printZPL"),
             map(QStringLiteral("zplCommands"), QStringLiteral("^XA\n^FDJosé^FS")));
-        QCOMPARE(answer.value, QVariant(true));
+        QCOMPARE(answer.value, QVariant(accepted));
 
-        QFile calls(record);
-        QVERIFY(calls.open(QIODevice::ReadOnly));
-        const QStringList lines
-            = QString::fromUtf8(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 4);
-        QVERIFY(lines[0].startsWith(QLatin1String("lp -d Desk 1 -o raw ")));
-        QVERIFY(lines[0].contains(QLatin1String("/badge_")));
-        QVERIFY(lines[1].startsWith(QLatin1String("lpr -P Desk 1 -o raw ")));
-        QCOMPARE(lines[2], QStringLiteral("lp -d Desk 1 -o raw -"));
-        QCOMPARE(lines[3], QStringLiteral("lpr -P Desk 1 -o raw -"));
-
-        QFile input(record + QStringLiteral(".stdin.lpr"));
-        QVERIFY(input.open(QIODevice::ReadOnly));
-        QCOMPARE(input.readAll(), QStringLiteral("^XA\r\n^FDJosé^FS^XZ").toUtf8());
-
-        QCOMPARE(m_log.size(), 3);
-        QCOMPARE(m_log[0], QStringLiteral("lp(file) failed (status 1): lp: refused\n"));
-        QCOMPARE(m_log[1], QStringLiteral("lpr(file) failed (status 2): lpr: no queue\n"));
-        QVERIFY(m_log[2].endsWith(QLatin1String("/lp stdin failed: lp: refused\n")));
+        QFile made(record);
+        const QStringList lines = made.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(made.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            : QStringList();
+        QCOMPARE(lines.size(), calls.size());
+        for (qsizetype i = 0; i < calls.size(); ++i)
+            QVERIFY2(lines[i].startsWith(calls[i]), qPrintable(lines[i]));
+        for (const QString &line : logged)
+            QVERIFY2(std::any_of(m_log.cbegin(), m_log.cend(),
+                         [&line](const QString &l) { return l.startsWith(line); }),
+                qPrintable(m_log.join(QLatin1Char('|'))));
+        if (!fileWritten) {
+            QFile input(record + QStringLiteral(".stdin"));
+            QVERIFY(input.open(QIODevice::ReadOnly));
+            QCOMPARE(input.readAll(), QStringLiteral("^XA\r\n^FDJosé^FS^XZ").toUtf8());
+        }
     }
 
-    void print_whenEveryToolFails_answersFalse()
+    // The answer of lp names the job, which the desk follows from then on.
+    void printJob_answersTheJobThatLpQueued()
     {
-        auto tools = fakeTools(
-            QStringLiteral("exit 0"), QStringLiteral("exit 1"), QStringLiteral("exit 1"));
-        tools.lpr = m_dir.filePath(QStringLiteral("missing-lpr"));
+        auto tools = fakeTools(QStringLiteral("exit 0"),
+            QStringLiteral("echo 'request id is Desk_1-4711 (1 file(s))'"));
         startPlugin(tools);
-        call(QStringLiteral("connectToPrinter"),
-            map(QStringLiteral("printerName"), QStringLiteral("Q")));
-        const Answer answer = call(QStringLiteral("printZPL"),
-            map(QStringLiteral("zplCommands"), QStringLiteral("^XA^XZ")));
-        QCOMPARE(answer.value, QVariant(false));
-        QVERIFY(m_log.contains(QStringLiteral("lp(file) failed (status 1): ")));
-        QVERIFY(std::any_of(m_log.cbegin(), m_log.cend(), [](const QString &line) {
-            return line.startsWith(QLatin1String("lpr(file) failed (status -1): "));
-        }));
-        QVERIFY(std::any_of(m_log.cbegin(), m_log.cend(), [](const QString &line) {
-            return line.startsWith(QLatin1String("runShellStatusWithInput error: "));
-        }));
+        const Answer answer = call(QStringLiteral("printJob"),
+            QVariantMap { { QStringLiteral("printerName"), QStringLiteral("Desk_1") },
+                { QStringLiteral("zplCommands"), QStringLiteral("^XA^XZ") } });
+        const QVariantMap job = answer.value.toMap();
+        QCOMPARE(job.value(QStringLiteral("accepted")), QVariant(true));
+        QCOMPARE(job.value(QStringLiteral("jobId")).toInt(), 4711);
+        QCOMPARE(job.value(QStringLiteral("printerName")).toString(), QStringLiteral("Desk_1"));
     }
 
     void jobFolder_isTheRunsOwnAndGoesWithIt()

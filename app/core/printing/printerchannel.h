@@ -19,6 +19,17 @@ inline const QString ConnectToPrinter = QStringLiteral("connectToPrinter");
 // Prints "zplCommands" on "printerName" when the call names a queue, else on the connected one.
 // A driver queue takes the same label drawn as a page from "label", the layout as plain values.
 inline const QString PrintZpl = QStringLiteral("printZPL");
+// As PrintZpl, answered with a map: Accepted, JobId (0 when the scheduler gave none) and
+// PrinterName.
+inline const QString PrintJob = QStringLiteral("printJob");
+// The state of the queue PrinterName and of its jobs JobIds: a map of Known, State ("idle",
+// "processing", "stopped"), Reasons, Message and Jobs (each id's state: "pending", "held",
+// "processing", "stopped", "cancelled", "aborted", "completed" or "unknown").
+inline const QString FollowJobs = QStringLiteral("followJobs");
+// Cancels JobIds on PrinterName; true when each was cancelled.
+inline const QString CancelJobs = QStringLiteral("cancelJobs");
+// Starts the stopped queue PrinterName again: one of the resume answers.
+inline const QString ResumePrinter = QStringLiteral("resumePrinter");
 inline const QString GetPrinterStatus = QStringLiteral("getPrinterStatus");
 inline const QString Disconnect = QStringLiteral("disconnect");
 } // namespace method
@@ -30,7 +41,21 @@ inline const QString Label = QStringLiteral("label");
 // Of the status map, beside PrinterName.
 inline const QString Connected = QStringLiteral("connected");
 inline const QString Error = QStringLiteral("error");
+inline const QString Accepted = QStringLiteral("accepted");
+inline const QString JobId = QStringLiteral("jobId");
+inline const QString JobIds = QStringLiteral("jobIds");
+inline const QString Known = QStringLiteral("known");
+inline const QString State = QStringLiteral("state");
+inline const QString Reasons = QStringLiteral("reasons");
+inline const QString Message = QStringLiteral("message");
+inline const QString Jobs = QStringLiteral("jobs");
 } // namespace key
+
+namespace resume {
+inline const QString Resumed = QStringLiteral("resumed");
+inline const QString Forbidden = QStringLiteral("forbidden");
+inline const QString Failed = QStringLiteral("failed");
+} // namespace resume
 
 // How a queue takes a job: a raw queue passes ZPL to a label printer as it is; a driver queue has
 // CUPS convert a document for its printer.

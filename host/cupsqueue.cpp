@@ -1,0 +1,206 @@
+#include "host/cupsqueue.h"
+
+#include <QRegularExpression>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace kavrin::host {
+namespace {
+
+// A desk has no one to type a password for CUPS: an operation that needs one is refused.
+const char *noPassword(const char *, http_t *, const char *, const char *, void *)
+{
+    return nullptr;
+}
+
+void neverPrompt()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { cupsSetPasswordCB2(noPassword, nullptr); });
+}
+
+QByteArray printerUri(const QString &queue)
+{
+    char uri[HTTP_MAX_URI];
+    const QByteArray name = queue.toUtf8();
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+        "/printers/%s", name.constData());
+    return QByteArray(uri);
+}
+
+CupsQueue::JobState jobStateOf(ipp_jstate_t state)
+{
+    using S = CupsQueue::JobState;
+    switch (state) {
+    case IPP_JSTATE_PENDING:
+        return S::Pending;
+    case IPP_JSTATE_HELD:
+        return S::Held;
+    case IPP_JSTATE_PROCESSING:
+        return S::Processing;
+    case IPP_JSTATE_STOPPED:
+        return S::Stopped;
+    case IPP_JSTATE_CANCELED:
+        return S::Cancelled;
+    case IPP_JSTATE_ABORTED:
+        return S::Aborted;
+    case IPP_JSTATE_COMPLETED:
+        return S::Completed;
+    }
+    return S::Unknown;
+}
+
+} // namespace
+
+std::optional<int> CupsQueue::jobIdFromLp(const QString &lpOutput)
+{
+    static const QRegularExpression requestId(QStringLiteral("request id is \\S+-(\\d+)"));
+    const QRegularExpressionMatch match = requestId.match(lpOutput);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int id = match.captured(1).toInt(&ok);
+    return ok && id > 0 ? std::optional(id) : std::nullopt;
+}
+
+CupsQueue::State CupsQueue::state(const QString &queue)
+{
+    neverPrompt();
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const QByteArray uri = printerUri(queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    static const char *const wanted[]
+        = { "printer-state", "printer-state-reasons", "printer-state-message" };
+    ippAddStrings(
+        request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    State state;
+    if (!response)
+        return state;
+    if (ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
+        state.known = true;
+        if (ipp_attribute_t *a = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+            switch (ippGetInteger(a, 0)) {
+            case IPP_PSTATE_IDLE:
+                state.state = QStringLiteral("idle");
+                break;
+            case IPP_PSTATE_PROCESSING:
+                state.state = QStringLiteral("processing");
+                break;
+            default:
+                state.state = QStringLiteral("stopped");
+                break;
+            }
+        }
+        if (ipp_attribute_t *a
+            = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
+            static const QRegularExpression severity(QStringLiteral("-(report|warning|error)$"));
+            for (int i = 0; i < ippGetCount(a); ++i) {
+                QString reason = QString::fromUtf8(ippGetString(a, i, nullptr));
+                reason.remove(severity);
+                if (!reason.isEmpty() && reason != QLatin1String("none")
+                    && !state.reasons.contains(reason))
+                    state.reasons.append(reason);
+            }
+        }
+        if (ipp_attribute_t *a = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+            state.message = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    }
+    ippDelete(response);
+    return state;
+}
+
+QMap<int, CupsQueue::JobState> CupsQueue::jobStates(const QString &queue, const QList<int> &jobIds)
+{
+    neverPrompt();
+    QMap<int, JobState> states;
+    for (int id : jobIds)
+        states.insert(id, JobState::Unknown);
+    cups_job_t *jobs = nullptr;
+    const QByteArray name = queue.toUtf8();
+    const int count
+        = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+    for (int i = 0; i < count; ++i) {
+        if (states.contains(jobs[i].id))
+            states.insert(jobs[i].id, jobStateOf(jobs[i].state));
+    }
+    cupsFreeJobs(count, jobs);
+    return states;
+}
+
+int CupsQueue::newestJob(const QString &queue)
+{
+    neverPrompt();
+    cups_job_t *jobs = nullptr;
+    const QByteArray name = queue.toUtf8();
+    const int count
+        = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 1, CUPS_WHICHJOBS_ALL);
+    int newest = 0;
+    for (int i = 0; i < count; ++i)
+        newest = std::max(newest, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return newest;
+}
+
+bool CupsQueue::cancel(const QString &queue, int jobId)
+{
+    neverPrompt();
+    const QByteArray name = queue.toUtf8();
+    return cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0) == IPP_STATUS_OK;
+}
+
+CupsQueue::Resume CupsQueue::resume(const QString &queue)
+{
+    neverPrompt();
+    ipp_t *request = ippNewRequest(IPP_OP_RESUME_PRINTER);
+    const QByteArray uri = printerUri(queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    switch (cupsLastError()) {
+    case IPP_STATUS_OK:
+    case IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED:
+    case IPP_STATUS_OK_CONFLICTING:
+        return Resume::Resumed;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+        return Resume::Forbidden;
+    default:
+        return Resume::Failed;
+    }
+}
+
+QString CupsQueue::lastError()
+{
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+QString CupsQueue::jobStateName(JobState state)
+{
+    switch (state) {
+    case JobState::Pending:
+        return QStringLiteral("pending");
+    case JobState::Held:
+        return QStringLiteral("held");
+    case JobState::Processing:
+        return QStringLiteral("processing");
+    case JobState::Stopped:
+        return QStringLiteral("stopped");
+    case JobState::Cancelled:
+        return QStringLiteral("cancelled");
+    case JobState::Aborted:
+        return QStringLiteral("aborted");
+    case JobState::Completed:
+        return QStringLiteral("completed");
+    case JobState::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+} // namespace kavrin::host

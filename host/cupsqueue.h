@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kavrin::host {
+
+// What CUPS says of a queue and its jobs, asked through libcups over IPP. Every call blocks on
+// the scheduler: callers run them off the UI thread. No call ever asks for a password.
+class CupsQueue
+{
+public:
+    // A job's state as the scheduler keeps it.
+    enum class JobState
+    {
+        Pending,
+        Held,
+        Processing,
+        Stopped,
+        Cancelled,
+        Aborted,
+        Completed,
+        // The scheduler does not know the job, or could not be asked.
+        Unknown,
+    };
+
+    struct State
+    {
+        // False when the scheduler could not be asked.
+        bool known = false;
+        // "idle", "processing" or "stopped".
+        QString state;
+        // printer-state-reasons without the "-report", "-warning" and "-error" suffixes, and
+        // without "none".
+        QStringList reasons;
+        QString message;
+    };
+
+    enum class Resume
+    {
+        Resumed,
+        // The scheduler refuses this user the operation.
+        Forbidden,
+        Failed,
+    };
+
+    // The job id in lp's answer, "request id is Kavrin_Virtual_Zebra-123 (1 file(s))".
+    static std::optional<int> jobIdFromLp(const QString &lpOutput);
+
+    static State state(const QString &queue);
+    // The state of each of `jobIds` on `queue`; a job the scheduler has forgotten is Unknown.
+    static QMap<int, JobState> jobStates(const QString &queue, const QList<int> &jobIds);
+    // The newest job of this user on `queue`, whatever its state; 0 when there is none.
+    static int newestJob(const QString &queue);
+    static bool cancel(const QString &queue, int jobId);
+    static Resume resume(const QString &queue);
+
+    static QString jobStateName(JobState state);
+    // What the scheduler said of this thread's last request.
+    static QString lastError();
+};
+
+} // namespace kavrin::host
