@@ -16,6 +16,7 @@
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
 #include "app/screens/login/loginscreen.h"
+#include "app/screens/qr_scanner/soundplayer.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -48,6 +49,10 @@ MyApp::MyApp(Options options, QWidget *parent)
         return new PrintLogProvider(DatabaseService::instance(), registry->get<SessionProvider>());
     });
     m_registry->add<PlenwickSettingProvider>();
+    m_registry->add<PrintJobs>([registry, timing = options.printJobs] {
+        return new PrintJobs(
+            registry->get<PrintLogProvider>(), timing.value_or(PrintJobs::fromSettings()));
+    });
     // The log follows the session from the start: a scan right after a sign-in already knows what
     // this desk printed for the event.
     auto &printLog = m_registry->get<PrintLogProvider>();
@@ -56,6 +61,10 @@ MyApp::MyApp(Options options, QWidget *parent)
         showWhileMounted(AppUtils::contextOf(m_navigator->top()),
             tr("Printed, but the print log could not be written"));
     });
+    // Wherever staff are, they hear once that the printer holds their badges back.
+    auto *sounds = new SoundPlayer(this);
+    connect(&m_registry->get<PrintJobs>(), &PrintJobs::problemStarted, sounds,
+        &SoundPlayer::playError);
     m_registry->get<SessionProvider>().setDesk(std::make_shared<ShownPageContext>(m_navigator));
     m_sync = std::make_unique<BackgroundSync>(m_registry->get<TicketRegistrationProvider>(),
         m_registry->get<SessionProvider>(), options.sync.value_or(BackgroundSync::fromSettings()));

@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/provider/backgroundsync.h"
+#include "app/provider/printjobs.h"
 #include "app/screens/common/appshell.h"
 #include "app/screens/splash/splashscreen.h"
 
@@ -31,6 +32,8 @@ public:
         // How often the signed-in desk fetches its lists in the background; the settings' when
         // not given.
         std::optional<BackgroundSync::Intervals> sync = std::nullopt;
+        // How print jobs are followed; the settings' when not given.
+        std::optional<PrintJobs::Timing> printJobs = std::nullopt;
     };
 
     explicit MyApp(QWidget *parent = nullptr);

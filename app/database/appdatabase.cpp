@@ -86,6 +86,15 @@ QCoro::Task<> AppDatabase::recordPrint(PrintRecord record)
     co_await run(std::move(job));
 }
 
+QCoro::Task<> AppDatabase::setPrintState(QString printer, int jobId, PrintRecord::State state)
+{
+    std::function<void(QSqlDatabase &)> job = [printer = std::move(printer), jobId, state](
+                                                  QSqlDatabase &db) {
+        updatePrintState(db, printer, jobId, state);
+    };
+    co_await run(std::move(job));
+}
+
 QCoro::Task<QList<PrintRecord>> AppDatabase::printLog(QString eventId)
 {
     std::function<QList<PrintRecord>(QSqlDatabase &)> job

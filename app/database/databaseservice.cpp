@@ -74,6 +74,12 @@ QCoro::Task<> DatabaseService::recordPrint(PrintRecord record)
     co_await db.recordPrint(std::move(record));
 }
 
+QCoro::Task<> DatabaseService::setPrintState(QString printer, int jobId, PrintRecord::State state)
+{
+    AppDatabase &db = database();
+    co_await db.setPrintState(std::move(printer), jobId, state);
+}
+
 QCoro::Task<QList<PrintRecord>> DatabaseService::getPrintLog(QString eventId)
 {
     AppDatabase &db = database();

@@ -54,6 +54,7 @@ public:
 
     // The desk's log of printed labels; a sign-out keeps it.
     QCoro::Task<> recordPrint(PrintRecord record);
+    QCoro::Task<> setPrintState(QString printer, int jobId, PrintRecord::State state);
     QCoro::Task<QList<PrintRecord>> getPrintLog(QString eventId);
 
 private:

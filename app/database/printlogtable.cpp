@@ -14,7 +14,9 @@ QStringList createPrintLogSql()
                        "\"kind\" TEXT NOT NULL, "
                        "\"printer\" TEXT NOT NULL, "
                        "\"desk\" TEXT NOT NULL, "
-                       "\"printed_at\" INTEGER NOT NULL)")
+                       "\"printed_at\" INTEGER NOT NULL, "
+                       "\"state\" TEXT NOT NULL DEFAULT 'printed', "
+                       "\"job_id\" INTEGER NOT NULL DEFAULT 0)")
             .arg(PrintLogTable),
         QStringLiteral("CREATE INDEX \"%1_by_event\" ON \"%1\" (\"event_id\", \"printed_at\")")
             .arg(PrintLogTable),
@@ -25,21 +27,37 @@ void insertPrint(QSqlDatabase &db, const PrintRecord &record)
 {
     Statement insert(handleOf(db),
         QStringLiteral("INSERT INTO \"%1\" (\"registration_id\", \"event_id\", \"kind\", "
-                       "\"printer\", \"desk\", \"printed_at\") VALUES (?, ?, ?, ?, ?, ?)")
+                       "\"printer\", \"desk\", \"printed_at\", \"state\", \"job_id\") "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(PrintLogTable));
     const QString stored[]
         = { record.registrationId, record.eventId, record.kind, record.printer, record.desk };
     for (int i = 0; i < 5; ++i)
         insert.bindText(i + 1, stored[i]);
     insert.bindInteger(6, record.printedAt.toMSecsSinceEpoch());
+    insert.bindText(7, PrintRecord::stateName(record.state));
+    insert.bindInteger(8, record.jobId);
     insert.run();
+}
+
+void updatePrintState(QSqlDatabase &db, const QString &printer, int jobId, PrintRecord::State state)
+{
+    // Only a label still on its way changes: what came out, or did not, stays as it was.
+    Statement update(handleOf(db),
+        QStringLiteral("UPDATE \"%1\" SET \"state\" = ? WHERE \"printer\" = ? AND "
+                       "\"job_id\" = ? AND \"state\" = 'sent'")
+            .arg(PrintLogTable));
+    update.bindText(1, PrintRecord::stateName(state));
+    update.bindText(2, printer);
+    update.bindInteger(3, jobId);
+    update.run();
 }
 
 QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId)
 {
     Statement select(handleOf(db),
         QStringLiteral("SELECT \"registration_id\", \"kind\", \"printer\", \"desk\", "
-                       "\"printed_at\" FROM \"%1\" WHERE \"event_id\" = ? ORDER BY \"printed_at\", "
+                       "\"printed_at\", \"state\", \"job_id\" FROM \"%1\" WHERE \"event_id\" = ? ORDER BY \"printed_at\", "
                        "\"id\"")
             .arg(PrintLogTable));
     select.bindText(1, eventId);
@@ -53,6 +71,8 @@ QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId)
         record.printer = select.text(2).value_or(QString());
         record.desk = select.text(3).value_or(QString());
         record.printedAt = QDateTime::fromMSecsSinceEpoch(select.integer(4).value_or(0), Qt::UTC);
+        record.state = PrintRecord::stateFromName(select.text(5).value_or(QString()));
+        record.jobId = int(select.integer(6).value_or(0));
         prints.append(std::move(record));
     }
     if (status != SQLITE_DONE)

@@ -87,6 +87,16 @@ void upgrade(QSqlDatabase &db, int from)
     if (from <= 5) {
         for (const QString &sql : createPrintLogSql())
             exec(db, sql);
+    } else if (from == 6) {
+        // Every label logged before jobs were followed had been taken by a print tool, which
+        // was all the desk knew then: it stays printed.
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"state\" TEXT NOT NULL DEFAULT "
+                           "'printed'")
+                .arg(PrintLogTable));
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"job_id\" INTEGER NOT NULL DEFAULT 0")
+                .arg(PrintLogTable));
     }
 }
 

@@ -5,9 +5,18 @@
 
 namespace kavrin::app {
 
-// One label that a print tool accepted: the desk's record of who was checked in when.
+// One label that CUPS accepted: the desk's record of who was checked in when.
 struct PrintRecord
 {
+    // A label is sent when CUPS took the job, and printed once the job completed; a job that
+    // was cancelled or aborted is not printed and counts for nothing.
+    enum class State
+    {
+        Sent,
+        Printed,
+        NotPrinted,
+    };
+
     QString registrationId;
     QString eventId;
     // What was printed: "badge-3x1.5", "badge-2x1", "badge-9x4" or "qr-only".
@@ -16,10 +25,34 @@ struct PrintRecord
     QString printer;
     // The host name of the desk that printed it.
     QString desk;
-    // In UTC, to the millisecond.
+    // In UTC, to the millisecond: when CUPS took it.
     QDateTime printedAt;
+    State state = State::Printed;
+    // The CUPS job on `printer`; 0 when none is known, as for prints before jobs were followed.
+    int jobId = 0;
 
     bool isBadge() const { return kind.startsWith(QLatin1String("badge-")); }
+
+    static QString stateName(State state)
+    {
+        switch (state) {
+        case State::Sent:
+            return QStringLiteral("sent");
+        case State::NotPrinted:
+            return QStringLiteral("not printed");
+        case State::Printed:
+            break;
+        }
+        return QStringLiteral("printed");
+    }
+    static State stateFromName(const QString &name)
+    {
+        if (name == QLatin1String("sent"))
+            return State::Sent;
+        if (name == QLatin1String("not printed"))
+            return State::NotPrinted;
+        return State::Printed;
+    }
 };
 
 inline const QString QrOnlyKind = QStringLiteral("qr-only");

@@ -13,18 +13,23 @@ namespace {
 const QString NotAvailable = QStringLiteral("N/A");
 
 // Prints `label` on `queue` and records it as `kind` of `registrationId` for the event that was
-// signed in when the print started.
+// signed in when the print started, as sent until CUPS says its job completed.
 QCoro::Task<PrintOutcome> printRecorded(
     QString registrationId, QString kind, LabelLayout label, QString queue, PrintLogProvider &log)
 {
     const QPointer<PrintLogProvider> recorder(&log);
     const QString eventId = log.eventId();
-    const PrintOutcome outcome = co_await BadgePrinting::printLabel(std::move(label), queue);
-    if (outcome == PrintOutcome::Printed && recorder) {
+    const PrintJob job = co_await ZebraPrinterService::printLabelJob(std::move(label), queue);
+    if (!job.accepted)
+        co_return PrintOutcome::PrinterFailed;
+    if (recorder) {
+        // A job CUPS named is followed until it comes out; one it did not name is taken as
+        // printed, all a host without jobs can say.
         recorder->record(PrintRecord { std::move(registrationId), eventId, std::move(kind),
-            std::move(queue), PrintLogProvider::deskName(), QDateTime::currentDateTimeUtc() });
+            std::move(queue), PrintLogProvider::deskName(), QDateTime::currentDateTimeUtc(),
+            job.jobId > 0 ? PrintRecord::State::Sent : PrintRecord::State::Printed, job.jobId });
     }
-    co_return outcome;
+    co_return PrintOutcome::Printed;
 }
 
 } // namespace

@@ -81,6 +81,9 @@ QByteArray CheckinExport::csv(
             QStringLiteral("Ticket Number"), QStringLiteral("Ticket Type"), QStringLiteral("Kind"),
             QStringLiteral("Printer"), QStringLiteral("Desk") });
     for (const PrintRecord &print : prints) {
+        // A check-in is a label that came out.
+        if (print.state != PrintRecord::State::Printed)
+            continue;
         const TicketRegistrationList *registration = byId.value(print.registrationId);
         QString name;
         QString number;

@@ -19,18 +19,41 @@ struct PrintLogProvider::Held
     QList<PrintRecord> records;
     QHash<QString, PrintSummary> byRegistration;
     QHash<QDate, int> badgesByDay;
+    // Each label still on its way, by its queue and job, as its place in `records`.
+    QHash<std::pair<QString, int>, qsizetype> sent;
 
     void add(const PrintRecord &print)
     {
         records.append(print);
-        // A QR-only label is no badge: the attendee still needs one.
-        if (!print.isBadge())
+        if (print.state == PrintRecord::State::Sent && print.jobId > 0)
+            sent.insert({ print.printer, print.jobId }, records.size() - 1);
+        count(print);
+    }
+
+    void count(const PrintRecord &print)
+    {
+        // A QR-only label is no badge: the attendee still needs one. A badge counts once it
+        // came out.
+        if (!print.isBadge() || print.state != PrintRecord::State::Printed)
             return;
         PrintSummary &summary = byRegistration[print.registrationId];
         ++summary.count;
         if (!summary.last.isValid() || summary.last < print.printedAt)
             summary.last = print.printedAt;
         ++badgesByDay[print.printedAt.toLocalTime().date()];
+    }
+
+    // The label of `job` came out or did not; false when no label waits for that job.
+    bool settle(const std::pair<QString, int> &job, PrintRecord::State state)
+    {
+        const auto found = sent.constFind(job);
+        if (found == sent.cend())
+            return false;
+        PrintRecord &print = records[*found];
+        sent.erase(found);
+        print.state = state;
+        count(print);
+        return true;
     }
 };
 
@@ -67,6 +90,47 @@ int PrintLogProvider::badgesPrintedOn(QDate day) const
 const QList<PrintRecord> &PrintLogProvider::records() const
 {
     return m_held->records;
+}
+
+std::optional<PrintRecord> PrintLogProvider::waitingOf(const QString &registrationId) const
+{
+    std::optional<PrintRecord> oldest;
+    for (const qsizetype at : std::as_const(m_held->sent)) {
+        const PrintRecord &print = m_held->records.at(at);
+        if (print.registrationId == registrationId && print.isBadge()
+            && (!oldest || print.printedAt < oldest->printedAt))
+            oldest = print;
+    }
+    return oldest;
+}
+
+QList<PrintRecord> PrintLogProvider::waiting() const
+{
+    QList<PrintRecord> all;
+    for (const qsizetype at : std::as_const(m_held->sent))
+        all.append(m_held->records.at(at));
+    return all;
+}
+
+void PrintLogProvider::settle(const QString &printer, int jobId, PrintRecord::State state)
+{
+    if (m_held->settle({ printer, jobId }, state)) {
+        for (PrintRecord &print : m_recordedWhileLoading)
+            if (print.printer == printer && print.jobId == jobId)
+                print.state = state;
+        notifyListeners();
+    }
+    startDetached(writeState(printer, jobId, state), QStringLiteral("Writing the print log"));
+}
+
+QCoro::Task<> PrintLogProvider::writeState(QString printer, int jobId, PrintRecord::State state)
+{
+    try {
+        co_await m_database.setPrintState(std::move(printer), jobId, state);
+    } catch (const std::exception &error) {
+        qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be written: ")
+                + QString::fromUtf8(error.what());
+    }
 }
 
 void PrintLogProvider::record(PrintRecord print)

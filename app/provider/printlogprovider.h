@@ -41,12 +41,18 @@ public:
 
     // The event whose log is held; empty while signed out.
     QString eventId() const { return m_eventId; }
-    // Nothing when the registration's badge was never printed here.
+    // Nothing when the registration's badge never came out here.
     std::optional<PrintSummary> summaryOf(const QString &registrationId) const;
     // Badges, not QR-only labels, printed on the desk's local `day`.
     int badgesPrintedOn(QDate day) const;
-    // The held event's prints, oldest first.
+    // The held event's prints, oldest first, whatever became of them.
     const QList<PrintRecord> &records() const;
+    // The registration's oldest badge that CUPS took but has not printed yet.
+    std::optional<PrintRecord> waitingOf(const QString &registrationId) const;
+    // Every label of the held event still on its way.
+    QList<PrintRecord> waiting() const;
+    // The label of job `jobId` on `printer` came out (Printed) or never will (NotPrinted).
+    void settle(const QString &printer, int jobId, PrintRecord::State state);
 
     // Records a label that a print tool accepted: held at once when it belongs to the held
     // event, and written to the cache without waiting. Returns at once. A print without an
@@ -70,6 +76,7 @@ Q_SIGNALS:
 private:
     struct Held;
     QCoro::Task<> write(PrintRecord print);
+    QCoro::Task<> writeState(QString printer, int jobId, PrintRecord::State state);
 
     DatabaseService &m_database;
     SessionProvider &m_session;

@@ -95,6 +95,21 @@ const QStringList Version5Columns { QStringLiteral("id"), QStringLiteral("event_
     QStringLiteral("created_at") };
 
 // A cache file as version `version` of the app left it, with `rows` registrations of "evt-A".
+// Version 6's print log, before labels had a state: two badges that print tools took.
+bool writeVersion6PrintLog(RawFile &raw)
+{
+    return raw.exec(QStringLiteral("CREATE TABLE print_log (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                   "registration_id TEXT NOT NULL, event_id TEXT NOT NULL, kind "
+                                   "TEXT NOT NULL, printer TEXT NOT NULL, desk TEXT NOT NULL, "
+                                   "printed_at INTEGER NOT NULL)"))
+        && raw.exec(QStringLiteral("CREATE INDEX print_log_by_event ON print_log (event_id, "
+                                   "printed_at)"))
+        && raw.exec(QStringLiteral("INSERT INTO print_log (registration_id, event_id, kind, "
+                                   "printer, desk, printed_at) VALUES ('old0', 'evt-A', "
+                                   "'badge-3x1.5', 'Desk', 'desk-1', 1700000000000), ('old1', "
+                                   "'evt-A', 'badge-3x1.5', 'Desk', 'desk-1', 1700000001000)"));
+}
+
 bool writeOldFile(const QString &path, int version, int rows)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -108,6 +123,7 @@ bool writeOldFile(const QString &path, int version, int rows)
         { 3, { QStringLiteral("is_participant"), QStringLiteral("company_name") } },
         { 4, { QStringLiteral("company_name") } },
         { 5, {} },
+        { 6, {} },
     };
     const QStringList missing = missingIn.value(version);
     QStringList columns;
@@ -132,6 +148,7 @@ bool writeOldFile(const QString &path, int version, int rows)
                                    "event_id, full_name, ticket_id, created_at) SELECT 'old' || "
                                    "i, 'evt-A', 'Old ' || i, 'T-' || i, 1700000000 FROM n")
                         .arg(rows - 1))
+        && (version < 6 || writeVersion6PrintLog(raw))
         && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
@@ -190,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(!awaitTask(service.hasLocalRegistrations(m_event)));
         QVERIFY(QFile::exists(m_path));
         RawFile raw(m_path);
-        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 6);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 7);
         QCOMPARE(raw.columns(), Version5Columns);
         QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), 0);
         // Attendees' data: the file and its folder are the user's alone.
@@ -314,7 +331,7 @@ private Q_SLOTS:
     void olderFiles_areUpgradedKeepingTheirRows_data()
     {
         QTest::addColumn<int>("version");
-        for (int version = 1; version <= 5; ++version)
+        for (int version = 1; version <= 6; ++version)
             QTest::addRow("%d", version) << version;
     }
 
@@ -333,19 +350,35 @@ private Q_SLOTS:
         QCOMPARE(loaded[1].formData->company, QString());
 
         RawFile raw(m_path);
-        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 6);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 7);
         const QStringList upgraded = raw.columns();
         QCOMPARE(QSet<QString>(upgraded.cbegin(), upgraded.cend()),
             QSet<QString>(Version5Columns.cbegin(), Version5Columns.cend()));
         QVERIFY(
             raw.value(QStringLiteral("SELECT company_name FROM ticket_registrations")).isNull());
-        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), 0);
+        // Version 6's prints stay, as printed: a print tool had taken each of them.
+        const int kept = version == 6 ? 2 : 0;
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), kept);
+        const QList<PrintRecord> old = awaitTask(service.getPrintLog(m_event));
+        QCOMPARE(old.size(), kept);
+        for (const PrintRecord &print : old)
+            QCOMPARE(print.state, PrintRecord::State::Printed);
 
-        // And the upgraded file takes new saves and prints.
+        // And the upgraded file takes new saves and prints, and settles a sent one.
         awaitTask(service.saveTicketRegistrations(records(2), m_event));
         QCOMPARE(awaitTask(service.getTicketRegistrations(m_event)).size(), 2);
-        awaitTask(service.recordPrint(print(QStringLiteral("r1"), m_event, 1)));
-        QCOMPARE(awaitTask(service.getPrintLog(m_event)).size(), 1);
+        PrintRecord sent = print(QStringLiteral("r1"), m_event, 1);
+        sent.state = PrintRecord::State::Sent;
+        sent.jobId = 12;
+        awaitTask(service.recordPrint(sent));
+        awaitTask(service.setPrintState(sent.printer, 12, PrintRecord::State::Printed));
+        const QList<PrintRecord> now = awaitTask(service.getPrintLog(m_event));
+        QCOMPARE(now.size(), kept + 1);
+        const auto settled = std::find_if(now.cbegin(), now.cend(),
+            [](const PrintRecord &print) { return print.registrationId == QLatin1String("r1"); });
+        QVERIFY(settled != now.cend());
+        QCOMPARE(settled->state, PrintRecord::State::Printed);
+        QCOMPARE(settled->jobId, 12);
     }
 
     // A kill at any moment of the upgrade leaves the old file or the new one, whole. The
@@ -356,7 +389,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("seed");
         QTest::addColumn<int>("draw");
-        for (int version = 1; version <= 5; ++version) {
+        for (int version = 1; version <= 6; ++version) {
             for (const int seed : { 11, 23, 37, 51 }) {
                 for (int draw = 0; draw < 10; ++draw)
                     QTest::addRow("schema %d, seed %d, #%d", version, seed, draw)
@@ -400,11 +433,12 @@ private Q_SLOTS:
             QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(),
                 QStringLiteral("ok"));
             const int found = raw.value(QStringLiteral("PRAGMA user_version")).toInt();
-            QVERIFY2(found == version || found == 6, qPrintable(QString::number(found)));
+            QVERIFY2(found == version || found == 7, qPrintable(QString::number(found)));
             QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM ticket_registrations")).toInt(),
                 Rows);
-            if (found == 6)
-                QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), 0);
+            if (found == 7 || version == 6)
+                QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(),
+                    version == 6 ? 2 : 0);
         }
         // And the app opens it, never as a damaged file.
         DatabaseService &service = openService();

@@ -82,10 +82,15 @@ class PrintingTest : public QObject
                 namespace channel = printerchannel;
                 ++m_calls;
                 const QVariantMap arguments = call.arguments.toMap();
-                if (call.method == channel::method::PrintZpl) {
+                if (call.method == channel::method::PrintZpl
+                    || call.method == channel::method::PrintJob) {
                     m_printed.append(arguments.value(channel::key::ZplCommands).toString());
                     m_printedOn.append(arguments.value(channel::key::PrinterName).toString());
-                    result.success(m_printAnswer);
+                    if (call.method == channel::method::PrintZpl)
+                        result.success(m_printAnswer);
+                    else
+                        result.success(QVariantMap { { channel::key::Accepted, m_printAnswer },
+                            { channel::key::JobId, 0 } });
                 } else if (call.method == channel::method::ConnectToPrinter) {
                     m_connected = arguments.value(channel::key::PrinterName).toString();
                     m_connects.append(*m_connected);

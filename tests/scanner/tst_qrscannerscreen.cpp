@@ -520,7 +520,9 @@ private Q_SLOTS:
         QCOMPARE(
             sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
 
-        // The same ticket once the pause is over: nothing prints by itself.
+        // The same ticket once the badge came out and the pause is over: nothing prints by
+        // itself.
+        QTRY_VERIFY(m_desk.registry().get<PrintLogProvider>().summaryOf(id(9)).has_value());
         QTRY_VERIFY(!m_screen->model().isProcessing());
         const QString name = *registrations().registrationList()->at(9).fullName;
         // The decoder reports one detection per quarter second.
@@ -554,7 +556,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 2, 30000);
         QTRY_COMPARE(
             sounds.last().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
-        QCOMPARE(m_desk.registry().get<PrintLogProvider>().summaryOf(id(9))->count, 2);
+        // It counts once CUPS says the job completed.
+        QTRY_COMPARE(m_desk.registry().get<PrintLogProvider>().summaryOf(id(9))->count, 2);
         QVERIFY(!m_screen->model().isProcessing());
     }
 

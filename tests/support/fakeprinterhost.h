@@ -77,7 +77,7 @@ private:
                     connected = name;
                 result.success(connectAnswer);
             });
-        } else if (m == channel::method::PrintZpl) {
+        } else if (m == channel::method::PrintZpl || m == channel::method::PrintJob) {
             // As the plug-in does: a label goes to the queue it names, else to the connected
             // one, or nowhere.
             const QString named = arguments.value(channel::key::PrinterName).toString();
@@ -87,7 +87,13 @@ private:
                 return;
             }
             printed.append({ *queue, arguments.value(channel::key::ZplCommands).toString() });
-            result.success(printAnswer);
+            if (m == channel::method::PrintZpl) {
+                result.success(printAnswer);
+                return;
+            }
+            // A host without CUPS names no job: what it took counts as printed.
+            result.success(QVariantMap { { channel::key::Accepted, printAnswer },
+                { channel::key::JobId, 0 }, { channel::key::PrinterName, *queue } });
         } else {
             result.notImplemented();
         }

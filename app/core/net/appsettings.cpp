@@ -76,6 +76,13 @@ std::chrono::seconds AppSettings::participantSyncInterval()
             std::chrono::seconds(std::chrono::days(1)).count()));
 }
 
+std::chrono::seconds AppSettings::printStall()
+{
+    return std::chrono::seconds(std::max<qint64>(1,
+        count("KAVRIN_PRINT_STALL_SECONDS", KAVRIN_DEFAULT_PRINT_STALL_SECONDS,
+            std::chrono::seconds(std::chrono::hours(1)).count())));
+}
+
 std::chrono::minutes AppSettings::fullSyncInterval()
 {
     return std::chrono::minutes(count("KAVRIN_FULL_SYNC_MINUTES", KAVRIN_DEFAULT_FULL_SYNC_MINUTES,

@@ -24,6 +24,8 @@ public:
     // How often a signed-in desk fetches the participant list, and the whole registration list,
     // in the background; zero for never, a day at most.
     static std::chrono::seconds participantSyncInterval();
+    // How long a print job may take before the desk calls it a printer problem.
+    static std::chrono::seconds printStall();
     static std::chrono::minutes fullSyncInterval();
 
     // KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the token may cross plain HTTP to another

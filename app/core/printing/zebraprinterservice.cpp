@@ -156,6 +156,97 @@ QCoro::Task<bool> ZebraPrinterService::printLabel(LabelLayout label, QString pri
     return print(std::move(zpl), std::move(printerName), std::move(label));
 }
 
+QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(LabelLayout label, QString printerName)
+{
+    const QString &method = printerchannel::method::PrintJob;
+    const QVariant arguments = QVariantMap { { printerchannel::key::ZplCommands,
+                                                 ZPLGenerator::zpl(label) },
+        { printerchannel::key::PrinterName, printerName },
+        { printerchannel::key::Label, label.toVariant() } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        const QVariantMap job = answer.toMap();
+        if (answer.typeId() != QMetaType::QVariantMap
+            || job.value(printerchannel::key::Accepted).typeId() != QMetaType::Bool)
+            throw WrongAnswer(method);
+        co_return PrintJob { job.value(printerchannel::key::Accepted).toBool(),
+            job.value(printerchannel::key::JobId).toInt() };
+    } catch (const MethodCallError &error) {
+        if (error.kind() != MethodCallError::Kind::NotImplemented) {
+            logFailure("Error printing ZPL: ", error);
+            co_return PrintJob {};
+        }
+    } catch (const std::exception &error) {
+        logFailure("Error printing ZPL: ", error);
+        co_return PrintJob {};
+    }
+    // A host that cannot name jobs prints as before: what its tool took counts.
+    const bool accepted = co_await printLabel(std::move(label), std::move(printerName));
+    co_return PrintJob { accepted, 0 };
+}
+
+QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
+    QString queue, QList<int> jobIds)
+{
+    const QString &method = printerchannel::method::FollowJobs;
+    QVariantList ids;
+    for (int id : jobIds)
+        ids.append(id);
+    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
+        { printerchannel::key::JobIds, ids } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        const QVariantMap map = answer.toMap();
+        if (answer.typeId() != QMetaType::QVariantMap)
+            throw WrongAnswer(method);
+        if (!map.value(printerchannel::key::Known).toBool())
+            co_return std::nullopt;
+        QueueReport report { map.value(printerchannel::key::State).toString(),
+            map.value(printerchannel::key::Reasons).toStringList(),
+            map.value(printerchannel::key::Message).toString(), {} };
+        const QVariantMap jobs = map.value(printerchannel::key::Jobs).toMap();
+        for (auto it = jobs.cbegin(); it != jobs.cend(); ++it)
+            report.jobs.insert(it.key().toInt(), it.value().toString());
+        co_return report;
+    } catch (const std::exception &error) {
+        logFailure("Error following print jobs: ", error);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> ZebraPrinterService::cancelJobs(QString queue, QList<int> jobIds)
+{
+    const QString &method = printerchannel::method::CancelJobs;
+    QVariantList ids;
+    for (int id : jobIds)
+        ids.append(id);
+    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
+        { printerchannel::key::JobIds, ids } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        co_return expectBool(answer, method);
+    } catch (const std::exception &error) {
+        logFailure("Error cancelling print jobs: ", error);
+    }
+    co_return false;
+}
+
+QCoro::Task<ResumeAnswer> ZebraPrinterService::resumePrinter(QString queue)
+{
+    const QString &method = printerchannel::method::ResumePrinter;
+    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        if (answer.toString() == printerchannel::resume::Resumed)
+            co_return ResumeAnswer::Resumed;
+        if (answer.toString() == printerchannel::resume::Forbidden)
+            co_return ResumeAnswer::Forbidden;
+    } catch (const std::exception &error) {
+        logFailure("Error resuming the printer: ", error);
+    }
+    co_return ResumeAnswer::Failed;
+}
+
 QCoro::Task<bool> ZebraPrinterService::print(
     QString zplCommands, std::optional<QString> printerName, std::optional<LabelLayout> label)
 {

@@ -15,6 +15,33 @@
 
 namespace kavrin::app {
 
+// A label CUPS took, or not: its job on the queue, when the host could name it (0 when not).
+struct PrintJob
+{
+    bool accepted = false;
+    int jobId = 0;
+};
+
+// What the host said of a queue and of the jobs asked about.
+struct QueueReport
+{
+    // "idle", "processing" or "stopped"
+    QString state;
+    // Why, as CUPS keys them: "media-empty", "media-jam", "cover-open", "offline", "paused", ...
+    QStringList reasons;
+    QString message;
+    // Each job's state: "pending", "held", "processing", "stopped", "cancelled", "aborted",
+    // "completed" or "unknown".
+    QHash<int, QString> jobs;
+};
+
+enum class ResumeAnswer
+{
+    Resumed,
+    Forbidden,
+    Failed,
+};
+
 // The app's side of the printer bridge. No operation lets a failure through: each logs it and
 // gives its fallback, which for the operations that change something is a plain "no".
 class KAVRIN_APP_EXPORT ZebraPrinterService
@@ -32,6 +59,12 @@ public:
         QString zplCommands, std::optional<QString> printerName = std::nullopt);
     // `label` on `printerName`: its ZPL on a raw queue, drawn as a page on a driver queue.
     static QCoro::Task<bool> printLabel(LabelLayout label, QString printerName);
+    // The same, with the job CUPS made of it.
+    static QCoro::Task<PrintJob> printLabelJob(LabelLayout label, QString printerName);
+    // Nothing when the host or CUPS could not be asked.
+    static QCoro::Task<std::optional<QueueReport>> followJobs(QString queue, QList<int> jobIds);
+    static QCoro::Task<bool> cancelJobs(QString queue, QList<int> jobIds);
+    static QCoro::Task<ResumeAnswer> resumePrinter(QString queue);
 
 private:
     static QCoro::Task<bool> print(

@@ -6,6 +6,7 @@
 #include "app/core/utils/timetext.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printjobs.h"
 #include "app/provider/printlogprovider.h"
 
 #include <QDateTime>
@@ -61,6 +62,7 @@ QCoro::Task<> QRScannerModel::submitManually(QString text)
 void QRScannerModel::tryAgain()
 {
     m_reprint.reset();
+    m_reprintWaiting.reset();
     setLocked(false);
 }
 
@@ -71,7 +73,20 @@ QCoro::Task<bool> QRScannerModel::printAgain()
     const QPointer<QRScannerModel> self(this);
     TicketRegistrationList registration = std::move(*m_reprint);
     m_reprint.reset();
-    const bool printed = co_await print(std::move(registration));
+    // The label still waiting goes first, so that no backlog prints the badge twice.
+    if (const std::optional<PrintRecord> waiting = std::exchange(m_reprintWaiting, std::nullopt)) {
+        const bool cancelled = co_await PrintJobs::cancel(m_log, *waiting);
+        if (!self)
+            co_return false;
+        if (!cancelled) {
+            self->report(ScanResult::Outcome::PrinterFailed, registration.id.value_or(QString()),
+                registration);
+            self->fail(tr("Badge Not Printed Yet"),
+                tr("The waiting badge could not be cancelled, so it was not printed again."));
+            co_return false;
+        }
+    }
+    const bool printed = co_await self->print(std::move(registration));
     if (self)
         self->setLocked(false);
     co_return printed;
@@ -96,6 +111,8 @@ QString ScanResult::outcomeText() const
         return QRScannerModel::tr("Ticket Not Found");
     case Outcome::AlreadyPrinted:
         return QRScannerModel::tr("Badge Already Printed");
+    case Outcome::StillWaiting:
+        return QRScannerModel::tr("Badge not out yet");
     case Outcome::NoSetup:
         return QRScannerModel::tr("No printer setup");
     case Outcome::PrinterFailed:
@@ -168,6 +185,7 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
     qCDebug(lcApp).noquote() << QStringLiteral("Scanned user: ") + orNull(found->fullName)
             + QLatin1Char(' ') + QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     m_reprint.reset();
+    m_reprintWaiting.reset();
     if (const std::optional<PrintSummary> printed = m_log.summaryOf(ticketId)) {
         // A shared ticket or a second scan by mistake: staff decide.
         m_reprint = *found;
@@ -177,6 +195,19 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         Q_EMIT reprintRequested(tr("Badge Already Printed"),
             tr("%1's badge was printed at %2.")
                 .arg(name.isEmpty() ? tr("This attendee") : name, TimeText::of(printed->last)));
+        co_return false;
+    }
+    if (const std::optional<PrintRecord> waiting = m_log.waitingOf(ticketId)) {
+        // Printing it again as it is would print two once the printer runs again.
+        m_reprint = *found;
+        m_reprintWaiting = waiting;
+        report(ScanResult::Outcome::StillWaiting, ticketId, *found);
+        const QString name = found->fullName.value_or(QString()).trimmed();
+        Q_EMIT soundRequested(Sound::Error);
+        Q_EMIT reprintRequested(tr("Badge Not Printed Yet"),
+            tr("%1's badge was sent to the printer at %2 but has not come out.")
+                .arg(name.isEmpty() ? tr("This attendee") : name,
+                    TimeText::of(waiting->printedAt)));
         co_return false;
     }
     co_return co_await print(*found);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/utils/uicontext.h"
+#include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
 #include "app/provider/changenotifier.h"
 
@@ -27,6 +28,8 @@ struct ScanResult
         NoData,
         NotFound,
         AlreadyPrinted,
+        // Sent to the printer before, and not come out yet.
+        StillWaiting,
         NoSetup,
         PrinterFailed,
     };
@@ -119,6 +122,8 @@ private:
     PrintLogProvider &m_log;
     // The registration whose reprint is asked about.
     std::optional<TicketRegistrationList> m_reprint;
+    // Its label still waiting in the printer's queue, when that is why it is asked about.
+    std::optional<PrintRecord> m_reprintWaiting;
     const std::chrono::milliseconds m_pause;
     UiContextPtr m_context;
     bool m_scanningEnabled = true;

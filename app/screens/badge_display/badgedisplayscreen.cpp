@@ -9,6 +9,7 @@
 #include "app/screens/badge_display/widgets/badgecard.h"
 #include "app/screens/badge_display/widgets/printbuttons.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/printerproblembar.h"
 #include "app/screens/common/theme.h"
 
 #include <QHBoxLayout>
@@ -66,6 +67,7 @@ BadgeDisplayScreen::BadgeDisplayScreen(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new BadgeAppBar(this));
+    PrinterProblemBar::addTo(layout, registry, QMargins(24, 12, 24, 0));
     layout->addWidget(scroll, 1);
 
     auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);

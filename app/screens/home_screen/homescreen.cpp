@@ -12,6 +12,7 @@
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/printerproblembar.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/home_screen/logoutdialog.h"
@@ -105,6 +106,7 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new HomeAppBar);
+    PrinterProblemBar::addTo(layout, registry, QMargins(24, 12, 24, 0));
     layout->addWidget(scroll, 1);
 
     connect(m_cards->scanCard(), &QAbstractButton::clicked, this,

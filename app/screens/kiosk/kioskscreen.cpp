@@ -4,6 +4,7 @@
 #include "app/core/utils/showntext.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printjobs.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -180,6 +181,13 @@ KioskScreen::KioskScreen(
     connect(&decoder(), &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
     connect(m_preview, &ScannerPreview::resized, &decoder(), &FrameDecoder::setPreviewSize);
     connect(&model(), &QRScannerModel::scanned, this, &KioskScreen::showResult);
+    // A badge that does not come out within the stall time: the attendee welcomed a moment ago
+    // goes to the desk, where staff see why.
+    if (PrintJobs *jobs = registry.existing<PrintJobs>())
+        connect(jobs, &PrintJobs::problemStarted, this, [this] {
+            if (m_welcoming && !m_closed)
+                sendToDesk();
+        });
     connect(&m_input, &ScanInput::soundPlayed, this, &KioskScreen::soundPlayed);
     startCamera();
     qCDebug(lcApp).noquote() << QStringLiteral("Self-service mode started");
@@ -250,12 +258,7 @@ void KioskScreen::showResult(const ScanResult &result)
         return;
     using Outcome = ScanResult::Outcome;
     if (result.outcome == Outcome::Printed) {
-        const QString name = result.registration ? firstNameOf(*result.registration) : QString();
-        m_message->show(KioskMessage::Tone::Welcome,
-            name.isEmpty() ? tr("Welcome!") : tr("Welcome, %1!").arg(name),
-            tr("Your badge is printing"));
-        m_pages->setCurrentIndex(1);
-        m_back->start(m_options.welcome);
+        welcome(result);
         return;
     }
     QString title;
@@ -263,6 +266,7 @@ void KioskScreen::showResult(const ScanResult &result)
     case Outcome::AlreadyPrinted:
         title = tr("This badge was already printed");
         break;
+    case Outcome::StillWaiting:
     case Outcome::NoSetup:
     case Outcome::PrinterFailed:
         // The scanner's print flow has no sound for it: the attendee hears one here.
@@ -280,8 +284,47 @@ void KioskScreen::showResult(const ScanResult &result)
     m_back->start(m_options.problem);
 }
 
+QCoro::Task<> KioskScreen::welcome(ScanResult result)
+{
+    const QPointer<KioskScreen> self(this);
+    // A stopped printer takes the job and prints nothing: nobody is told it is printing.
+    const std::optional<PrinterSetup> setup = m_registry.get<PrinterProvider>().savedSetup();
+    const bool stopped = setup && co_await PrintJobs::isStopped(setup->printerName);
+    if (!self || self->m_closed)
+        co_return;
+    if (stopped || self->printerHoldsBack()) {
+        self->sendToDesk();
+        co_return;
+    }
+    const QString name = result.registration ? firstNameOf(*result.registration) : QString();
+    self->m_message->show(KioskMessage::Tone::Welcome,
+        name.isEmpty() ? tr("Welcome!") : tr("Welcome, %1!").arg(name),
+        tr("Your badge is printing"));
+    self->m_welcoming = true;
+    self->m_pages->setCurrentIndex(1);
+    self->m_back->start(self->m_options.welcome);
+}
+
+bool KioskScreen::printerHoldsBack() const
+{
+    const PrintJobs *jobs = m_registry.existing<PrintJobs>();
+    return jobs && jobs->problem().has_value();
+}
+
+void KioskScreen::sendToDesk()
+{
+    m_welcoming = false;
+    m_input.play(QRScannerModel::Sound::Error);
+    qCDebug(lcApp).noquote() << QStringLiteral("Self-service: the printer holds badges back");
+    m_message->show(KioskMessage::Tone::Problem, tr("The printer needs attention"),
+        tr("Please see the registration desk"));
+    m_pages->setCurrentIndex(1);
+    m_back->start(m_options.problem);
+}
+
 void KioskScreen::showScanPrompt()
 {
+    m_welcoming = false;
     if (m_closed)
         return;
     m_pages->setCurrentWidget(m_scanPage);

@@ -73,6 +73,10 @@ protected:
 private:
     void startCamera();
     void showResult(const ScanResult &result);
+    QCoro::Task<> welcome(ScanResult result);
+    // The desk's printer has a problem: badges do not come out.
+    bool printerHoldsBack() const;
+    void sendToDesk();
     void showScanPrompt();
     void leave();
     void closeForAttendees();
@@ -83,6 +87,8 @@ private:
     // The event whose attendees the kiosk serves.
     QString m_eventId;
     bool m_closed = false;
+    // An attendee's welcome is on screen, their badge maybe not out yet.
+    bool m_welcoming = false;
     ScanInput m_input;
 
     QPointer<QWidget> m_window;

@@ -1,6 +1,7 @@
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 
 #include "app/core/utils/applog.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
@@ -8,6 +9,7 @@
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
+#include "app/screens/common/printerproblembar.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/qr_scanner/framedecoder.h"
 #include "app/screens/qr_scanner/widgets/manualentrydialog.h"
@@ -93,6 +95,7 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
+    PrinterProblemBar::addTo(layout, m_registry, QMargins(16, 10, 16, 10));
     auto *middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
@@ -138,10 +141,17 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
     connect(
         &model(), &QRScannerModel::errorDialogRequested, this, &QRScannerScreen::showErrorDialog);
     connect(&model(), &QRScannerModel::reprintRequested, this, &QRScannerScreen::showReprintDialog);
-    connect(&model(), &QRScannerModel::scanned, this, [this](const ScanResult &result) {
-        m_result->show(result);
-        m_recent->add(result);
-    });
+    auto &log = registry.get<PrintLogProvider>();
+    const auto showPrinting = [this, &log] {
+        m_result->setStillPrinting(log.waitingOf(m_result->shownId()).has_value());
+    };
+    connect(
+        &model(), &QRScannerModel::scanned, this, [this, showPrinting](const ScanResult &result) {
+            m_result->show(result);
+            showPrinting();
+            m_recent->add(result);
+        });
+    connect(&log, &PrintLogProvider::changed, this, showPrinting);
     connect(m_recent, &RecentScans::openRequested, this,
         [this](const TicketRegistrationList &registration) {
             if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)

@@ -111,6 +111,12 @@ void PrintButtons::showPreview()
 
 void PrintButtons::showPrinted()
 {
+    // A badge in the printer's queue has not come out yet.
+    if (m_registration.id && m_log.waitingOf(*m_registration.id)) {
+        m_printed->setVisible(true);
+        m_printed->setText(tr("Printing…"));
+        return;
+    }
     const std::optional<PrintSummary> printed
         = m_registration.id ? m_log.summaryOf(*m_registration.id) : std::nullopt;
     m_printed->setVisible(printed.has_value());

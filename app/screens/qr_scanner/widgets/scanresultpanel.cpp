@@ -63,6 +63,20 @@ void ScanResultPanel::setLook(QRgb background)
                       .arg(ColorClass::css(background)));
 }
 
+void ScanResultPanel::setStillPrinting(bool printing)
+{
+    if (!m_shownPrinted)
+        return;
+    const QString text = printing ? tr("Printing…") : QRScannerModel::tr("Badge printed");
+    if (m_outcome->text() == text)
+        return;
+    m_outcome->setText(text);
+    setAccessibleName(
+        tr("Last scan: %1").arg(m_name->text() + QStringLiteral(", ") + text.toLower()));
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
 QString ScanResultPanel::spokenText(const ScanResult &result)
 {
     return result.who() + QStringLiteral(", ") + result.outcomeText().toLower();
@@ -76,6 +90,8 @@ void ScanResultPanel::show(const ScanResult &result)
                           .pixmap(24, 24));
     m_outcome->setText(result.outcomeText());
     m_outcome->show();
+    m_shownPrinted = printed;
+    m_shownId = result.registration ? result.registration->id.value_or(QString()) : QString();
     m_name->setText(result.who());
     QStringList details;
     if (result.registration) {

@@ -21,6 +21,10 @@ public:
     ~ScanResultPanel() override;
 
     void show(const ScanResult &result);
+    // The shown badge is still in the printer's queue: "Printing…" until it came out.
+    void setStillPrinting(bool printing);
+    // The registration of the shown result, if one was found.
+    QString shownId() const { return m_shownId; }
     // What assistive technology is told of the shown result, such as "José Álvarez, badge
     // printed".
     static QString spokenText(const ScanResult &result);
@@ -36,6 +40,8 @@ private:
     QLabel *m_name;
     QLabel *m_details;
     QLabel *m_outcome;
+    QString m_shownId;
+    bool m_shownPrinted = false;
 };
 
 } // namespace kavrin::app

@@ -1,0 +1,188 @@
+#include "app/provider/printjobs.h"
+
+#include "app/core/net/appsettings.h"
+#include "app/core/utils/applog.h"
+#include "app/core/utils/detachedtask.h"
+#include "app/provider/printlogprovider.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QPointer>
+
+namespace kavrin::app {
+namespace {
+
+// The reasons a stopped queue gives that staff can act on, in the order they matter.
+const QStringList KnownReasons { QStringLiteral("media-empty"), QStringLiteral("media-needed"),
+    QStringLiteral("media-jam"), QStringLiteral("cover-open"), QStringLiteral("door-open"),
+    QStringLiteral("offline"), QStringLiteral("paused") };
+
+QString reasonOf(const QueueReport &report)
+{
+    for (const QString &known : KnownReasons)
+        if (report.reasons.contains(known))
+            return known == QLatin1String("media-needed") ? QStringLiteral("media-empty") : known;
+    return QString();
+}
+
+} // namespace
+
+PrintJobs::Timing PrintJobs::fromSettings()
+{
+    return Timing { std::chrono::milliseconds(500), AppSettings::printStall() };
+}
+
+PrintJobs::PrintJobs(PrintLogProvider &log, QObject *parent)
+    : PrintJobs(log, fromSettings(), parent)
+{ }
+
+PrintJobs::PrintJobs(PrintLogProvider &log, Timing timing, QObject *parent)
+    : ChangeNotifier(parent)
+    , m_log(log)
+    , m_timing(timing)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this,
+        [this] { startDetached(poll(), QStringLiteral("Following print jobs")); });
+    connect(&m_log, &ChangeNotifier::changed, this, &PrintJobs::follow);
+    follow();
+}
+
+PrintJobs::~PrintJobs() = default;
+
+void PrintJobs::follow()
+{
+    if (m_log.waiting().isEmpty()) {
+        // The log of another event, or a log whose last label has settled.
+        setProblem(std::nullopt);
+        return;
+    }
+    if (!m_polling && !m_timer.isActive())
+        m_timer.start(m_timing.poll);
+}
+
+QCoro::Task<> PrintJobs::poll()
+{
+    const QPointer<PrintJobs> self(this);
+    m_polling = true;
+    QMap<QString, QList<PrintRecord>> byQueue;
+    for (const PrintRecord &print : m_log.waiting())
+        byQueue[print.printer].append(print);
+    std::optional<PrinterProblem> problem;
+    for (auto it = byQueue.cbegin(); it != byQueue.cend(); ++it) {
+        QList<int> ids;
+        for (const PrintRecord &print : it.value())
+            ids.append(print.jobId);
+        const QString queue = it.key();
+        const std::optional<QueueReport> report
+            = co_await ZebraPrinterService::followJobs(queue, ids);
+        if (!self)
+            co_return;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        int open = 0;
+        bool stuck = false;
+        for (const PrintRecord &print : it.value()) {
+            const QString state = report ? report->jobs.value(print.jobId) : QString();
+            if (state == QLatin1String("completed")) {
+                self->m_log.settle(queue, print.jobId, PrintRecord::State::Printed);
+                continue;
+            }
+            // A job CUPS no longer knows will not print either.
+            if (state == QLatin1String("cancelled") || state == QLatin1String("aborted")
+                || state == QLatin1String("unknown")) {
+                qCDebug(lcApp).noquote() << QStringLiteral("Print job %1 on %2 %3: not printed")
+                                                .arg(print.jobId)
+                                                .arg(queue, state);
+                self->m_log.settle(queue, print.jobId, PrintRecord::State::NotPrinted);
+                continue;
+            }
+            ++open;
+            if (print.printedAt.msecsTo(now) >= self->m_timing.stall.count())
+                stuck = true;
+        }
+        if (stuck && !problem) {
+            const bool stopped = report && report->state == QLatin1String("stopped");
+            problem = PrinterProblem { stopped ? PrinterProblem::Kind::Stopped
+                                               : PrinterProblem::Kind::NotResponding,
+                queue, stopped ? reasonOf(*report) : QString(), open,
+                self->m_problem && self->m_problem->queue == queue && self->m_problem->resumeRefused
+                    && stopped };
+        }
+    }
+    self->m_polling = false;
+    self->setProblem(problem);
+    if (!self->m_log.waiting().isEmpty())
+        self->m_timer.start(self->m_timing.poll);
+}
+
+void PrintJobs::setProblem(std::optional<PrinterProblem> problem)
+{
+    if (problem == m_problem)
+        return;
+    const bool began = problem && !m_problem;
+    if (problem && !m_problem)
+        qCDebug(lcApp).noquote() << QStringLiteral("Printer problem on %1: %2 labels waiting")
+                                        .arg(problem->queue)
+                                        .arg(problem->waiting);
+    m_problem = std::move(problem);
+    notifyListeners();
+    if (began)
+        Q_EMIT problemStarted();
+}
+
+QCoro::Task<> PrintJobs::cancelWaiting()
+{
+    const QPointer<PrintJobs> self(this);
+    QMap<QString, QList<int>> byQueue;
+    for (const PrintRecord &print : m_log.waiting())
+        byQueue[print.printer].append(print.jobId);
+    for (auto it = byQueue.cbegin(); it != byQueue.cend(); ++it) {
+        const QString queue = it.key();
+        const QList<int> ids = it.value();
+        if (!co_await ZebraPrinterService::cancelJobs(queue, ids) || !self)
+            continue;
+        for (int id : ids)
+            self->m_log.settle(queue, id, PrintRecord::State::NotPrinted);
+    }
+}
+
+QCoro::Task<> PrintJobs::resume()
+{
+    if (!m_problem)
+        co_return;
+    const QPointer<PrintJobs> self(this);
+    const QString queue = m_problem->queue;
+    const ResumeAnswer answer = co_await ZebraPrinterService::resumePrinter(queue);
+    if (!self || !self->m_problem || self->m_problem->queue != queue)
+        co_return;
+    if (answer == ResumeAnswer::Forbidden) {
+        PrinterProblem refused = *self->m_problem;
+        refused.resumeRefused = true;
+        self->setProblem(refused);
+        co_return;
+    }
+    // The queue's next answer tells whether the labels come out now.
+    if (!self->m_polling) {
+        self->m_timer.stop();
+        startDetached(self->poll(), QStringLiteral("Following print jobs"));
+    }
+}
+
+QCoro::Task<bool> PrintJobs::isStopped(QString queue)
+{
+    const QList<int> none;
+    const std::optional<QueueReport> report = co_await ZebraPrinterService::followJobs(queue, none);
+    co_return report && report->state == QLatin1String("stopped");
+}
+
+QCoro::Task<bool> PrintJobs::cancel(PrintLogProvider &log, PrintRecord print)
+{
+    const QPointer<PrintLogProvider> recorder(&log);
+    const QList<int> ids { print.jobId };
+    const bool cancelled = co_await ZebraPrinterService::cancelJobs(print.printer, ids);
+    if (cancelled && recorder)
+        recorder->settle(print.printer, print.jobId, PrintRecord::State::NotPrinted);
+    co_return cancelled;
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/core/printing/zebraprinterservice.h"
+#include "app/model/printrecord.h"
+#include "app/provider/changenotifier.h"
+
+#include <QString>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace kavrin::app {
+
+class PrintLogProvider;
+
+// A printer that holds this desk's labels back.
+struct PrinterProblem
+{
+    enum class Kind
+    {
+        // The queue stopped: CUPS takes jobs but prints none until it is resumed.
+        Stopped,
+        // The queue runs, but the device does not answer or does not finish.
+        NotResponding,
+    };
+
+    Kind kind = Kind::NotResponding;
+    QString queue;
+    // Why a stopped queue stopped, as CUPS keys it ("media-empty", "media-jam", "cover-open",
+    // "offline", "paused"); empty when it gave none of these.
+    QString reason;
+    // This desk's labels waiting on the queue.
+    int waiting = 0;
+    // CUPS refused this desk's user the resume.
+    bool resumeRefused = false;
+
+    bool operator==(const PrinterProblem &) const = default;
+};
+
+// Follows each label CUPS took for this desk until its job completed, was cancelled or
+// aborted, and settles it in the print log. A job that has not completed within the stall time
+// becomes a problem, held until no job is stuck any more, however the queue came back. CUPS is
+// asked only while a label is on its way.
+class KAVRIN_APP_EXPORT PrintJobs final : public ChangeNotifier
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PrintJobs)
+
+public:
+    struct Timing
+    {
+        std::chrono::milliseconds poll { 500 };
+        std::chrono::milliseconds stall { std::chrono::seconds(5) };
+    };
+    static Timing fromSettings();
+
+    explicit PrintJobs(PrintLogProvider &log, QObject *parent = nullptr);
+    PrintJobs(PrintLogProvider &log, Timing timing, QObject *parent = nullptr);
+    ~PrintJobs() override;
+
+    const std::optional<PrinterProblem> &problem() const { return m_problem; }
+
+    // Cancels every label of this desk still on its way; they are not printed.
+    QCoro::Task<> cancelWaiting();
+    // Starts the problem's stopped queue again.
+    QCoro::Task<> resume();
+    // Whether CUPS holds `queue` stopped; false when it cannot be asked.
+    static QCoro::Task<bool> isStopped(QString queue);
+    // Cancels one waiting label, so that printing it again does not print it twice.
+    static QCoro::Task<bool> cancel(PrintLogProvider &log, PrintRecord print);
+
+Q_SIGNALS:
+    // A problem began: the desk hears it once.
+    void problemStarted();
+
+private:
+    void follow();
+    QCoro::Task<> poll();
+    void setProblem(std::optional<PrinterProblem> problem);
+
+    PrintLogProvider &m_log;
+    const Timing m_timing;
+    QTimer m_timer;
+    bool m_polling = false;
+    std::optional<PrinterProblem> m_problem;
+};
+
+} // namespace kavrin::app
