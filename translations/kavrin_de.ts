@@ -756,6 +756,69 @@
         <source>Please setup a printer first</source>
         <translation>Bitte richten Sie zuerst einen Drucker ein</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Wird gedruckt…</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterProblemBar</name>
+    <message>
+        <source>out of labels</source>
+        <translation>keine Etiketten mehr</translation>
+    </message>
+    <message>
+        <source>label jam</source>
+        <translation>Etikettenstau</translation>
+    </message>
+    <message>
+        <source>cover open</source>
+        <translation>Abdeckung offen</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>Cancel Waiting Badges</source>
+        <translation>Wartende Badges abbrechen</translation>
+    </message>
+    <message>
+        <source>Resume Printer</source>
+        <translation>Drucker fortsetzen</translation>
+    </message>
+    <message>
+        <source>1 badge waiting</source>
+        <translation>1 Badge wartet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges waiting</source>
+        <translation>
+            <numerusform>%n Badge wartet</numerusform>
+            <numerusform>%n Badges warten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printer not responding · %1</source>
+        <translation>Drucker antwortet nicht · %1</translation>
+    </message>
+    <message>
+        <source>Printer stopped · %1</source>
+        <translation>Drucker angehalten · %1</translation>
+    </message>
+    <message>
+        <source>Printer stopped: %1 · %2</source>
+        <extracomment>&quot;Printer stopped: out of labels · 2 badges waiting&quot;</extracomment>
+        <translation>Drucker angehalten: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to resume the printer %1</source>
+        <translation>Bitten Sie einen Administrator, den Drucker %1 fortzusetzen</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSelectionSection</name>
@@ -1067,6 +1130,22 @@
         <source>This attendee</source>
         <translation>dieser Person</translation>
     </message>
+    <message>
+        <source>Badge Not Printed Yet</source>
+        <translation>Badge noch nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>The waiting badge could not be cancelled, so it was not printed again.</source>
+        <translation>Der wartende Badge konnte nicht abgebrochen werden und wurde deshalb nicht erneut gedruckt.</translation>
+    </message>
+    <message>
+        <source>Badge not out yet</source>
+        <translation>Badge noch nicht heraus</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>
+        <translation>Der Badge von %1 wurde um %2 an den Drucker geschickt, ist aber noch nicht herausgekommen.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1179,6 +1258,10 @@
     <message>
         <source>Last scan: %1</source>
         <translation>Letzter Scan: %1</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Wird gedruckt…</translation>
     </message>
 </context>
 <context>

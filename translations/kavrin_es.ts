@@ -756,6 +756,69 @@
         <source>Please setup a printer first</source>
         <translation>Configure primero una impresora</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimiendo…</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterProblemBar</name>
+    <message>
+        <source>out of labels</source>
+        <translation>sin etiquetas</translation>
+    </message>
+    <message>
+        <source>label jam</source>
+        <translation>etiquetas atascadas</translation>
+    </message>
+    <message>
+        <source>cover open</source>
+        <translation>tapa abierta</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>desconectada</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>Cancel Waiting Badges</source>
+        <translation>Cancelar acreditaciones en espera</translation>
+    </message>
+    <message>
+        <source>Resume Printer</source>
+        <translation>Reanudar la impresora</translation>
+    </message>
+    <message>
+        <source>1 badge waiting</source>
+        <translation>1 acreditación en espera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges waiting</source>
+        <translation>
+            <numerusform>%n acreditación en espera</numerusform>
+            <numerusform>%n acreditaciones en espera</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printer not responding · %1</source>
+        <translation>La impresora no responde · %1</translation>
+    </message>
+    <message>
+        <source>Printer stopped · %1</source>
+        <translation>Impresora detenida · %1</translation>
+    </message>
+    <message>
+        <source>Printer stopped: %1 · %2</source>
+        <extracomment>&quot;Printer stopped: out of labels · 2 badges waiting&quot;</extracomment>
+        <translation>Impresora detenida: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to resume the printer %1</source>
+        <translation>Pida a un administrador que reanude la impresora %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSelectionSection</name>
@@ -1067,6 +1130,22 @@
         <source>This attendee</source>
         <translation>esta persona</translation>
     </message>
+    <message>
+        <source>Badge Not Printed Yet</source>
+        <translation>Acreditación aún no impresa</translation>
+    </message>
+    <message>
+        <source>The waiting badge could not be cancelled, so it was not printed again.</source>
+        <translation>No se pudo cancelar la acreditación en espera, así que no se volvió a imprimir.</translation>
+    </message>
+    <message>
+        <source>Badge not out yet</source>
+        <translation>Acreditación aún sin salir</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>
+        <translation>La acreditación de %1 se envió a la impresora a las %2, pero aún no ha salido.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1179,6 +1258,10 @@
     <message>
         <source>Last scan: %1</source>
         <translation>Último escaneo: %1</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimiendo…</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,69 @@
         <source>Please setup a printer first</source>
         <translation>Veuillez d&apos;abord configurer une imprimante</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterProblemBar</name>
+    <message>
+        <source>out of labels</source>
+        <translation>plus d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>label jam</source>
+        <translation>étiquettes bloquées</translation>
+    </message>
+    <message>
+        <source>cover open</source>
+        <translation>capot ouvert</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>Cancel Waiting Badges</source>
+        <translation>Annuler les badges en attente</translation>
+    </message>
+    <message>
+        <source>Resume Printer</source>
+        <translation>Relancer l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>1 badge waiting</source>
+        <translation>1 badge en attente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges waiting</source>
+        <translation>
+            <numerusform>%n badge en attente</numerusform>
+            <numerusform>%n badges en attente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printer not responding · %1</source>
+        <translation>L&apos;imprimante ne répond pas · %1</translation>
+    </message>
+    <message>
+        <source>Printer stopped · %1</source>
+        <translation>Imprimante arrêtée · %1</translation>
+    </message>
+    <message>
+        <source>Printer stopped: %1 · %2</source>
+        <extracomment>&quot;Printer stopped: out of labels · 2 badges waiting&quot;</extracomment>
+        <translation>Imprimante arrêtée : %1 · %2</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to resume the printer %1</source>
+        <translation>Demandez à un administrateur de relancer l&apos;imprimante %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSelectionSection</name>
@@ -1067,6 +1130,22 @@
         <source>This attendee</source>
         <translation>cette personne</translation>
     </message>
+    <message>
+        <source>Badge Not Printed Yet</source>
+        <translation>Badge pas encore imprimé</translation>
+    </message>
+    <message>
+        <source>The waiting badge could not be cancelled, so it was not printed again.</source>
+        <translation>Le badge en attente n&apos;a pas pu être annulé : il n&apos;a donc pas été réimprimé.</translation>
+    </message>
+    <message>
+        <source>Badge not out yet</source>
+        <translation>Badge pas encore sorti</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>
+        <translation>Le badge de %1 a été envoyé à l&apos;imprimante à %2 mais n&apos;est pas encore sorti.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1179,6 +1258,10 @@
     <message>
         <source>Last scan: %1</source>
         <translation>Dernier scan : %1</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,69 @@
         <source>Please setup a printer first</source>
         <translation>कृपया पहले प्रिंटर सेट करें</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>प्रिंट हो रहा है…</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrinterProblemBar</name>
+    <message>
+        <source>out of labels</source>
+        <translation>लेबल ख़त्म</translation>
+    </message>
+    <message>
+        <source>label jam</source>
+        <translation>लेबल फँसा</translation>
+    </message>
+    <message>
+        <source>cover open</source>
+        <translation>कवर खुला</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>ऑफ़लाइन</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>रुका हुआ</translation>
+    </message>
+    <message>
+        <source>Cancel Waiting Badges</source>
+        <translation>प्रतीक्षारत बैज रद्द करें</translation>
+    </message>
+    <message>
+        <source>Resume Printer</source>
+        <translation>प्रिंटर फिर चालू करें</translation>
+    </message>
+    <message>
+        <source>1 badge waiting</source>
+        <translation>1 बैज प्रतीक्षा में</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges waiting</source>
+        <translation>
+            <numerusform>%n बैज प्रतीक्षा में</numerusform>
+            <numerusform>%n बैज प्रतीक्षा में</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printer not responding · %1</source>
+        <translation>प्रिंटर जवाब नहीं दे रहा · %1</translation>
+    </message>
+    <message>
+        <source>Printer stopped · %1</source>
+        <translation>प्रिंटर रुका हुआ · %1</translation>
+    </message>
+    <message>
+        <source>Printer stopped: %1 · %2</source>
+        <extracomment>&quot;Printer stopped: out of labels · 2 badges waiting&quot;</extracomment>
+        <translation>प्रिंटर रुका: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to resume the printer %1</source>
+        <translation>प्रिंटर %1 फिर चालू करने के लिए किसी व्यवस्थापक से कहें</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSelectionSection</name>
@@ -1067,6 +1130,22 @@
         <source>This attendee</source>
         <translation>इस व्यक्ति</translation>
     </message>
+    <message>
+        <source>Badge Not Printed Yet</source>
+        <translation>बैज अभी प्रिंट नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>The waiting badge could not be cancelled, so it was not printed again.</source>
+        <translation>प्रतीक्षारत बैज रद्द नहीं हो सका, इसलिए उसे फिर से प्रिंट नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>Badge not out yet</source>
+        <translation>बैज अभी नहीं निकला</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>
+        <translation>%1 का बैज %2 पर प्रिंटर को भेजा गया था, पर अभी निकला नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1179,6 +1258,10 @@
     <message>
         <source>Last scan: %1</source>
         <translation>पिछला स्कैन: %1</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>प्रिंट हो रहा है…</translation>
     </message>
 </context>
 <context>

@@ -28,17 +28,11 @@ public:
                                       "root or start cups first)");
             return;
         }
-        m_printer = std::make_unique<QProcess>();
-        m_printer->setProgram(QStringLiteral(KAVRIN_VIRTUAL_PRINTER));
-        m_printer->setArguments({ QStringLiteral("--port"), QStringLiteral("0"),
-            QStringLiteral("--dir"), m_jobs.path() });
-        m_printer->start();
-        if (!m_printer->waitForReadyRead(5000)) {
+        if (!startPrinter()) {
             m_reason = QStringLiteral("the virtual printer did not start");
             return;
         }
-        const QString line = QString::fromUtf8(m_printer->readLine()).trimmed();
-        const QString port = line.section(QLatin1Char(' '), -1);
+        const QString port = m_port;
         m_queue
             = QStringLiteral("Kavrin_Test_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
         QProcess lpadmin;
@@ -62,6 +56,49 @@ public:
             m_printer->kill();
             m_printer->waitForFinished(2000);
         }
+    }
+
+    // The printer as it is when it is switched off or unplugged: nothing listens on its port.
+    void stopPrinter()
+    {
+        m_printer->kill();
+        m_printer->waitForFinished(2000);
+    }
+
+    // The printer on again, on the port the queue knows.
+    bool startPrinter()
+    {
+        m_printer = std::make_unique<QProcess>();
+        m_printer->setProgram(QStringLiteral(KAVRIN_VIRTUAL_PRINTER));
+        m_printer->setArguments(
+            { QStringLiteral("--port"), m_port.isEmpty() ? QStringLiteral("0") : m_port,
+                QStringLiteral("--dir"), m_jobs.path() });
+        m_printer->start();
+        if (!m_printer->waitForReadyRead(5000))
+            return false;
+        const QString line = QString::fromUtf8(m_printer->readLine()).trimmed();
+        m_port = line.section(QLatin1Char(' '), -1);
+        return true;
+    }
+
+    // A printer that takes a job and never finishes it: the process is frozen with its
+    // connections open, until it is thawed.
+    void freezePrinter(bool frozen)
+    {
+        QProcess::execute(QStringLiteral("kill"),
+            { frozen ? QStringLiteral("-STOP") : QStringLiteral("-CONT"),
+                QString::number(m_printer->processId()) });
+    }
+
+    // The jobs of this queue CUPS has not finished.
+    int openJobs() const
+    {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), { QStringLiteral("-o"), m_queue });
+        lpstat.waitForFinished(5000);
+        return int(QString::fromUtf8(lpstat.readAllStandardOutput())
+                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                       .size());
     }
 
     QString reason() const { return m_reason; }
@@ -108,6 +145,7 @@ private:
     QTemporaryDir m_jobs;
     std::unique_ptr<QProcess> m_printer;
     QString m_queue;
+    QString m_port;
     QString m_reason;
 };
 

@@ -13,11 +13,11 @@ namespace testsupport {
 class HostPrinter
 {
 public:
-    HostPrinter()
+    explicit HostPrinter(kavrin::host::PrinterTools tools = {})
         : m_registry(&m_messenger)
     {
         kavrin::host::ZebraPrinterPlugin::registerWithRegistrar(
-            m_registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")));
+            m_registry.registrarForPlugin(QStringLiteral("ZebraPrinterPlugin")), std::move(tools));
         kavrin::app::AppBinding::ensureInitialized(&m_messenger);
     }
 

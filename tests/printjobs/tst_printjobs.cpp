@@ -1,0 +1,239 @@
+#include "app/provider/badgeprinting.h"
+#include "app/provider/models/qrscannermodel.h"
+#include "app/provider/printerprovider.h"
+#include "app/provider/printjobs.h"
+#include "app/provider/printlogprovider.h"
+#include "host/hostlog.h"
+
+#include "support/awaittask.h"
+#include "support/cupsfixture.h"
+#include "support/hostprinter.h"
+#include "support/printlog.h"
+#include "support/recordingcontext.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+
+namespace {
+
+TicketRegistrationList attendee(const QString &id, const QString &name)
+{
+    TicketRegistrationList registration;
+    registration.id = id;
+    registration.fullName = name;
+    registration.formattedTicketNumber = QStringLiteral("TK-") + id;
+    return registration;
+}
+
+void queueCommand(const QString &tool, const QString &queue)
+{
+    QProcess::execute(tool, { queue });
+}
+
+} // namespace
+
+// Each label CUPS takes is followed to paper through the real scheduler and the virtual label
+// printer: what has not come out is never called printed, and staff see why.
+class PrintJobsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::CupsFixture> m_cups;
+    std::unique_ptr<testsupport::HostPrinter> m_host;
+    std::unique_ptr<testsupport::PrintLogFixture> m_log;
+    std::unique_ptr<PrintJobs> m_jobs;
+
+    PrintLogProvider &log() const { return m_log->log; }
+
+    PrintOutcome print(const TicketRegistrationList &registration)
+    {
+        return awaitTask(BadgePrinting::printBadge(
+            registration, PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, log()));
+    }
+
+    std::optional<PrintRecord::State> stateOf(const QString &registrationId) const
+    {
+        std::optional<PrintRecord::State> state;
+        for (const PrintRecord &print : log().records())
+            if (print.registrationId == registrationId)
+                state = print.state;
+        return state;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        host::HostLog::setSink([](const QString &) {});
+    }
+
+    void init()
+    {
+        m_cups = std::make_unique<testsupport::CupsFixture>();
+        if (!m_cups->reason().isEmpty())
+            QSKIP(qPrintable(m_cups->reason()));
+        m_host = std::make_unique<testsupport::HostPrinter>();
+        m_log = std::make_unique<testsupport::PrintLogFixture>();
+        QTRY_COMPARE(log().eventId(), QStringLiteral("evt-demo-2026"));
+        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 1500ms });
+    }
+
+    void cleanup()
+    {
+        m_jobs.reset();
+        m_log.reset();
+        m_host.reset();
+        m_cups.reset();
+    }
+
+    // While the fault lasts the label is sent, not printed, and the desk shows why; once it
+    // ends the label comes out, the log says so and the problem goes by itself.
+    void fault_isShownUntilTheLabelComesOut_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the queue disabled")
+            << 0 << int(PrinterProblem::Kind::Stopped) << QStringLiteral("paused");
+        QTest::newRow("the printer not listening")
+            << 1 << int(PrinterProblem::Kind::NotResponding) << QString();
+        QTest::newRow("the printer never closing the connection")
+            << 2 << int(PrinterProblem::Kind::NotResponding) << QString();
+    }
+
+    void fault_isShownUntilTheLabelComesOut()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        const QString queue = m_cups->queue();
+        const std::function<void(bool)> faults[] = {
+            [queue](bool on) {
+                queueCommand(
+                    on ? QStringLiteral("cupsdisable") : QStringLiteral("cupsenable"), queue);
+            },
+            [this](bool on) {
+                if (on)
+                    m_cups->stopPrinter();
+                else
+                    QVERIFY(m_cups->startPrinter());
+            },
+            [this](bool on) { m_cups->freezePrinter(on); },
+        };
+        faults[fault](true);
+        QSignalSpy started(m_jobs.get(), &PrintJobs::problemStarted);
+
+        QCOMPARE(print(attendee(QStringLiteral("r1"), QStringLiteral("José Álvarez"))),
+            PrintOutcome::Printed);
+        QCOMPARE(stateOf(QStringLiteral("r1")), PrintRecord::State::Sent);
+        QTRY_VERIFY_WITH_TIMEOUT(m_jobs->problem().has_value(), 10000);
+        QCOMPARE(int(m_jobs->problem()->kind), kind);
+        QCOMPARE(m_jobs->problem()->reason, reason);
+        QCOMPARE(m_jobs->problem()->waiting, 1);
+        QCOMPARE(m_jobs->problem()->queue, queue);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(stateOf(QStringLiteral("r1")), PrintRecord::State::Sent);
+        QVERIFY(!log().summaryOf(QStringLiteral("r1")));
+        QCOMPARE(log().badgesPrintedOn(QDate::currentDate()), 0);
+
+        faults[fault](false);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            stateOf(QStringLiteral("r1")), PrintRecord::State::Printed, 60000);
+        QTRY_VERIFY(!m_jobs->problem());
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(m_cups->jobs().size(), 1);
+        QCOMPARE(log().summaryOf(QStringLiteral("r1"))->count, 1);
+        QCOMPARE(log().badgesPrintedOn(QDate::currentDate()), 1);
+    }
+
+    // "Print Again" for a badge that has not come out cancels the waiting job first: once the
+    // printer runs, one badge comes out, not two.
+    void printAgain_onAWaitingBadge_leavesOneJob()
+    {
+        queueCommand(QStringLiteral("cupsdisable"), m_cups->queue());
+        PrinterProvider printers;
+        printers.saveSetup(BadgeLayout::size3x1_5, m_cups->queue());
+        const QList<TicketRegistrationList> list { attendee(
+            QStringLiteral("r1"), QStringLiteral("José Álvarez")) };
+        QRScannerModel model([list] { return std::optional(list); }, printers, log(), 10ms);
+        model.setContext(std::make_shared<testsupport::RecordingContext>());
+        QSignalSpy asked(&model, &QRScannerModel::reprintRequested);
+
+        QVERIFY(awaitTask(model.processScannedData(QStringLiteral("r1"))));
+        QCOMPARE(m_cups->openJobs(), 1);
+        QVERIFY(!awaitTask(model.processScannedData(QStringLiteral("r1"))));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().at(1).toString().left(62),
+            QStringLiteral(
+                "José Álvarez's badge was sent to the printer at %1 but has not come out.")
+                .arg(QTime::currentTime().toString(QStringLiteral("HH:mm")))
+                .left(62));
+        QVERIFY(awaitTask(model.printAgain()));
+        QCOMPARE(m_cups->openJobs(), 1);
+
+        queueCommand(QStringLiteral("cupsenable"), m_cups->queue());
+        QTRY_COMPARE_WITH_TIMEOUT(m_cups->jobs().size(), 1, 30000);
+        QTRY_COMPARE(log().summaryOf(QStringLiteral("r1"))->count, 1);
+        QTest::qWait(500);
+        QCOMPARE(m_cups->jobs().size(), 1);
+    }
+
+    // "Cancel Waiting Badges" leaves nothing in the queue and nothing printed; "Resume Printer"
+    // starts a stopped queue, and the badge waiting comes out.
+    void cancelWaitingAndResume()
+    {
+        queueCommand(QStringLiteral("cupsdisable"), m_cups->queue());
+        print(attendee(QStringLiteral("r1"), QStringLiteral("Ana")));
+        print(attendee(QStringLiteral("r2"), QStringLiteral("Ben")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_jobs->problem().has_value(), 10000);
+        QCOMPARE(m_jobs->problem()->waiting, 2);
+        awaitTask(m_jobs->cancelWaiting());
+        QCOMPARE(m_cups->openJobs(), 0);
+        QCOMPARE(stateOf(QStringLiteral("r1")), PrintRecord::State::NotPrinted);
+        QCOMPARE(stateOf(QStringLiteral("r2")), PrintRecord::State::NotPrinted);
+        QTRY_VERIFY(!m_jobs->problem());
+        QVERIFY(!log().waitingOf(QStringLiteral("r1")));
+
+        print(attendee(QStringLiteral("r3"), QStringLiteral("Cleo")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_jobs->problem().has_value(), 10000);
+        QCOMPARE(m_jobs->problem()->kind, PrinterProblem::Kind::Stopped);
+        awaitTask(m_jobs->resume());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            stateOf(QStringLiteral("r3")), PrintRecord::State::Printed, 30000);
+        QTRY_VERIFY(!m_jobs->problem());
+        QCOMPARE(m_cups->jobs().size(), 1);
+    }
+
+    // lp that is stopped after CUPS took the job: the desk finds the job in the queue and
+    // sends nothing again.
+    void lpKilledAfterTheJobWasQueued_leavesOneJob()
+    {
+        QTemporaryDir dir;
+        const QString slowLp = dir.filePath(QStringLiteral("lp"));
+        QFile script(slowLp);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n/usr/bin/lp \"$@\" > /dev/null\nexec sleep 30\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        host::PrinterTools tools;
+        tools.lp = slowLp;
+        tools.toolTimeout = 1500ms;
+        m_host = std::make_unique<testsupport::HostPrinter>(tools);
+
+        QCOMPARE(
+            print(attendee(QStringLiteral("r1"), QStringLiteral("Ana"))), PrintOutcome::Printed);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            stateOf(QStringLiteral("r1")), PrintRecord::State::Printed, 30000);
+        QTest::qWait(500);
+        QCOMPARE(m_cups->jobs().size(), 1);
+    }
+};
+
+QTEST_MAIN(PrintJobsTest)
+#include "tst_printjobs.moc"
