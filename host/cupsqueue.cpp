@@ -113,7 +113,8 @@ CupsQueue::State CupsQueue::state(const QString &queue)
     return state;
 }
 
-QMap<int, CupsQueue::JobState> CupsQueue::jobStates(const QString &queue, const QList<int> &jobIds)
+std::optional<QMap<int, CupsQueue::JobState>> CupsQueue::jobStates(
+    const QString &queue, const QList<int> &jobIds)
 {
     neverPrompt();
     QMap<int, JobState> states;
@@ -123,6 +124,10 @@ QMap<int, CupsQueue::JobState> CupsQueue::jobStates(const QString &queue, const 
     const QByteArray name = queue.toUtf8();
     const int count
         = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+    // No jobs and an error: the scheduler did not answer, which says nothing of the jobs.
+    if (count <= 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING
+        && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+        return std::nullopt;
     for (int i = 0; i < count; ++i) {
         if (states.contains(jobs[i].id))
             states.insert(jobs[i].id, jobStateOf(jobs[i].state));

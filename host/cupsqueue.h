@@ -53,7 +53,9 @@ public:
 
     static State state(const QString &queue);
     // The state of each of `jobIds` on `queue`; a job the scheduler has forgotten is Unknown.
-    static QMap<int, JobState> jobStates(const QString &queue, const QList<int> &jobIds);
+    // Nothing when the scheduler could not be asked.
+    static std::optional<QMap<int, JobState>> jobStates(
+        const QString &queue, const QList<int> &jobIds);
     // The newest job of this user on `queue`, whatever its state; 0 when there is none.
     static int newestJob(const QString &queue);
     static bool cancel(const QString &queue, int jobId);

@@ -316,13 +316,17 @@ QCoro::Task<> ZebraPrinterPlugin::answerFollow(
     // Named first (hacking: GCC 12 and co_await temporaries).
     std::function<QVariantMap()> ask = [queue, jobIds] {
         const CupsQueue::State state = CupsQueue::state(queue);
-        QVariantMap jobs;
-        const QMap<int, CupsQueue::JobState> states = CupsQueue::jobStates(queue, jobIds);
-        for (auto it = states.cbegin(); it != states.cend(); ++it)
-            jobs.insert(QString::number(it.key()), CupsQueue::jobStateName(it.value()));
-        return QVariantMap { { channel::key::Known, state.known },
+        QVariantMap answer { { channel::key::Known, state.known },
             { channel::key::State, state.state }, { channel::key::Reasons, state.reasons },
-            { channel::key::Message, state.message }, { channel::key::Jobs, jobs } };
+            { channel::key::Message, state.message } };
+        // Left out when the scheduler could not say: the jobs are then neither done nor lost.
+        if (const auto states = CupsQueue::jobStates(queue, jobIds)) {
+            QVariantMap jobs;
+            for (auto it = states->cbegin(); it != states->cend(); ++it)
+                jobs.insert(QString::number(it.key()), CupsQueue::jobStateName(it.value()));
+            answer.insert(channel::key::Jobs, jobs);
+        }
+        return answer;
     };
     result.success(co_await app::inBackground(std::move(ask)));
 }

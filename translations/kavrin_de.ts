@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>paused</source>
-        <translation>angehalten</translation>
+        <translation>pausiert</translation>
     </message>
     <message>
         <source>Cancel Waiting Badges</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>Badge not out yet</source>
-        <translation>Badge noch nicht heraus</translation>
+        <translation>Noch nicht gedruckt</translation>
     </message>
     <message>
         <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>

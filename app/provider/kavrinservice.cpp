@@ -3,6 +3,10 @@
 #include "app/core/utils/applog.h"
 #include "app/provider/badgeprinting.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
+
+#include <QPointer>
+#include <QTimer>
 
 namespace kavrin::app {
 
@@ -19,9 +23,33 @@ QCoro::Task<bool> KavrinService::instantBadgePrinter(TicketRegistrationList regi
         == PrintOutcome::Printed;
 }
 
+namespace {
+
+// A badge in the printer's queue is not printed yet: the desk is told once it came out.
+void tellWhenOut(PrintLogProvider &log, const QString &registrationId, UiContextPtr context)
+{
+    auto *watch = new QObject(&log);
+    // A label that never settles (a session that ends first) lets go of its watch too.
+    QTimer::singleShot(std::chrono::hours(1), watch, &QObject::deleteLater);
+    QObject::connect(&log, &PrintLogProvider::settled, watch,
+        [watch, registrationId, context](const QString &id, PrintRecord::State state) {
+            if (id != registrationId)
+                return;
+            if (state == PrintRecord::State::Printed) {
+                qCDebug(lcApp).noquote() << QStringLiteral("Badge printed successfully!");
+                showWhileMounted(context, KavrinService::tr("Badge printed successfully!"));
+            }
+            watch->deleteLater();
+        });
+}
+
+} // namespace
+
 QCoro::Task<PrintOutcome> KavrinService::printBadge(TicketRegistrationList registration,
     PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context)
 {
+    const QPointer<PrintLogProvider> recorder(&log);
+    const QString registrationId = registration.id.value_or(QString());
     const std::optional<PrinterSetup> setup = printers.savedSetup();
     qCDebug(lcApp).noquote() << QStringLiteral("isPrinterSetup: ")
             + (setup ? QStringLiteral("true") : QStringLiteral("false"));
@@ -31,6 +59,10 @@ QCoro::Task<PrintOutcome> KavrinService::printBadge(TicketRegistrationList regis
         = co_await BadgePrinting::printBadge(std::move(registration), setup, log);
     switch (outcome) {
     case PrintOutcome::Printed:
+        if (recorder && recorder->waitingOf(registrationId)) {
+            tellWhenOut(*recorder, registrationId, context);
+            co_return outcome;
+        }
         qCDebug(lcApp).noquote() << QStringLiteral("Badge printed successfully!");
         showWhileMounted(context, tr("Badge printed successfully!"));
         co_return outcome;

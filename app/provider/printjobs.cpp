@@ -101,7 +101,8 @@ QCoro::Task<> PrintJobs::poll()
                 stuck = true;
         }
         if (stuck && !problem) {
-            const bool stopped = report && report->state == QLatin1String("stopped");
+            const bool stopped
+                = report && report->known && report->state == QLatin1String("stopped");
             problem = PrinterProblem { stopped ? PrinterProblem::Kind::Stopped
                                                : PrinterProblem::Kind::NotResponding,
                 queue, stopped ? reasonOf(*report) : QString(), open,
@@ -172,7 +173,7 @@ QCoro::Task<bool> PrintJobs::isStopped(QString queue)
 {
     const QList<int> none;
     const std::optional<QueueReport> report = co_await ZebraPrinterService::followJobs(queue, none);
-    co_return report && report->state == QLatin1String("stopped");
+    co_return report && report->known && report->state == QLatin1String("stopped");
 }
 
 QCoro::Task<bool> PrintJobs::cancel(PrintLogProvider &log, PrintRecord print)

@@ -43,17 +43,18 @@ struct PrintLogProvider::Held
         ++badgesByDay[print.printedAt.toLocalTime().date()];
     }
 
-    // The label of `job` came out or did not; false when no label waits for that job.
-    bool settle(const std::pair<QString, int> &job, PrintRecord::State state)
+    // The label of `job` came out or did not: its registration, or nothing when no label
+    // waits for that job.
+    std::optional<QString> settle(const std::pair<QString, int> &job, PrintRecord::State state)
     {
         const auto found = sent.constFind(job);
         if (found == sent.cend())
-            return false;
+            return std::nullopt;
         PrintRecord &print = records[*found];
         sent.erase(found);
         print.state = state;
         count(print);
-        return true;
+        return print.registrationId;
     }
 };
 
@@ -114,13 +115,15 @@ QList<PrintRecord> PrintLogProvider::waiting() const
 
 void PrintLogProvider::settle(const QString &printer, int jobId, PrintRecord::State state)
 {
-    if (m_held->settle({ printer, jobId }, state)) {
-        for (PrintRecord &print : m_recordedWhileLoading)
-            if (print.printer == printer && print.jobId == jobId)
-                print.state = state;
-        notifyListeners();
-    }
+    const std::optional<QString> registrationId = m_held->settle({ printer, jobId }, state);
     startDetached(writeState(printer, jobId, state), QStringLiteral("Writing the print log"));
+    if (!registrationId)
+        return;
+    for (PrintRecord &print : m_recordedWhileLoading)
+        if (print.printer == printer && print.jobId == jobId)
+            print.state = state;
+    notifyListeners();
+    Q_EMIT settled(*registrationId, state);
 }
 
 QCoro::Task<> PrintLogProvider::writeState(QString printer, int jobId, PrintRecord::State state)

@@ -72,6 +72,8 @@ Q_SIGNALS:
     // counts as printed here. Emitted for the first failed write, and again only after a write
     // has succeeded meanwhile, so that a desk on a full disk is told once, not at every badge.
     void writeFailed(const QString &reason);
+    // The label of `registrationId` that was on its way came out, or never will.
+    void settled(const QString &registrationId, kavrin::app::PrintRecord::State state);
 
 private:
     struct Held;

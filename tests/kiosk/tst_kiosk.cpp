@@ -17,9 +17,11 @@
 
 #include "support/accessiblenames.h"
 #include "support/awaittask.h"
+#include "support/cupsfixture.h"
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
 #include "support/handheldscanner.h"
+#include "support/hostprinter.h"
 #include "support/signedindesk.h"
 #include "support/stillcamera.h"
 
@@ -414,6 +416,25 @@ private Q_SLOTS:
         m_desk.host().printAnswer = true;
         typeCode(m_desk.window(), freshAttendee());
         QTRY_COMPARE(m_desk.host().printed.size(), tried + 1);
+    }
+
+    // A stopped printer takes the job and prints nothing: the kiosk welcomes nobody and sends
+    // the attendee to the desk, where staff see the problem once they leave it.
+    void stoppedPrinter_welcomesNobody()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        const testsupport::HostPrinter host;
+        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
+        openKiosk();
+        m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
+
+        typeCode(m_desk.window(), freshAttendee());
+        QTRY_COMPARE(message()->title(), QStringLiteral("The printer needs attention"));
+        QCOMPARE(message()->line(), QStringLiteral("Please see the registration desk"));
+        QCOMPARE(cups.openJobs(), 1);
+        QProcess::execute(QStringLiteral("cancel"), { QStringLiteral("-a"), cups.queue() });
     }
 
     // Only the PIN leaves: not Escape, not the window's close, not another screen's keys.

@@ -1,5 +1,6 @@
 #include "app/core/net/getserviceutils.h"
 #include "app/core/utils/appbinding.h"
+#include "app/core/utils/desklanguage.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
 #include "app/provider/kavrinservice.h"
@@ -559,6 +560,79 @@ private Q_SLOTS:
         // It counts once CUPS says the job completed.
         QTRY_COMPARE(m_desk.registry().get<PrintLogProvider>().summaryOf(id(9))->count, 2);
         QVERIFY(!m_screen->model().isProcessing());
+    }
+
+    // A stopped label printer: the scanner says why and how many badges wait, offers to resume
+    // it, and asks before a waiting badge is printed again; in each language the desk runs.
+    void stoppedPrinter_isShownAndAsksBeforeAReprint_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    void stoppedPrinter_isShownAndAsksBeforeAReprint()
+    {
+        QFETCH(QString, language);
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        const testsupport::HostPrinter host;
+        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
+        qputenv("KAVRIN_PRINT_STALL_SECONDS", "1");
+        DeskLanguage::install(QLocale(language));
+        const auto restore = qScopeGuard([] {
+            qunsetenv("KAVRIN_PRINT_STALL_SECONDS");
+            DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        openScanner();
+        // An attendee of each language's own: the log lives on from row to row.
+        const QString attendee = id(language == QLatin1String("en") ? 11 : 12);
+        m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
+
+        typeCode(m_desk.window(), attendee);
+        auto *bar = find<QWidget>("printerProblemBar");
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 10000);
+        auto *resume = find<QPushButton>("resumePrinterButton");
+        QVERIFY(resume->isVisible());
+        QVERIFY(find<QPushButton>("cancelWaitingButton")->isVisible());
+        if (language == QLatin1String("en")) {
+            QCOMPARE(find<QLabel>("printerProblemLabel")->text(),
+                QStringLiteral("Printer stopped: paused · 1 badge waiting"));
+            QCOMPARE(bar->accessibleName(), find<QLabel>("printerProblemLabel")->text());
+            QCOMPARE(find<QLabel>("resultOutcome")->text(), QStringLiteral("Printing…"));
+        }
+        const QString pictures = QDir::temp().filePath(QStringLiteral("kavrin-printer-problem-"));
+        QVERIFY(m_desk.window()->grab().save(pictures + language + QStringLiteral(".png")));
+
+        // The same attendee again: the badge has not come out, and staff decide.
+        QTRY_VERIFY(!m_screen->model().isProcessing());
+        typeCode(m_desk.window(), attendee);
+        QWidget *asked = nullptr;
+        QTRY_VERIFY((asked = dialog("scanErrorDialog")));
+        if (language == QLatin1String("en")) {
+            QCOMPARE(asked->findChild<QLabel *>(QStringLiteral("messageLabel"))->text(),
+                QStringLiteral("%1's badge was sent to the printer at %2 but has not come out.")
+                    .arg(*registrations().registrationList()->at(11).fullName,
+                        m_desk.registry()
+                            .get<PrintLogProvider>()
+                            .waitingOf(attendee)
+                            ->printedAt.toLocalTime()
+                            .toString(QStringLiteral("HH:mm"))));
+        }
+        QVERIFY(asked->grab().save(
+            pictures + QStringLiteral("question-") + language + QStringLiteral(".png")));
+        asked->findChild<QPushButton *>(QStringLiteral("secondaryButton"))->click();
+        QCOMPARE(cups.openJobs(), 1);
+
+        // Resume, from the keyboard: the badge comes out and the bar goes.
+        QApplication::setActiveWindow(m_desk.window());
+        QTRY_COMPARE(QApplication::activeWindow(), m_desk.window());
+        resume->setFocus();
+        QTest::keyClick(resume, Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 30000);
+        QTRY_VERIFY(!bar->isVisible());
+        QTRY_VERIFY(m_desk.registry().get<PrintLogProvider>().summaryOf(attendee).has_value());
     }
 
     // The attendee after a shared ticket is scanned while its question is still up.

@@ -5,6 +5,7 @@
 #include "app/provider/authprovider.h"
 #include "app/provider/plenwicksettingprovider.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printjobs.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
         const std::vector<std::type_index> expected { typeid(AuthProvider),
             typeid(TicketRegistrationProvider), typeid(AddTicketRegistrationProvider),
             typeid(PrinterProvider), typeid(SessionProvider), typeid(PrintLogProvider),
-            typeid(PlenwickSettingProvider) };
+            typeid(PlenwickSettingProvider), typeid(PrintJobs) };
         QVERIFY(app.registry().registeredTypes() == expected);
         QVERIFY(!app.registry().existing<PrinterProvider>());
     }

@@ -159,10 +159,10 @@ QCoro::Task<bool> ZebraPrinterService::printLabel(LabelLayout label, QString pri
 QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(LabelLayout label, QString printerName)
 {
     const QString &method = printerchannel::method::PrintJob;
-    const QVariant arguments = QVariantMap { { printerchannel::key::ZplCommands,
-                                                 ZPLGenerator::zpl(label) },
-        { printerchannel::key::PrinterName, printerName },
-        { printerchannel::key::Label, label.toVariant() } };
+    const QVariant arguments
+        = QVariantMap { { printerchannel::key::ZplCommands, ZPLGenerator::zpl(label) },
+              { printerchannel::key::PrinterName, printerName },
+              { printerchannel::key::Label, label.toVariant() } };
     try {
         const QVariant answer = co_await invoke(method, arguments);
         const QVariantMap job = answer.toMap();
@@ -199,9 +199,8 @@ QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
         const QVariantMap map = answer.toMap();
         if (answer.typeId() != QMetaType::QVariantMap)
             throw WrongAnswer(method);
-        if (!map.value(printerchannel::key::Known).toBool())
-            co_return std::nullopt;
-        QueueReport report { map.value(printerchannel::key::State).toString(),
+        QueueReport report { map.value(printerchannel::key::Known).toBool(),
+            map.value(printerchannel::key::State).toString(),
             map.value(printerchannel::key::Reasons).toStringList(),
             map.value(printerchannel::key::Message).toString(), {} };
         const QVariantMap jobs = map.value(printerchannel::key::Jobs).toMap();

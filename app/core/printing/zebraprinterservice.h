@@ -25,6 +25,8 @@ struct PrintJob
 // What the host said of a queue and of the jobs asked about.
 struct QueueReport
 {
+    // CUPS told of the queue; a queue it no longer has is not known.
+    bool known = false;
     // "idle", "processing" or "stopped"
     QString state;
     // Why, as CUPS keys them: "media-empty", "media-jam", "cover-open", "offline", "paused", ...
@@ -61,7 +63,7 @@ public:
     static QCoro::Task<bool> printLabel(LabelLayout label, QString printerName);
     // The same, with the job CUPS made of it.
     static QCoro::Task<PrintJob> printLabelJob(LabelLayout label, QString printerName);
-    // Nothing when the host or CUPS could not be asked.
+    // Nothing when the host could not be asked. A job CUPS could not tell of is left out.
     static QCoro::Task<std::optional<QueueReport>> followJobs(QString queue, QList<int> jobIds);
     static QCoro::Task<bool> cancelJobs(QString queue, QList<int> jobIds);
     static QCoro::Task<ResumeAnswer> resumePrinter(QString queue);
