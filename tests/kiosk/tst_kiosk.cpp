@@ -434,7 +434,9 @@ private Q_SLOTS:
         QTRY_COMPARE(message()->title(), QStringLiteral("The printer needs attention"));
         QCOMPARE(message()->line(), QStringLiteral("Please see the registration desk"));
         QCOMPARE(cups.openJobs(), 1);
+        // Settled before the queue goes: the log lives on into the next test.
         QProcess::execute(QStringLiteral("cancel"), { QStringLiteral("-a"), cups.queue() });
+        QTRY_VERIFY(m_desk.registry().get<PrintLogProvider>().waiting().isEmpty());
     }
 
     // Only the PIN leaves: not Escape, not the window's close, not another screen's keys.

@@ -587,7 +587,7 @@ private Q_SLOTS:
         });
         openScanner();
         // An attendee of each language's own: the log lives on from row to row.
-        const QString attendee = id(language == QLatin1String("en") ? 11 : 12);
+        const QString attendee = id(language == QLatin1String("en") ? 211 : 212);
         m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
 
         typeCode(m_desk.window(), attendee);
@@ -613,7 +613,7 @@ private Q_SLOTS:
         if (language == QLatin1String("en")) {
             QCOMPARE(asked->findChild<QLabel *>(QStringLiteral("messageLabel"))->text(),
                 QStringLiteral("%1's badge was sent to the printer at %2 but has not come out.")
-                    .arg(*registrations().registrationList()->at(11).fullName,
+                    .arg(*registrations().registrationList()->at(211).fullName,
                         m_desk.registry()
                             .get<PrintLogProvider>()
                             .waitingOf(attendee)

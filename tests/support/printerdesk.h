@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/provider/printerprovider.h"
+#include "app/provider/printjobs.h"
 #include "app/provider/stateregistry.h"
 
 #include "support/fakeprinterhost.h"
@@ -29,6 +30,14 @@ inline bool openPrinterDesk(std::unique_ptr<FakePrinterHost> &host,
     registry = std::make_unique<kavrin::app::StateRegistry>();
     registry->add<kavrin::app::PrinterProvider>();
     addPrintLog(*registry);
+    // Each label CUPS takes is followed to paper, as in the program.
+    kavrin::app::StateRegistry *made = registry.get();
+    registry->add<kavrin::app::PrintJobs>([made] {
+        return new kavrin::app::PrintJobs(made->get<kavrin::app::PrintLogProvider>(),
+            kavrin::app::PrintJobs::Timing { std::chrono::milliseconds(100),
+                std::chrono::seconds(5) });
+    });
+    registry->get<kavrin::app::PrintJobs>();
     return true;
 }
 
