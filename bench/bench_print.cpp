@@ -1,6 +1,8 @@
 // One badge print end to end (print flow, channel, plug-in, lp, CUPS accepting the job) against
-// a bare `lp -d QUEUE -o raw FILE` of the same label, alternating, in one run. Prints the medians
-// and their ratio. Needs a running cupsd (or root to start one).
+// a bare `lp -d QUEUE -o raw FILE` of the same label, alternating, in one run; then a scan to its
+// job completed (the flow, and the desk following the job until the log says printed) against a
+// bare lp followed by asking CUPS every 10 ms until the same job completed. Prints the medians
+// and their ratios. Needs a running cupsd (or root to start one).
 
 #include "benchsupport.h"
 
@@ -8,9 +10,11 @@
 #include "app/core/utils/appbinding.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printjobs.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"
+#include "host/cupsqueue.h"
 #include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
 
@@ -24,7 +28,9 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 
@@ -87,10 +93,49 @@ int main(int argc, char *argv[])
         }
         bare.append(clock.nsecsElapsed() / 1e6);
     }
+
+    // To paper: the flow and the follower, against lp and asking CUPS as fast as is sensible.
+    app::PrintJobs jobs(log.log, app::PrintJobs::Timing {});
+    QList<double> toPaper, bareToPaper;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!testsupport::awaitTask(
+                app::KavrinService::instantBadgePrinter(guest, printers, log.log, context))) {
+            out << "the print flow failed" << Qt::endl;
+            return 1;
+        }
+        while (!log.log.waiting().isEmpty() && clock.elapsed() < 30000)
+            QTest::qWait(1);
+        toPaper.append(clock.nsecsElapsed() / 1e6);
+
+        clock.restart();
+        QProcess lp;
+        lp.start(QStringLiteral("/usr/bin/lp"),
+            { QStringLiteral("-d"), cups.queue(), QStringLiteral("-o"), QStringLiteral("raw"),
+                label.fileName() });
+        lp.waitForFinished();
+        const int id = host::CupsQueue::jobIdFromLp(QString::fromUtf8(lp.readAllStandardOutput()))
+                           .value_or(0);
+        while (clock.elapsed() < 30000) {
+            const auto states = host::CupsQueue::jobStates(cups.queue(), { id });
+            if (states && states->value(id) == host::CupsQueue::JobState::Completed)
+                break;
+            QThread::msleep(10);
+        }
+        bareToPaper.append(clock.nsecsElapsed() / 1e6);
+    }
+
     out << "rounds: " << rounds << Qt::endl;
     out << "print flow median: " << benchsupport::median(flow) << " ms" << Qt::endl;
     out << "bare lp median:    " << benchsupport::median(bare) << " ms" << Qt::endl;
     out << "ratio:             " << benchsupport::median(flow) / benchsupport::median(bare)
         << Qt::endl;
+    out << "scan to job completed median:     " << benchsupport::median(toPaper) << " ms"
+        << Qt::endl;
+    out << "bare lp to job completed median:  " << benchsupport::median(bareToPaper) << " ms"
+        << Qt::endl;
+    out << "ratio:                            "
+        << benchsupport::median(toPaper) / benchsupport::median(bareToPaper) << Qt::endl;
     return 0;
 }

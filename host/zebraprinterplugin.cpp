@@ -217,7 +217,8 @@ void ZebraPrinterPlugin::handleMethodCall(
             if (id.toInt() > 0)
                 jobIds.append(id.toInt());
         if (method == channel::method::FollowJobs)
-            answerFollow(*queue, jobIds, result);
+            answerFollow(*queue, jobIds,
+                call.arguments.toMap().value(channel::key::WithQueue, true).toBool(), result);
         else if (method == channel::method::CancelJobs)
             answerCancel(*queue, jobIds, result);
         else
@@ -311,11 +312,11 @@ QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
 }
 
 QCoro::Task<> ZebraPrinterPlugin::answerFollow(
-    QString queue, QList<int> jobIds, engine::MethodResult result)
+    QString queue, QList<int> jobIds, bool withQueue, engine::MethodResult result)
 {
     // Named first (hacking: GCC 12 and co_await temporaries).
-    std::function<QVariantMap()> ask = [queue, jobIds] {
-        const CupsQueue::State state = CupsQueue::state(queue);
+    std::function<QVariantMap()> ask = [queue, jobIds, withQueue] {
+        const CupsQueue::State state = withQueue ? CupsQueue::state(queue) : CupsQueue::State {};
         QVariantMap answer { { channel::key::Known, state.known },
             { channel::key::State, state.state }, { channel::key::Reasons, state.reasons },
             { channel::key::Message, state.message } };

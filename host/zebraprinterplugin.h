@@ -56,7 +56,8 @@ private:
     QCoro::Task<> answerQueueKinds(engine::MethodResult result);
     QCoro::Task<> answerPrint(QString printerName, QString zpl,
         std::optional<app::LabelLayout> label, bool withJob, engine::MethodResult result);
-    QCoro::Task<> answerFollow(QString queue, QList<int> jobIds, engine::MethodResult result);
+    QCoro::Task<> answerFollow(
+        QString queue, QList<int> jobIds, bool withQueue, engine::MethodResult result);
     QCoro::Task<> answerCancel(QString queue, QList<int> jobIds, engine::MethodResult result);
     QCoro::Task<> answerResume(QString queue, engine::MethodResult result);
 

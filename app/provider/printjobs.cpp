@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace kavrin::app {
 namespace {
 
@@ -29,7 +31,7 @@ QString reasonOf(const QueueReport &report)
 
 PrintJobs::Timing PrintJobs::fromSettings()
 {
-    return Timing { std::chrono::milliseconds(500), AppSettings::printStall() };
+    return Timing { std::chrono::milliseconds(100), AppSettings::printStall() };
 }
 
 PrintJobs::PrintJobs(PrintLogProvider &log, QObject *parent)
@@ -57,8 +59,9 @@ void PrintJobs::follow()
         setProblem(std::nullopt);
         return;
     }
+    // A label printer takes a few tens of milliseconds: the first look is soon.
     if (!m_polling && !m_timer.isActive())
-        m_timer.start(m_timing.poll);
+        m_timer.start(m_timing.poll / 20);
 }
 
 QCoro::Task<> PrintJobs::poll()
@@ -69,16 +72,22 @@ QCoro::Task<> PrintJobs::poll()
     for (const PrintRecord &print : m_log.waiting())
         byQueue[print.printer].append(print);
     std::optional<PrinterProblem> problem;
+    bool young = false;
+    bool fresh = false;
     for (auto it = byQueue.cbegin(); it != byQueue.cend(); ++it) {
         QList<int> ids;
         for (const PrintRecord &print : it.value())
             ids.append(print.jobId);
         const QString queue = it.key();
+        // The queue's state matters once a job may be stuck.
+        const QDateTime asked = QDateTime::currentDateTimeUtc();
+        bool stuckBefore = false;
+        for (const PrintRecord &print : it.value())
+            stuckBefore = stuckBefore || print.printedAt.msecsTo(asked) >= m_timing.stall.count();
         const std::optional<QueueReport> report
-            = co_await ZebraPrinterService::followJobs(queue, ids);
+            = co_await ZebraPrinterService::followJobs(queue, ids, stuckBefore);
         if (!self)
             co_return;
-        const QDateTime now = QDateTime::currentDateTimeUtc();
         int open = 0;
         bool stuck = false;
         for (const PrintRecord &print : it.value()) {
@@ -97,8 +106,12 @@ QCoro::Task<> PrintJobs::poll()
                 continue;
             }
             ++open;
-            if (print.printedAt.msecsTo(now) >= self->m_timing.stall.count())
+            if (print.printedAt.msecsTo(asked) >= self->m_timing.stall.count())
                 stuck = true;
+            else
+                young = true;
+            if (print.printedAt.msecsTo(asked) < 1000)
+                fresh = true;
         }
         if (stuck && !problem) {
             const bool stopped
@@ -113,7 +126,9 @@ QCoro::Task<> PrintJobs::poll()
     self->m_polling = false;
     self->setProblem(problem);
     if (!self->m_log.waiting().isEmpty())
-        self->m_timer.start(self->m_timing.poll);
+        self->m_timer.start(fresh ? self->m_timing.poll / 20
+                : young           ? self->m_timing.poll
+                                  : std::max(self->m_timing.poll, std::chrono::milliseconds(1000)));
 }
 
 void PrintJobs::setProblem(std::optional<PrinterProblem> problem)

@@ -52,7 +52,10 @@ class KAVRIN_APP_EXPORT PrintJobs final : public ChangeNotifier
 public:
     struct Timing
     {
-        std::chrono::milliseconds poll { 500 };
+        // How often CUPS is asked while a job is younger than the stall time. In a job's first
+        // second, when a label printer finishes it, CUPS is asked ten times as often; a stuck
+        // job only once a second.
+        std::chrono::milliseconds poll { 100 };
         std::chrono::milliseconds stall { std::chrono::seconds(5) };
     };
     static Timing fromSettings();

@@ -49,6 +49,8 @@ inline const QString State = QStringLiteral("state");
 inline const QString Reasons = QStringLiteral("reasons");
 inline const QString Message = QStringLiteral("message");
 inline const QString Jobs = QStringLiteral("jobs");
+// Of FollowJobs: false asks of the jobs only, not of the queue's state.
+inline const QString WithQueue = QStringLiteral("withQueue");
 } // namespace key
 
 namespace resume {

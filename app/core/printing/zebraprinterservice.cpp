@@ -186,14 +186,14 @@ QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(LabelLayout label, QStr
 }
 
 QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
-    QString queue, QList<int> jobIds)
+    QString queue, QList<int> jobIds, bool withQueue)
 {
     const QString &method = printerchannel::method::FollowJobs;
     QVariantList ids;
     for (int id : jobIds)
         ids.append(id);
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
-        { printerchannel::key::JobIds, ids } };
+        { printerchannel::key::JobIds, ids }, { printerchannel::key::WithQueue, withQueue } };
     try {
         const QVariant answer = co_await invoke(method, arguments);
         const QVariantMap map = answer.toMap();

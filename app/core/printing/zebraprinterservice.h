@@ -64,7 +64,9 @@ public:
     // The same, with the job CUPS made of it.
     static QCoro::Task<PrintJob> printLabelJob(LabelLayout label, QString printerName);
     // Nothing when the host could not be asked. A job CUPS could not tell of is left out.
-    static QCoro::Task<std::optional<QueueReport>> followJobs(QString queue, QList<int> jobIds);
+    // Without `withQueue` only the jobs are asked about: what a job that is just under way needs.
+    static QCoro::Task<std::optional<QueueReport>> followJobs(
+        QString queue, QList<int> jobIds, bool withQueue = true);
     static QCoro::Task<bool> cancelJobs(QString queue, QList<int> jobIds);
     static QCoro::Task<ResumeAnswer> resumePrinter(QString queue);
 
