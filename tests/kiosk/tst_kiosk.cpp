@@ -434,6 +434,8 @@ private Q_SLOTS:
         QTRY_COMPARE(message()->title(), QStringLiteral("The printer needs attention"));
         QCOMPARE(message()->line(), QStringLiteral("Please see the registration desk"));
         QCOMPARE(cups.openJobs(), 1);
+        QVERIFY(m_desk.window()->grab().save(
+            QDir::temp().filePath(QStringLiteral("kavrin-kiosk-printer-stopped.png"))));
         // Settled before the queue goes: the log lives on into the next test.
         QProcess::execute(QStringLiteral("cancel"), { QStringLiteral("-a"), cups.queue() });
         QTRY_VERIFY(m_desk.registry().get<PrintLogProvider>().waiting().isEmpty());
