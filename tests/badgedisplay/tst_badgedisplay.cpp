@@ -28,6 +28,7 @@
 #include "support/qrdecode.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
@@ -356,6 +357,44 @@ private Q_SLOTS:
         QCOMPARE(
             m_host->printed.first().second, KavrinService::badgeZpl(full(), BadgeLayout::size9x4));
         QTRY_COMPARE(snackBar(), QStringLiteral("Badge printed successfully!"));
+    }
+
+    // A queue this desk's user may not resume: the bar names it and asks for an administrator,
+    // through the accessibility tree too.
+    void stoppedQueue_thatMayNotBeResumed_asksForAnAdministrator()
+    {
+        m_host->queueState = QStringLiteral("stopped");
+        m_host->queueReasons = { QStringLiteral("media-empty") };
+        m_host->jobStates = { { 7, QStringLiteral("pending") }, { 8, QStringLiteral("pending") } };
+        m_host->resumeAnswer = QStringLiteral("forbidden");
+        BadgeDisplayScreen *screen = show(full());
+        auto &log = m_registry->get<PrintLogProvider>();
+        // Two labels the desk sent a while ago, still in the queue.
+        for (int job : { 7, 8 })
+            log.record(PrintRecord { QStringLiteral("r%1").arg(job), log.eventId(),
+                QStringLiteral("badge-3x1.5"), QStringLiteral("Kavrin_Virtual_Zebra"),
+                QStringLiteral("desk"), QDateTime::currentDateTimeUtc().addSecs(-60),
+                PrintRecord::State::Sent, job });
+        auto *bar = find<QWidget>(screen, "printerProblemBar");
+        QTRY_VERIFY(bar->isVisible());
+        const QString text = QStringLiteral("Printer stopped: out of labels · 2 badges waiting");
+        QCOMPARE(find<QLabel>(screen, "printerProblemLabel")->text(), text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), text);
+        auto *resume = find<QPushButton>(screen, "resumePrinterButton");
+        QCOMPARE(QAccessible::queryAccessibleInterface(resume)->text(QAccessible::Name),
+            QStringLiteral("Resume Printer"));
+        QTest::mouseClick(resume, Qt::LeftButton);
+        QTRY_VERIFY(!resume->isVisible());
+        QCOMPARE(m_host->resumed, QStringList { QStringLiteral("Kavrin_Virtual_Zebra") });
+        auto *refused = find<QLabel>(screen, "resumeRefusedLabel");
+        QVERIFY(refused->isVisible());
+        QCOMPARE(refused->text(),
+            QStringLiteral("Ask an administrator to resume the printer Kavrin_Virtual_Zebra"));
+
+        // Loaded and restarted by someone else: the labels come out and the bar goes.
+        m_host->jobStates.clear();
+        QTRY_VERIFY(!bar->isVisible());
+        QCOMPARE(log.summaryOf(QStringLiteral("r7"))->count, 1);
     }
 
     void printBadge_throughCups_reachesThePrinterByteForByte()

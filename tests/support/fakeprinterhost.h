@@ -6,6 +6,7 @@
 #include "engine/binarymessenger.h"
 #include "engine/methodchannel.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
@@ -47,6 +48,13 @@ public:
     // Every call the host took.
     int calls = 0;
     bool printAnswer = true;
+    // What CUPS says of the queues and of each job followed: "idle" and "completed" unless a
+    // test says otherwise.
+    QString queueState = QStringLiteral("idle");
+    QStringList queueReasons;
+    QHash<int, QString> jobStates;
+    QString resumeAnswer = QStringLiteral("resumed");
+    QStringList resumed;
 
 private:
     void answer(const kavrin::engine::MethodCall &call, const kavrin::engine::MethodResult &result)
@@ -94,6 +102,17 @@ private:
             // A host without CUPS names no job: what it took counts as printed.
             result.success(QVariantMap { { channel::key::Accepted, printAnswer },
                 { channel::key::JobId, 0 }, { channel::key::PrinterName, *queue } });
+        } else if (m == channel::method::FollowJobs) {
+            QVariantMap jobs;
+            for (const QVariant &id : arguments.value(channel::key::JobIds).toList())
+                jobs.insert(
+                    id.toString(), jobStates.value(id.toInt(), QStringLiteral("completed")));
+            result.success(QVariantMap { { channel::key::Known, true },
+                { channel::key::State, queueState }, { channel::key::Reasons, queueReasons },
+                { channel::key::Message, QString() }, { channel::key::Jobs, jobs } });
+        } else if (m == channel::method::ResumePrinter) {
+            resumed.append(arguments.value(channel::key::PrinterName).toString());
+            result.success(resumeAnswer);
         } else {
             result.notImplemented();
         }
