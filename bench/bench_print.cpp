@@ -2,7 +2,8 @@
 // a bare `lp -d QUEUE -o raw FILE` of the same label, alternating, in one run; then a scan to its
 // job completed (the flow, and the desk following the job until the log says printed) against a
 // bare lp followed by asking CUPS every 10 ms until the same job completed. Prints the medians
-// and their ratios. Needs a running cupsd (or root to start one).
+// and their ratios, and the longest UI-thread gap while the desk followed its jobs. Needs a
+// running cupsd (or root to start one).
 
 #include "benchsupport.h"
 
@@ -97,16 +98,22 @@ int main(int argc, char *argv[])
     // To paper: the flow and the follower, against lp and asking CUPS as fast as is sensible.
     app::PrintJobs jobs(log.log, app::PrintJobs::Timing {});
     QList<double> toPaper, bareToPaper;
+    double longestGap = 0;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
         clock.start();
-        if (!testsupport::awaitTask(
-                app::KavrinService::instantBadgePrinter(guest, printers, log.log, context))) {
-            out << "the print flow failed" << Qt::endl;
-            return 1;
+        {
+            // Only the desk's part: the bare rounds below block this thread on purpose.
+            const benchsupport::GapWatch watch;
+            if (!testsupport::awaitTask(
+                    app::KavrinService::instantBadgePrinter(guest, printers, log.log, context))) {
+                out << "the print flow failed" << Qt::endl;
+                return 1;
+            }
+            while (!log.log.waiting().isEmpty() && clock.elapsed() < 30000)
+                QTest::qWait(1);
+            longestGap = std::max(longestGap, watch.longestMs());
         }
-        while (!log.log.waiting().isEmpty() && clock.elapsed() < 30000)
-            QTest::qWait(1);
         toPaper.append(clock.nsecsElapsed() / 1e6);
 
         clock.restart();
@@ -137,5 +144,6 @@ int main(int argc, char *argv[])
         << Qt::endl;
     out << "ratio:                            "
         << benchsupport::median(toPaper) / benchsupport::median(bareToPaper) << Qt::endl;
+    out << "longest UI-thread gap while jobs were followed: " << longestGap << " ms" << Qt::endl;
     return 0;
 }
