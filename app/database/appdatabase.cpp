@@ -88,10 +88,9 @@ QCoro::Task<> AppDatabase::recordPrint(PrintRecord record)
 
 QCoro::Task<> AppDatabase::setPrintState(QString printer, int jobId, PrintRecord::State state)
 {
-    std::function<void(QSqlDatabase &)> job = [printer = std::move(printer), jobId, state](
-                                                  QSqlDatabase &db) {
-        updatePrintState(db, printer, jobId, state);
-    };
+    std::function<void(QSqlDatabase &)> job
+        = [printer = std::move(printer), jobId, state](
+              QSqlDatabase &db) { updatePrintState(db, printer, jobId, state); };
     co_await run(std::move(job));
 }
 
@@ -100,6 +99,20 @@ QCoro::Task<QList<PrintRecord>> AppDatabase::printLog(QString eventId)
     std::function<QList<PrintRecord>(QSqlDatabase &)> job
         = [eventId](QSqlDatabase &db) { return selectPrints(db, eventId); };
     co_return co_await run(std::move(job));
+}
+
+QCoro::Task<QList<HubOutboxEntry>> AppDatabase::hubOutbox(QString eventId)
+{
+    std::function<QList<HubOutboxEntry>(QSqlDatabase &)> job
+        = [eventId](QSqlDatabase &db) { return selectHubOutbox(db, eventId); };
+    co_return co_await run(std::move(job));
+}
+
+QCoro::Task<> AppDatabase::clearHubOutbox(QString eventId, HubOutboxEntry entry)
+{
+    std::function<void(QSqlDatabase &)> job
+        = [eventId, entry](QSqlDatabase &db) { app::clearHubOutbox(db, eventId, entry); };
+    co_await run(std::move(job));
 }
 
 } // namespace kavrin::app

@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/core/utils/backgroundtask.h"
+#include "app/database/printlogtable.h"
 #include "app/database/ticketregistration.h"
 #include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
@@ -50,6 +51,8 @@ public:
     QCoro::Task<> setPrintState(QString printer, int jobId, PrintRecord::State state);
     // The event's printed labels, oldest first.
     QCoro::Task<QList<PrintRecord>> printLog(QString eventId);
+    QCoro::Task<QList<HubOutboxEntry>> hubOutbox(QString eventId);
+    QCoro::Task<> clearHubOutbox(QString eventId, HubOutboxEntry entry);
 
     // Runs `job` on the connection's thread and gives its result; a job's exception comes back
     // to the awaiting caller.

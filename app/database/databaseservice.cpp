@@ -86,4 +86,16 @@ QCoro::Task<QList<PrintRecord>> DatabaseService::getPrintLog(QString eventId)
     co_return co_await db.printLog(std::move(eventId));
 }
 
+QCoro::Task<QList<HubOutboxEntry>> DatabaseService::getHubOutbox(QString eventId)
+{
+    AppDatabase &db = database();
+    co_return co_await db.hubOutbox(std::move(eventId));
+}
+
+QCoro::Task<> DatabaseService::clearHubOutbox(QString eventId, HubOutboxEntry entry)
+{
+    AppDatabase &db = database();
+    co_await db.clearHubOutbox(std::move(eventId), std::move(entry));
+}
+
 } // namespace kavrin::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/database/printlogtable.h"
 #include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
 
@@ -56,6 +57,9 @@ public:
     QCoro::Task<> recordPrint(PrintRecord record);
     QCoro::Task<> setPrintState(QString printer, int jobId, PrintRecord::State state);
     QCoro::Task<QList<PrintRecord>> getPrintLog(QString eventId);
+    // The registrations whose badges the venue hub has not acknowledged yet.
+    QCoro::Task<QList<HubOutboxEntry>> getHubOutbox(QString eventId);
+    QCoro::Task<> clearHubOutbox(QString eventId, HubOutboxEntry entry);
 
 private:
     std::function<QString()> m_pathProvider;

@@ -6,7 +6,7 @@ namespace kavrin::app {
 
 QStringList createPrintLogSql()
 {
-    return {
+    return QStringList {
         QStringLiteral("CREATE TABLE \"%1\" ("
                        "\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
                        "\"registration_id\" TEXT NOT NULL, "
@@ -20,7 +20,60 @@ QStringList createPrintLogSql()
             .arg(PrintLogTable),
         QStringLiteral("CREATE INDEX \"%1_by_event\" ON \"%1\" (\"event_id\", \"printed_at\")")
             .arg(PrintLogTable),
+    }
+    + createHubOutboxSql();
+}
+
+QStringList createHubOutboxSql()
+{
+    const QString share = QStringLiteral(
+        "INSERT INTO \"%1\" (\"event_id\", \"registration_id\", \"change\") "
+        "VALUES (NEW.\"event_id\", NEW.\"registration_id\", 1) "
+        "ON CONFLICT (\"event_id\", \"registration_id\") DO UPDATE SET \"change\" = "
+        "\"change\" + 1")
+                              .arg(HubOutboxTable);
+    return {
+        QStringLiteral("CREATE TABLE \"%1\" ("
+                       "\"event_id\" TEXT NOT NULL, "
+                       "\"registration_id\" TEXT NOT NULL, "
+                       "\"change\" INTEGER NOT NULL, "
+                       "PRIMARY KEY (\"event_id\", \"registration_id\"))")
+            .arg(HubOutboxTable),
+        QStringLiteral("CREATE TRIGGER \"%1_logged\" AFTER INSERT ON \"%2\" "
+                       "WHEN NEW.\"kind\" LIKE 'badge-%' BEGIN %3; END")
+            .arg(HubOutboxTable, PrintLogTable, share),
+        QStringLiteral("CREATE TRIGGER \"%1_settled\" AFTER UPDATE OF \"state\" ON \"%2\" "
+                       "WHEN NEW.\"kind\" LIKE 'badge-%' BEGIN %3; END")
+            .arg(HubOutboxTable, PrintLogTable, share),
     };
+}
+
+QList<HubOutboxEntry> selectHubOutbox(QSqlDatabase &db, const QString &eventId)
+{
+    Statement select(handleOf(db),
+        QStringLiteral("SELECT \"registration_id\", \"change\" FROM \"%1\" WHERE "
+                       "\"event_id\" = ?")
+            .arg(HubOutboxTable));
+    select.bindText(1, eventId);
+    QList<HubOutboxEntry> entries;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(select.get())) == SQLITE_ROW)
+        entries.append({ select.text(0).value_or(QString()), select.integer(1).value_or(0) });
+    if (status != SQLITE_DONE)
+        select.failHere();
+    return entries;
+}
+
+void clearHubOutbox(QSqlDatabase &db, const QString &eventId, const HubOutboxEntry &entry)
+{
+    Statement remove(handleOf(db),
+        QStringLiteral("DELETE FROM \"%1\" WHERE \"event_id\" = ? AND \"registration_id\" = ? "
+                       "AND \"change\" = ?")
+            .arg(HubOutboxTable));
+    remove.bindText(1, eventId);
+    remove.bindText(2, entry.registrationId);
+    remove.bindInteger(3, entry.change);
+    remove.run();
 }
 
 void insertPrint(QSqlDatabase &db, const PrintRecord &record)
@@ -57,7 +110,8 @@ QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId)
 {
     Statement select(handleOf(db),
         QStringLiteral("SELECT \"registration_id\", \"kind\", \"printer\", \"desk\", "
-                       "\"printed_at\", \"state\", \"job_id\" FROM \"%1\" WHERE \"event_id\" = ? ORDER BY \"printed_at\", "
+                       "\"printed_at\", \"state\", \"job_id\" FROM \"%1\" WHERE \"event_id\" = ? "
+                       "ORDER BY \"printed_at\", "
                        "\"id\"")
             .arg(PrintLogTable));
     select.bindText(1, eventId);

@@ -8,12 +8,28 @@
 namespace kavrin::app {
 
 inline const QString PrintLogTable = QStringLiteral("print_log");
+inline const QString HubOutboxTable = QStringLiteral("hub_outbox");
 
-// The table of printed labels, with the index that finds an event's rows.
+// The table of printed labels, with the index that finds an event's rows, and its outbox.
 QStringList createPrintLogSql();
+// The registrations whose badges the venue hub has not acknowledged yet, kept by the file
+// itself whenever a badge is logged or changes state, so that a crash between a print and
+// its sharing loses nothing.
+QStringList createHubOutboxSql();
+
+// One registration waiting to be shared, and the count of its changes when it was read.
+struct HubOutboxEntry
+{
+    QString registrationId;
+    qint64 change = 0;
+};
+QList<HubOutboxEntry> selectHubOutbox(QSqlDatabase &db, const QString &eventId);
+// The hub has what the registration was at `change`: forgotten unless it changed since.
+void clearHubOutbox(QSqlDatabase &db, const QString &eventId, const HubOutboxEntry &entry);
 void insertPrint(QSqlDatabase &db, const PrintRecord &record);
 // The label of job `jobId` on `printer`, still sent, becomes `state`.
-void updatePrintState(QSqlDatabase &db, const QString &printer, int jobId, PrintRecord::State state);
+void updatePrintState(
+    QSqlDatabase &db, const QString &printer, int jobId, PrintRecord::State state);
 // The event's prints, oldest first.
 QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId);
 

@@ -87,7 +87,9 @@ void upgrade(QSqlDatabase &db, int from)
     if (from <= 5) {
         for (const QString &sql : createPrintLogSql())
             exec(db, sql);
-    } else if (from == 6) {
+        return;
+    }
+    if (from == 6) {
         // Every label logged before jobs were followed had been taken by a print tool, which
         // was all the desk knew then: it stays printed.
         exec(db,
@@ -97,6 +99,17 @@ void upgrade(QSqlDatabase &db, int from)
         exec(db,
             QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"job_id\" INTEGER NOT NULL DEFAULT 0")
                 .arg(PrintLogTable));
+    }
+    if (from <= 7) {
+        // Badges printed before desks shared them are the desk's record too: the hub learns
+        // them when the desk first reaches it.
+        for (const QString &sql : createHubOutboxSql())
+            exec(db, sql);
+        exec(db,
+            QStringLiteral("INSERT INTO \"%1\" (\"event_id\", \"registration_id\", \"change\") "
+                           "SELECT DISTINCT \"event_id\", \"registration_id\", 1 FROM \"%2\" "
+                           "WHERE \"kind\" LIKE 'badge-%'")
+                .arg(HubOutboxTable, PrintLogTable));
     }
 }
 

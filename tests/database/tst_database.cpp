@@ -1,5 +1,6 @@
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
+#include "app/database/schema.h"
 #include "app/database/sqlite.h"
 
 #include "support/awaittask.h"
@@ -124,6 +125,7 @@ bool writeOldFile(const QString &path, int version, int rows)
         { 4, { QStringLiteral("company_name") } },
         { 5, {} },
         { 6, {} },
+        { 7, {} },
     };
     const QStringList missing = missingIn.value(version);
     QStringList columns;
@@ -149,6 +151,11 @@ bool writeOldFile(const QString &path, int version, int rows)
                                    "i, 'evt-A', 'Old ' || i, 'T-' || i, 1700000000 FROM n")
                         .arg(rows - 1))
         && (version < 6 || writeVersion6PrintLog(raw))
+        && (version < 7
+            || (raw.exec(QStringLiteral("ALTER TABLE print_log ADD COLUMN state TEXT NOT NULL "
+                                        "DEFAULT 'printed'"))
+                && raw.exec(QStringLiteral("ALTER TABLE print_log ADD COLUMN job_id INTEGER NOT "
+                                           "NULL DEFAULT 0"))))
         && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
@@ -207,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(!awaitTask(service.hasLocalRegistrations(m_event)));
         QVERIFY(QFile::exists(m_path));
         RawFile raw(m_path);
-        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 7);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion);
         QCOMPARE(raw.columns(), Version5Columns);
         QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), 0);
         // Attendees' data: the file and its folder are the user's alone.
@@ -331,7 +338,7 @@ private Q_SLOTS:
     void olderFiles_areUpgradedKeepingTheirRows_data()
     {
         QTest::addColumn<int>("version");
-        for (int version = 1; version <= 6; ++version)
+        for (int version = 1; version < schemaVersion; ++version)
             QTest::addRow("%d", version) << version;
     }
 
@@ -350,15 +357,17 @@ private Q_SLOTS:
         QCOMPARE(loaded[1].formData->company, QString());
 
         RawFile raw(m_path);
-        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 7);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion);
         const QStringList upgraded = raw.columns();
         QCOMPARE(QSet<QString>(upgraded.cbegin(), upgraded.cend()),
             QSet<QString>(Version5Columns.cbegin(), Version5Columns.cend()));
         QVERIFY(
             raw.value(QStringLiteral("SELECT company_name FROM ticket_registrations")).isNull());
-        // Version 6's prints stay, as printed: a print tool had taken each of them.
-        const int kept = version == 6 ? 2 : 0;
+        // Version 6's prints stay, as printed: a print tool had taken each of them. The hub
+        // has never heard of them: they wait in the outbox.
+        const int kept = version >= 6 ? 2 : 0;
         QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(), kept);
+        QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept);
         const QList<PrintRecord> old = awaitTask(service.getPrintLog(m_event));
         QCOMPARE(old.size(), kept);
         for (const PrintRecord &print : old)
@@ -379,6 +388,16 @@ private Q_SLOTS:
         QVERIFY(settled != now.cend());
         QCOMPARE(settled->state, PrintRecord::State::Printed);
         QCOMPARE(settled->jobId, 12);
+        // Both the print and its coming out are in the outbox, as two changes of one entry.
+        const QList<HubOutboxEntry> outbox = awaitTask(service.getHubOutbox(m_event));
+        const auto waiting = std::find_if(outbox.cbegin(), outbox.cend(),
+            [](const HubOutboxEntry &entry) { return entry.registrationId == u"r1"; });
+        QVERIFY(waiting != outbox.cend());
+        QCOMPARE(waiting->change, 2);
+        awaitTask(service.clearHubOutbox(m_event, { QStringLiteral("r1"), 1 }));
+        QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept + 1);
+        awaitTask(service.clearHubOutbox(m_event, *waiting));
+        QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept);
     }
 
     // A kill at any moment of the upgrade leaves the old file or the new one, whole. The
@@ -389,7 +408,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("seed");
         QTest::addColumn<int>("draw");
-        for (int version = 1; version <= 6; ++version) {
+        for (int version = 1; version < schemaVersion; ++version) {
             for (const int seed : { 11, 23, 37, 51 }) {
                 for (int draw = 0; draw < 10; ++draw)
                     QTest::addRow("schema %d, seed %d, #%d", version, seed, draw)
@@ -433,12 +452,13 @@ private Q_SLOTS:
             QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(),
                 QStringLiteral("ok"));
             const int found = raw.value(QStringLiteral("PRAGMA user_version")).toInt();
-            QVERIFY2(found == version || found == 7, qPrintable(QString::number(found)));
+            QVERIFY2(
+                found == version || found == schemaVersion, qPrintable(QString::number(found)));
             QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM ticket_registrations")).toInt(),
                 Rows);
-            if (found == 7 || version == 6)
+            if (found == schemaVersion || version >= 6)
                 QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM print_log")).toInt(),
-                    version == 6 ? 2 : 0);
+                    version >= 6 ? 2 : 0);
         }
         // And the app opens it, never as a damaged file.
         DatabaseService &service = openService();
