@@ -9,6 +9,7 @@
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/provider/venuehub.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
@@ -53,9 +54,15 @@ MyApp::MyApp(Options options, QWidget *parent)
         return new PrintJobs(
             registry->get<PrintLogProvider>(), timing.value_or(PrintJobs::fromSettings()));
     });
+    m_registry->add<VenueHub>([registry, hub = options.hub] {
+        return new VenueHub(DatabaseService::instance(), registry->get<SessionProvider>(),
+            registry->get<PrintLogProvider>(), hub.value_or(VenueHub::fromSettings()));
+    });
     // The log follows the session from the start: a scan right after a sign-in already knows what
     // this desk printed for the event.
     auto &printLog = m_registry->get<PrintLogProvider>();
+    // So does the hub: the desk shares and learns prints from the start.
+    m_registry->get<VenueHub>();
     // The badge is out and counts as printed; only the record of it is missing.
     connect(&printLog, &PrintLogProvider::writeFailed, this, [this] {
         showWhileMounted(AppUtils::contextOf(m_navigator->top()),
@@ -63,8 +70,8 @@ MyApp::MyApp(Options options, QWidget *parent)
     });
     // Wherever staff are, they hear once that the printer holds their badges back.
     auto *sounds = new SoundPlayer(this);
-    connect(&m_registry->get<PrintJobs>(), &PrintJobs::problemStarted, sounds,
-        &SoundPlayer::playError);
+    connect(
+        &m_registry->get<PrintJobs>(), &PrintJobs::problemStarted, sounds, &SoundPlayer::playError);
     m_registry->get<SessionProvider>().setDesk(std::make_shared<ShownPageContext>(m_navigator));
     m_sync = std::make_unique<BackgroundSync>(m_registry->get<TicketRegistrationProvider>(),
         m_registry->get<SessionProvider>(), options.sync.value_or(BackgroundSync::fromSettings()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/core/hub/hubclient.h"
 #include "app/provider/backgroundsync.h"
 #include "app/provider/printjobs.h"
 #include "app/screens/common/appshell.h"
@@ -34,6 +35,8 @@ public:
         std::optional<BackgroundSync::Intervals> sync = std::nullopt;
         // How print jobs are followed; the settings' when not given.
         std::optional<PrintJobs::Timing> printJobs = std::nullopt;
+        // The venue hub; the settings' when not given.
+        std::optional<HubSettings> hub = std::nullopt;
     };
 
     explicit MyApp(QWidget *parent = nullptr);

@@ -55,6 +55,16 @@ struct PrintRecord
     }
 };
 
+// How often a registration's badge was printed, and when last (in UTC). QR-only labels do not
+// count.
+struct PrintSummary
+{
+    int count = 0;
+    QDateTime last;
+    // The name of the other desk that printed the last one; empty when it was this desk.
+    QString desk;
+};
+
 inline const QString QrOnlyKind = QStringLiteral("qr-only");
 
 } // namespace kavrin::app

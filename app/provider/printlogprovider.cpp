@@ -1,12 +1,12 @@
 #include "app/provider/printlogprovider.h"
 
+#include "app/core/net/appsettings.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/detachedtask.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/sessionprovider.h"
 
-#include <QHostInfo>
 #include <QLocale>
 #include <QPointer>
 
@@ -21,17 +21,33 @@ struct PrintLogProvider::Held
     QHash<QDate, int> badgesByDay;
     // Each label still on its way, by its queue and job, as its place in `records`.
     QHash<std::pair<QString, int>, qsizetype> sent;
+    // Each registration's latest badge, and latest badge that came out, as places in `records`.
+    QHash<QString, qsizetype> latestBadge;
+    QHash<QString, qsizetype> latestPrinted;
 
     void add(const PrintRecord &print)
     {
         records.append(print);
         if (print.state == PrintRecord::State::Sent && print.jobId > 0)
             sent.insert({ print.printer, print.jobId }, records.size() - 1);
-        count(print);
+        if (print.isBadge())
+            note(latestBadge, records.size() - 1);
+        count(records.size() - 1);
     }
 
-    void count(const PrintRecord &print)
+    void note(QHash<QString, qsizetype> &latest, qsizetype at)
     {
+        const PrintRecord &print = records.at(at);
+        const auto held = latest.find(print.registrationId);
+        if (held == latest.end())
+            latest.insert(print.registrationId, at);
+        else if (records.at(*held).printedAt <= print.printedAt)
+            *held = at;
+    }
+
+    void count(qsizetype at)
+    {
+        const PrintRecord &print = records.at(at);
         // A QR-only label is no badge: the attendee still needs one. A badge counts once it
         // came out.
         if (!print.isBadge() || print.state != PrintRecord::State::Printed)
@@ -41,6 +57,7 @@ struct PrintLogProvider::Held
         if (!summary.last.isValid() || summary.last < print.printedAt)
             summary.last = print.printedAt;
         ++badgesByDay[print.printedAt.toLocalTime().date()];
+        note(latestPrinted, at);
     }
 
     // The label of `job` came out or did not: its registration, or nothing when no label
@@ -50,11 +67,11 @@ struct PrintLogProvider::Held
         const auto found = sent.constFind(job);
         if (found == sent.cend())
             return std::nullopt;
-        PrintRecord &print = records[*found];
+        const qsizetype at = *found;
         sent.erase(found);
-        print.state = state;
-        count(print);
-        return print.registrationId;
+        records[at].state = state;
+        count(at);
+        return records.at(at).registrationId;
     }
 };
 
@@ -78,14 +95,51 @@ PrintLogProvider::~PrintLogProvider() = default;
 std::optional<PrintSummary> PrintLogProvider::summaryOf(const QString &registrationId) const
 {
     const auto found = m_held->byRegistration.constFind(registrationId);
-    if (found == m_held->byRegistration.cend())
-        return std::nullopt;
-    return *found;
+    std::optional<PrintSummary> here;
+    if (found != m_held->byRegistration.cend())
+        here = *found;
+    const std::optional<PrintSummary> elsewhere = m_others.summaryOf(registrationId);
+    if (!elsewhere)
+        return here;
+    if (!here)
+        return elsewhere;
+    PrintSummary both = here->last < elsewhere->last ? *elsewhere : *here;
+    both.count = here->count + elsewhere->count;
+    return both;
 }
 
 int PrintLogProvider::badgesPrintedOn(QDate day) const
 {
     return m_held->badgesByDay.value(day);
+}
+
+int PrintLogProvider::badgesPrintedAtAllDesksOn(QDate day) const
+{
+    return badgesPrintedOn(day) + m_others.badgesPrintedOn(day);
+}
+
+std::optional<PrintRecord> PrintLogProvider::shareableOf(const QString &registrationId) const
+{
+    for (const QHash<QString, qsizetype> *latest :
+        { &m_held->latestPrinted, &m_held->latestBadge }) {
+        const auto found = latest->constFind(registrationId);
+        if (found != latest->cend())
+            return m_held->records.at(*found);
+    }
+    return std::nullopt;
+}
+
+void PrintLogProvider::merge(const QList<HubPrint> &prints)
+{
+    bool merged = false;
+    for (const HubPrint &print : prints) {
+        if (print.eventId != m_eventId)
+            continue;
+        m_others.merge(print);
+        merged = true;
+    }
+    if (merged)
+        notifyListeners();
 }
 
 const QList<PrintRecord> &PrintLogProvider::records() const
@@ -144,13 +198,19 @@ void PrintLogProvider::record(PrintRecord print)
         qCDebug(lcApp).noquote() << QStringLiteral("Not logged: a print without its event");
         return;
     }
-    if (print.eventId == m_eventId) {
+    const bool held = print.eventId == m_eventId;
+    const QString registrationId = print.registrationId;
+    if (held) {
         m_held->add(print);
         if (m_loading)
             m_recordedWhileLoading.append(print);
-        notifyListeners();
     }
+    // The cache's writes run in order: whoever reads the outbox on `recorded` finds the print.
     startDetached(write(std::move(print)), QStringLiteral("Writing the print log"));
+    if (held) {
+        notifyListeners();
+        Q_EMIT recorded(registrationId);
+    }
 }
 
 QCoro::Task<> PrintLogProvider::write(PrintRecord print)
@@ -181,6 +241,8 @@ QCoro::Task<> PrintLogProvider::reload()
     // Another event's prints are never shown or counted, not even while its log is read.
     if (eventId != m_eventId) {
         m_eventId = eventId;
+        m_loaded = false;
+        m_others = OtherDeskPrints();
         releaseInBackground(m_held);
         m_held = std::make_shared<Held>();
         notifyListeners();
@@ -221,6 +283,7 @@ QCoro::Task<> PrintLogProvider::reload()
     for (qsizetype i = recentCount; i < self->m_recordedWhileLoading.size(); ++i)
         held->add(self->m_recordedWhileLoading.at(i));
     self->m_loading = false;
+    self->m_loaded = true;
     self->m_recordedWhileLoading.clear();
     releaseInBackground(self->m_held);
     self->m_held = std::move(held);
@@ -244,7 +307,7 @@ QString PrintLogProvider::badgeKind(std::optional<BadgeLayout> layout)
 
 QString PrintLogProvider::deskName()
 {
-    return QHostInfo::localHostName();
+    return AppSettings::deskName();
 }
 
 } // namespace kavrin::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/printing/badgelayout.h"
+#include "app/model/otherdeskprints.h"
 #include "app/model/printrecord.h"
 #include "app/provider/changenotifier.h"
 
@@ -18,14 +19,6 @@ namespace kavrin::app {
 class DatabaseService;
 class SessionProvider;
 
-// How often a registration's badge was printed, and when last (in UTC). QR-only labels do not
-// count.
-struct PrintSummary
-{
-    int count = 0;
-    QDateTime last;
-};
-
 // What this desk printed for the signed-in event, kept in the cache and held in memory so that
 // a scan or a search card learns at once whether a badge was printed. Only the signed-in event's
 // log is held; a sign-out keeps the log in the cache, as the desk's record.
@@ -41,10 +34,22 @@ public:
 
     // The event whose log is held; empty while signed out.
     QString eventId() const { return m_eventId; }
-    // Nothing when the registration's badge never came out here.
+    // Nothing when the registration's badge never came out, here or at another desk the hub
+    // told of.
     std::optional<PrintSummary> summaryOf(const QString &registrationId) const;
-    // Badges, not QR-only labels, printed on the desk's local `day`.
+    // Badges, not QR-only labels, printed here on the desk's local `day`.
     int badgesPrintedOn(QDate day) const;
+    // The same, with the other desks' badges.
+    int badgesPrintedAtAllDesksOn(QDate day) const;
+    // The other desks the hub told of for the held event.
+    int otherDeskCount() const { return m_others.deskCount(); }
+    // Whether the held event's log has been read from the cache.
+    bool isLoaded() const { return m_loaded; }
+    // What this desk tells the other desks of the registration: its latest badge that came
+    // out, else its latest badge whatever became of it; nothing for no badge.
+    std::optional<PrintRecord> shareableOf(const QString &registrationId) const;
+    // Other desks' prints, as the hub hands them over; another event's are dropped.
+    void merge(const QList<HubPrint> &prints);
     // The held event's prints, oldest first, whatever became of them.
     const QList<PrintRecord> &records() const;
     // The registration's oldest badge that CUPS took but has not printed yet.
@@ -74,6 +79,8 @@ Q_SIGNALS:
     void writeFailed(const QString &reason);
     // The label of `registrationId` that was on its way came out, or never will.
     void settled(const QString &registrationId, kavrin::app::PrintRecord::State state);
+    // A print of the held event was recorded.
+    void recorded(const QString &registrationId);
 
 private:
     struct Held;
@@ -84,6 +91,8 @@ private:
     SessionProvider &m_session;
     QString m_eventId;
     std::shared_ptr<Held> m_held;
+    OtherDeskPrints m_others;
+    bool m_loaded = false;
     // Prints recorded while the log was being read: the read may not have seen them.
     QList<PrintRecord> m_recordedWhileLoading;
     quint64 m_load = 0;

@@ -10,6 +10,7 @@
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/provider/venuehub.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
@@ -89,7 +90,7 @@ private Q_SLOTS:
         const std::vector<std::type_index> expected { typeid(AuthProvider),
             typeid(TicketRegistrationProvider), typeid(AddTicketRegistrationProvider),
             typeid(PrinterProvider), typeid(SessionProvider), typeid(PrintLogProvider),
-            typeid(PlenwickSettingProvider), typeid(PrintJobs) };
+            typeid(PlenwickSettingProvider), typeid(PrintJobs), typeid(VenueHub) };
         QVERIFY(app.registry().registeredTypes() == expected);
         QVERIFY(!app.registry().existing<PrinterProvider>());
     }

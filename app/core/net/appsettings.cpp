@@ -3,6 +3,7 @@
 #include "app/core/utils/applog.h"
 
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QUrl>
 
 namespace kavrin::app {
@@ -89,6 +90,32 @@ std::chrono::minutes AppSettings::fullSyncInterval()
         std::chrono::minutes(std::chrono::days(1)).count()));
 }
 
+QUrl AppSettings::hubUrl()
+{
+    return QUrl(setting("KAVRIN_HUB_URL", KAVRIN_DEFAULT_HUB_URL).trimmed());
+}
+
+QString AppSettings::hubUser()
+{
+    return qEnvironmentVariable("KAVRIN_HUB_USER");
+}
+
+QString AppSettings::hubPassword()
+{
+    return qEnvironmentVariable("KAVRIN_HUB_PASSWORD");
+}
+
+QString AppSettings::hubCaFile()
+{
+    return qEnvironmentVariable("KAVRIN_HUB_CA_FILE");
+}
+
+QString AppSettings::deskName()
+{
+    const QString name = qEnvironmentVariable("KAVRIN_DESK_NAME").trimmed();
+    return name.isEmpty() ? QHostInfo::localHostName() : name;
+}
+
 bool AppSettings::plainHttpAllowed()
 {
     return qEnvironmentVariable("KAVRIN_ALLOW_PLAIN_HTTP").trimmed() == QLatin1String("1");
@@ -96,7 +123,8 @@ bool AppSettings::plainHttpAllowed()
 
 bool AppSettings::maySendSecretsTo(const QUrl &url)
 {
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        || url.scheme().compare(QLatin1String("mqtts"), Qt::CaseInsensitive) == 0)
         return true;
     // What goes to this machine never crosses the venue's network.
     const QString host = url.host();

@@ -28,11 +28,22 @@ public:
     static std::chrono::seconds printStall();
     static std::chrono::minutes fullSyncInterval();
 
+    // The venue hub, mqtt://host:1883 or mqtts://host:8883; empty for a desk that works alone.
+    static QUrl hubUrl();
+    static QString hubUser();
+    // A secret, under the same rule as the access code: never logged, never shown.
+    static QString hubPassword();
+    // The certificates an mqtts:// hub is checked against, in a PEM file; the system's own
+    // when empty.
+    static QString hubCaFile();
+    // What staff call this desk: shown at the other desks. The host name when not set.
+    static QString deskName();
+
     // KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the token may cross plain HTTP to another
     // machine, for a closed venue network.
     static bool plainHttpAllowed();
-    // Whether the access code and the API token may be sent to `url`: over https://, to this
-    // machine, or where plain HTTP is allowed.
+    // Whether the access code, the API token or the hub's password may be sent to `url`: over
+    // https:// or mqtts://, to this machine, or where plain HTTP is allowed.
     static bool maySendSecretsTo(const QUrl &url);
 };
 

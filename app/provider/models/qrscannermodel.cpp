@@ -192,9 +192,12 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         report(ScanResult::Outcome::AlreadyPrinted, ticketId, *found);
         const QString name = found->fullName.value_or(QString()).trimmed();
         Q_EMIT soundRequested(Sound::Error);
+        const QString who = name.isEmpty() ? tr("This attendee") : name;
         Q_EMIT reprintRequested(tr("Badge Already Printed"),
-            tr("%1's badge was printed at %2.")
-                .arg(name.isEmpty() ? tr("This attendee") : name, TimeText::of(printed->last)));
+            printed->desk.isEmpty()
+                ? tr("%1's badge was printed at %2.").arg(who, TimeText::of(printed->last))
+                : tr("%1's badge was printed at desk %2 at %3.")
+                      .arg(who, printed->desk, TimeText::of(printed->last)));
         co_return false;
     }
     if (const std::optional<PrintRecord> waiting = m_log.waitingOf(ticketId)) {
@@ -206,8 +209,8 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         Q_EMIT soundRequested(Sound::Error);
         Q_EMIT reprintRequested(tr("Badge Not Printed Yet"),
             tr("%1's badge was sent to the printer at %2 but has not come out.")
-                .arg(name.isEmpty() ? tr("This attendee") : name,
-                    TimeText::of(waiting->printedAt)));
+                .arg(
+                    name.isEmpty() ? tr("This attendee") : name, TimeText::of(waiting->printedAt)));
         co_return false;
     }
     co_return co_await print(*found);

@@ -158,6 +158,8 @@ QVariant TicketSearchModel::data(const QModelIndex &index, int role) const
             = m_log && r.id ? m_log->summaryOf(*r.id) : std::nullopt;
         if (!printed)
             return QVariant();
+        if (!printed->desk.isEmpty())
+            return tr("Printed %1 · desk %2").arg(TimeText::of(printed->last), printed->desk);
         return tr("Printed %1").arg(TimeText::of(printed->last));
     }
     default:

@@ -8,6 +8,7 @@
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
+#include "app/provider/venuehub.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
@@ -50,6 +51,7 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     , m_registry(registry)
     , m_registrations(registry.get<TicketRegistrationProvider>())
     , m_log(registry.get<PrintLogProvider>())
+    , m_hub(registry.get<VenueHub>())
     , m_cards(new MainActionButtons)
     , m_actions(new SecondaryActions)
     , m_status(new DataStatus)
@@ -64,6 +66,11 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
               .color = QColor::fromRgba(ColorClass::textSub),
               .alignment = Qt::AlignCenter,
               .objectName = QStringLiteral("syncStateLabel") }))
+    , m_hubState(styledLabel(QString(), nullptr,
+          { .pixelSize = 13,
+              .color = QColor::fromRgba(ColorClass::textSub),
+              .alignment = Qt::AlignCenter,
+              .objectName = QStringLiteral("hubStateLabel") }))
 {
     setObjectName(QStringLiteral("homeScreen"));
     setAutoFillBackground(true);
@@ -87,7 +94,14 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     column->addSpacing(12);
     column->addWidget(m_printedToday);
     column->addSpacing(8);
-    column->addWidget(m_syncState);
+    // The hub's line beside the backend's: both say, quietly, where the desk's data come from.
+    auto *sources = new QHBoxLayout;
+    sources->setSpacing(24);
+    sources->addStretch(1);
+    sources->addWidget(m_syncState);
+    sources->addWidget(m_hubState);
+    sources->addStretch(1);
+    column->addLayout(sources);
     column->addStretch(1);
 
     auto *centred = new QWidget;
@@ -128,6 +142,9 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     connect(&m_registrations, &TicketRegistrationProvider::syncStatusChanged, this,
         &HomeScreen::showSyncState);
     connect(&m_log, &PrintLogProvider::changed, this, &HomeScreen::showPrintedToday);
+    connect(&m_hub, &VenueHub::changed, this, &HomeScreen::showHubState);
+    connect(&m_hub, &VenueHub::changed, this, &HomeScreen::showPrintedToday);
+    showHubState();
     // "Today" moves on at midnight while the desk stays on this screen.
     auto *clock = new QTimer(this);
     clock->start(std::chrono::minutes(1));
@@ -162,11 +179,44 @@ void HomeScreen::showSyncState()
         m_syncState->setText(text);
 }
 
+void HomeScreen::showHubState()
+{
+    QString text;
+    if (const std::optional<HubClient::State> state = m_hub.state()) {
+        switch (*state) {
+        case HubClient::State::Connecting:
+            break;
+        case HubClient::State::Connected:
+            text = m_hub.deskCount() == 1 ? tr("Hub: 1 desk")
+                                          : tr("Hub: %n desks", nullptr, m_hub.deskCount());
+            break;
+        case HubClient::State::Unreachable:
+            text = tr("Hub unreachable · sharing when it is back");
+            break;
+        case HubClient::State::Refused:
+            text = tr("The hub refused this desk's name or password");
+            break;
+        case HubClient::State::NotSent:
+            text = tr("Hub not used: its password only goes over mqtts:// to another machine");
+            break;
+        }
+    }
+    m_hubState->setVisible(!text.isEmpty());
+    if (m_hubState->text() != text)
+        m_hubState->setText(text);
+}
+
 void HomeScreen::showPrintedToday()
 {
-    const int count = m_log.badgesPrintedOn(QDate::currentDate());
-    const QString text
+    const QDate today = QDate::currentDate();
+    const int count = m_log.badgesPrintedOn(today);
+    QString text
         = count == 1 ? tr("1 badge printed today") : tr("%n badges printed today", nullptr, count);
+    // Alone at the hub, every desk's count is this desk's.
+    if (m_hub.state() && m_hub.deskCount() > 1)
+        text = tr("%1 · %L2 at all desks (%n desks)", nullptr, m_hub.deskCount())
+                   .arg(text)
+                   .arg(m_log.badgesPrintedAtAllDesksOn(today));
     if (m_printedToday->text() != text)
         m_printedToday->setText(text);
 }

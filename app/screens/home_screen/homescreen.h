@@ -18,6 +18,7 @@ class MainActionButtons;
 class SecondaryActions;
 class StateRegistry;
 class TicketRegistrationProvider;
+class VenueHub;
 
 // The desk's main screen once signed in: the ways to find an attendee, the desk operations and
 // the state of the registration data, which it follows as it changes.
@@ -39,6 +40,8 @@ private:
     void showPrintedToday();
     // "Synced at 10:41", or that the desk works from its local copy.
     void showSyncState();
+    // "Hub: 4 desks", or why the desk shares nothing now.
+    void showHubState();
     void exportCheckins();
     // Asks staff for a PIN, then hands the screen to attendees.
     void startSelfService();
@@ -48,11 +51,13 @@ private:
     StateRegistry &m_registry;
     TicketRegistrationProvider &m_registrations;
     PrintLogProvider &m_log;
+    VenueHub &m_hub;
     MainActionButtons *m_cards;
     SecondaryActions *m_actions;
     DataStatus *m_status;
     QLabel *m_printedToday;
     QLabel *m_syncState;
+    QLabel *m_hubState;
 };
 
 } // namespace kavrin::app

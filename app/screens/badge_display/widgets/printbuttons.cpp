@@ -123,9 +123,12 @@ void PrintButtons::showPrinted()
     if (!printed)
         return;
     const QString time = TimeText::of(printed->last);
-    m_printed->setText(printed->count == 1
-            ? tr("Printed at %1").arg(time)
-            : tr("Printed %1 times, last at %2").arg(printed->count).arg(time));
+    QString text = printed->count == 1
+        ? tr("Printed at %1").arg(time)
+        : tr("Printed %1 times, last at %2").arg(printed->count).arg(time);
+    if (!printed->desk.isEmpty())
+        text = tr("%1 · desk %2").arg(text, printed->desk);
+    m_printed->setText(text);
 }
 
 PrintButtons::~PrintButtons() = default;

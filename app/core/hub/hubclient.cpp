@@ -1,0 +1,284 @@
+#include "app/core/hub/hubclient.h"
+
+#include "app/core/utils/applog.h"
+
+#include <QMetaObject>
+
+#include <mosquitto.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace kavrin::app {
+namespace {
+
+// Enough for one turn of the UI thread to merge well within a frame.
+constexpr qsizetype BatchSize = 2000;
+constexpr int KeepAliveSeconds = 30;
+
+// MQTT 3.1.1's answers to a CONNECT that name the desk's credentials.
+constexpr int RefusedCredentials = 4;
+constexpr int RefusedNotAuthorised = 5;
+
+void initialiseLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mosquitto_lib_init(); });
+}
+
+} // namespace
+
+struct HubClient::Link
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    // Null once the client is gone: nothing is posted to it then.
+    HubClient *client = nullptr;
+    mosquitto *handle = nullptr;
+    bool stopping = false;
+    bool refused = false;
+    QString eventId;
+    QString deskId;
+    QByteArray subscription;
+    QList<HubPrint> received;
+    qsizetype taken = 0;
+    bool takePosted = false;
+    std::thread thread;
+    std::promise<void> finished;
+
+    ~Link()
+    {
+        if (handle)
+            mosquitto_destroy(handle);
+    }
+
+    // Runs `call` with the client on its thread, unless the client is gone.
+    template<typename Call> void post(Call call)
+    {
+        const std::lock_guard lock(mutex);
+        if (client)
+            QMetaObject::invokeMethod(
+                client, [client = client, call = std::move(call)] { call(client); },
+                Qt::QueuedConnection);
+    }
+
+    void postState(State state)
+    {
+        post([state](HubClient *client) { client->setState(state); });
+    }
+
+    static Link &of(void *data) { return *static_cast<Link *>(data); }
+
+    static void onConnect(mosquitto *handle, void *data, int answer)
+    {
+        Link &link = of(data);
+        if (answer == 0) {
+            mosquitto_subscribe(handle, nullptr, link.subscription.constData(), 1);
+            link.postState(State::Connected);
+            return;
+        }
+        if (answer == RefusedCredentials || answer == RefusedNotAuthorised) {
+            {
+                const std::lock_guard lock(link.mutex);
+                link.refused = true;
+            }
+            // Asking again with the same name and password would only be refused again.
+            mosquitto_disconnect(handle);
+            link.postState(State::Refused);
+            return;
+        }
+        link.postState(State::Unreachable);
+    }
+
+    static void onDisconnect(mosquitto *, void *data, int reason)
+    {
+        Link &link = of(data);
+        {
+            const std::lock_guard lock(link.mutex);
+            if (link.stopping || link.refused || reason == 0)
+                return;
+        }
+        link.postState(State::Unreachable);
+    }
+
+    static void onPublish(mosquitto *, void *data, int messageId)
+    {
+        of(data).post([messageId](HubClient *client) { Q_EMIT client->acknowledged(messageId); });
+    }
+
+    static void onMessage(mosquitto *, void *data, const mosquitto_message *message)
+    {
+        Link &link = of(data);
+        const QByteArrayView topic(message->topic);
+        const QByteArrayView body(static_cast<const char *>(message->payload),
+            qsizetype(std::max(0, message->payloadlen)));
+        HubMessage::Read read = HubMessage::read(topic, body, link.eventId);
+        if (!read.print) {
+            if (!read.dropped.isEmpty())
+                qCDebug(lcApp).noquote()
+                    << QStringLiteral("A hub message was dropped: ") + read.dropped;
+            return;
+        }
+        // The broker hands this desk's own prints back; the desk's log has them already.
+        if (read.print->deskId == link.deskId)
+            return;
+        const std::lock_guard lock(link.mutex);
+        link.received.append(std::move(*read.print));
+        if (!link.client || std::exchange(link.takePosted, true))
+            return;
+        QMetaObject::invokeMethod(
+            link.client, [client = link.client] { client->takeReceived(); }, Qt::QueuedConnection);
+    }
+
+    // The network thread: connects, runs libmosquitto's loop (which reconnects by itself after
+    // a dropped connection), and starts again after whatever ended the loop, with a growing
+    // pause, until the client stops or the broker refused the desk.
+    void run(QByteArray host, int port, std::chrono::seconds first, std::chrono::seconds most)
+    {
+        std::chrono::seconds pause = first;
+        for (;;) {
+            {
+                const std::lock_guard lock(mutex);
+                if (stopping)
+                    break;
+            }
+            if (mosquitto_connect(handle, host.constData(), port, KeepAliveSeconds)
+                == MOSQ_ERR_SUCCESS) {
+                mosquitto_loop_forever(handle, 1000, 1);
+                pause = first;
+            }
+            std::unique_lock lock(mutex);
+            if (stopping || refused)
+                break;
+            lock.unlock();
+            postState(State::Unreachable);
+            lock.lock();
+            wake.wait_for(lock, pause, [this] { return stopping; });
+            pause = std::min(pause * 2, most);
+        }
+        finished.set_value();
+    }
+};
+
+HubClient::HubClient(HubSettings settings, QString eventId, QObject *parent)
+    : QObject(parent)
+    , m_settings(std::move(settings))
+    , m_eventId(std::move(eventId))
+{
+    const bool secure
+        = m_settings.url.scheme().compare(QLatin1String("mqtts"), Qt::CaseInsensitive) == 0;
+    if (!m_settings.password.isEmpty() && !m_settings.passwordMaySend) {
+        qCDebug(lcApp).noquote() << QStringLiteral(
+            "Not connected to the hub: its password only goes over mqtts:// "
+            "to another machine");
+        m_state = State::NotSent;
+        return;
+    }
+    initialiseLibrary();
+    m_link = std::make_shared<Link>();
+    m_link->client = this;
+    m_link->eventId = m_eventId;
+    m_link->deskId = m_settings.deskId;
+    m_link->subscription = HubMessage::subscriptionOf(m_eventId);
+    const QByteArray clientId = "kavrin-" + m_settings.deskId.toUtf8();
+    m_link->handle = mosquitto_new(clientId.constData(), true, m_link.get());
+    if (!m_link->handle) {
+        m_link.reset();
+        m_state = State::Unreachable;
+        return;
+    }
+    mosquitto_int_option(m_link->handle, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    mosquitto_threaded_set(m_link->handle, true);
+    mosquitto_reconnect_delay_set(m_link->handle, unsigned(m_settings.retryFirst.count()),
+        unsigned(m_settings.retryMost.count()), true);
+    if (!m_settings.user.isEmpty() || !m_settings.password.isEmpty()) {
+        const QByteArray user = m_settings.user.toUtf8();
+        const QByteArray password = m_settings.password.toUtf8();
+        mosquitto_username_pw_set(m_link->handle, user.constData(),
+            m_settings.password.isEmpty() ? nullptr : password.constData());
+    }
+    if (secure) {
+        const QByteArray caFile = m_settings.caFile.toLocal8Bit();
+        mosquitto_tls_set(m_link->handle, caFile.isEmpty() ? nullptr : caFile.constData(),
+            caFile.isEmpty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr, nullptr);
+    }
+    mosquitto_connect_callback_set(m_link->handle, &Link::onConnect);
+    mosquitto_disconnect_callback_set(m_link->handle, &Link::onDisconnect);
+    mosquitto_publish_callback_set(m_link->handle, &Link::onPublish);
+    mosquitto_message_callback_set(m_link->handle, &Link::onMessage);
+
+    const int port = m_settings.url.port(secure ? 8883 : 1883);
+    m_link->thread = std::thread(&Link::run, m_link.get(), m_settings.url.host().toUtf8(), port,
+        m_settings.retryFirst, m_settings.retryMost);
+}
+
+HubClient::~HubClient()
+{
+    if (!m_link)
+        return;
+    {
+        const std::lock_guard lock(m_link->mutex);
+        m_link->stopping = true;
+        m_link->client = nullptr;
+    }
+    m_link->wake.notify_all();
+    mosquitto_disconnect(m_link->handle);
+    // A connect to a machine that does not answer can block its thread for minutes: the
+    // thread is then left to end by itself, and takes the link with it.
+    std::future<void> finished = m_link->finished.get_future();
+    if (finished.wait_for(std::chrono::seconds(2)) == std::future_status::ready) {
+        m_link->thread.join();
+    } else {
+        m_link->thread.detach();
+        std::thread([link = m_link, finished = std::move(finished)] { finished.wait(); }).detach();
+    }
+}
+
+std::optional<int> HubClient::publish(const HubPrint &print)
+{
+    if (m_state != State::Connected)
+        return std::nullopt;
+    const QByteArray topic = HubMessage::topicOf(print);
+    const QByteArray body = HubMessage::bodyOf(print);
+    int messageId = 0;
+    if (mosquitto_publish(m_link->handle, &messageId, topic.constData(), int(body.size()),
+            body.constData(), 1, true)
+        != MOSQ_ERR_SUCCESS)
+        return std::nullopt;
+    return messageId;
+}
+
+void HubClient::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged(state);
+}
+
+void HubClient::takeReceived()
+{
+    QList<HubPrint> batch;
+    bool more = false;
+    {
+        const std::lock_guard lock(m_link->mutex);
+        const qsizetype count = std::min(BatchSize, m_link->received.size() - m_link->taken);
+        batch = m_link->received.sliced(m_link->taken, count);
+        m_link->taken += count;
+        if (m_link->taken == m_link->received.size()) {
+            m_link->received.clear();
+            m_link->taken = 0;
+            m_link->takePosted = false;
+        } else {
+            more = true;
+        }
+    }
+    // The rest waits for the next turn, so that a joining desk's UI thread keeps answering.
+    if (more)
+        QMetaObject::invokeMethod(this, &HubClient::takeReceived, Qt::QueuedConnection);
+    Q_EMIT received(batch);
+}
+
+} // namespace kavrin::app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/app_export.h"
+#include "app/model/hubprint.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace kavrin::app {
+
+// What goes over the hub, and the strict reader of what comes back: a hub is outside data, so
+// a message that is too big, names another event, disagrees with its topic or carries a field
+// the desk does not know is dropped whole, with the reason.
+class KAVRIN_APP_EXPORT HubMessage
+{
+public:
+    static constexpr qsizetype MaxSize = 4096;
+
+    // kavrin/v1/<event>/prints/<registration>/<desk>: one retained message for each
+    // registration and desk, so that desks never overwrite each other.
+    static QByteArray topicOf(const HubPrint &print);
+    // Every print of the event.
+    static QByteArray subscriptionOf(const QString &eventId);
+    static QByteArray bodyOf(const HubPrint &print);
+
+    struct Read
+    {
+        std::optional<HubPrint> print;
+        // Why the message was dropped; empty for an empty message, which only clears a topic.
+        QString dropped;
+    };
+    static Read read(QByteArrayView topic, QByteArrayView body, const QString &eventId);
+};
+
+} // namespace kavrin::app

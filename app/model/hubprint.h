@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/model/printrecord.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace kavrin::app {
+
+// One desk's latest badge for one registration, as desks share it through the venue hub.
+struct HubPrint
+{
+    QString eventId;
+    QString registrationId;
+    // The desk's random id, which names its topics; `deskName` is what staff call it.
+    QString deskId;
+    QString deskName;
+    QString kind;
+    PrintRecord::State state = PrintRecord::State::Printed;
+    // In UTC, to the millisecond.
+    QDateTime at;
+};
+
+} // namespace kavrin::app

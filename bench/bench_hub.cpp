@@ -1,0 +1,180 @@
+// A desk joining a venue hub that holds 100,000 retained prints of its event (25,000 from each
+// of four desks, published beforehand by a child process): how long until its print log has
+// merged them all, the longest UI-thread gap meanwhile, and how much more memory it held at
+// its peak than at rest. Then a print at desk A until desk B's guard knows it, on loopback:
+// the median of 30. Needs mosquitto (scripts/setup-deps installs it).
+//
+//   bench_hub [records]
+
+#include "benchsupport.h"
+
+#include "app/core/hub/hubclient.h"
+#include "app/database/databaseservice.h"
+#include "app/provider/printlogprovider.h"
+#include "app/provider/sessionprovider.h"
+#include "app/provider/venuehub.h"
+
+#include "support/awaittask.h"
+#include "support/mosquittofixture.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString Event = QStringLiteral("evt-bench-hub");
+
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// The child: four desks' worth of retained prints, each acknowledged by the broker.
+int seed(const QString &url, int records)
+{
+    const int desks = 4;
+    int acknowledged = 0;
+    std::vector<std::unique_ptr<HubClient>> clients;
+    for (int d = 0; d < desks; ++d) {
+        HubSettings settings;
+        settings.url = QUrl(url);
+        settings.deskId = QStringLiteral("seed-%1").arg(d);
+        settings.deskName = QStringLiteral("Desk %1").arg(QChar(u'A' + d));
+        clients.push_back(std::make_unique<HubClient>(settings, Event));
+        QObject::connect(
+            clients.back().get(), &HubClient::acknowledged, [&acknowledged] { ++acknowledged; });
+    }
+    for (const auto &client : clients) {
+        if (!QTest::qWaitFor([&] { return client->state() == HubClient::State::Connected; }, 10000))
+            return 1;
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < records; ++i) {
+        const int d = i % desks;
+        HubPrint print { Event, QString::number(i, 16), QStringLiteral("seed-%1").arg(d),
+            QStringLiteral("Desk %1").arg(QChar(u'A' + d)), QStringLiteral("badge-3x1.5"),
+            PrintRecord::State::Printed, now.addMSecs(-i) };
+        while (!clients[d]->publish(print))
+            QTest::qWait(1);
+        if (i % 1000 == 999)
+            QCoreApplication::processEvents();
+    }
+    return QTest::qWaitFor([&] { return acknowledged == records; }, 120000) ? 0 : 1;
+}
+
+struct Desk
+{
+    explicit Desk(const QString &path)
+        : database([path] { return path; })
+    {
+        testsupport::awaitTask(database.initialize());
+        session.setEventId(Event);
+    }
+    void join(const QString &url, const QString &name)
+    {
+        HubSettings settings;
+        settings.url = QUrl(url);
+        settings.deskId = QStringLiteral("bench-") + name;
+        settings.deskName = name;
+        hub = std::make_unique<VenueHub>(database, session, log, settings);
+    }
+    DatabaseService database;
+    SessionProvider session;
+    PrintLogProvider log { database, session };
+    std::unique_ptr<VenueHub> hub;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QStandardPaths::setTestModeEnabled(true);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("seed"))
+        return seed(arguments[2], arguments[3].toInt());
+    const int records = arguments.size() > 1 ? arguments[1].toInt() : 100000;
+    QTextStream out(stdout);
+
+    testsupport::MosquittoFixture broker;
+    if (!broker.reason().isEmpty()) {
+        out << "skipped: " << broker.reason() << Qt::endl;
+        return 0;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (QProcess::execute(application.applicationFilePath(),
+            { QStringLiteral("seed"), broker.url(), QString::number(records) })
+        != 0) {
+        out << "seeding the hub failed" << Qt::endl;
+        return 1;
+    }
+    out << "seeded " << records << " retained prints in " << clock.elapsed() << " ms" << Qt::endl;
+
+    QTemporaryDir dir;
+    auto b = std::make_unique<Desk>(dir.filePath(QStringLiteral("b.db")));
+    if (!QTest::qWaitFor([&] { return b->log.isLoaded(); }, 10000))
+        return 1;
+    const qint64 atRest = residentKb();
+    const QDate today = QDate::currentDate();
+    double gap = 0;
+    {
+        const benchsupport::GapWatch watch;
+        clock.restart();
+        b->join(broker.url(), QStringLiteral("B"));
+        if (!QTest::qWaitFor(
+                [&] { return b->log.badgesPrintedAtAllDesksOn(today) >= records; }, 60000))
+            out << "not all prints arrived" << Qt::endl;
+        gap = watch.longestMs();
+    }
+    const double merged = clock.nsecsElapsed() / 1e6;
+    const qint64 peak = benchsupport::peakResidentKb();
+    out << "merged " << b->log.badgesPrintedAtAllDesksOn(today) << " of " << records << " in "
+        << merged << " ms (goal: at most 3000)" << Qt::endl;
+    out << "longest UI-thread gap while merging: " << gap << " ms (goal: under 16)" << Qt::endl;
+    out << "memory above the desk at rest: " << (peak - atRest) / 1024.0
+        << " MB at the peak (goal: at most 40)" << Qt::endl;
+
+    Desk a(dir.filePath(QStringLiteral("a.db")));
+    a.join(broker.url(), QStringLiteral("A"));
+    if (!QTest::qWaitFor([&] { return a.hub->state() == HubClient::State::Connected; }, 10000))
+        return 1;
+    QList<double> latencies;
+    // Wakes the waits below should a print never arrive.
+    QTimer tick;
+    tick.start(50);
+    for (int i = 0; i < 30; ++i) {
+        const QString id = QStringLiteral("latency-%1").arg(i);
+        PrintRecord print;
+        print.registrationId = id;
+        print.eventId = Event;
+        print.kind = QStringLiteral("badge-3x1.5");
+        print.printer = QStringLiteral("Q");
+        print.printedAt = QDateTime::currentDateTimeUtc();
+        clock.restart();
+        a.log.record(print);
+        // Woken by the hub's queued call itself: qWaitFor would add its own 10 ms naps.
+        while (!b->log.summaryOf(id) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        latencies.append(clock.nsecsElapsed() / 1e6);
+        QTest::qWait(5);
+    }
+    out << "a print at desk A known to desk B's guard, median of 30: "
+        << benchsupport::median(latencies) << " ms (goal: at most 50)" << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,32 @@
+// What the venue hub hands a desk is any client's message. The first line is the topic, the
+// rest the body. A print the reader takes is of the desk's event, fits the size limit, and
+// reads back the same when the desk writes it again.
+
+#include "tests/fuzz/fuzzcheck.h"
+
+#include "app/core/hub/hubmessage.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using kavrin::app::HubMessage;
+    const QByteArray input = fuzzsupport::bytes(data, size);
+    const qsizetype newline = input.indexOf('\n');
+    const QByteArray topic = newline < 0 ? input : input.left(newline);
+    const QByteArray body = newline < 0 ? QByteArray() : input.mid(newline + 1);
+    const QString event = QStringLiteral("evt-fuzz");
+    const HubMessage::Read read = HubMessage::read(topic, body, event);
+    if (!read.print)
+        return 0;
+    FUZZ_CHECK(read.dropped.isEmpty());
+    FUZZ_CHECK(body.size() <= HubMessage::MaxSize);
+    FUZZ_CHECK(read.print->eventId == event);
+    const HubMessage::Read again = HubMessage::read(
+        HubMessage::topicOf(*read.print), HubMessage::bodyOf(*read.print), event);
+    FUZZ_CHECK(again.print);
+    FUZZ_CHECK(again.print->registrationId == read.print->registrationId);
+    FUZZ_CHECK(again.print->deskId == read.print->deskId);
+    FUZZ_CHECK(again.print->deskName == read.print->deskName);
+    FUZZ_CHECK(again.print->state == read.print->state);
+    FUZZ_CHECK(again.print->at == read.print->at);
+    return 0;
+}

@@ -1,0 +1,195 @@
+#include "app/core/hub/hubmessage.h"
+#include "app/core/utils/desklanguage.h"
+#include "app/myapp.h"
+#include "app/provider/printlogprovider.h"
+#include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
+#include "app/provider/venuehub.h"
+#include "app/screens/common/navigator.h"
+#include "app/screens/home_screen/homescreen.h"
+#include "app/screens/qr_scanner/qrscannerscreen.h"
+#include "host/hostlog.h"
+
+#include "support/deskenvironment.h"
+#include "support/handheldscanner.h"
+#include "support/mosquittofixture.h"
+#include "support/signedindesk.h"
+#include "support/stillcamera.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+
+// The desk as staff see the venue hub: the home screen's lines, and the scanner's guard naming
+// the desk that printed a badge, through the accessibility tree, in English and German.
+class HubScreensTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    testsupport::SignedInDesk m_desk;
+    std::unique_ptr<testsupport::MosquittoFixture> m_hub;
+
+    QLabel *label(const char *name) const
+    {
+        return m_desk.app().findChild<QLabel *>(QString::fromLatin1(name));
+    }
+    // What a screen reader says of the label.
+    static QString heard(QLabel *label)
+    {
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    }
+    QWidget *dialog(const char *name) const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    // Another desk of the venue printed `registrationId`'s badge a moment ago.
+    bool printedAtDeskB(const QString &registrationId) const
+    {
+        const HubPrint print { m_desk.backend().event().id, registrationId,
+            QStringLiteral("desk-b"), QStringLiteral("B"), QStringLiteral("badge-3x1.5"),
+            PrintRecord::State::Printed, QDateTime::currentDateTimeUtc() };
+        return m_hub->publish(HubMessage::topicOf(print), HubMessage::bodyOf(print));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testsupport::setUpDesk(m_settings);
+        host::HostLog::setSink([](const QString &) {});
+    }
+
+    void init()
+    {
+        m_hub = std::make_unique<testsupport::MosquittoFixture>();
+        if (!m_hub->reason().isEmpty())
+            QSKIP(qPrintable(m_hub->reason()));
+        qputenv("KAVRIN_HUB_URL", m_hub->url().toUtf8());
+        qputenv("KAVRIN_DESK_NAME", "A");
+        QVERIFY(m_desk.start());
+    }
+
+    void cleanup()
+    {
+        m_desk.stop();
+        m_hub.reset();
+        qunsetenv("KAVRIN_HUB_URL");
+        qunsetenv("KAVRIN_DESK_NAME");
+        DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void homeAndGuard_nameTheOtherDesks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("alone");
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<QString>("twoDesks");
+        QTest::addColumn<QString>("away");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Hub: 1 desk")
+                            << QStringLiteral("0 badges printed today · 1 at all desks (2 desks)")
+                            << QStringLiteral("Hub: 2 desks")
+                            << QStringLiteral("Hub unreachable · sharing when it is back");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Hub: 1 Schalter")
+                            << QStringLiteral(
+                                   "Heute 0 Badges gedruckt · 1 an allen Schaltern (2 Schalter)")
+                            << QStringLiteral("Hub: 2 Schalter")
+                            << QStringLiteral(
+                                   "Hub nicht erreichbar · wird geteilt, sobald er zurück ist");
+    }
+
+    void homeAndGuard_nameTheOtherDesks()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, alone);
+        QFETCH(QString, counted);
+        QFETCH(QString, twoDesks);
+        QFETCH(QString, away);
+        DeskLanguage::install(QLocale(language));
+        QVERIFY(m_desk.open(QSize(1280, 800)));
+        m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
+        QTRY_VERIFY(label("hubStateLabel"));
+        QTRY_COMPARE_WITH_TIMEOUT(label("hubStateLabel")->text(), alone, 10000);
+        QCOMPARE(heard(label("hubStateLabel")), alone);
+
+        const TicketRegistrationList guest = m_desk.registrations().registrationList()->at(3);
+        QVERIFY(printedAtDeskB(*guest.id));
+        QTRY_COMPARE_WITH_TIMEOUT(label("printedTodayLabel")->text(), counted, 5000);
+        QCOMPARE(heard(label("printedTodayLabel")), counted);
+        QCOMPARE(label("hubStateLabel")->text(), twoDesks);
+        // The lines under the fold, as the page scrolled down shows them.
+        QVERIFY(label("hubStateLabel")
+                    ->parentWidget()
+                    ->grab()
+                    .save(QDir::temp().filePath(
+                        QStringLiteral("kavrin-hub-home-%1.png").arg(language))));
+
+        // The scanner's guard names desk B: the badge is not printed a second time.
+        QRScannerScreen::Options options;
+        options.pause = 60ms;
+        options.camera = [] { return std::make_unique<testsupport::StillCamera>(); };
+        auto *scanner = new QRScannerScreen(m_desk.registry(), options);
+        m_desk.navigator().push(scanner);
+        QTRY_VERIFY(scanner->isVisible());
+        testsupport::typeCode(scanner, *guest.id);
+        QWidget *asked = nullptr;
+        QTRY_VERIFY((asked = dialog("scanErrorDialog")));
+        const QString time = m_desk.registry()
+                                 .get<PrintLogProvider>()
+                                 .summaryOf(*guest.id)
+                                 ->last.toLocalTime()
+                                 .toString(QStringLiteral("HH:mm"));
+        auto *message = asked->findChild<QLabel *>(QStringLiteral("messageLabel"));
+        const QString expected = language == u"de"
+            ? QStringLiteral("Der Badge von %1 wurde an Schalter B um %2 gedruckt.")
+            : QStringLiteral("%1's badge was printed at desk B at %2.");
+        QCOMPARE(message->text(), expected.arg(*guest.fullName, time));
+        QCOMPARE(heard(message), message->text());
+        QVERIFY(asked->grab().save(
+            QDir::temp().filePath(QStringLiteral("kavrin-hub-guard-%1.png").arg(language))));
+        asked->close();
+        m_desk.navigator().pop();
+
+        // The hub goes away: the desk says so, quietly, and keeps what it knows.
+        m_hub->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(label("hubStateLabel")->text(), away, 10000);
+        QCOMPARE(label("printedTodayLabel")->text(), counted);
+    }
+
+    // A hub that refuses the desk's password says so on the home screen.
+    void refusedPassword_isSaid()
+    {
+        m_desk.stop();
+        testsupport::MosquittoOptions locked;
+        locked.user = QStringLiteral("desk");
+        locked.password = QStringLiteral("right");
+        m_hub = std::make_unique<testsupport::MosquittoFixture>(locked);
+        if (!m_hub->reason().isEmpty())
+            QSKIP(qPrintable(m_hub->reason()));
+        qputenv("KAVRIN_HUB_URL", m_hub->url().toUtf8());
+        qputenv("KAVRIN_HUB_USER", "desk");
+        qputenv("KAVRIN_HUB_PASSWORD", "wrong");
+        const auto unset = qScopeGuard([] {
+            qunsetenv("KAVRIN_HUB_USER");
+            qunsetenv("KAVRIN_HUB_PASSWORD");
+        });
+        QVERIFY(m_desk.start());
+        QVERIFY(m_desk.open());
+        m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
+        QTRY_VERIFY(label("hubStateLabel"));
+        QTRY_COMPARE_WITH_TIMEOUT(label("hubStateLabel")->text(),
+            QStringLiteral("The hub refused this desk's name or password"), 10000);
+    }
+};
+
+QTEST_MAIN(HubScreensTest)
+#include "tst_hubscreens.moc"
