@@ -450,6 +450,36 @@
         <source>Backend not answering · using the local copy</source>
         <translation>Backend antwortet nicht · lokale Kopie</translation>
     </message>
+    <message numerus="yes">
+        <source>Hub: %n desks</source>
+        <translation>
+            <numerusform>Hub: %n Schalter</numerusform>
+            <numerusform>Hub: %n Schalter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hub unreachable · sharing when it is back</source>
+        <translation>Hub nicht erreichbar · wird geteilt, sobald er zurück ist</translation>
+    </message>
+    <message>
+        <source>The hub refused this desk&apos;s name or password</source>
+        <translation>Der Hub hat Namen oder Passwort dieses Schalters abgelehnt</translation>
+    </message>
+    <message>
+        <source>Hub not used: its password only goes over mqtts:// to another machine</source>
+        <translation>Hub nicht genutzt: sein Passwort geht nur über mqtts:// an einen anderen Rechner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %L2 at all desks (%n desks)</source>
+        <translation>
+            <numerusform>%1 · %L2 an allen Schaltern (%n Schalter)</numerusform>
+            <numerusform>%1 · %L2 an allen Schaltern (%n Schalter)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hub: 1 desk</source>
+        <translation>Hub: 1 Schalter</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -759,6 +789,10 @@
     <message>
         <source>Printing…</source>
         <translation>Wird gedruckt…</translation>
+    </message>
+    <message>
+        <source>%1 · desk %2</source>
+        <translation>%1 · Schalter %2</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1180,10 @@
         <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>
         <translation>Der Badge von %1 wurde um %2 an den Drucker geschickt, ist aber noch nicht herausgekommen.</translation>
     </message>
+    <message>
+        <source>%1&apos;s badge was printed at desk %2 at %3.</source>
+        <translation>Der Badge von %1 wurde an Schalter %2 um %3 gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1391,6 +1429,10 @@
     <message>
         <source>Printed %1</source>
         <translation>Gedruckt %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 · desk %2</source>
+        <translation>Gedruckt %1 · Schalter %2</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,36 @@
         <source>Backend not answering · using the local copy</source>
         <translation>El servidor no responde · copia local</translation>
     </message>
+    <message numerus="yes">
+        <source>Hub: %n desks</source>
+        <translation>
+            <numerusform>Hub: %n mostrador</numerusform>
+            <numerusform>Hub: %n mostradores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hub unreachable · sharing when it is back</source>
+        <translation>Hub inalcanzable · se compartirá cuando vuelva</translation>
+    </message>
+    <message>
+        <source>The hub refused this desk&apos;s name or password</source>
+        <translation>El hub rechazó el nombre o la contraseña de este mostrador</translation>
+    </message>
+    <message>
+        <source>Hub not used: its password only goes over mqtts:// to another machine</source>
+        <translation>Hub sin usar: su contraseña solo viaja por mqtts:// a otra máquina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %L2 at all desks (%n desks)</source>
+        <translation>
+            <numerusform>%1 · %L2 en todos los mostradores (%n mostrador)</numerusform>
+            <numerusform>%1 · %L2 en todos los mostradores (%n mostradores)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hub: 1 desk</source>
+        <translation>Hub: 1 mostrador</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -759,6 +789,10 @@
     <message>
         <source>Printing…</source>
         <translation>Imprimiendo…</translation>
+    </message>
+    <message>
+        <source>%1 · desk %2</source>
+        <translation>%1 · mostrador %2</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1180,10 @@
         <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>
         <translation>La acreditación de %1 se envió a la impresora a las %2, pero aún no ha salido.</translation>
     </message>
+    <message>
+        <source>%1&apos;s badge was printed at desk %2 at %3.</source>
+        <translation>La acreditación de %1 se imprimió en el mostrador %2 a las %3.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1391,6 +1429,10 @@
     <message>
         <source>Printed %1</source>
         <translation>Impreso %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 · desk %2</source>
+        <translation>Impreso %1 · mostrador %2</translation>
     </message>
 </context>
 <context>

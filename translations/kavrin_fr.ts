@@ -450,6 +450,36 @@
         <source>Backend not answering · using the local copy</source>
         <translation>Le serveur ne répond pas · copie locale</translation>
     </message>
+    <message numerus="yes">
+        <source>Hub: %n desks</source>
+        <translation>
+            <numerusform>Hub : %n poste</numerusform>
+            <numerusform>Hub : %n postes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hub unreachable · sharing when it is back</source>
+        <translation>Hub injoignable · partage dès son retour</translation>
+    </message>
+    <message>
+        <source>The hub refused this desk&apos;s name or password</source>
+        <translation>Le hub a refusé le nom ou le mot de passe de ce poste</translation>
+    </message>
+    <message>
+        <source>Hub not used: its password only goes over mqtts:// to another machine</source>
+        <translation>Hub non utilisé : son mot de passe ne passe que par mqtts:// vers une autre machine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %L2 at all desks (%n desks)</source>
+        <translation>
+            <numerusform>%1 · %L2 sur tous les postes (%n poste)</numerusform>
+            <numerusform>%1 · %L2 sur tous les postes (%n postes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hub: 1 desk</source>
+        <translation>Hub : 1 poste</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -759,6 +789,10 @@
     <message>
         <source>Printing…</source>
         <translation>Impression…</translation>
+    </message>
+    <message>
+        <source>%1 · desk %2</source>
+        <translation>%1 · poste %2</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1180,10 @@
         <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>
         <translation>Le badge de %1 a été envoyé à l&apos;imprimante à %2 mais n&apos;est pas encore sorti.</translation>
     </message>
+    <message>
+        <source>%1&apos;s badge was printed at desk %2 at %3.</source>
+        <translation>Le badge de %1 a été imprimé au poste %2 à %3.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1391,6 +1429,10 @@
     <message>
         <source>Printed %1</source>
         <translation>Imprimé %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 · desk %2</source>
+        <translation>Imprimé %1 · poste %2</translation>
     </message>
 </context>
 <context>

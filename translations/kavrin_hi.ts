@@ -450,6 +450,36 @@
         <source>Backend not answering · using the local copy</source>
         <translation>सर्वर जवाब नहीं दे रहा · स्थानीय कॉपी उपयोग में</translation>
     </message>
+    <message numerus="yes">
+        <source>Hub: %n desks</source>
+        <translation>
+            <numerusform>हब: %n डेस्क</numerusform>
+            <numerusform>हब: %n डेस्क</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hub unreachable · sharing when it is back</source>
+        <translation>हब से संपर्क नहीं · वापस आने पर साझा होगा</translation>
+    </message>
+    <message>
+        <source>The hub refused this desk&apos;s name or password</source>
+        <translation>हब ने इस डेस्क का नाम या पासवर्ड अस्वीकार किया</translation>
+    </message>
+    <message>
+        <source>Hub not used: its password only goes over mqtts:// to another machine</source>
+        <translation>हब उपयोग में नहीं: इसका पासवर्ड दूसरी मशीन पर केवल mqtts:// से जाता है</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %L2 at all desks (%n desks)</source>
+        <translation>
+            <numerusform>%1 · सभी डेस्क पर %L2 (%n डेस्क)</numerusform>
+            <numerusform>%1 · सभी डेस्क पर %L2 (%n डेस्क)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hub: 1 desk</source>
+        <translation>हब: 1 डेस्क</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -759,6 +789,10 @@
     <message>
         <source>Printing…</source>
         <translation>प्रिंट हो रहा है…</translation>
+    </message>
+    <message>
+        <source>%1 · desk %2</source>
+        <translation>%1 · डेस्क %2</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1180,10 @@
         <source>%1&apos;s badge was sent to the printer at %2 but has not come out.</source>
         <translation>%1 का बैज %2 पर प्रिंटर को भेजा गया था, पर अभी निकला नहीं है।</translation>
     </message>
+    <message>
+        <source>%1&apos;s badge was printed at desk %2 at %3.</source>
+        <translation>%1 का बैज डेस्क %2 पर %3 पर प्रिंट हुआ था।</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1391,6 +1429,10 @@
     <message>
         <source>Printed %1</source>
         <translation>प्रिंट हुआ %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 · desk %2</source>
+        <translation>प्रिंट हुआ %1 · डेस्क %2</translation>
     </message>
 </context>
 <context>
