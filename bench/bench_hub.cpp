@@ -137,8 +137,11 @@ int main(int argc, char *argv[])
         const benchsupport::GapWatch watch;
         clock.restart();
         b->join(broker.url(), QStringLiteral("B"));
-        if (!QTest::qWaitFor(
-                [&] { return b->log.badgesPrintedAtAllDesksOn(today) >= records; }, 60000))
+        // An event loop that runs on, as a desk's does: qWaitFor would nap 10 ms a round, and
+        // the watch would measure its naps.
+        while (b->log.badgesPrintedAtAllDesksOn(today) < records && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (b->log.badgesPrintedAtAllDesksOn(today) < records)
             out << "not all prints arrived" << Qt::endl;
         gap = watch.longestMs();
     }

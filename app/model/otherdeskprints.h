@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
+#include <array>
 #include <optional>
 
 namespace kavrin::app {
@@ -28,10 +30,32 @@ public:
     qsizetype size() const { return m_size; }
 
 private:
-    void count(const HubPrint &print, int by);
+    // What is kept of a print: a hundred thousand of them share a handful of desks and kinds.
+    struct Held
+    {
+        QString deskId;
+        QString deskName;
+        QString kind;
+        PrintRecord::State state = PrintRecord::State::Printed;
+        QDateTime at;
+    };
+    Held held(const HubPrint &print);
+    const QString &shared(const QString &text);
+    void count(const Held &print, int by);
+    QDate localDay(const QDateTime &at);
 
-    // Per registration, one print for each desk that printed it: a handful at most.
-    QHash<QString, QList<HubPrint>> m_byRegistration;
+    // Per registration, one print for each desk that printed it: a handful at most. In many
+    // small tables rather than one big one: growing a table of a hundred thousand would hold
+    // the UI thread for tens of milliseconds.
+    static constexpr int Shards = 64;
+    using Table = QHash<QString, QList<Held>>;
+    Table &tableOf(const QString &registrationId);
+    const Table &tableOf(const QString &registrationId) const;
+    std::array<Table, Shards> m_byRegistration;
+    QSet<QString> m_texts;
+    // The local day of each quarter hour met so far: every time zone is whole quarter hours
+    // from UTC, and asking the system for each of a hundred thousand prints takes seconds.
+    QHash<qint64, QDate> m_days;
     QHash<QDate, int> m_badgesByDay;
     QHash<QString, int> m_desks;
     qsizetype m_size = 0;

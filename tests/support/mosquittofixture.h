@@ -49,7 +49,11 @@ public:
             probe.listen(QHostAddress::LocalHost);
             m_port = probe.serverPort();
         }
-        QString config = QStringLiteral("listener %1 127.0.0.1\n").arg(m_port);
+        // As a venue's hub must be set up: a joining desk gets every retained print of the
+        // event at once, and mosquitto drops what passes the queue of a client (1,000 by
+        // default).
+        QString config
+            = QStringLiteral("listener %1 127.0.0.1\nmax_queued_messages 1000000\n").arg(m_port);
         // Started as root, mosquitto would become the user "mosquitto", who may not read the
         // test's own folder.
         if (::getuid() == 0)

@@ -43,7 +43,6 @@ struct HubClient::Link
     QString deskId;
     QByteArray subscription;
     QList<HubPrint> received;
-    qsizetype taken = 0;
     bool takePosted = false;
     std::thread thread;
     std::promise<void> finished;
@@ -75,7 +74,10 @@ struct HubClient::Link
     {
         Link &link = of(data);
         if (answer == 0) {
-            mosquitto_subscribe(handle, nullptr, link.subscription.constData(), 1);
+            // At QoS 0: each connect hands over every retained print again, so a dropped
+            // connection loses the desk nothing, and a joining desk's hundred thousand prints
+            // need no acknowledgement each.
+            mosquitto_subscribe(handle, nullptr, link.subscription.constData(), 0);
             link.postState(State::Connected);
             return;
         }
@@ -111,6 +113,11 @@ struct HubClient::Link
     static void onMessage(mosquitto *, void *data, const mosquitto_message *message)
     {
         Link &link = of(data);
+        {
+            const std::lock_guard lock(link.mutex);
+            if (link.stopping)
+                return;
+        }
         const QByteArrayView topic(message->topic);
         const QByteArrayView body(static_cast<const char *>(message->payload),
             qsizetype(std::max(0, message->payloadlen)));
@@ -225,10 +232,11 @@ HubClient::~HubClient()
     }
     m_link->wake.notify_all();
     mosquitto_disconnect(m_link->handle);
-    // A connect to a machine that does not answer can block its thread for minutes: the
-    // thread is then left to end by itself, and takes the link with it.
+    // A connect to a machine that does not answer blocks its thread for up to two minutes, and
+    // the UI thread waits for no socket: the thread is then left to end by itself, and takes
+    // the link with it. Otherwise it ends at once, and the desk ends tidily.
     std::future<void> finished = m_link->finished.get_future();
-    if (finished.wait_for(std::chrono::seconds(2)) == std::future_status::ready) {
+    if (finished.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready) {
         m_link->thread.join();
     } else {
         m_link->thread.detach();
@@ -260,24 +268,25 @@ void HubClient::setState(State state)
 
 void HubClient::takeReceived()
 {
-    QList<HubPrint> batch;
-    bool more = false;
-    {
+    if (m_backlogAt == m_backlog.size()) {
+        // What was handed over is moved out already: letting it go costs next to nothing.
+        m_backlog.clear();
+        m_backlogAt = 0;
         const std::lock_guard lock(m_link->mutex);
-        const qsizetype count = std::min(BatchSize, m_link->received.size() - m_link->taken);
-        batch = m_link->received.sliced(m_link->taken, count);
-        m_link->taken += count;
-        if (m_link->taken == m_link->received.size()) {
-            m_link->received.clear();
-            m_link->taken = 0;
+        m_backlog.swap(m_link->received);
+        if (m_backlog.isEmpty()) {
             m_link->takePosted = false;
-        } else {
-            more = true;
+            return;
         }
     }
+    const qsizetype count = std::min(BatchSize, m_backlog.size() - m_backlogAt);
+    QList<HubPrint> batch;
+    batch.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        batch.append(std::move(m_backlog[m_backlogAt + i]));
+    m_backlogAt += count;
     // The rest waits for the next turn, so that a joining desk's UI thread keeps answering.
-    if (more)
-        QMetaObject::invokeMethod(this, &HubClient::takeReceived, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &HubClient::takeReceived, Qt::QueuedConnection);
     Q_EMIT received(batch);
 }
 

@@ -77,6 +77,9 @@ private:
     const QString m_eventId;
     State m_state = State::Connecting;
     std::shared_ptr<Link> m_link;
+    // What the network thread handed over, merged a batch a turn; `m_backlogAt` is the next.
+    QList<HubPrint> m_backlog;
+    qsizetype m_backlogAt = 0;
 };
 
 } // namespace kavrin::app
