@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/app_export.h"
+#include "app/model/ticketregistrationlist.h"
+
+#include <QList>
+#include <QLocale>
+
+#include <functional>
+
+namespace kavrin::app {
+
+// Which badges a batch prints before the doors open, and in which order.
+struct KAVRIN_APP_EXPORT BatchSelection
+{
+    enum class Which
+    {
+        Everyone,
+        // Whose badge has not come out yet, here or at another desk.
+        NotYetPrinted,
+        // Of one ticket type, `ticketTypeId`.
+        TicketType,
+    };
+    enum class Order
+    {
+        // As the desk's language sorts names: "Álvarez" beside "Alvarez".
+        ByName,
+        ByTicketNumber,
+    };
+
+    Which which = Which::Everyone;
+    QString ticketTypeId;
+    Order order = Order::ByName;
+
+    // Tells whether a registration's badge has come out.
+    using Printed = std::function<bool(const QString &registrationId)>;
+
+    // The registrations of `all` it selects, in its order; a registration without an id has
+    // no badge to log and is left out. Equal names keep their ticket numbers' order.
+    QList<TicketRegistrationList> pick(const QList<TicketRegistrationList> &all,
+        const Printed &printed, const QLocale &language) const;
+};
+
+} // namespace kavrin::app
