@@ -94,55 +94,8 @@ void TicketRegistrationProvider::endSession()
     releaseInBackground(m_participants);
     m_participantsEventId.clear();
     m_listIsCacheOf.clear();
-    m_syncedAtOf.clear();
-    setStatus({});
+    m_sync.clear();
     notifyListeners();
-}
-
-void TicketRegistrationProvider::setStatus(SyncStatus status)
-{
-    if (status == m_status)
-        return;
-    m_status = std::move(status);
-    Q_EMIT syncStatusChanged();
-}
-
-void TicketRegistrationProvider::restoreSyncedAt(const QString &eventId)
-{
-    // A restart offline still says how old the local copy is.
-    if (m_syncedAtOf == eventId || eventId.isEmpty())
-        return;
-    m_syncedAtOf = eventId;
-    setStatus({ .syncedAt = SharedUtils::syncedAt(eventId), .backend = m_status.backend });
-}
-
-void TicketRegistrationProvider::noteAnswer(const std::optional<BackendFailure> &failure)
-{
-    using Kind = BackendFailure::Kind;
-    using Backend = SyncStatus::Backend;
-    if (!failure) {
-        const QDateTime now = QDateTime::currentDateTime();
-        m_syncedAtOf = m_session.eventId();
-        SharedUtils::setSyncedAt(m_syncedAtOf, now);
-        setStatus({ .syncedAt = now, .backend = Backend::Answering });
-        return;
-    }
-    // A backend that answered with an error is there; one that did not answer is not. One that
-    // fails on its side, or sends what cannot be read, has not synced the desk either.
-    Backend backend = Backend::Answering;
-    if (failure->kind == Kind::Unreachable || failure->kind == Kind::Network
-        || failure->kind == Kind::TimedOut)
-        backend = Backend::Unreachable;
-    else if (failure->kind == Kind::BadBody
-        || (failure->kind == Kind::Status && failure->status >= 500))
-        backend = Backend::Failing;
-    setStatus({ .syncedAt = m_status.syncedAt, .backend = backend });
-}
-
-void TicketRegistrationProvider::noteUnreadable()
-{
-    noteAnswer(BackendFailure {
-        BackendFailure::Kind::BadBody, 200, QStringLiteral("The answer could not be read"), {} });
 }
 
 void TicketRegistrationProvider::showSaveFailure(const UiContextPtr &context)
@@ -180,7 +133,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     releaseInBackground(m_registrationListModel);
 
     const QPointer<SessionProvider> session(&m_session);
-    restoreSyncedAt(eventId);
+    m_sync.restore(eventId);
     std::optional<QString> failure;
     std::optional<BackendFailure> refused;
     bool unreadable = false;
@@ -224,7 +177,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
             // The desk goes on with the list it has.
             refused = answer.failure();
             if (self->m_session.eventId() == eventId)
-                self->noteAnswer(refused);
+                self->m_sync.noteAnswer(eventId, refused);
             self->m_isDataLoading = false;
             self->notifyListeners();
             log(QStringLiteral("Ticket Registration Data Error: ") + refused->message);
@@ -233,7 +186,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
         failure = describe(error);
         unreadable = dynamic_cast<const JsonReadError *>(&error) != nullptr;
         if (unreadable && self && self->m_session.eventId() == eventId)
-            self->noteUnreadable();
+            self->m_sync.noteUnreadable(eventId);
         if (self) {
             self->m_isDataLoading = false;
             self->notifyListeners();
@@ -267,7 +220,7 @@ QCoro::Task<> TicketRegistrationProvider::keepAnswer(
         m_registrationListModel = model;
         m_registrationList = list;
         m_listIsCacheOf.clear();
-        noteAnswer(std::nullopt);
+        m_sync.noteAnswer(eventId, std::nullopt);
     } else {
         log(QStringLiteral(
             "The registrations of an event signed out meanwhile are kept for it only"));
@@ -319,7 +272,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(
     if (shown)
         setDataLoading(true);
     const QPointer<SessionProvider> session(&m_session);
-    restoreSyncedAt(eventId);
+    m_sync.restore(eventId);
     std::optional<BackendFailure> refused;
     try {
         const QString url = ApiUrls::participantList(eventId);
@@ -328,7 +281,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(
             // The desk goes on with the participants it has.
             refused = body.failure();
             if (self && self->m_session.eventId() == eventId)
-                self->noteAnswer(refused);
+                self->m_sync.noteAnswer(eventId, refused);
             log(QStringLiteral("Participant List Error: ") + refused->message);
         } else {
             if (!self)
@@ -338,11 +291,11 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(
                 model = participantRegistrationListModelFromJson(*body);
             } catch (const JsonReadError &) {
                 if (self->m_session.eventId() == eventId)
-                    self->noteUnreadable();
+                    self->m_sync.noteUnreadable(eventId);
                 throw;
             }
             if (self->m_session.eventId() == eventId)
-                self->noteAnswer(std::nullopt);
+                self->m_sync.noteAnswer(eventId, std::nullopt);
             for (TicketRegistrationList &participant : model.data)
                 participant.isParticipant = true;
             if (self->m_session.eventId() != eventId) {

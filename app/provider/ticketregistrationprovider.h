@@ -7,6 +7,7 @@
 #include "app/model/syncstatus.h"
 #include "app/provider/changenotifier.h"
 #include "app/provider/registrationfetch.h"
+#include "app/provider/syncstatuskeeper.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -70,10 +71,13 @@ public:
     void endSession();
 
     // When this event's lists last synced, and whether the backend answers now.
-    const SyncStatus &syncStatus() const { return m_status; }
-    std::optional<QDateTime> syncedAt() const { return m_status.syncedAt; }
-    bool isOffline() const { return m_status.backend == SyncStatus::Backend::Unreachable; }
-    bool isBackendFailing() const { return m_status.backend == SyncStatus::Backend::Failing; }
+    const SyncStatus &syncStatus() const { return m_sync.status(); }
+    std::optional<QDateTime> syncedAt() const { return m_sync.status().syncedAt; }
+    bool isOffline() const { return m_sync.status().backend == SyncStatus::Backend::Unreachable; }
+    bool isBackendFailing() const
+    {
+        return m_sync.status().backend == SyncStatus::Backend::Failing;
+    }
 
     // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
     QCoro::Task<> fetchTicketRegistrationData(
@@ -113,12 +117,6 @@ private:
     // and in its cache. Throws when the cache cannot be written.
     QCoro::Task<> keepAnswer(
         QString eventId, RegistrationFetch::Fetched merged, UiContextPtr context);
-    // What a fetch found of the backend: it answered, or could not be reached.
-    void noteAnswer(const std::optional<BackendFailure> &failure);
-    void noteUnreadable();
-    void setStatus(SyncStatus status);
-    // The time the session's event last synced, as kept from an earlier run.
-    void restoreSyncedAt(const QString &eventId);
     // The cache could not be written: the desk is told once, until a save succeeds again.
     void showSaveFailure(const UiContextPtr &context);
 
@@ -136,9 +134,7 @@ private:
     QString m_participantsEventId;
     // The event whose cached rows m_registrationList holds as it is, when it does.
     QString m_listIsCacheOf;
-    SyncStatus m_status;
-    // The event m_status belongs to.
-    QString m_syncedAtOf;
+    SyncStatusKeeper m_sync { [this] { Q_EMIT syncStatusChanged(); } };
 };
 
 } // namespace kavrin::app
