@@ -31,18 +31,6 @@ namespace {
 
 const QString Event = QStringLiteral("evt-bench-hub");
 
-qint64 residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // The child: four desks' worth of retained prints, each acknowledged by the broker.
 int seed(const QString &url, int records)
 {
@@ -130,7 +118,7 @@ int main(int argc, char *argv[])
     auto b = std::make_unique<Desk>(dir.filePath(QStringLiteral("b.db")));
     if (!QTest::qWaitFor([&] { return b->log.isLoaded(); }, 10000))
         return 1;
-    const qint64 atRest = residentKb();
+    const qint64 atRest = benchsupport::residentKb();
     const QDate today = QDate::currentDate();
     double gap = 0;
     {

@@ -34,6 +34,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 
 using namespace kavrin;
 
@@ -68,6 +69,18 @@ int main(int argc, char *argv[])
     label.write(zpl.toUtf8());
     label.flush();
 
+    // The same label by a bare lp; nothing when lp failed.
+    const auto bareLp = [&cups, &label]() -> std::optional<QByteArray> {
+        QProcess lp;
+        lp.start(QStringLiteral("/usr/bin/lp"),
+            { QStringLiteral("-d"), cups.queue(), QStringLiteral("-o"), QStringLiteral("raw"),
+                label.fileName() });
+        lp.waitForFinished();
+        if (lp.exitCode() != 0)
+            return std::nullopt;
+        return lp.readAllStandardOutput();
+    };
+
     // Each print is recorded, as at the desk.
     testsupport::PrintLogFixture log;
     const auto context = std::make_shared<benchsupport::QuietContext>();
@@ -83,12 +96,7 @@ int main(int argc, char *argv[])
         flow.append(clock.nsecsElapsed() / 1e6);
 
         clock.restart();
-        QProcess lp;
-        lp.start(QStringLiteral("/usr/bin/lp"),
-            { QStringLiteral("-d"), cups.queue(), QStringLiteral("-o"), QStringLiteral("raw"),
-                label.fileName() });
-        lp.waitForFinished();
-        if (lp.exitCode() != 0) {
+        if (!bareLp()) {
             out << "bare lp failed" << Qt::endl;
             return 1;
         }
@@ -117,13 +125,9 @@ int main(int argc, char *argv[])
         toPaper.append(clock.nsecsElapsed() / 1e6);
 
         clock.restart();
-        QProcess lp;
-        lp.start(QStringLiteral("/usr/bin/lp"),
-            { QStringLiteral("-d"), cups.queue(), QStringLiteral("-o"), QStringLiteral("raw"),
-                label.fileName() });
-        lp.waitForFinished();
-        const int id = host::CupsQueue::jobIdFromLp(QString::fromUtf8(lp.readAllStandardOutput()))
-                           .value_or(0);
+        const int id
+            = host::CupsQueue::jobIdFromLp(QString::fromUtf8(bareLp().value_or(QByteArray())))
+                  .value_or(0);
         while (clock.elapsed() < 30000) {
             const auto states = host::CupsQueue::jobStates(cups.queue(), { id });
             if (states && states->value(id) == host::CupsQueue::JobState::Completed)

@@ -14,17 +14,29 @@
 
 namespace benchsupport {
 
-// The most resident memory this process has held so far, in kB (Linux); -1 elsewhere.
-inline qint64 peakResidentKb()
+// A figure of this process's /proc status, in kB (Linux); -1 elsewhere.
+inline qint64 statusKb(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+// The most resident memory this process has held so far.
+inline qint64 peakResidentKb()
+{
+    return statusKb("VmHWM:");
+}
+
+// The resident memory this process holds now.
+inline qint64 residentKb()
+{
+    return statusKb("VmRSS:");
 }
 
 // How long the sqlite3 tool takes to run `arguments` with `input` on its standard input, in ms;

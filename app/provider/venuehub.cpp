@@ -8,6 +8,7 @@
 #include "app/provider/sessionprovider.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 #include <QUuid>
@@ -60,7 +61,6 @@ VenueHub::VenueHub(DatabaseService &database, SessionProvider &session, PrintLog
     connect(&m_log, &PrintLogProvider::recorded, this, &VenueHub::shareSoon);
     connect(&m_log, &PrintLogProvider::settled, this, &VenueHub::shareSoon);
     connect(&m_log, &ChangeNotifier::changed, this, [this] {
-        notifyListeners();
         const bool read = m_log.isLoaded() && m_log.eventId() == m_eventId;
         if (read && !std::exchange(m_logRead, true))
             shareSoon();
@@ -125,22 +125,17 @@ QCoro::Task<> VenueHub::share()
 {
     const QPointer<VenueHub> self(this);
     const QString eventId = m_eventId;
-    const auto done = [self] {
+    // On every way out, a throw of the cache's included.
+    const auto done = qScopeGuard([self] {
         if (self)
             self->m_sharing = false;
-    };
+    });
     for (;;) {
         self->m_shareAgain = false;
         // Until the log is read, the desk cannot say what its outbox's registrations are.
         if (!self->m_log.isLoaded() || self->m_log.eventId() != eventId)
             break;
-        QList<HubOutboxEntry> outbox;
-        try {
-            outbox = co_await self->m_database.getHubOutbox(eventId);
-        } catch (...) {
-            done();
-            throw;
-        }
+        const QList<HubOutboxEntry> outbox = co_await self->m_database.getHubOutbox(eventId);
         if (!self)
             co_return;
         if (self->m_eventId != eventId || !self->m_client)
@@ -164,19 +159,13 @@ QCoro::Task<> VenueHub::share()
             self->m_onItsWayByRegistration.insert(entry.registrationId, entry.change);
         }
         for (const HubOutboxEntry &entry : std::as_const(nothingToShare)) {
-            try {
-                co_await self->m_database.clearHubOutbox(eventId, entry);
-            } catch (...) {
-                done();
-                throw;
-            }
+            co_await self->m_database.clearHubOutbox(eventId, entry);
             if (!self)
                 co_return;
         }
         if (!self->m_shareAgain)
             break;
     }
-    done();
 }
 
 void VenueHub::acknowledged(int messageId)

@@ -40,7 +40,7 @@ public:
     bool isUsed() const { return !m_settings.url.isEmpty(); }
     // Nothing while signed out or without a hub.
     std::optional<HubClient::State> state() const;
-    // The desks known at the event, this one among them.
+    // The desks known at the event, this one among them: the print log's changes change it.
     int deskCount() const;
 
 private:

@@ -43,8 +43,8 @@ struct Desk
         QTRY_VERIFY(log.isLoaded());
     }
 
-    void print(
-        const QString &registrationId, PrintRecord::State state = PrintRecord::State::Printed)
+    void print(const QString &registrationId,
+        PrintRecord::State state = PrintRecord::State::Printed, int jobId = 0)
     {
         PrintRecord print;
         print.registrationId = registrationId;
@@ -54,6 +54,7 @@ struct Desk
         print.desk = QStringLiteral("desk");
         print.printedAt = QDateTime::currentDateTimeUtc();
         print.state = state;
+        print.jobId = jobId;
         log.record(print);
     }
 
@@ -182,15 +183,7 @@ private Q_SLOTS:
         Desk b(cache(QStringLiteral("b3")), hub.url(), QStringLiteral("B"));
         QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
-        PrintRecord sent;
-        sent.registrationId = QStringLiteral("reg-slow");
-        sent.eventId = Event;
-        sent.kind = QStringLiteral("badge-3x1.5");
-        sent.printer = QStringLiteral("Desk_Queue");
-        sent.printedAt = QDateTime::currentDateTimeUtc();
-        sent.state = PrintRecord::State::Sent;
-        sent.jobId = 41;
-        a.log.record(sent);
+        a.print(QStringLiteral("reg-slow"), PrintRecord::State::Sent, 41);
         QTRY_COMPARE(b.hub->deskCount(), 2);
         QCOMPARE(b.printedAt(QStringLiteral("reg-slow")), QStringLiteral("(not printed)"));
         a.log.settle(QStringLiteral("Desk_Queue"), 41, PrintRecord::State::Printed);

@@ -141,9 +141,11 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     connect(&m_registrations, &TicketRegistrationProvider::changed, this, &HomeScreen::rebuild);
     connect(&m_registrations, &TicketRegistrationProvider::syncStatusChanged, this,
         &HomeScreen::showSyncState);
+    // The log knows the other desks; the hub knows its connection.
     connect(&m_log, &PrintLogProvider::changed, this, &HomeScreen::showPrintedToday);
-    connect(&m_hub, &VenueHub::changed, this, &HomeScreen::showHubState);
+    connect(&m_log, &PrintLogProvider::changed, this, &HomeScreen::showHubState);
     connect(&m_hub, &VenueHub::changed, this, &HomeScreen::showPrintedToday);
+    connect(&m_hub, &VenueHub::changed, this, &HomeScreen::showHubState);
     showHubState();
     // "Today" moves on at midnight while the desk stays on this screen.
     auto *clock = new QTimer(this);
