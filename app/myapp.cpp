@@ -3,6 +3,7 @@
 #include "app/database/databaseservice.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
+#include "app/provider/batchprinting.h"
 #include "app/provider/plenwicksettingprovider.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
@@ -53,6 +54,10 @@ MyApp::MyApp(Options options, QWidget *parent)
     m_registry->add<PrintJobs>([registry, timing = options.printJobs] {
         return new PrintJobs(
             registry->get<PrintLogProvider>(), timing.value_or(PrintJobs::fromSettings()));
+    });
+    m_registry->add<BatchPrinting>([registry, batch = options.batch] {
+        return new BatchPrinting(registry->get<PrintLogProvider>(), registry->get<PrintJobs>(),
+            batch.value_or(BatchPrinting::Options()));
     });
     m_registry->add<VenueHub>([registry, hub = options.hub] {
         return new VenueHub(DatabaseService::instance(), registry->get<SessionProvider>(),

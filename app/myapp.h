@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "app/core/hub/hubclient.h"
 #include "app/provider/backgroundsync.h"
+#include "app/provider/batchprinting.h"
 #include "app/provider/printjobs.h"
 #include "app/screens/common/appshell.h"
 #include "app/screens/splash/splashscreen.h"
@@ -35,6 +36,8 @@ public:
         std::optional<BackgroundSync::Intervals> sync = std::nullopt;
         // How print jobs are followed; the settings' when not given.
         std::optional<PrintJobs::Timing> printJobs = std::nullopt;
+        // How many badges a batch hands over at a time.
+        std::optional<BatchPrinting::Options> batch = std::nullopt;
         // The venue hub; the settings' when not given.
         std::optional<HubSettings> hub = std::nullopt;
     };

@@ -150,6 +150,30 @@ int CupsQueue::newestJob(const QString &queue)
     return newest;
 }
 
+std::optional<CupsQueue::Media> CupsQueue::defaultMedia(const QString &queue)
+{
+    neverPrompt();
+    const QByteArray name = queue.toUtf8();
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    if (!dest)
+        return std::nullopt;
+    std::optional<Media> media;
+    if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        cups_size_t size {};
+        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
+            // IPP measures paper in hundredths of a millimetre.
+            const auto points = [](int hundredths) { return hundredths * 72.0 / 2540.0; };
+            media = Media { QString::fromUtf8(size.media),
+                QSizeF(points(size.width), points(size.length)),
+                QMarginsF(
+                    points(size.left), points(size.top), points(size.right), points(size.bottom)) };
+        }
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return media;
+}
+
 bool CupsQueue::cancel(const QString &queue, int jobId)
 {
     neverPrompt();

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QMap>
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +50,16 @@ public:
         Failed,
     };
 
+    // The paper a queue prints on unless told otherwise, in points.
+    struct Media
+    {
+        // As IPP names it: "na_letter_8.5x11in", "iso_a4_210x297mm", ...
+        QString name;
+        QSizeF size;
+        // What the printer cannot print on; nothing for a borderless page.
+        QMarginsF margins;
+    };
+
     // The job id in lp's answer, "request id is Kavrin_Virtual_Zebra-123 (1 file(s))".
     static std::optional<int> jobIdFromLp(const QString &lpOutput);
 
@@ -58,6 +70,8 @@ public:
         const QString &queue, const QList<int> &jobIds);
     // The newest job of this user on `queue`, whatever its state; 0 when there is none.
     static int newestJob(const QString &queue);
+    // Nothing when the scheduler could not say.
+    static std::optional<Media> defaultMedia(const QString &queue);
     static bool cancel(const QString &queue, int jobId);
     static Resume resume(const QString &queue);
 

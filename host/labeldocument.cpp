@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace kavrin::host {
@@ -50,6 +52,21 @@ bool sameSize(const QSizeF &a, const QSizeF &b)
 QString inchText(qreal inches)
 {
     return QString::number(inches, 'g', 6);
+}
+
+// One label on each `page`, at its top left, smaller when the page is smaller than the label.
+SheetLayout onePage(const LabelPage &page, const QSizeF &labelInches)
+{
+    SheetLayout sheets;
+    sheets.paper = page.size;
+    sheets.pageSizeOption = page.pageSizeOption;
+    sheets.labelSized = page.labelSized;
+    const QSizeF paper = page.size.size(QPageSize::Point);
+    QSizeF label = labelInches * PointsPerInch;
+    if (label.width() > paper.width() || label.height() > paper.height())
+        label = label.scaled(paper, Qt::KeepAspectRatio);
+    sheets.grid = QRectF(QPointF(), label);
+    return sheets;
 }
 
 } // namespace
@@ -102,14 +119,50 @@ LabelPage LabelDocument::pageFor(const QSizeF &labelInches, const QString &lpopt
     return { labelSize, QString(), true };
 }
 
+SheetLayout LabelDocument::sheetsFor(
+    const QSizeF &labelInches, const QSizeF &paperPoints, const QMarginsF &margins)
+{
+    SheetLayout sheets;
+    sheets.paper = QPageSize(paperPoints, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    const QRectF printable = QRectF(QPointF(), paperPoints).marginsRemoved(margins);
+    const QSizeF label = labelInches * PointsPerInch;
+    // A label exactly as wide as the paper fits: page sizes are rounded to whole points.
+    const auto across = [](qreal room, qreal side) { return int((room + 0.5) / side); };
+    const int upright
+        = across(printable.width(), label.width()) * across(printable.height(), label.height());
+    const int turned
+        = across(printable.width(), label.height()) * across(printable.height(), label.width());
+    sheets.turned = turned > upright;
+    const QSizeF cell = sheets.turned ? label.transposed() : label;
+    sheets.columns = std::max(1, across(printable.width(), cell.width()));
+    sheets.rows = std::max(1, across(printable.height(), cell.height()));
+    QSizeF grid(cell.width() * sheets.columns, cell.height() * sheets.rows);
+    if (grid.width() > printable.width() || grid.height() > printable.height())
+        grid = grid.scaled(printable.size(), Qt::KeepAspectRatio);
+    sheets.grid = QRectF(QPointF(), grid);
+    sheets.grid.moveCenter(printable.center());
+    return sheets;
+}
+
+SheetLayout LabelDocument::onePerPage(const QSizeF &labelInches, const QString &lpoptionsList)
+{
+    return onePage(pageFor(labelInches, lpoptionsList), labelInches);
+}
+
 bool LabelDocument::writePdf(
     const app::LabelLayout &label, const LabelPage &page, const QString &path)
+{
+    return writePdf(QList<app::LabelLayout> { label }, onePage(page, label.inches()), path);
+}
+
+bool LabelDocument::writePdf(
+    const QList<app::LabelLayout> &labels, const SheetLayout &sheets, const QString &path)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageSize(page.size);
+    printer.setPageSize(sheets.paper);
     printer.setPageMargins(QMarginsF());
     printer.setFullPage(true);
     printer.setCreator(QStringLiteral("Kavrin"));
@@ -119,22 +172,41 @@ bool LabelDocument::writePdf(
         HostLog::write(QStringLiteral("Label PDF could not be started"));
         return false;
     }
-    const qreal dotsPerInch = printer.resolution();
-    const QRectF pageRect(QPointF(), QSizeF(printer.width(), printer.height()));
-    QRectF target(QPointF(), label.inches() * dotsPerInch);
-    if (target.width() > pageRect.width() || target.height() > pageRect.height()) {
-        // A page smaller than the label: the whole label, smaller, rather than a part of it.
-        target.setSize(target.size().scaled(pageRect.size(), Qt::KeepAspectRatio));
-    }
-    app::LabelPainter::paint(painter, label, target);
-    if (!page.labelSized) {
-        // Where to cut the label out of the larger sheet: a thin grey line just outside it.
-        QPen cut(QColor(0x80, 0x80, 0x80));
-        cut.setWidthF(dotsPerInch / PointsPerInch * 0.5);
-        cut.setStyle(Qt::DashLine);
-        painter.setPen(cut);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(target);
+    const qreal dots = printer.resolution() / PointsPerInch;
+    const QRectF grid(sheets.grid.topLeft() * dots, sheets.grid.size() * dots);
+    const QSizeF cell(grid.width() / sheets.columns, grid.height() / sheets.rows);
+    // Where to cut each label out of a larger sheet: a thin grey line around it.
+    QPen cut(QColor(0x80, 0x80, 0x80));
+    cut.setWidthF(dots * 0.5);
+    cut.setStyle(Qt::DashLine);
+    const int perPage = sheets.perPage();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const int place = int(i % perPage);
+        if (i > 0 && place == 0 && !printer.newPage()) {
+            HostLog::write(QStringLiteral("Label PDF could not take another page"));
+            painter.end();
+            return false;
+        }
+        const QRectF target(grid.topLeft()
+                + QPointF((place % sheets.columns) * cell.width(),
+                    (place / sheets.columns) * cell.height()),
+            cell);
+        if (sheets.turned) {
+            // A quarter turn clockwise about the cell's top right corner.
+            painter.save();
+            painter.translate(target.topRight());
+            painter.rotate(90);
+            app::LabelPainter::paint(
+                painter, labels.at(i), QRectF(QPointF(), target.size().transposed()));
+            painter.restore();
+        } else {
+            app::LabelPainter::paint(painter, labels.at(i), target);
+        }
+        if (!sheets.labelSized) {
+            painter.setPen(cut);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(target);
+        }
     }
     if (!painter.end()) {
         HostLog::write(QStringLiteral("Label PDF could not be written"));

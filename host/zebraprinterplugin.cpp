@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -198,6 +199,40 @@ void ZebraPrinterPlugin::handleMethodCall(
         }
         // The queue is fixed now: a later connect does not move a job already handed over.
         answerPrint(*queue, *zpl, std::move(label), method == channel::method::PrintJob, result);
+    } else if (method == channel::method::BatchLayout || method == channel::method::PrintBatch) {
+        const auto queue = textArgument(call.arguments, channel::key::PrinterName);
+        if (!queue || queue->trimmed().isEmpty()) {
+            result.error(
+                channel::error::InvalidArguments, QStringLiteral("printerName is required"));
+            return;
+        }
+        const QVariantMap arguments = call.arguments.toMap();
+        const bool onePerPage = arguments.value(channel::key::OnePerPage).toBool();
+        if (method == channel::method::BatchLayout) {
+            const QSizeF inches(arguments.value(channel::key::LabelWidth).toDouble(),
+                arguments.value(channel::key::LabelHeight).toDouble());
+            // No label is larger than any printer's paper (200 inches).
+            if (!(inches.width() > 0 && inches.height() > 0 && inches.width() <= 200
+                    && inches.height() <= 200)) {
+                result.error(
+                    channel::error::InvalidArguments, QStringLiteral("no label size given"));
+                return;
+            }
+            answerBatchLayout(*queue, inches, onePerPage, result);
+            return;
+        }
+        QList<app::LabelLayout> labels;
+        for (const QVariant &value : arguments.value(channel::key::Labels).toList()) {
+            std::optional<app::LabelLayout> label = app::LabelLayout::fromVariant(value);
+            if (!label) {
+                result.error(channel::error::InvalidArguments,
+                    QStringLiteral("labels holds something that is not a label layout"));
+                return;
+            }
+            labels.append(std::move(*label));
+        }
+        answerPrintBatch(*queue, arguments.value(channel::key::ZplCommands).toString(),
+            std::move(labels), onePerPage, result);
     } else if (method == channel::method::GetPrinterStatus) {
         if (m_currentPrinterName)
             result.success(QVariantMap { { channel::key::Connected, true },
@@ -282,14 +317,8 @@ QCoro::Task<> ZebraPrinterPlugin::answerQueueKinds(engine::MethodResult result)
 QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
     std::optional<app::LabelLayout> label, bool withJob, engine::MethodResult result)
 {
-    const QPointer<ZebraPrinterPlugin> self(this);
     const PrinterTools tools = m_tools;
-    std::optional<QueueInfo> info = m_queues.value(printerName);
-    if (!m_queues.contains(printerName)) {
-        info = co_await askQueue(tools, printerName);
-        if (info && self)
-            self->m_queues.insert(printerName, *info);
-    }
+    const std::optional<QueueInfo> info = co_await queueInfo(printerName);
     Submitted handed;
     // A queue CUPS cannot tell of is taken for a raw one, as every queue was before: its print
     // fails or succeeds as lp says.
@@ -309,6 +338,78 @@ QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
     }
     result.success(QVariantMap { { channel::key::Accepted, handed.accepted },
         { channel::key::JobId, handed.jobId }, { channel::key::PrinterName, printerName } });
+}
+
+QCoro::Task<std::optional<ZebraPrinterPlugin::QueueInfo>> ZebraPrinterPlugin::queueInfo(
+    QString queue)
+{
+    if (m_queues.contains(queue))
+        co_return m_queues.value(queue);
+    const QPointer<ZebraPrinterPlugin> self(this);
+    std::optional<QueueInfo> info = co_await askQueue(m_tools, queue);
+    if (info && self)
+        self->m_queues.insert(queue, *info);
+    co_return info;
+}
+
+QCoro::Task<SheetLayout> ZebraPrinterPlugin::sheetLayout(
+    QString queue, QSizeF labelInches, bool onePerPage, QString options)
+{
+    if (onePerPage)
+        co_return LabelDocument::onePerPage(labelInches, options);
+    std::function<std::optional<CupsQueue::Media>()> ask
+        = [queue] { return CupsQueue::defaultMedia(queue); };
+    const std::optional<CupsQueue::Media> media = co_await app::inBackground(std::move(ask));
+    if (media && media->size.width() >= 1 && media->size.height() >= 1)
+        co_return LabelDocument::sheetsFor(labelInches, media->size, media->margins);
+    // A queue that names no paper gets the paper of the desk's country, with a printer's
+    // usual quarter inch all round.
+    const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+            ? QPageSize::Letter
+            : QPageSize::A4);
+    co_return LabelDocument::sheetsFor(
+        labelInches, paper.size(QPageSize::Point), QMarginsF(18, 18, 18, 18));
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerBatchLayout(
+    QString queue, QSizeF labelInches, bool onePerPage, engine::MethodResult result)
+{
+    const std::optional<QueueInfo> info = co_await queueInfo(queue);
+    if (!info) {
+        result.success(QVariantMap { { channel::key::Known, false } });
+        co_return;
+    }
+    if (info->kind == QueueKind::Raw) {
+        result.success(
+            QVariantMap { { channel::key::Known, true }, { channel::key::Kind, channel::kind::Raw },
+                { channel::key::PerPage, 1 }, { channel::key::Paper, QString() } });
+        co_return;
+    }
+    const SheetLayout sheets = co_await sheetLayout(queue, labelInches, onePerPage, info->options);
+    result.success(QVariantMap { { channel::key::Known, true },
+        { channel::key::Kind, channel::kind::Driver }, { channel::key::PerPage, sheets.perPage() },
+        { channel::key::Paper, sheets.paper.key() } });
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerPrintBatch(QString queue, QString zpl,
+    QList<app::LabelLayout> labels, bool onePerPage, engine::MethodResult result)
+{
+    const PrinterTools tools = m_tools;
+    const std::optional<QueueInfo> info = co_await queueInfo(queue);
+    Submitted handed;
+    if (!info || info->kind == QueueKind::Raw) {
+        if (!zpl.isEmpty())
+            handed = co_await submitZplToPrinter(tools, queue, zpl);
+    } else if (labels.isEmpty()) {
+        HostLog::write(
+            QStringLiteral("A batch for the driver queue %1 came without its labels").arg(queue));
+    } else {
+        const QSizeF inches = labels.first().inches();
+        const SheetLayout sheets = co_await sheetLayout(queue, inches, onePerPage, info->options);
+        handed = co_await submitSheets(tools, queue, std::move(labels), sheets);
+    }
+    result.success(QVariantMap { { channel::key::Accepted, handed.accepted },
+        { channel::key::JobId, handed.jobId }, { channel::key::PrinterName, queue } });
 }
 
 QCoro::Task<> ZebraPrinterPlugin::answerFollow(
@@ -552,7 +653,14 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitZplToPrinte
 QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitLabelToDriverQueue(
     PrinterTools tools, QString printerName, app::LabelLayout label, QString options)
 {
-    const LabelPage page = LabelDocument::pageFor(label.inches(), options);
+    SheetLayout page = LabelDocument::onePerPage(label.inches(), options);
+    return submitSheets(std::move(tools), std::move(printerName),
+        QList<app::LabelLayout> { std::move(label) }, std::move(page));
+}
+
+QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitSheets(
+    PrinterTools tools, QString printerName, QList<app::LabelLayout> labels, SheetLayout sheets)
+{
     const QString path = newJobPath(tools.jobDirectory, QStringLiteral(".pdf"));
     {
         QFile file(path);
@@ -561,18 +669,18 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitLabelToDriv
             co_return Submitted {};
         }
     }
-    // Drawing the page takes longer than a frame (the fonts are embedded): a QPainter may draw
+    // Drawing the pages takes longer than a frame (the fonts are embedded): a QPainter may draw
     // on a QPrinter off the UI thread. The work is named first (hacking: GCC 12 and co_await
     // temporaries).
-    std::function<bool()> draw = [label = std::move(label), page, path] {
-        return LabelDocument::writePdf(label, page, path);
+    std::function<bool()> draw = [labels = std::move(labels), sheets, path] {
+        return LabelDocument::writePdf(labels, sheets, path);
     };
     Submitted handed;
     if (co_await app::inBackground(std::move(draw))) {
         QStringList pageOption;
-        if (!page.pageSizeOption.isEmpty())
+        if (!sheets.pageSizeOption.isEmpty())
             pageOption
-                = { QStringLiteral("-o"), QStringLiteral("PageSize=") + page.pageSizeOption };
+                = { QStringLiteral("-o"), QStringLiteral("PageSize=") + sheets.pageSizeOption };
         handed = co_await submitFile(tools, printerName, pageOption, path, QStringLiteral("pdf"));
     }
     QFile::remove(path);

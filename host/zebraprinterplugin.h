@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/jobfolder.h"
+#include "host/labeldocument.h"
 #include "host/printertools.h"
 
 #include "app/core/printing/labellayout.h"
@@ -56,6 +57,10 @@ private:
     QCoro::Task<> answerQueueKinds(engine::MethodResult result);
     QCoro::Task<> answerPrint(QString printerName, QString zpl,
         std::optional<app::LabelLayout> label, bool withJob, engine::MethodResult result);
+    QCoro::Task<> answerBatchLayout(
+        QString queue, QSizeF labelInches, bool onePerPage, engine::MethodResult result);
+    QCoro::Task<> answerPrintBatch(QString queue, QString zpl, QList<app::LabelLayout> labels,
+        bool onePerPage, engine::MethodResult result);
     QCoro::Task<> answerFollow(
         QString queue, QList<int> jobIds, bool withQueue, engine::MethodResult result);
     QCoro::Task<> answerCancel(QString queue, QList<int> jobIds, engine::MethodResult result);
@@ -81,6 +86,12 @@ private:
         QString options;
     };
     static QCoro::Task<std::optional<QueueInfo>> askQueue(PrinterTools tools, QString queue);
+    // What this run knows of `queue`, asked once.
+    QCoro::Task<std::optional<QueueInfo>> queueInfo(QString queue);
+    // How labels of `labelInches` go on the driver queue's pages: sheets of its default paper
+    // inside the margins it reports, or one on each page.
+    static QCoro::Task<SheetLayout> sheetLayout(
+        QString queue, QSizeF labelInches, bool onePerPage, QString options);
 
     static QCoro::Task<QStringList> getPrinterNames(PrinterTools tools);
     static QCoro::Task<std::optional<QString>> getDefaultPrinterName(PrinterTools tools);
@@ -92,6 +103,9 @@ private:
         PrinterTools tools, QString printerName, QStringList options, QString path, QString what);
     static QCoro::Task<Submitted> submitLabelToDriverQueue(
         PrinterTools tools, QString printerName, app::LabelLayout label, QString options);
+    // `labels` as one PDF laid out as `sheets`, drawn off the UI thread.
+    static QCoro::Task<Submitted> submitSheets(PrinterTools tools, QString printerName,
+        QList<app::LabelLayout> labels, SheetLayout sheets);
 
     PrinterTools m_tools;
     std::optional<QString> m_currentPrinterName;

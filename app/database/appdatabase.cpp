@@ -86,6 +86,13 @@ QCoro::Task<> AppDatabase::recordPrint(PrintRecord record)
     co_await run(std::move(job));
 }
 
+QCoro::Task<> AppDatabase::recordPrints(QList<PrintRecord> records)
+{
+    std::function<void(QSqlDatabase &)> job
+        = [records = std::move(records)](QSqlDatabase &db) { insertPrints(db, records); };
+    co_await run(std::move(job));
+}
+
 QCoro::Task<> AppDatabase::setPrintState(QString printer, int jobId, PrintRecord::State state)
 {
     std::function<void(QSqlDatabase &)> job

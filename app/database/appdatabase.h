@@ -47,6 +47,7 @@ public:
 
     // Adds a printed label to the log.
     QCoro::Task<> recordPrint(PrintRecord record);
+    QCoro::Task<> recordPrints(QList<PrintRecord> records);
     // The sent label of job `jobId` on `printer` came out, or did not.
     QCoro::Task<> setPrintState(QString printer, int jobId, PrintRecord::State state);
     // The event's printed labels, oldest first.

@@ -74,6 +74,12 @@ QCoro::Task<> DatabaseService::recordPrint(PrintRecord record)
     co_await db.recordPrint(std::move(record));
 }
 
+QCoro::Task<> DatabaseService::recordPrints(QList<PrintRecord> records)
+{
+    AppDatabase &db = database();
+    co_await db.recordPrints(std::move(records));
+}
+
 QCoro::Task<> DatabaseService::setPrintState(QString printer, int jobId, PrintRecord::State state)
 {
     AppDatabase &db = database();

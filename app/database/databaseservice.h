@@ -55,6 +55,8 @@ public:
 
     // The desk's log of printed labels; a sign-out keeps it.
     QCoro::Task<> recordPrint(PrintRecord record);
+    // All of `records` or none of them.
+    QCoro::Task<> recordPrints(QList<PrintRecord> records);
     QCoro::Task<> setPrintState(QString printer, int jobId, PrintRecord::State state);
     QCoro::Task<QList<PrintRecord>> getPrintLog(QString eventId);
     // The registrations whose badges the venue hub has not acknowledged yet.

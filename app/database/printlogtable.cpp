@@ -78,19 +78,35 @@ void clearHubOutbox(QSqlDatabase &db, const QString &eventId, const HubOutboxEnt
 
 void insertPrint(QSqlDatabase &db, const PrintRecord &record)
 {
-    Statement insert(handleOf(db),
-        QStringLiteral("INSERT INTO \"%1\" (\"registration_id\", \"event_id\", \"kind\", "
-                       "\"printer\", \"desk\", \"printed_at\", \"state\", \"job_id\") "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(PrintLogTable));
-    const QString stored[]
-        = { record.registrationId, record.eventId, record.kind, record.printer, record.desk };
-    for (int i = 0; i < 5; ++i)
-        insert.bindText(i + 1, stored[i]);
-    insert.bindInteger(6, record.printedAt.toMSecsSinceEpoch());
-    insert.bindText(7, PrintRecord::stateName(record.state));
-    insert.bindInteger(8, record.jobId);
-    insert.run();
+    insertPrints(db, QList<PrintRecord> { record });
+}
+
+void insertPrints(QSqlDatabase &db, const QList<PrintRecord> &records)
+{
+    sqlite3 *handle = handleOf(db);
+    execRaw(handle, "BEGIN");
+    try {
+        Statement insert(handle,
+            QStringLiteral("INSERT INTO \"%1\" (\"registration_id\", \"event_id\", \"kind\", "
+                           "\"printer\", \"desk\", \"printed_at\", \"state\", \"job_id\") "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(PrintLogTable));
+        for (const PrintRecord &record : records) {
+            // SQLite reads the texts when the row is inserted: they live until then.
+            const QString stored[] = { record.registrationId, record.eventId, record.kind,
+                record.printer, record.desk, PrintRecord::stateName(record.state) };
+            for (int i = 0; i < 5; ++i)
+                insert.bindText(i + 1, stored[i]);
+            insert.bindInteger(6, record.printedAt.toMSecsSinceEpoch());
+            insert.bindText(7, stored[5]);
+            insert.bindInteger(8, record.jobId);
+            insert.run();
+        }
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    execRaw(handle, "COMMIT");
 }
 
 void updatePrintState(QSqlDatabase &db, const QString &printer, int jobId, PrintRecord::State state)

@@ -27,6 +27,8 @@ QList<HubOutboxEntry> selectHubOutbox(QSqlDatabase &db, const QString &eventId);
 // The hub has what the registration was at `change`: forgotten unless it changed since.
 void clearHubOutbox(QSqlDatabase &db, const QString &eventId, const HubOutboxEntry &entry);
 void insertPrint(QSqlDatabase &db, const PrintRecord &record);
+// All of `records` in one transaction, or none when one fails.
+void insertPrints(QSqlDatabase &db, const QList<PrintRecord> &records);
 // The label of job `jobId` on `printer`, still sent, becomes `state`.
 void updatePrintState(
     QSqlDatabase &db, const QString &printer, int jobId, PrintRecord::State state);

@@ -8,27 +8,29 @@
 
 namespace kavrin::app {
 
+bool BatchSelection::selects(
+    const TicketRegistrationList &registration, const Printed &printed) const
+{
+    if (!registration.id)
+        return false;
+    switch (which) {
+    case Which::Everyone:
+        return true;
+    case Which::NotYetPrinted:
+        return !printed(*registration.id);
+    case Which::TicketType:
+        return registration.ticket && registration.ticket->id == ticketTypeId;
+    }
+    return false;
+}
+
 QList<TicketRegistrationList> BatchSelection::pick(
     const QList<TicketRegistrationList> &all, const Printed &printed, const QLocale &language) const
 {
     QList<TicketRegistrationList> picked;
-    for (const TicketRegistrationList &registration : all) {
-        if (!registration.id)
-            continue;
-        switch (which) {
-        case Which::Everyone:
-            break;
-        case Which::NotYetPrinted:
-            if (printed(*registration.id))
-                continue;
-            break;
-        case Which::TicketType:
-            if (!registration.ticket || registration.ticket->id != ticketTypeId)
-                continue;
-            break;
-        }
-        picked.append(registration);
-    }
+    for (const TicketRegistrationList &registration : all)
+        if (selects(registration, printed))
+            picked.append(registration);
 
     const auto byNumber = [](const TicketRegistrationList &a, const TicketRegistrationList &b) {
         return a.ticketNumber < b.ticketNumber;

@@ -35,6 +35,8 @@ struct KAVRIN_APP_EXPORT BatchSelection
     // Tells whether a registration's badge has come out.
     using Printed = std::function<bool(const QString &registrationId)>;
 
+    // Whether it selects `registration`, in whatever order.
+    bool selects(const TicketRegistrationList &registration, const Printed &printed) const;
     // The registrations of `all` it selects, in its order; a registration without an id has
     // no badge to log and is left out. Equal names keep their ticket numbers' order.
     QList<TicketRegistrationList> pick(const QList<TicketRegistrationList> &all,

@@ -75,9 +75,11 @@ QCoro::Task<> PrintJobs::poll()
     bool young = false;
     bool fresh = false;
     for (auto it = byQueue.cbegin(); it != byQueue.cend(); ++it) {
+        // A batch's job holds many labels: each job is asked of, and settled, once.
         QList<int> ids;
         for (const PrintRecord &print : it.value())
-            ids.append(print.jobId);
+            if (!ids.contains(print.jobId))
+                ids.append(print.jobId);
         const QString queue = it.key();
         // The queue's state matters once a job may be stuck.
         const QDateTime asked = QDateTime::currentDateTimeUtc();
@@ -90,19 +92,23 @@ QCoro::Task<> PrintJobs::poll()
             co_return;
         int open = 0;
         bool stuck = false;
+        QHash<int, bool> settled;
         for (const PrintRecord &print : it.value()) {
             const QString state = report ? report->jobs.value(print.jobId) : QString();
             if (state == QLatin1String("completed")) {
-                self->m_log.settle(queue, print.jobId, PrintRecord::State::Printed);
+                if (!std::exchange(settled[print.jobId], true))
+                    self->m_log.settle(queue, print.jobId, PrintRecord::State::Printed);
                 continue;
             }
             // A job CUPS no longer knows will not print either.
             if (state == QLatin1String("cancelled") || state == QLatin1String("aborted")
                 || state == QLatin1String("unknown")) {
-                qCDebug(lcApp).noquote() << QStringLiteral("Print job %1 on %2 %3: not printed")
-                                                .arg(print.jobId)
-                                                .arg(queue, state);
-                self->m_log.settle(queue, print.jobId, PrintRecord::State::NotPrinted);
+                if (!std::exchange(settled[print.jobId], true)) {
+                    qCDebug(lcApp).noquote() << QStringLiteral("Print job %1 on %2 %3: not printed")
+                                                    .arg(print.jobId)
+                                                    .arg(queue, state);
+                    self->m_log.settle(queue, print.jobId, PrintRecord::State::NotPrinted);
+                }
                 continue;
             }
             ++open;
@@ -151,7 +157,8 @@ QCoro::Task<> PrintJobs::cancelWaiting()
     const QPointer<PrintJobs> self(this);
     QMap<QString, QList<int>> byQueue;
     for (const PrintRecord &print : m_log.waiting())
-        byQueue[print.printer].append(print.jobId);
+        if (!byQueue[print.printer].contains(print.jobId))
+            byQueue[print.printer].append(print.jobId);
     for (auto it = byQueue.cbegin(); it != byQueue.cend(); ++it) {
         const QString queue = it.key();
         const QList<int> ids = it.value();

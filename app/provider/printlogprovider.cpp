@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace kavrin::app {
@@ -19,8 +20,9 @@ struct PrintLogProvider::Held
     QList<PrintRecord> records;
     QHash<QString, PrintSummary> byRegistration;
     QHash<QDate, int> badgesByDay;
-    // Each label still on its way, by its queue and job, as its place in `records`.
-    QHash<std::pair<QString, int>, qsizetype> sent;
+    // The labels still on their way, by their queue and job (a batch's job holds many), as
+    // places in `records`.
+    QHash<std::pair<QString, int>, QList<qsizetype>> sent;
     // Each registration's latest badge, and latest badge that came out, as places in `records`.
     QHash<QString, qsizetype> latestBadge;
     QHash<QString, qsizetype> latestPrinted;
@@ -29,7 +31,7 @@ struct PrintLogProvider::Held
     {
         records.append(print);
         if (print.state == PrintRecord::State::Sent && print.jobId > 0)
-            sent.insert({ print.printer, print.jobId }, records.size() - 1);
+            sent[{ print.printer, print.jobId }].append(records.size() - 1);
         if (print.isBadge())
             note(latestBadge, records.size() - 1);
         count(records.size() - 1);
@@ -60,18 +62,19 @@ struct PrintLogProvider::Held
         note(latestPrinted, at);
     }
 
-    // The label of `job` came out or did not: its registration, or nothing when no label
-    // waits for that job.
-    std::optional<QString> settle(const std::pair<QString, int> &job, PrintRecord::State state)
+    // The labels of `job` came out or did not: their registrations, none when no label waits
+    // for that job.
+    QStringList settle(const std::pair<QString, int> &job, PrintRecord::State state)
     {
-        const auto found = sent.constFind(job);
-        if (found == sent.cend())
-            return std::nullopt;
-        const qsizetype at = *found;
-        sent.erase(found);
-        records[at].state = state;
-        count(at);
-        return records.at(at).registrationId;
+        const QList<qsizetype> places = sent.take(job);
+        QStringList settled;
+        settled.reserve(places.size());
+        for (const qsizetype at : places) {
+            records[at].state = state;
+            count(at);
+            settled.append(records.at(at).registrationId);
+        }
+        return settled;
     }
 };
 
@@ -150,11 +153,13 @@ const QList<PrintRecord> &PrintLogProvider::records() const
 std::optional<PrintRecord> PrintLogProvider::waitingOf(const QString &registrationId) const
 {
     std::optional<PrintRecord> oldest;
-    for (const qsizetype at : std::as_const(m_held->sent)) {
-        const PrintRecord &print = m_held->records.at(at);
-        if (print.registrationId == registrationId && print.isBadge()
-            && (!oldest || print.printedAt < oldest->printedAt))
-            oldest = print;
+    for (const QList<qsizetype> &job : std::as_const(m_held->sent)) {
+        for (const qsizetype at : job) {
+            const PrintRecord &print = m_held->records.at(at);
+            if (print.registrationId == registrationId && print.isBadge()
+                && (!oldest || print.printedAt < oldest->printedAt))
+                oldest = print;
+        }
     }
     return oldest;
 }
@@ -162,22 +167,29 @@ std::optional<PrintRecord> PrintLogProvider::waitingOf(const QString &registrati
 QList<PrintRecord> PrintLogProvider::waiting() const
 {
     QList<PrintRecord> all;
-    for (const qsizetype at : std::as_const(m_held->sent))
-        all.append(m_held->records.at(at));
+    for (const QList<qsizetype> &job : std::as_const(m_held->sent))
+        for (const qsizetype at : job)
+            all.append(m_held->records.at(at));
     return all;
+}
+
+bool PrintLogProvider::isWaiting(const QString &printer, int jobId) const
+{
+    return m_held->sent.contains({ printer, jobId });
 }
 
 void PrintLogProvider::settle(const QString &printer, int jobId, PrintRecord::State state)
 {
-    const std::optional<QString> registrationId = m_held->settle({ printer, jobId }, state);
+    const QStringList registrations = m_held->settle({ printer, jobId }, state);
     startDetached(writeState(printer, jobId, state), QStringLiteral("Writing the print log"));
-    if (!registrationId)
+    if (registrations.isEmpty())
         return;
     for (PrintRecord &print : m_recordedWhileLoading)
         if (print.printer == printer && print.jobId == jobId)
             print.state = state;
     notifyListeners();
-    Q_EMIT settled(*registrationId, state);
+    for (const QString &registrationId : registrations)
+        Q_EMIT settled(registrationId, state);
 }
 
 QCoro::Task<> PrintLogProvider::writeState(QString printer, int jobId, PrintRecord::State state)
@@ -192,33 +204,45 @@ QCoro::Task<> PrintLogProvider::writeState(QString printer, int jobId, PrintReco
 
 void PrintLogProvider::record(PrintRecord print)
 {
+    recordAll(QList<PrintRecord> { std::move(print) });
+}
+
+void PrintLogProvider::recordAll(QList<PrintRecord> prints)
+{
     // A print of no event would count for none, and the guard of no event would let it print
     // again: a desk that is signed out prints nothing, so this is a fault, not a print to keep.
-    if (print.eventId.isEmpty()) {
+    const auto noEvent = std::remove_if(prints.begin(), prints.end(),
+        [](const PrintRecord &print) { return print.eventId.isEmpty(); });
+    if (noEvent != prints.end()) {
         qCDebug(lcApp).noquote() << QStringLiteral("Not logged: a print without its event");
-        return;
+        prints.erase(noEvent, prints.end());
     }
-    const bool held = print.eventId == m_eventId;
-    const QString registrationId = print.registrationId;
-    if (held) {
+    if (prints.isEmpty())
+        return;
+    QStringList held;
+    for (const PrintRecord &print : std::as_const(prints)) {
+        if (print.eventId != m_eventId)
+            continue;
         m_held->add(print);
         if (m_loading)
             m_recordedWhileLoading.append(print);
+        held.append(print.registrationId);
     }
     // The cache's writes run in order: whoever reads the outbox on `recorded` finds the print.
-    startDetached(write(std::move(print)), QStringLiteral("Writing the print log"));
-    if (held) {
-        notifyListeners();
+    startDetached(write(std::move(prints)), QStringLiteral("Writing the print log"));
+    if (held.isEmpty())
+        return;
+    notifyListeners();
+    for (const QString &registrationId : std::as_const(held))
         Q_EMIT recorded(registrationId);
-    }
 }
 
-QCoro::Task<> PrintLogProvider::write(PrintRecord print)
+QCoro::Task<> PrintLogProvider::write(QList<PrintRecord> prints)
 {
     const QPointer<PrintLogProvider> self(this);
     QString failure;
     try {
-        co_await m_database.recordPrint(std::move(print));
+        co_await m_database.recordPrints(std::move(prints));
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }

@@ -56,13 +56,17 @@ public:
     std::optional<PrintRecord> waitingOf(const QString &registrationId) const;
     // Every label of the held event still on its way.
     QList<PrintRecord> waiting() const;
-    // The label of job `jobId` on `printer` came out (Printed) or never will (NotPrinted).
+    // Whether the labels of job `jobId` on `printer` are still on their way.
+    bool isWaiting(const QString &printer, int jobId) const;
+    // The labels of job `jobId` on `printer` came out (Printed) or never will (NotPrinted).
     void settle(const QString &printer, int jobId, PrintRecord::State state);
 
     // Records a label that a print tool accepted: held at once when it belongs to the held
     // event, and written to the cache without waiting. Returns at once. A print without an
     // event is not recorded.
     void record(PrintRecord print);
+    // The same for many labels at once, as a batch's job holds them: one write, one notice.
+    void recordAll(QList<PrintRecord> prints);
     // Reads the held event's log from the cache again. Runs by itself whenever the session's
     // event changes.
     QCoro::Task<> reload();
@@ -77,14 +81,15 @@ Q_SIGNALS:
     // counts as printed here. Emitted for the first failed write, and again only after a write
     // has succeeded meanwhile, so that a desk on a full disk is told once, not at every badge.
     void writeFailed(const QString &reason);
-    // The label of `registrationId` that was on its way came out, or never will.
+    // The label of `registrationId` that was on its way came out, or never will; once for each
+    // label of a job.
     void settled(const QString &registrationId, kavrin::app::PrintRecord::State state);
     // A print of the held event was recorded.
     void recorded(const QString &registrationId);
 
 private:
     struct Held;
-    QCoro::Task<> write(PrintRecord print);
+    QCoro::Task<> write(QList<PrintRecord> prints);
     QCoro::Task<> writeState(QString printer, int jobId, PrintRecord::State state);
 
     DatabaseService &m_database;

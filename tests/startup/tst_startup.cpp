@@ -90,7 +90,8 @@ private Q_SLOTS:
         const std::vector<std::type_index> expected { typeid(AuthProvider),
             typeid(TicketRegistrationProvider), typeid(AddTicketRegistrationProvider),
             typeid(PrinterProvider), typeid(SessionProvider), typeid(PrintLogProvider),
-            typeid(PlenwickSettingProvider), typeid(PrintJobs), typeid(VenueHub) };
+            typeid(PlenwickSettingProvider), typeid(PrintJobs), typeid(BatchPrinting),
+            typeid(VenueHub) };
         QVERIFY(app.registry().registeredTypes() == expected);
         QVERIFY(!app.registry().existing<PrinterProvider>());
     }

@@ -24,7 +24,8 @@ namespace testsupport {
 class PdfQueueFixture
 {
 public:
-    PdfQueueFixture()
+    // `pageSize`, when given, is the queue's default paper ("Letter", "A4").
+    explicit PdfQueueFixture(const QString &pageSize = QString())
     {
         for (const char *tool : { "pdfinfo", "pdftotext", "pdftoppm" }) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
@@ -41,12 +42,14 @@ public:
         m_before = pdfsIn(m_output);
         m_queue
             = QStringLiteral("Kavrin_Pdf_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        QStringList arguments { QStringLiteral("-p"), m_queue, QStringLiteral("-E"),
+            QStringLiteral("-v"), QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
+            QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"), QStringLiteral("-o"),
+            QStringLiteral("pdftops-renderer-default=pdftocairo") };
+        if (!pageSize.isEmpty())
+            arguments += { QStringLiteral("-o"), QStringLiteral("PageSize=") + pageSize };
         QProcess lpadmin;
-        lpadmin.start(QStringLiteral("lpadmin"),
-            { QStringLiteral("-p"), m_queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
-                QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"), QStringLiteral("-o"),
-                QStringLiteral("pdftops-renderer-default=pdftocairo") });
+        lpadmin.start(QStringLiteral("lpadmin"), arguments);
         lpadmin.waitForFinished(20000);
         if (lpadmin.exitCode() != 0) {
             m_reason = QStringLiteral("lpadmin could not add the PDF queue "
@@ -99,14 +102,21 @@ public:
         return run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
     }
 
-    // The first page drawn at `dotsPerInch`.
-    static QImage image(const QString &pdf, int dotsPerInch)
+    static int pageCount(const QString &pdf)
+    {
+        static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+        return pages.match(pdfInfo(pdf)).captured(1).toInt();
+    }
+
+    // Page `page` (the first unless told) drawn at `dotsPerInch`.
+    static QImage image(const QString &pdf, int dotsPerInch, int page = 1)
     {
         QTemporaryDir dir;
         const QString stem = dir.filePath(QStringLiteral("page"));
         run(QStringLiteral("pdftoppm"),
             { QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
-                QString::number(dotsPerInch), pdf, stem });
+                QString::number(dotsPerInch), QStringLiteral("-f"), QString::number(page),
+                QStringLiteral("-l"), QString::number(page), pdf, stem });
         return QImage(stem + QStringLiteral(".png"));
     }
 

@@ -30,6 +30,14 @@ inline const QString FollowJobs = QStringLiteral("followJobs");
 inline const QString CancelJobs = QStringLiteral("cancelJobs");
 // Starts the stopped queue PrinterName again: one of the resume answers.
 inline const QString ResumePrinter = QStringLiteral("resumePrinter");
+// How a batch of labels of LabelWidth x LabelHeight inches goes to PrinterName: a map of Known,
+// Kind, PerPage (labels on each page; 1 on a raw queue) and Paper (the page's name, "Letter",
+// "A4", ...; empty on a raw queue). OnePerPage asks a driver queue for one label on each page
+// rather than sheets.
+inline const QString BatchLayout = QStringLiteral("batchLayout");
+// Labels in one job on PrinterName: ZplCommands, one ^XA...^XZ block for each, on a raw queue;
+// Labels (each a label) laid out as BatchLayout says on a driver queue. Answered as PrintJob.
+inline const QString PrintBatch = QStringLiteral("printBatch");
 inline const QString GetPrinterStatus = QStringLiteral("getPrinterStatus");
 inline const QString Disconnect = QStringLiteral("disconnect");
 } // namespace method
@@ -49,6 +57,13 @@ inline const QString State = QStringLiteral("state");
 inline const QString Reasons = QStringLiteral("reasons");
 inline const QString Message = QStringLiteral("message");
 inline const QString Jobs = QStringLiteral("jobs");
+inline const QString Labels = QStringLiteral("labels");
+inline const QString LabelWidth = QStringLiteral("labelWidth");
+inline const QString LabelHeight = QStringLiteral("labelHeight");
+inline const QString OnePerPage = QStringLiteral("onePerPage");
+inline const QString Kind = QStringLiteral("kind");
+inline const QString PerPage = QStringLiteral("perPage");
+inline const QString Paper = QStringLiteral("paper");
 // Of FollowJobs: false asks of the jobs only, not of the queue's state.
 inline const QString WithQueue = QStringLiteral("withQueue");
 } // namespace key

@@ -7,6 +7,8 @@
 
 #include "engine/methodchannel.h"
 
+#include <algorithm>
+
 namespace kavrin::app {
 namespace {
 
@@ -183,6 +185,68 @@ QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(LabelLayout label, QStr
     // A host that cannot name jobs prints as before: what its tool took counts.
     const bool accepted = co_await printLabel(std::move(label), std::move(printerName));
     co_return PrintJob { accepted, 0 };
+}
+
+QCoro::Task<BatchLayout> ZebraPrinterService::batchLayout(
+    QString printerName, QSizeF labelInches, bool onePerPage)
+{
+    const QString &method = printerchannel::method::BatchLayout;
+    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, printerName },
+        { printerchannel::key::LabelWidth, labelInches.width() },
+        { printerchannel::key::LabelHeight, labelInches.height() },
+        { printerchannel::key::OnePerPage, onePerPage } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        const QVariantMap map = answer.toMap();
+        if (answer.typeId() != QMetaType::QVariantMap)
+            throw WrongAnswer(method);
+        BatchLayout layout;
+        const QString kind = map.value(printerchannel::key::Kind).toString();
+        layout.known = map.value(printerchannel::key::Known).toBool()
+            && (kind == printerchannel::kind::Raw || kind == printerchannel::kind::Driver);
+        layout.kind = kind == printerchannel::kind::Driver ? printerchannel::QueueKind::Driver
+                                                           : printerchannel::QueueKind::Raw;
+        layout.perPage = std::max(1, map.value(printerchannel::key::PerPage).toInt());
+        layout.paper = map.value(printerchannel::key::Paper).toString();
+        co_return layout;
+    } catch (const std::exception &error) {
+        logFailure("Error asking how a batch prints: ", error);
+    }
+    co_return BatchLayout {};
+}
+
+QCoro::Task<PrintJob> ZebraPrinterService::printBatchJob(
+    QList<LabelLayout> labels, QString printerName, printerchannel::QueueKind kind, bool onePerPage)
+{
+    const QString &method = printerchannel::method::PrintBatch;
+    QVariantMap named { { printerchannel::key::PrinterName, printerName },
+        { printerchannel::key::OnePerPage, onePerPage } };
+    // A raw queue needs the ZPL only, a driver queue the layouts only.
+    if (kind == printerchannel::QueueKind::Raw) {
+        QString zpl;
+        for (const LabelLayout &label : std::as_const(labels))
+            zpl += ZPLGenerator::zpl(label);
+        named.insert(printerchannel::key::ZplCommands, zpl);
+    } else {
+        QVariantList layouts;
+        layouts.reserve(labels.size());
+        for (const LabelLayout &label : std::as_const(labels))
+            layouts.append(label.toVariant());
+        named.insert(printerchannel::key::Labels, layouts);
+    }
+    const QVariant arguments = named;
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        const QVariantMap job = answer.toMap();
+        if (answer.typeId() != QMetaType::QVariantMap
+            || job.value(printerchannel::key::Accepted).typeId() != QMetaType::Bool)
+            throw WrongAnswer(method);
+        co_return PrintJob { job.value(printerchannel::key::Accepted).toBool(),
+            job.value(printerchannel::key::JobId).toInt() };
+    } catch (const std::exception &error) {
+        logFailure("Error printing a batch: ", error);
+    }
+    co_return PrintJob {};
 }
 
 QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(

@@ -37,6 +37,18 @@ struct QueueReport
     QHash<int, QString> jobs;
 };
 
+// How a batch of labels goes to a queue.
+struct BatchLayout
+{
+    // The host could tell; when not, the batch cannot start.
+    bool known = false;
+    printerchannel::QueueKind kind = printerchannel::QueueKind::Raw;
+    // Labels on each page of a driver queue; 1 on a raw queue.
+    int perPage = 1;
+    // The page's name on a driver queue: "Letter", "A4", ...
+    QString paper;
+};
+
 enum class ResumeAnswer
 {
     Resumed,
@@ -63,6 +75,13 @@ public:
     static QCoro::Task<bool> printLabel(LabelLayout label, QString printerName);
     // The same, with the job CUPS made of it.
     static QCoro::Task<PrintJob> printLabelJob(LabelLayout label, QString printerName);
+    // How labels of `labelInches` go to `printerName`: sheets, or one on each page.
+    static QCoro::Task<BatchLayout> batchLayout(
+        QString printerName, QSizeF labelInches, bool onePerPage);
+    // `labels` in one job on `printerName`, which is of `kind`: one ZPL block for each on a raw
+    // queue, pages laid out as `batchLayout` said on a driver queue.
+    static QCoro::Task<PrintJob> printBatchJob(QList<LabelLayout> labels, QString printerName,
+        printerchannel::QueueKind kind, bool onePerPage);
     // Nothing when the host could not be asked. A job CUPS could not tell of is left out.
     // Without `withQueue` only the jobs are asked about: what a job that is just under way needs.
     static QCoro::Task<std::optional<QueueReport>> followJobs(

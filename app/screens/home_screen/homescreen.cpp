@@ -26,6 +26,7 @@
 #include "app/screens/kiosk/kioskscreen.h"
 #include "app/screens/kiosk/widgets/kioskpindialog.h"
 #include "app/screens/login/loginscreen.h"
+#include "app/screens/print_badges/printbadgesscreen.h"
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 
@@ -79,8 +80,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     setPalette(white);
 
     auto *content = new QWidget;
-    // Room for the six items of the row below in languages that run longer than English.
-    content->setMaximumWidth(880);
+    // Room for the seven items of the row below in languages that run longer than English.
+    content->setMaximumWidth(980);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 24, 0, 32);
     column->setSpacing(0);
@@ -130,6 +131,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     connect(m_actions->syncItem(), &QAbstractButton::clicked, this, &HomeScreen::syncData);
     connect(m_actions->printerItem(), &QAbstractButton::clicked, this,
         [this] { AppUtils::showPrinterSetupDialog(this); });
+    connect(m_actions->printBadgesItem(), &QAbstractButton::clicked, this,
+        [this] { navigateIfLoaded([this] { return new PrintBadgesScreen(m_registry); }); });
     connect(m_actions->addMemberItem(), &QAbstractButton::clicked, this, [this] {
         if (Navigator *navigator = Navigator::of(this))
             navigator->open(new AddMemberDialog(m_registry, AppUtils::contextOf(this), window()));

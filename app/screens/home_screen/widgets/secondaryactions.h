@@ -7,7 +7,8 @@
 namespace kavrin::app {
 
 class HomeActionButton;
-// Sync, Printer, Add Member, Export Check-ins, Self-Service Mode and Logout in one light box.
+// Sync, Printer, Print Badges, Add Member, Export Check-ins, Self-Service Mode and Logout in one
+// light box.
 class KAVRIN_APP_EXPORT SecondaryActions final : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 
     HomeActionButton *syncItem() const { return m_sync; }
     HomeActionButton *printerItem() const { return m_printer; }
+    HomeActionButton *printBadgesItem() const { return m_printBadges; }
     HomeActionButton *addMemberItem() const { return m_addMember; }
     HomeActionButton *exportItem() const { return m_export; }
     HomeActionButton *selfServiceItem() const { return m_selfService; }
@@ -30,6 +32,7 @@ protected:
 private:
     HomeActionButton *m_sync;
     HomeActionButton *m_printer;
+    HomeActionButton *m_printBadges;
     HomeActionButton *m_addMember;
     HomeActionButton *m_export;
     HomeActionButton *m_selfService;

@@ -1,0 +1,239 @@
+#include "app/model/batchselection.h"
+#include "app/provider/batchprinting.h"
+#include "app/provider/printjobs.h"
+#include "app/provider/printlogprovider.h"
+#include "host/hostlog.h"
+
+#include "support/awaittask.h"
+#include "support/cupsfixture.h"
+#include "support/hostprinter.h"
+#include "support/pdfqueue.h"
+#include "support/printlog.h"
+#include "support/qrdecode.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace kavrin;
+using namespace kavrin::app;
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+using State = BatchPrinting::State;
+
+namespace {
+
+// `count` attendees whose names run backwards against their ticket numbers, so that the order by
+// name is not the order they came in.
+QList<TicketRegistrationList> attendees(int count)
+{
+    QList<TicketRegistrationList> all;
+    for (int i = 1; i <= count; ++i) {
+        TicketRegistrationList registration;
+        registration.id = QStringLiteral("reg-%1").arg(i, 3, 10, QLatin1Char('0'));
+        registration.fullName
+            = QStringLiteral("Guest %1").arg(count + 1 - i, 3, 10, QLatin1Char('0'));
+        registration.ticketNumber = i;
+        registration.formattedTicketNumber = QStringLiteral("TK-%1").arg(i);
+        all.append(registration);
+    }
+    return all;
+}
+
+QStringList idsOf(const QList<TicketRegistrationList> &registrations)
+{
+    QStringList ids;
+    for (const TicketRegistrationList &registration : registrations)
+        ids.append(registration.id.value_or(QString()));
+    return ids;
+}
+
+// What the printer encodes in each label's QR code, label by label.
+QStringList qrPayloads(const QByteArray &job)
+{
+    static const QRegularExpression qr(QStringLiteral("\\^BQN[^\\^]*\\^FDQA,(.*?)\\^FS"));
+    QStringList payloads;
+    auto matches = qr.globalMatch(QString::fromUtf8(job));
+    while (matches.hasNext())
+        payloads.append(matches.next().captured(1));
+    return payloads;
+}
+
+} // namespace
+
+// Many badges at once, through the real scheduler to the virtual label printer and to CUPS's PDF
+// printer: few jobs, every label in its order, and a log that says what was handed over.
+class BatchPrintingTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::HostPrinter> m_host;
+    std::unique_ptr<testsupport::PrintLogFixture> m_log;
+    std::unique_ptr<PrintJobs> m_jobs;
+
+    PrintLogProvider &log() const { return m_log->log; }
+
+    std::unique_ptr<BatchPrinting> batch(int jobsAhead = 2)
+    {
+        BatchPrinting::Options options;
+        options.jobsAhead = jobsAhead;
+        return std::make_unique<BatchPrinting>(log(), *m_jobs, options);
+    }
+
+    QStringList loggedIds() const
+    {
+        QStringList ids;
+        for (const PrintRecord &print : log().records())
+            ids.append(print.registrationId);
+        return ids;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        host::HostLog::setSink([](const QString &) {});
+    }
+
+    void init()
+    {
+        m_host = std::make_unique<testsupport::HostPrinter>();
+        m_log = std::make_unique<testsupport::PrintLogFixture>();
+        QTRY_COMPARE(log().eventId(), QStringLiteral("evt-demo-2026"));
+        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 5000ms });
+    }
+
+    void cleanup()
+    {
+        m_jobs.reset();
+        m_log.reset();
+        m_host.reset();
+    }
+
+    // 120 badges by name reach the label printer as three jobs, each label's QR code holding its
+    // registration, in the order chosen; each is logged and counted once it came out.
+    void rawQueue_getsJobsOfFifty_inTheChosenOrder()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        BatchSelection selection;
+        selection.order = BatchSelection::Order::ByName;
+        const QList<TicketRegistrationList> picked = selection.pick(
+            attendees(120), [](const QString &) { return false; }, QLocale::c());
+        const auto printing = batch();
+
+        awaitTask(
+            printing->print(picked, PrinterSetup { BadgeLayout::size3x1_5, cups.queue() }, false));
+        QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Finished), 30000);
+        QCOMPARE(printing->progress().done, 120);
+        QCOMPARE(printing->progress().notPrinted, 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 3, 10000);
+        QStringList printed;
+        for (const QByteArray &job : cups.jobs())
+            printed += qrPayloads(job);
+        QCOMPARE(printed, idsOf(picked));
+        QCOMPARE(printed.first(), QStringLiteral("reg-120")); // "Guest 001"
+        QCOMPARE(loggedIds(), idsOf(picked));
+        for (const PrintRecord &print : log().records())
+            QCOMPARE(print.state, PrintRecord::State::Printed);
+        QCOMPARE(log().badgesPrintedOn(QDate::currentDate()), 120);
+        QVERIFY(log().summaryOf(QStringLiteral("reg-077")).has_value());
+    }
+
+    // 14 badges of 4 x 3 inches on Letter: six to a sheet, so three pages, each QR code on each
+    // page decoding to its registration and each name readable.
+    void driverQueue_getsSheetsOfLabels()
+    {
+        testsupport::PdfQueueFixture pdf(QStringLiteral("Letter"));
+        if (!pdf.reason().isEmpty())
+            QSKIP(qPrintable(pdf.reason()));
+        const QList<TicketRegistrationList> badges = attendees(14);
+        const PrinterSetup setup { BadgeLayout::size3x1_5, pdf.queue() };
+        const BatchLayout layout = awaitTask(BatchPrinting::layoutFor(setup, false));
+        QVERIFY(layout.known);
+        QCOMPARE(layout.kind, printerchannel::QueueKind::Driver);
+        QCOMPARE(layout.paper, QStringLiteral("Letter"));
+        QCOMPARE(layout.perPage, 6);
+        const auto printing = batch();
+
+        awaitTask(printing->print(badges, setup, false));
+        QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Finished), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.pdfs().size(), 1, 30000);
+        const QString written = pdf.pdfs().first();
+        QCOMPARE(testsupport::PdfQueueFixture::pageCount(written), 3);
+        const QSizeF page = testsupport::PdfQueueFixture::pageSize(written);
+        QVERIFY2(qAbs(page.width() - 612) <= 1 && qAbs(page.height() - 792) <= 1,
+            qPrintable(QStringLiteral("%1 x %2 pt").arg(page.width()).arg(page.height())));
+
+        const QString text = testsupport::PdfQueueFixture::text(written);
+        QSet<QString> decoded;
+        for (int number = 1; number <= 3; ++number) {
+            const QImage sheet = testsupport::PdfQueueFixture::image(written, 150, number);
+            QVERIFY(!sheet.isNull());
+            // Each label's place on the sheet: two across, three down, centred.
+            const QSize cell(4 * 150, 3 * 150);
+            const QPoint origin(
+                (sheet.width() - 2 * cell.width()) / 2, (sheet.height() - 3 * cell.height()) / 2);
+            for (int place = 0; place < 6 && (number - 1) * 6 + place < 14; ++place) {
+                const QRect where(
+                    origin + QPoint((place % 2) * cell.width(), (place / 2) * cell.height()), cell);
+                const std::optional<QString> payload = testsupport::decodeQr(sheet.copy(where));
+                QVERIFY2(payload.has_value(),
+                    qPrintable(QStringLiteral("page %1, place %2").arg(number).arg(place)));
+                QCOMPARE(*payload, badges.at((number - 1) * 6 + place).id.value());
+                decoded.insert(*payload);
+            }
+        }
+        QCOMPARE(decoded.size(), 14);
+        for (const TicketRegistrationList &badge : badges)
+            QVERIFY2(text.contains(badge.fullName.value()), qPrintable(badge.fullName.value()));
+    }
+
+    // Cancel once the first job is handed over: the log holds exactly its badges, and "Not yet
+    // printed" picks up exactly the rest.
+    void cancelAfterTheFirstJob_logsWhatWasHandedOver()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        const QList<TicketRegistrationList> all = attendees(120);
+        // One job at a time: the second waits for the first to come out, and Cancel comes first.
+        const auto printing = batch(1);
+        connect(printing.get(), &ChangeNotifier::changed, printing.get(), [&printing] {
+            if (printing->progress().handedOver == 50)
+                printing->cancel();
+        });
+
+        awaitTask(
+            printing->print(all, PrinterSetup { BadgeLayout::size3x1_5, cups.queue() }, false));
+        QCOMPARE(int(printing->progress().state), int(State::Cancelled));
+        QCOMPARE(printing->progress().handedOver, 50);
+        QCOMPARE(loggedIds(), idsOf(all.mid(0, 50)));
+        // What CUPS had comes out.
+        QTRY_COMPARE_WITH_TIMEOUT(printing->progress().done, 50, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 10000);
+        QCOMPARE(qrPayloads(cups.jobs().first()).size(), 50);
+
+        BatchSelection rest;
+        rest.which = BatchSelection::Which::NotYetPrinted;
+        rest.order = BatchSelection::Order::ByTicketNumber;
+        const auto printed = [this](const QString &id) { return log().summaryOf(id).has_value(); };
+        QCOMPARE(idsOf(rest.pick(all, printed, QLocale::c())), idsOf(all.mid(50)));
+    }
+
+    // A queue CUPS does not have: nothing is handed over and nothing logged.
+    void unknownQueue_failsWithoutLogging()
+    {
+        const auto printing = batch();
+        awaitTask(printing->print(attendees(3),
+            PrinterSetup { BadgeLayout::size3x1_5, QStringLiteral("Kavrin_No_Such_Queue") },
+            false));
+        QCOMPARE(int(printing->progress().state), int(State::PrinterFailed));
+        QCOMPARE(printing->progress().handedOver, 0);
+        QVERIFY(log().records().isEmpty());
+    }
+};
+
+QTEST_MAIN(BatchPrintingTest)
+#include "tst_batchprinting.moc"
