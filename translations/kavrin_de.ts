@@ -745,6 +745,150 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::PrintBadgesScreen</name>
+    <message>
+        <source>No badges</source>
+        <translation>Keine Badges</translation>
+    </message>
+    <message>
+        <source>1 badge</source>
+        <translation>1 Badge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln badges</source>
+        <translation>
+            <numerusform>%Ln Badge</numerusform>
+            <numerusform>%Ln Badges</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes left</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Start Printing</source>
+        <translation>Druck starten</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Badges drucken</translation>
+    </message>
+    <message>
+        <source>Which badges</source>
+        <translation>Welche Badges</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>By ticket number</source>
+        <translation>Nach Ticketnummer</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Print the badges before the doors open, in the order you lay them out.</source>
+        <translation>Drucken Sie die Badges vor dem Einlass, in der Reihenfolge, in der Sie sie auslegen.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Not yet printed</source>
+        <translation>Noch nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>No printer is set up: the batch prints on the setup&apos;s printer, in its label size.</source>
+        <translation>Kein Drucker eingerichtet: Die Badges werden auf dem eingerichteten Drucker in dessen Etikettengröße gedruckt.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>On %1 sheets · 1 badge per sheet</source>
+        <translation>Auf %1-Bogen · 1 Badge pro Bogen</translation>
+    </message>
+    <message>
+        <source>On %1 sheets · %2 badges per sheet</source>
+        <translation>Auf %1-Bogen · %2 Badges pro Bogen</translation>
+    </message>
+    <message>
+        <source>One badge per page</source>
+        <translation>Ein Badge pro Seite</translation>
+    </message>
+    <message>
+        <source>Preparing the batch…</source>
+        <translation>Druck wird vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Printing %1 of %2 · about %3 left</source>
+        <translation>Drucke %1 von %2 · noch etwa %3</translation>
+    </message>
+    <message>
+        <source>Printing %1 of %2</source>
+        <translation>Drucke %1 von %2</translation>
+    </message>
+    <message>
+        <source>Paused at %1 of %2 · printing goes on when the printer is back</source>
+        <translation>Angehalten bei %1 von %2 · geht weiter, sobald der Drucker wieder druckt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 badges printed · %3 did not come out: choose “Not yet printed” to print them again</source>
+        <translation>%1 von %2 Badges gedruckt · %3 kamen nicht heraus: Wählen Sie „Noch nicht gedruckt“, um sie erneut zu drucken</translation>
+    </message>
+    <message>
+        <source>All %1 badges printed</source>
+        <translation>Alle %1 Badges gedruckt</translation>
+    </message>
+    <message>
+        <source>Cancelled at %1 of %2 · %3 badges already at the printer will still print</source>
+        <translation>Abgebrochen bei %1 von %2 · %3 Badges sind schon beim Drucker und werden noch gedruckt</translation>
+    </message>
+    <message>
+        <source>Cancelled at %1 of %2</source>
+        <translation>Abgebrochen bei %1 von %2</translation>
+    </message>
+    <message>
+        <source>The printer did not take the badges · %1 of %2 were sent</source>
+        <translation>Der Drucker hat die Badges nicht angenommen · %1 von %2 wurden gesendet</translation>
+    </message>
+    <message>
+        <source>Stopped: the desk was signed out · %1 of %2 were sent</source>
+        <translation>Gestoppt: Der Schalter wurde abgemeldet · %1 von %2 wurden gesendet</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::PrintButtons</name>
     <message>
         <source>Print Badge</source>
@@ -1371,6 +1515,10 @@
         <source>Logout</source>
         <translation>Abmelden</translation>
     </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Badges drucken</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::SnackBarHost</name>
@@ -1388,6 +1536,25 @@
     <message>
         <source>Kavrin</source>
         <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::StartBatchDialog</name>
+    <message>
+        <source>Print %1 badges?</source>
+        <translation>%1 Badges drucken?</translation>
+    </message>
+    <message>
+        <source>They go to %1 a few dozen at a time. Cancel stops the batch between them.</source>
+        <translation>Sie gehen zu einigen Dutzend auf einmal an %1. „Abbrechen“ stoppt den Druck dazwischen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start Printing</source>
+        <translation>Druck starten</translation>
     </message>
 </context>
 <context>

@@ -745,6 +745,150 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::PrintBadgesScreen</name>
+    <message>
+        <source>No badges</source>
+        <translation>Ninguna acreditación</translation>
+    </message>
+    <message>
+        <source>1 badge</source>
+        <translation>1 acreditación</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln badges</source>
+        <translation>
+            <numerusform>%Ln acreditación</numerusform>
+            <numerusform>%Ln acreditaciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes left</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Start Printing</source>
+        <translation>Empezar a imprimir</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Imprimir acreditaciones</translation>
+    </message>
+    <message>
+        <source>Which badges</source>
+        <translation>Qué acreditaciones</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>By ticket number</source>
+        <translation>Por número de entrada</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impresas</translation>
+    </message>
+    <message>
+        <source>Print the badges before the doors open, in the order you lay them out.</source>
+        <translation>Imprima las acreditaciones antes de abrir las puertas, en el orden en que las dispone.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Not yet printed</source>
+        <translation>Aún no impresas</translation>
+    </message>
+    <message>
+        <source>No printer is set up: the batch prints on the setup&apos;s printer, in its label size.</source>
+        <translation>No hay impresora configurada: las acreditaciones se imprimen en la impresora configurada, en su tamaño de etiqueta.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>On %1 sheets · 1 badge per sheet</source>
+        <translation>En hojas %1 · 1 acreditación por hoja</translation>
+    </message>
+    <message>
+        <source>On %1 sheets · %2 badges per sheet</source>
+        <translation>En hojas %1 · %2 acreditaciones por hoja</translation>
+    </message>
+    <message>
+        <source>One badge per page</source>
+        <translation>Una acreditación por página</translation>
+    </message>
+    <message>
+        <source>Preparing the batch…</source>
+        <translation>Preparando la impresión…</translation>
+    </message>
+    <message>
+        <source>Printing %1 of %2 · about %3 left</source>
+        <translation>Imprimiendo %1 de %2 · quedan unos %3</translation>
+    </message>
+    <message>
+        <source>Printing %1 of %2</source>
+        <translation>Imprimiendo %1 de %2</translation>
+    </message>
+    <message>
+        <source>Paused at %1 of %2 · printing goes on when the printer is back</source>
+        <translation>En pausa en %1 de %2 · sigue cuando la impresora vuelva a imprimir</translation>
+    </message>
+    <message>
+        <source>%1 of %2 badges printed · %3 did not come out: choose “Not yet printed” to print them again</source>
+        <translation>%1 de %2 acreditaciones impresas · %3 no salieron: elija «Aún no impresas» para imprimirlas de nuevo</translation>
+    </message>
+    <message>
+        <source>All %1 badges printed</source>
+        <translation>Las %1 acreditaciones están impresas</translation>
+    </message>
+    <message>
+        <source>Cancelled at %1 of %2 · %3 badges already at the printer will still print</source>
+        <translation>Cancelado en %1 de %2 · %3 acreditaciones que ya tiene la impresora se imprimirán</translation>
+    </message>
+    <message>
+        <source>Cancelled at %1 of %2</source>
+        <translation>Cancelado en %1 de %2</translation>
+    </message>
+    <message>
+        <source>The printer did not take the badges · %1 of %2 were sent</source>
+        <translation>La impresora no aceptó las acreditaciones · se enviaron %1 de %2</translation>
+    </message>
+    <message>
+        <source>Stopped: the desk was signed out · %1 of %2 were sent</source>
+        <translation>Detenido: se cerró la sesión del mostrador · se enviaron %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::PrintButtons</name>
     <message>
         <source>Print Badge</source>
@@ -1371,6 +1515,10 @@
         <source>Logout</source>
         <translation>Cerrar sesión</translation>
     </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Imprimir acreditaciones</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::SnackBarHost</name>
@@ -1388,6 +1536,25 @@
     <message>
         <source>Kavrin</source>
         <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::StartBatchDialog</name>
+    <message>
+        <source>Print %1 badges?</source>
+        <translation>¿Imprimir %1 acreditaciones?</translation>
+    </message>
+    <message>
+        <source>They go to %1 a few dozen at a time. Cancel stops the batch between them.</source>
+        <translation>Van a %1 unas decenas cada vez. Cancelar detiene la impresión entre un envío y otro.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Start Printing</source>
+        <translation>Empezar a imprimir</translation>
     </message>
 </context>
 <context>

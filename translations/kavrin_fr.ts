@@ -745,6 +745,150 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::PrintBadgesScreen</name>
+    <message>
+        <source>No badges</source>
+        <translation>Aucun badge</translation>
+    </message>
+    <message>
+        <source>1 badge</source>
+        <translation>1 badge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln badges</source>
+        <translation>
+            <numerusform>%Ln badge</numerusform>
+            <numerusform>%Ln badges</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes left</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Start Printing</source>
+        <translation>Lancer l’impression</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurer l’imprimante</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Imprimer les badges</translation>
+    </message>
+    <message>
+        <source>Which badges</source>
+        <translation>Quels badges</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Par nom</translation>
+    </message>
+    <message>
+        <source>By ticket number</source>
+        <translation>Par numéro de billet</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimés</translation>
+    </message>
+    <message>
+        <source>Print the badges before the doors open, in the order you lay them out.</source>
+        <translation>Imprimez les badges avant l’ouverture des portes, dans l’ordre où vous les disposez.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>Not yet printed</source>
+        <translation>Pas encore imprimés</translation>
+    </message>
+    <message>
+        <source>No printer is set up: the batch prints on the setup&apos;s printer, in its label size.</source>
+        <translation>Aucune imprimante configurée : les badges s’impriment sur l’imprimante configurée, dans son format d’étiquette.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>On %1 sheets · 1 badge per sheet</source>
+        <translation>Sur feuilles %1 · 1 badge par feuille</translation>
+    </message>
+    <message>
+        <source>On %1 sheets · %2 badges per sheet</source>
+        <translation>Sur feuilles %1 · %2 badges par feuille</translation>
+    </message>
+    <message>
+        <source>One badge per page</source>
+        <translation>Un badge par page</translation>
+    </message>
+    <message>
+        <source>Preparing the batch…</source>
+        <translation>Préparation de l’impression…</translation>
+    </message>
+    <message>
+        <source>Printing %1 of %2 · about %3 left</source>
+        <translation>Impression %1 sur %2 · environ %3 restantes</translation>
+    </message>
+    <message>
+        <source>Printing %1 of %2</source>
+        <translation>Impression %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Paused at %1 of %2 · printing goes on when the printer is back</source>
+        <translation>En pause à %1 sur %2 · reprend dès que l’imprimante imprime à nouveau</translation>
+    </message>
+    <message>
+        <source>%1 of %2 badges printed · %3 did not come out: choose “Not yet printed” to print them again</source>
+        <translation>%1 badges sur %2 imprimés · %3 ne sont pas sortis : choisissez « Pas encore imprimés » pour les réimprimer</translation>
+    </message>
+    <message>
+        <source>All %1 badges printed</source>
+        <translation>Les %1 badges sont imprimés</translation>
+    </message>
+    <message>
+        <source>Cancelled at %1 of %2 · %3 badges already at the printer will still print</source>
+        <translation>Annulé à %1 sur %2 · %3 badges déjà chez l’imprimante seront encore imprimés</translation>
+    </message>
+    <message>
+        <source>Cancelled at %1 of %2</source>
+        <translation>Annulé à %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The printer did not take the badges · %1 of %2 were sent</source>
+        <translation>L’imprimante n’a pas accepté les badges · %1 sur %2 envoyés</translation>
+    </message>
+    <message>
+        <source>Stopped: the desk was signed out · %1 of %2 were sent</source>
+        <translation>Arrêté : le poste a été déconnecté · %1 sur %2 envoyés</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::PrintButtons</name>
     <message>
         <source>Print Badge</source>
@@ -1371,6 +1515,10 @@
         <source>Logout</source>
         <translation>Déconnexion</translation>
     </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Imprimer les badges</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::SnackBarHost</name>
@@ -1388,6 +1536,25 @@
     <message>
         <source>Kavrin</source>
         <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::StartBatchDialog</name>
+    <message>
+        <source>Print %1 badges?</source>
+        <translation>Imprimer %1 badges ?</translation>
+    </message>
+    <message>
+        <source>They go to %1 a few dozen at a time. Cancel stops the batch between them.</source>
+        <translation>Ils partent vers %1 quelques dizaines à la fois. Annuler arrête l’impression entre deux envois.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Start Printing</source>
+        <translation>Lancer l’impression</translation>
     </message>
 </context>
 <context>

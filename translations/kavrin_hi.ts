@@ -745,6 +745,150 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::PrintBadgesScreen</name>
+    <message>
+        <source>No badges</source>
+        <translation>कोई बैज नहीं</translation>
+    </message>
+    <message>
+        <source>1 badge</source>
+        <translation>1 बैज</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln badges</source>
+        <translation>
+            <numerusform>%Ln बैज</numerusform>
+            <numerusform>%Ln बैज</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1 से.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes left</comment>
+        <translation>%1 मि.</translation>
+    </message>
+    <message>
+        <source>Start Printing</source>
+        <translation>प्रिंट शुरू करें</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>प्रिंटर सेट करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>बैज प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Which badges</source>
+        <translation>कौन से बैज</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>क्रम</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>नाम से</translation>
+    </message>
+    <message>
+        <source>By ticket number</source>
+        <translation>टिकट नंबर से</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>काग़ज़</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>प्रिंट हुए</translation>
+    </message>
+    <message>
+        <source>Print the badges before the doors open, in the order you lay them out.</source>
+        <translation>दरवाज़े खुलने से पहले बैज उसी क्रम में प्रिंट करें जिसमें आप उन्हें रखेंगे।</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>प्रिंटर</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Not yet printed</source>
+        <translation>अभी प्रिंट नहीं हुए</translation>
+    </message>
+    <message>
+        <source>No printer is set up: the batch prints on the setup&apos;s printer, in its label size.</source>
+        <translation>कोई प्रिंटर सेट नहीं है: बैज सेट किए गए प्रिंटर पर उसके लेबल आकार में प्रिंट होते हैं।</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 पर %1</translation>
+    </message>
+    <message>
+        <source>On %1 sheets · 1 badge per sheet</source>
+        <translation>%1 शीट पर · हर शीट पर 1 बैज</translation>
+    </message>
+    <message>
+        <source>On %1 sheets · %2 badges per sheet</source>
+        <translation>%1 शीट पर · हर शीट पर %2 बैज</translation>
+    </message>
+    <message>
+        <source>One badge per page</source>
+        <translation>हर पेज पर एक बैज</translation>
+    </message>
+    <message>
+        <source>Preparing the batch…</source>
+        <translation>प्रिंट की तैयारी हो रही है…</translation>
+    </message>
+    <message>
+        <source>Printing %1 of %2 · about %3 left</source>
+        <translation>%2 में से %1 प्रिंट हो रहे हैं · लगभग %3 बाकी</translation>
+    </message>
+    <message>
+        <source>Printing %1 of %2</source>
+        <translation>%2 में से %1 प्रिंट हो रहे हैं</translation>
+    </message>
+    <message>
+        <source>Paused at %1 of %2 · printing goes on when the printer is back</source>
+        <translation>%2 में से %1 पर रुका · प्रिंटर के लौटने पर जारी रहेगा</translation>
+    </message>
+    <message>
+        <source>%1 of %2 badges printed · %3 did not come out: choose “Not yet printed” to print them again</source>
+        <translation>%2 में से %1 बैज प्रिंट हुए · %3 नहीं निकले: उन्हें फिर से प्रिंट करने के लिए “अभी प्रिंट नहीं हुए” चुनें</translation>
+    </message>
+    <message>
+        <source>All %1 badges printed</source>
+        <translation>सभी %1 बैज प्रिंट हुए</translation>
+    </message>
+    <message>
+        <source>Cancelled at %1 of %2 · %3 badges already at the printer will still print</source>
+        <translation>%2 में से %1 पर रद्द · प्रिंटर के पास पहुँचे %3 बैज फिर भी प्रिंट होंगे</translation>
+    </message>
+    <message>
+        <source>Cancelled at %1 of %2</source>
+        <translation>%2 में से %1 पर रद्द</translation>
+    </message>
+    <message>
+        <source>The printer did not take the badges · %1 of %2 were sent</source>
+        <translation>प्रिंटर ने बैज नहीं लिए · %2 में से %1 भेजे गए</translation>
+    </message>
+    <message>
+        <source>Stopped: the desk was signed out · %1 of %2 were sent</source>
+        <translation>रुका: डेस्क साइन आउट हो गया · %2 में से %1 भेजे गए</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::PrintButtons</name>
     <message>
         <source>Print Badge</source>
@@ -1371,6 +1515,10 @@
         <source>Logout</source>
         <translation>लॉग आउट</translation>
     </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>बैज प्रिंट करें</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::SnackBarHost</name>
@@ -1388,6 +1536,25 @@
     <message>
         <source>Kavrin</source>
         <translation>Kavrin</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::StartBatchDialog</name>
+    <message>
+        <source>Print %1 badges?</source>
+        <translation>%1 बैज प्रिंट करें?</translation>
+    </message>
+    <message>
+        <source>They go to %1 a few dozen at a time. Cancel stops the batch between them.</source>
+        <translation>ये एक बार में कुछ दर्जन करके %1 को जाते हैं। रद्द करें इनके बीच प्रिंट रोक देता है।</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Start Printing</source>
+        <translation>प्रिंट शुरू करें</translation>
     </message>
 </context>
 <context>

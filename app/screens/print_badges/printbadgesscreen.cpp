@@ -87,6 +87,7 @@ PrintBadgesScreen::PrintBadgesScreen(StateRegistry &registry, QWidget *parent)
         "QComboBox { padding: 6px 10px; border: 1px solid %1; border-radius: 8px; "
         "background: white; color: %2; min-width: 260px; }"
         "QComboBox:focus { border: 2px solid %3; }"
+        "QComboBox::drop-down { border: none; width: 28px; }"
         "QPushButton { border-radius: 10px; padding: 10px 22px; font-weight: 600; }"
         "QPushButton#startPrintingButton, QPushButton#setupPrinterForBatchButton "
         "{ background: %3; color: white; border: none; }"
