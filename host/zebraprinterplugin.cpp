@@ -662,28 +662,40 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitSheets(
     PrinterTools tools, QString printerName, QList<app::LabelLayout> labels, SheetLayout sheets)
 {
     const QString path = newJobPath(tools.jobDirectory, QStringLiteral(".pdf"));
+    // Drawing the pages takes longer than a frame (the fonts are embedded): a QPainter may draw
+    // on a QPrinter off the UI thread. Creating and removing a file of a few hundred kilobytes
+    // takes milliseconds too. The work is named first (hacking: GCC 12 and co_await
+    // temporaries).
+    enum class Made
     {
+        NoFile,
+        NotDrawn,
+        Drawn
+    };
+    std::function<Made()> draw = [labels = std::move(labels), sheets, path] {
         QFile file(path);
         if (!createJobFile(file)) {
             HostLog::write(QStringLiteral("Label PDF failed: ") + file.errorString());
-            co_return Submitted {};
+            return Made::NoFile;
         }
-    }
-    // Drawing the pages takes longer than a frame (the fonts are embedded): a QPainter may draw
-    // on a QPrinter off the UI thread. The work is named first (hacking: GCC 12 and co_await
-    // temporaries).
-    std::function<bool()> draw = [labels = std::move(labels), sheets, path] {
-        return LabelDocument::writePdf(labels, sheets, path);
+        file.close();
+        return LabelDocument::writePdf(labels, sheets, path) ? Made::Drawn : Made::NotDrawn;
     };
+    const Made made = co_await app::inBackground(std::move(draw));
+    // A path that could not be created as a new file is not this job's to remove.
+    if (made == Made::NoFile)
+        co_return Submitted {};
     Submitted handed;
-    if (co_await app::inBackground(std::move(draw))) {
+    if (made == Made::Drawn) {
         QStringList pageOption;
         if (!sheets.pageSizeOption.isEmpty())
             pageOption
                 = { QStringLiteral("-o"), QStringLiteral("PageSize=") + sheets.pageSizeOption };
         handed = co_await submitFile(tools, printerName, pageOption, path, QStringLiteral("pdf"));
     }
-    QFile::remove(path);
+    // lp has handed the file to the scheduler when it returns, so it may go now.
+    std::function<bool()> remove = [path] { return QFile::remove(path); };
+    co_await app::inBackground(std::move(remove));
     co_return handed;
 }
 
