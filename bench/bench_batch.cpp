@@ -23,12 +23,24 @@
 #include <QLoggingCategory>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 using namespace kavrin;
 
 namespace {
 
+// The CPU time the calling thread has used, in ms.
+double threadCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
+        + usage.ru_stime.tv_usec / 1e3;
+}
+
 struct Run
 {
+    double uiCpuMs = 0;
     double handedMs = 0;
     double doneMs = 0;
     double gapMs = 0;
@@ -39,6 +51,7 @@ Run printAll(app::BatchPrinting &batch, const QList<app::TicketRegistrationList>
     const QString &queue)
 {
     Run run;
+    const double cpuBefore = threadCpuMs();
     QElapsedTimer clock;
     clock.start();
     const benchsupport::GapWatch gaps;
@@ -49,7 +62,7 @@ Run printAll(app::BatchPrinting &batch, const QList<app::TicketRegistrationList>
     while (batch.progress().state != app::BatchPrinting::State::Finished
         && batch.progress().state != app::BatchPrinting::State::PrinterFailed
         && clock.elapsed() < 600000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!handed && batch.progress().handedOver == badges.size()) {
             handed = true;
             run.handedMs = double(clock.nsecsElapsed()) / 1e6;
@@ -57,6 +70,7 @@ Run printAll(app::BatchPrinting &batch, const QList<app::TicketRegistrationList>
     }
     run.doneMs = double(clock.nsecsElapsed()) / 1e6;
     run.gapMs = gaps.longestMs();
+    run.uiCpuMs = threadCpuMs() - cpuBefore;
     run.finished = batch.progress().state == app::BatchPrinting::State::Finished;
     return run;
 }
@@ -82,7 +96,7 @@ int main(int argc, char *argv[])
     const testsupport::HostPrinter host;
     testsupport::PrintLogFixture log;
     while (log.log.eventId().isEmpty() || !log.log.isLoaded())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     app::PrintJobs jobs(log.log);
     app::BatchPrinting batch(log.log, jobs);
     const QList<app::TicketRegistrationList> badges = benchsupport::registrations(count);
@@ -100,7 +114,8 @@ int main(int argc, char *argv[])
         const double aboveRestMb = double(benchsupport::peakResidentKb() - atRest) / 1024;
         out << queue.name << ": " << count << " badges with CUPS in " << qRound(run.handedMs)
             << " ms, all out in " << qRound(run.doneMs) << " ms (goal " << queue.goalMs
-            << " ms); longest UI gap " << QString::number(run.gapMs, 'f', 1) << " ms; peak "
+            << " ms); longest UI gap " << QString::number(run.gapMs, 'f', 1)
+            << " ms (UI thread on the CPU " << qRound(run.uiCpuMs) << " ms); peak "
             << QString::number(aboveRestMb, 'f', 1) << " MB above rest"
             << (run.finished ? "" : " NOT FINISHED") << Qt::endl;
         met = met && run.finished && run.handedMs <= queue.goalMs && run.gapMs < 16

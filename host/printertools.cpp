@@ -2,9 +2,14 @@
 
 #include "host/hostlog.h"
 
+#include <QCoreApplication>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPromise>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <qcoro/qcoroprocess.h>
 #include <qcoro/qcorosignal.h>
@@ -70,6 +75,66 @@ QCoro::Task<bool> finish(QProcess &process, std::chrono::milliseconds timeout)
 
 } // namespace
 
+namespace {
+
+// The thread the tools are started from and followed on. Starting a process holds the thread
+// that starts it until the child runs, which on a machine busy drawing and converting pages
+// takes tens of milliseconds: the UI thread never waits for that.
+QObject *toolContext()
+{
+    static QObject *context = [] {
+        auto *thread = new QThread;
+        thread->setObjectName(QStringLiteral("kavrin-tools"));
+        auto *object = new QObject;
+        object->moveToThread(thread);
+        thread->start();
+        // The thread ends with the application; a tool still running then is left to end by
+        // itself.
+        qAddPostRoutine([] {
+            QThread *tools = toolContext()->thread();
+            tools->quit();
+            tools->wait();
+        });
+        return object;
+    }();
+    return context;
+}
+
+ToolStatus notRun()
+{
+    return ToolStatus { -1, QStringLiteral("not run"), false, std::nullopt };
+}
+
+// Runs the coroutine `run` makes on the tools' thread and gives its result to the awaiting
+// coroutine on its own thread; `fallback` when the tools' thread has stopped.
+template<class T> QCoro::Task<T> onToolThread(std::function<QCoro::Task<T>()> run, T fallback)
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    QFuture<T> future = promise->future();
+    promise->start();
+    QObject *context = toolContext();
+    QMetaObject::invokeMethod(
+        context,
+        [promise, run = std::move(run), context] {
+            QCoro::connect(run(), context, [promise](T value) {
+                promise->addResult(std::move(value));
+                promise->finish();
+            });
+        },
+        Qt::QueuedConnection);
+    // A watcher rather than awaiting the future: a promise dropped unfinished, when the tools'
+    // thread stopped, cancels the future, which has no result then.
+    QFutureWatcher<T> watcher;
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        co_await qCoro(&watcher, &QFutureWatcherBase::finished);
+    if (future.isCanceled() || future.resultCount() == 0)
+        co_return fallback;
+    co_return future.result();
+}
+
+} // namespace
+
 std::optional<QString> ToolRunner::decodeUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -80,6 +145,31 @@ std::optional<QString> ToolRunner::decodeUtf8(const QByteArray &bytes)
 }
 
 QCoro::Task<std::optional<QString>> ToolRunner::runShellOut(
+    QString tool, QStringList arguments, std::chrono::milliseconds timeout)
+{
+    std::function<QCoro::Task<std::optional<QString>>()> run
+        = [tool, arguments, timeout] { return shellOutHere(tool, arguments, timeout); };
+    co_return co_await onToolThread(std::move(run), std::optional<QString>());
+}
+
+QCoro::Task<ToolStatus> ToolRunner::runShellStatus(
+    QString tool, QStringList arguments, std::chrono::milliseconds timeout)
+{
+    std::function<QCoro::Task<ToolStatus>()> run
+        = [tool, arguments, timeout] { return shellStatusHere(tool, arguments, timeout); };
+    co_return co_await onToolThread(std::move(run), notRun());
+}
+
+QCoro::Task<ToolStatus> ToolRunner::runShellStatusWithInput(
+    QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout)
+{
+    std::function<QCoro::Task<ToolStatus>()> run = [tool, arguments, input, timeout] {
+        return shellStatusWithInputHere(tool, arguments, input, timeout);
+    };
+    co_return co_await onToolThread(std::move(run), notRun());
+}
+
+QCoro::Task<std::optional<QString>> ToolRunner::shellOutHere(
     QString tool, QStringList arguments, std::chrono::milliseconds timeout)
 {
     QProcess process;
@@ -95,7 +185,7 @@ QCoro::Task<std::optional<QString>> ToolRunner::runShellOut(
     co_return decodeUtf8(process.readAllStandardOutput());
 }
 
-QCoro::Task<ToolStatus> ToolRunner::runShellStatus(
+QCoro::Task<ToolStatus> ToolRunner::shellStatusHere(
     QString tool, QStringList arguments, std::chrono::milliseconds timeout)
 {
     QProcess process;
@@ -110,7 +200,7 @@ QCoro::Task<ToolStatus> ToolRunner::runShellStatus(
         decodeUtf8(process.readAllStandardOutput()) };
 }
 
-QCoro::Task<ToolStatus> ToolRunner::runShellStatusWithInput(
+QCoro::Task<ToolStatus> ToolRunner::shellStatusWithInputHere(
     QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout)
 {
     QProcess process;

@@ -38,7 +38,8 @@ struct ToolStatus
 };
 
 // The three ways the plug-in runs a tool: directly, never through a shell, with every pipe read
-// while the tool runs so that a chatty tool cannot stall on a full pipe.
+// while the tool runs so that a chatty tool cannot stall on a full pipe. The tools start and run
+// on a thread of their own; the result comes back on the caller's thread.
 class ToolRunner
 {
 public:
@@ -51,6 +52,15 @@ public:
         QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout);
 
     static std::optional<QString> decodeUtf8(const QByteArray &bytes);
+
+private:
+    // The same, on the thread that calls them.
+    static QCoro::Task<std::optional<QString>> shellOutHere(
+        QString tool, QStringList arguments, std::chrono::milliseconds timeout);
+    static QCoro::Task<ToolStatus> shellStatusHere(
+        QString tool, QStringList arguments, std::chrono::milliseconds timeout);
+    static QCoro::Task<ToolStatus> shellStatusWithInputHere(
+        QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout);
 };
 
 } // namespace kavrin::host

@@ -11,6 +11,7 @@
 #include "support/printlog.h"
 #include "support/qrdecode.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -171,6 +172,8 @@ private Q_SLOTS:
         for (int number = 1; number <= 3; ++number) {
             const QImage sheet = testsupport::PdfQueueFixture::image(written, 150, number);
             QVERIFY(!sheet.isNull());
+            QVERIFY(sheet.save(
+                QDir::temp().filePath(QStringLiteral("kavrin-batch-sheet-%1.png").arg(number))));
             // Each label's place on the sheet: two across, three down, centred.
             const QSize cell(4 * 150, 3 * 150);
             const QPoint origin(
