@@ -12,6 +12,7 @@
 #include "support/qrdecode.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -223,6 +224,36 @@ private Q_SLOTS:
         rest.order = BatchSelection::Order::ByTicketNumber;
         const auto printed = [this](const QString &id) { return log().summaryOf(id).has_value(); };
         QCOMPARE(idsOf(rest.pick(all, printed, QLocale::c())), idsOf(all.mid(50)));
+    }
+
+    // A queue that stops holds the batch back after the jobs already with CUPS, and the batch
+    // says so; once the queue runs again it goes on to the last badge.
+    void stoppedQueue_pausesTheBatchUntilItRuns()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 1000ms });
+        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
+        const auto printing = batch();
+        const QList<TicketRegistrationList> all = attendees(150);
+        bool done = false;
+        QCoro::connect(
+            printing->print(all, PrinterSetup { BadgeLayout::size3x1_5, cups.queue() }, false),
+            printing.get(), [&done] { done = true; });
+
+        QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Paused), 15000);
+        QCOMPARE(printing->progress().handedOver, 100);
+        QCOMPARE(printing->progress().done, 0);
+        QTest::qWait(300);
+        QCOMPARE(printing->progress().handedOver, 100);
+        QVERIFY(!done);
+
+        QProcess::execute(QStringLiteral("cupsenable"), { cups.queue() });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Finished), 30000);
+        QCOMPARE(printing->progress().done, 150);
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 3, 10000);
     }
 
     // A queue CUPS does not have: nothing is handed over and nothing logged.
