@@ -44,6 +44,17 @@ bool expectBool(const QVariant &answer, const QString &method)
     return answer.toBool();
 }
 
+// The host's answer to a print that names its job: accepted, and the job's id.
+PrintJob expectJob(const QVariant &answer, const QString &method)
+{
+    const QVariantMap job = answer.toMap();
+    if (answer.typeId() != QMetaType::QVariantMap
+        || job.value(printerchannel::key::Accepted).typeId() != QMetaType::Bool)
+        throw WrongAnswer(method);
+    return PrintJob { job.value(printerchannel::key::Accepted).toBool(),
+        job.value(printerchannel::key::JobId).toInt() };
+}
+
 } // namespace
 
 QCoro::Task<bool> ZebraPrinterService::initialize()
@@ -167,12 +178,7 @@ QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(LabelLayout label, QStr
               { printerchannel::key::Label, label.toVariant() } };
     try {
         const QVariant answer = co_await invoke(method, arguments);
-        const QVariantMap job = answer.toMap();
-        if (answer.typeId() != QMetaType::QVariantMap
-            || job.value(printerchannel::key::Accepted).typeId() != QMetaType::Bool)
-            throw WrongAnswer(method);
-        co_return PrintJob { job.value(printerchannel::key::Accepted).toBool(),
-            job.value(printerchannel::key::JobId).toInt() };
+        co_return expectJob(answer, method);
     } catch (const MethodCallError &error) {
         if (error.kind() != MethodCallError::Kind::NotImplemented) {
             logFailure("Error printing ZPL: ", error);
@@ -237,12 +243,7 @@ QCoro::Task<PrintJob> ZebraPrinterService::printBatchJob(
     const QVariant arguments = named;
     try {
         const QVariant answer = co_await invoke(method, arguments);
-        const QVariantMap job = answer.toMap();
-        if (answer.typeId() != QMetaType::QVariantMap
-            || job.value(printerchannel::key::Accepted).typeId() != QMetaType::Bool)
-            throw WrongAnswer(method);
-        co_return PrintJob { job.value(printerchannel::key::Accepted).toBool(),
-            job.value(printerchannel::key::JobId).toInt() };
+        co_return expectJob(answer, method);
     } catch (const std::exception &error) {
         logFailure("Error printing a batch: ", error);
     }
