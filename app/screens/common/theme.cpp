@@ -1,5 +1,6 @@
 #include "app/screens/common/theme.h"
 
+#include "app/screens/common/assets.h"
 #include "app/screens/common/colorclass.h"
 
 #include <QApplication>
@@ -76,6 +77,21 @@ QString Theme::scrollBarStyle()
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
         .arg(ColorClass::css(ColorClass::strokeMain));
+}
+
+QString Theme::comboBoxStyle()
+{
+    using C = ColorClass;
+    return QStringLiteral(
+        "QComboBox { border: 1px solid %1; border-radius: 10px; padding: 9px 12px; "
+        "background: white; color: %2; }"
+        "QComboBox:focus { border: 2px solid %3; padding: 8px 11px; }"
+        "QComboBox::drop-down { border: none; width: 32px; }"
+        "QComboBox::down-arrow { image: url(%4); width: 18px; height: 18px; }"
+        "QComboBox QAbstractItemView { border: 1px solid %1; background: white; color: %2; "
+        "selection-background-color: %5; selection-color: %2; outline: none; }")
+        .arg(C::css(C::strokeSoft), C::css(C::textMain), C::css(C::primaryBase),
+            Assets::path(Assets::chevronDown), C::css(C::primaryTint));
 }
 
 } // namespace kavrin::app

@@ -16,6 +16,8 @@ public:
     static void apply();
     // A thin vertical scroll bar for style sheets: a rounded handle on no track.
     static QString scrollBarStyle();
+    // A drop-down of a form: a rounded white box, its focus in primaryBase, the chevron arrow.
+    static QString comboBoxStyle();
 };
 
 } // namespace kavrin::app

@@ -4,10 +4,10 @@
 #include "app/provider/stateregistry.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
-#include "app/screens/common/assets.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
+#include "app/screens/common/theme.h"
 #include "app/screens/home_screen/widgets/badgesizesection.h"
 #include "app/screens/home_screen/widgets/printerselectionsection.h"
 #include "app/screens/home_screen/widgets/printersetupguide.h"
@@ -23,33 +23,25 @@ namespace {
 
 constexpr int MaxWidth = 500;
 
-// %1 primaryBase, %2 the drop-down's arrow.
+// %1 primaryBase; the drop-downs look as everywhere else (Theme::comboBoxStyle).
 const QString CardStyle = QStringLiteral(R"(
 QFrame#printerSetupCard { background: white; border-radius: 20px; }
-QFrame#printerSetupCard QLabel { background: transparent; color: %3; }
-QLabel#subtitleLabel, QLabel#hintLabel, QLabel#stepDescriptionLabel { color: %4; }
-QLabel#statusLabel { color: %4; }
-QComboBox { border: 1px solid %5; border-radius: 10px; padding: 9px 12px; background: white;
-            color: %3; }
-QComboBox:focus { border: 2px solid %1; padding: 8px 11px; }
-QComboBox::drop-down { border: none; width: 32px; }
-QComboBox::down-arrow { image: url(%2); width: 18px; height: 18px; }
-QComboBox QAbstractItemView { border: 1px solid %5; background: white; color: %3;
-                              selection-background-color: %6; selection-color: %3;
-                              outline: none; }
-QFrame#noPrintersBox { background: %10; border: 1px solid %11; border-radius: 12px; }
-QFrame#noPrintersBox QLabel { color: %12; }
+QFrame#printerSetupCard QLabel { background: transparent; color: %2; }
+QLabel#subtitleLabel, QLabel#hintLabel, QLabel#stepDescriptionLabel { color: %3; }
+QLabel#statusLabel { color: %3; }
+QFrame#noPrintersBox { background: %8; border: 1px solid %9; border-radius: 12px; }
+QFrame#noPrintersBox QLabel { color: %10; }
 QPushButton#refreshButton { border: none; color: %1; font-weight: 600; padding: 6px 8px;
                             text-align: left; background: transparent; }
-QPushButton#refreshButton:hover { background: %6; border-radius: 8px; }
-QFrame#statusBox { background: %7; border-radius: 12px; }
+QPushButton#refreshButton:hover { background: %4; border-radius: 8px; }
+QFrame#statusBox { background: %5; border-radius: 12px; }
 QPushButton { border-radius: 10px; padding: 11px 12px; font-weight: 600; }
-QPushButton#cancelButton { border: 1px solid %8; background: white; color: %3; }
-QPushButton#cancelButton:hover { background: %7; }
+QPushButton#cancelButton { border: 1px solid %6; background: white; color: %2; }
+QPushButton#cancelButton:hover { background: %5; }
 QPushButton#connectButton { border: 1.5px solid %1; background: white; color: %1; }
-QPushButton#connectButton:hover { background: %6; }
+QPushButton#connectButton:hover { background: %4; }
 QPushButton#saveButton { border: none; background: %1; color: white; }
-QPushButton#saveButton:hover { background: %9; }
+QPushButton#saveButton:hover { background: %7; }
 QPushButton#connectButton:disabled, QPushButton#saveButton:disabled { opacity: 0.7; }
 QPushButton:focus { outline: 2px solid %1; }
 )");
@@ -57,10 +49,11 @@ QPushButton:focus { outline: 2px solid %1; }
 QString cardStyle()
 {
     using C = ColorClass;
-    return CardStyle.arg(C::css(C::primaryBase), Assets::path(Assets::chevronDown),
-        C::css(C::textMain), C::css(C::textSub), C::css(C::strokeSoft), C::css(C::primaryTint),
-        C::css(C::surfaceSoft), C::css(C::strokeMain), C::css(C::primaryHover),
-        C::css(C::warningSurface), C::css(C::warningStroke), C::css(C::warningText));
+    return CardStyle.arg(C::css(C::primaryBase), C::css(C::textMain), C::css(C::textSub),
+               C::css(C::primaryTint), C::css(C::surfaceSoft), C::css(C::strokeMain),
+               C::css(C::primaryHover), C::css(C::warningSurface), C::css(C::warningStroke),
+               C::css(C::warningText))
+        + Theme::comboBoxStyle();
 }
 
 } // namespace

@@ -9,11 +9,11 @@
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/common/apputils.h"
-#include "app/screens/common/assets.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/printerproblembar.h"
 #include "app/screens/common/styledlabel.h"
+#include "app/screens/common/theme.h"
 #include "app/screens/print_badges/startbatchdialog.h"
 
 #include <QComboBox>
@@ -52,7 +52,6 @@ QString timeLeft(std::chrono::seconds left)
 
 PrintBadgesScreen::PrintBadgesScreen(StateRegistry &registry, QWidget *parent)
     : QWidget(parent)
-    , m_registry(registry)
     , m_registrations(registry.get<TicketRegistrationProvider>())
     , m_log(registry.get<PrintLogProvider>())
     , m_printer(registry.get<PrinterProvider>())
@@ -84,27 +83,21 @@ PrintBadgesScreen::PrintBadgesScreen(StateRegistry &registry, QWidget *parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     using C = ColorClass;
-    setStyleSheet(
-        QStringLiteral(
-            "QComboBox { border: 1px solid %1; border-radius: 10px; padding: 9px 12px; "
-            "background: white; color: %2; min-width: 280px; }"
-            "QComboBox:focus { border: 2px solid %3; padding: 8px 11px; }"
-            "QComboBox:disabled { color: %5; background: %6; }"
-            "QComboBox::drop-down { border: none; width: 32px; }"
-            "QComboBox::down-arrow { image: url(%8); width: 18px; height: 18px; }"
-            "QComboBox QAbstractItemView { border: 1px solid %1; background: white; color: %2; "
-            "selection-background-color: %9; selection-color: %2; outline: none; }"
+    setStyleSheet(Theme::comboBoxStyle()
+        + QStringLiteral(
+            "QComboBox { min-width: 280px; }"
+            "QComboBox:disabled { color: %4; background: %5; }"
             "QPushButton { border-radius: 10px; padding: 10px 22px; font-weight: 600; }"
             "QPushButton#startPrintingButton, QPushButton#setupPrinterForBatchButton "
-            "{ background: %3; color: white; border: none; }"
-            "QPushButton#startPrintingButton:disabled { background: %4; color: %5; }"
-            "QPushButton#cancelBatchButton { background: %6; color: %2; border: 1px solid %1; }"
+            "{ background: %2; color: white; border: none; }"
+            "QPushButton#startPrintingButton:disabled { background: %3; color: %4; }"
+            "QPushButton#cancelBatchButton { background: %5; color: %1; border: 1px solid %6; }"
             "QPushButton:focus { border: 2px solid %7; }"
-            "QProgressBar { border: none; border-radius: 4px; background: %6; max-height: 8px; }"
-            "QProgressBar::chunk { border-radius: 4px; background: %3; }")
-            .arg(C::css(C::strokeSoft), C::css(C::textMain), C::css(C::primaryBase),
-                C::css(C::surfaceHover), C::css(C::textSub), C::css(C::surfaceSoft),
-                C::css(C::primaryDark), Assets::path(Assets::chevronDown), C::css(C::primaryTint)));
+            "QProgressBar { border: none; border-radius: 4px; background: %5; max-height: 8px; }"
+            "QProgressBar::chunk { border-radius: 4px; background: %2; }")
+              .arg(C::css(C::textMain), C::css(C::primaryBase), C::css(C::surfaceHover),
+                  C::css(C::textSub), C::css(C::surfaceSoft), C::css(C::strokeSoft),
+                  C::css(C::primaryDark)));
 
     m_which->setObjectName(QStringLiteral("batchWhichBox"));
     m_which->setAccessibleName(tr("Which badges"));

@@ -52,7 +52,6 @@ private:
     void start();
     QCoro::Task<> startBatch();
 
-    StateRegistry &m_registry;
     TicketRegistrationProvider &m_registrations;
     PrintLogProvider &m_log;
     PrinterProvider &m_printer;
