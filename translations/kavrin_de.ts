@@ -345,6 +345,14 @@
             <numerusform>%n Registrierungen geladen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fetching registrations: %1 of %2</source>
+        <translation>Registrierungen werden geladen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Fetching registrations: %1</source>
+        <translation>Registrierungen werden geladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::DialogActions</name>

@@ -345,6 +345,14 @@
             <numerusform>%n registros cargados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fetching registrations: %1 of %2</source>
+        <translation>Descargando inscripciones: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Fetching registrations: %1</source>
+        <translation>Descargando inscripciones: %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::DialogActions</name>

@@ -345,6 +345,14 @@
             <numerusform>%n inscriptions chargées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fetching registrations: %1 of %2</source>
+        <translation>Récupération des inscriptions : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Fetching registrations: %1</source>
+        <translation>Récupération des inscriptions : %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::DialogActions</name>

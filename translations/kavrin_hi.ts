@@ -345,6 +345,14 @@
             <numerusform>%n पंजीकरण लोड हुए</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fetching registrations: %1 of %2</source>
+        <translation>पंजीकरण लाए जा रहे हैं: %2 में से %1</translation>
+    </message>
+    <message>
+        <source>Fetching registrations: %1</source>
+        <translation>पंजीकरण लाए जा रहे हैं: %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::DialogActions</name>

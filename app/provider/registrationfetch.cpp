@@ -5,6 +5,7 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/model/jsonreader.h"
+#include "app/model/listcounter.h"
 
 #include <QSet>
 
@@ -162,7 +163,7 @@ RegistrationFetch::Fetched RegistrationFetch::mergePages(RegistrationListModel f
 // `participants` gives once the pages are in merged in; read and merged off the UI thread.
 QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchAllPages(
     QString eventId, qint64 pageSize, std::function<QCoro::Task<Registrations>()> participants,
-    Registrations onScreen)
+    Registrations onScreen, Progress progress)
 {
     const qint64 PageSize = std::max<qint64>(pageSize, 1);
     // Indexed while the first page is on its way.
@@ -191,8 +192,34 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         });
     };
 
+    // How far the pages have come: the records of the pages in, and of the one arriving. The
+    // first page may name the total before its records; its answer read settles both.
+    struct Counting
+    {
+        qint64 done = 0;
+        std::optional<qint64> total;
+        ListCounter arriving;
+    };
+    const auto counting = std::make_shared<Counting>();
+    GetServiceUtils::Arrival arrival;
+    if (progress) {
+        arrival = [counting, progress](QByteArrayView piece) {
+            counting->arriving.feed(piece);
+            if (!counting->total)
+                counting->total = counting->arriving.total();
+            progress(counting->done + counting->arriving.records(), counting->total);
+        };
+    }
+    const auto pageIn = [counting, progress](std::optional<qsizetype> records) {
+        counting->done += records.value_or(counting->arriving.records());
+        counting->arriving = ListCounter();
+        if (progress)
+            progress(counting->done, counting->total);
+    };
+
     // The first page tells how many there are.
-    BackendResult<GetServiceUtils::Body> body = co_await GetServiceUtils::fetchBody(url(0));
+    BackendResult<GetServiceUtils::Body> body
+        = co_await GetServiceUtils::fetchBody(url(0), GetServiceUtils::Carries::Nothing, arrival);
     held = co_await std::move(indexing);
     if (!body)
         co_return body.failure();
@@ -201,6 +228,8 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     RegistrationListModel first = co_await onListThread(std::move(readFirst));
     qint64 pagesWanted = 1;
     const std::optional<qint64> total = first.totalCount;
+    counting->total = total;
+    pageIn(first.response.size());
     if (first.response.size() >= PageSize && total && *total > PageSize)
         pagesWanted = (*total + PageSize - 1) / PageSize;
     else if (first.response.size() >= PageSize && !total)
@@ -225,7 +254,8 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         }
         if (lastPageIn)
             break;
-        body = co_await GetServiceUtils::fetchBody(url(page));
+        body = co_await GetServiceUtils::fetchBody(
+            url(page), GetServiceUtils::Carries::Nothing, arrival);
         if (!body)
             co_return body.failure();
         if (body->bytes == previous) {
@@ -233,6 +263,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
             repeatedAt = page * PageSize;
             break;
         }
+        pageIn(std::nullopt);
         previous = body->bytes;
         std::function<RegistrationListModel()> read = records(std::move(*body));
         reading.push_back(onListThread(std::move(read)));

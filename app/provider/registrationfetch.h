@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kavrin::app {
@@ -33,8 +34,12 @@ public:
     // Every page of the event's registrations, each id once, with the participants that
     // `participants` gives once the pages are in merged in; read and merged off the UI thread.
     // The texts of a record that `onScreen` already holds are shared with it, not copied.
+    // `progress`, when given, hears how many registrations have come so far and, once an
+    // answer names it, of how many, as the bytes arrive.
+    using Progress = std::function<void(qint64 received, std::optional<qint64> total)>;
     static QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSize,
-        std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen);
+        std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
+        Progress progress = {});
 
     // The pages in their order, each id once, then the participants: one already listed is
     // marked there, the others follow at the end.

@@ -86,6 +86,30 @@ void TicketRegistrationProvider::setDataLoading(bool value)
     notifyListeners();
 }
 
+void TicketRegistrationProvider::setFetchProgress(std::optional<FetchProgress> progress)
+{
+    m_fetchProgress = progress;
+    Q_EMIT fetchProgressChanged();
+}
+
+RegistrationFetch::Progress TicketRegistrationProvider::progressOf(const QString &eventId)
+{
+    // A piece of a page arrives every few milliseconds on a fast link: the line changes at most
+    // ten times a second, and whenever a total is reached.
+    constexpr qint64 EveryMs = 100;
+    const QPointer<TicketRegistrationProvider> self(this);
+    auto shown = std::make_shared<QElapsedTimer>();
+    return [self, eventId, shown](qint64 received, std::optional<qint64> total) {
+        if (!self || self->m_session.eventId() != eventId)
+            return;
+        const bool complete = total && received >= *total;
+        if (shown->isValid() && shown->elapsed() < EveryMs && !complete)
+            return;
+        shown->start();
+        self->setFetchProgress(FetchProgress { received, total });
+    };
+}
+
 void TicketRegistrationProvider::endSession()
 {
     releaseInBackground(m_registrationListModel);
@@ -95,6 +119,8 @@ void TicketRegistrationProvider::endSession()
     m_participantsEventId.clear();
     m_listIsCacheOf.clear();
     m_sync.clear();
+    if (m_fetchProgress)
+        setFetchProgress(std::nullopt);
     notifyListeners();
 }
 
@@ -164,9 +190,14 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
 
         std::function<QCoro::Task<Registrations>()> participants
             = [self, eventId] { return participantsToMerge(self, eventId); };
+        // Named first (hacking: GCC 12 and co_await temporaries).
+        RegistrationFetch::Progress progress;
+        if (notices == Notices::Shown)
+            progress = progressOf(eventId);
         BackendResult<RegistrationFetch::Fetched> answer
             = co_await RegistrationFetch::fetchAllPages(eventId, m_pageSize,
-                std::move(participants), self->m_registrationList.value_or(Registrations()));
+                std::move(participants), self->m_registrationList.value_or(Registrations()),
+                std::move(progress));
         if (!self)
             co_return;
         if (answer) {
@@ -200,6 +231,9 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     // change.
     if (unreadable && notices == Notices::Shown)
         showWhileMounted(context, tr("The backend's answer could not be read"));
+    if (self && notices == Notices::Shown && self->m_fetchProgress
+        && self->m_session.eventId() == eventId)
+        self->setFetchProgress(std::nullopt);
     if (self)
         self->notifyListeners();
 }

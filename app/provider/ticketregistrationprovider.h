@@ -63,6 +63,16 @@ public:
     bool isRegistrationFetchRunning() const { return m_registrationFetches > 0; }
     bool isParticipantFetchRunning() const { return m_participantFetches > 0; }
 
+    // How far the registrations of a fetch staff wait for have come: absent when none runs or
+    // the one running is a background sync, which keeps quiet. `total` is absent until the
+    // backend has named it.
+    struct FetchProgress
+    {
+        qint64 received = 0;
+        std::optional<qint64> total;
+    };
+    const std::optional<FetchProgress> &fetchProgress() const { return m_fetchProgress; }
+
     // How many registrations are asked for at a time. Tests use small pages.
     void setPageSize(qint64 size) { m_pageSize = size; }
 
@@ -103,6 +113,7 @@ Q_SIGNALS:
     // Which event a load was started for.
     void registrationFetchStarted(const QString &eventId);
     void participantFetchStarted(const QString &eventId);
+    void fetchProgressChanged();
 
 private:
     class Running;
@@ -119,10 +130,14 @@ private:
         QString eventId, RegistrationFetch::Fetched merged, UiContextPtr context);
     // The cache could not be written: the desk is told once, until a save succeeds again.
     void showSaveFailure(const UiContextPtr &context);
+    void setFetchProgress(std::optional<FetchProgress> progress);
+    // What fetchAllPages reports, for a fetch of `eventId` that staff wait for.
+    RegistrationFetch::Progress progressOf(const QString &eventId);
 
     DatabaseService &m_database;
     SessionProvider &m_session;
     bool m_isDataLoading = false;
+    std::optional<FetchProgress> m_fetchProgress;
     qint64 m_pageSize = ApiUrls::registrationPageSize;
     int m_registrationFetches = 0;
     bool m_saveFailureShown = false;

@@ -14,10 +14,10 @@
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
+#include "app/screens/common/datastatus.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/homescreen.h"
-#include "app/screens/home_screen/widgets/datastatus.h"
 #include "app/screens/home_screen/widgets/homeactionbutton.h"
 #include "app/screens/login/loginscreen.h"
 #include "tools/demobackend/demobackend.h"
@@ -26,6 +26,7 @@
 #include "support/awaittask.h"
 #include "support/deskenvironment.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -47,6 +49,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kavrin;
 using namespace kavrin::app;
@@ -213,6 +216,48 @@ private Q_SLOTS:
         QCOMPARE(m_app->navigator().depth(), 1);
         // Participants are not loaded at login.
         QVERIFY(!registrations.participants());
+    }
+
+    // A big event's list on a slow link: the sign-in says, as assistive technology hears it,
+    // how many registrations have come, within each page, and of how many once it is known.
+    void slowLink_signInSaysHowFarTheListHasCome()
+    {
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(3000));
+        m_backend->setFault(
+            Fault::slow(QStringLiteral("/api/v1/ticket-registration/all"), 256 * 1024));
+        openLogin();
+        m_app->registry().get<TicketRegistrationProvider>().setPageSize(1000);
+        const QPointer<QLabel> line = find<QLabel>("dataStatusLabel");
+        QVERIFY(line && !line->isVisible());
+        QStringList heard;
+        QTimer listener;
+        connect(&listener, &QTimer::timeout, this, [&] {
+            if (!line)
+                return;
+            const QString name
+                = QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
+            if (line->isVisible() && (heard.isEmpty() || heard.last() != name))
+                heard.append(name);
+        });
+        listener.start(20);
+        typeAndLogin(QStringLiteral("DEMO-2026"));
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("homeScreen"), 60000);
+        const auto counted = [&](const QRegularExpression &pattern) {
+            return std::any_of(heard.cbegin(), heard.cend(), [&](const QString &text) {
+                const QRegularExpressionMatch match = pattern.match(text);
+                return match.hasMatch()
+                    && match.captured(1).remove(QLatin1Char(',')).toInt() % 1000;
+            });
+        };
+        // The first page names the total only at its end.
+        QVERIFY2(counted(QRegularExpression(QStringLiteral("^Fetching registrations: ([\\d,]+)$"))),
+            qPrintable(heard.join(QLatin1Char('\n'))));
+        QVERIFY2(counted(QRegularExpression(
+                     QStringLiteral("^Fetching registrations: ([\\d,]+) of 3,000$"))),
+            qPrintable(heard.join(QLatin1Char('\n'))));
+        QVERIFY(heard.contains(QStringLiteral("Fetching registrations: 3,000 of 3,000")));
+        QCOMPARE(
+            m_app->registry().get<TicketRegistrationProvider>().registrationList()->size(), 3000);
     }
 
     void accessRecords_firstEventWinsAndNoEventIsEmpty_data()
@@ -649,6 +694,9 @@ private Q_SLOTS:
         const auto limitPages = [&cache](std::optional<qint64> pages) {
             awaitTask(cache.database().run<void>([pages](QSqlDatabase &db) {
                 QSqlQuery query(db);
+                // Pages an earlier test's larger list freed would take the new rows.
+                if (!pages)
+                    query.exec(QStringLiteral("VACUUM"));
                 query.exec(QStringLiteral("PRAGMA page_count"));
                 query.next();
                 const qint64 now = query.value(0).toLongLong();

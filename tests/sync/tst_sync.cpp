@@ -1,6 +1,7 @@
 #include "app/core/net/getserviceutils.h"
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
+#include "app/model/listcounter.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
@@ -27,6 +28,7 @@ using testsupport::RecordingContext;
 using Fault = tools::DemoBackend::Fault;
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(kavrin::app::TicketRegistrationProvider::Notices)
 
 namespace {
 
@@ -494,6 +496,100 @@ private Q_SLOTS:
                     .first()[QStringLiteral("fullName")]
                     .toString());
         }
+    }
+
+    void listCounter_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qsizetype>("records");
+        QTest::addColumn<qint64>("total"); // -1: none named
+        QTest::newRow("total last, as the demo backend sends")
+            << QByteArray("{\"message\":\"m\",\"response\":[{\"_id\":\"a\"},{\"_id\":\"b\"}],"
+                          "\"success\":true,\"totalCount\":120}")
+            << qsizetype(2) << qint64(120);
+        QTest::newRow("total first, spaces")
+            << QByteArray("{ \"totalCount\" : 7 ,\n \"response\" : [ {}, {} , {} ] }")
+            << qsizetype(3) << qint64(7);
+        QTest::newRow("brackets, quotes and keys inside texts") << QByteArray(
+            "{\"response\":[{\"fullName\":\"O\\\"Brien {[\\\\\",\"note\":\"\\\"response\\\":[{\"},"
+            "{\"x\":\"totalCount\"}],\"totalCount\":2}") << qsizetype(2)
+                                                                << qint64(2);
+        QTest::newRow("nested objects and arrays are not records")
+            << QByteArray("{\"response\":[{\"ticket\":{\"_id\":\"t\"},\"formData\":[{\"a\":1}],"
+                          "\"response\":[{}]}],\"totalCount\":1}")
+            << qsizetype(1) << qint64(1);
+        QTest::newRow("a total inside a record is not the total")
+            << QByteArray("{\"response\":[{\"totalCount\":99}]}") << qsizetype(1) << qint64(-1);
+        QTest::newRow("empty list")
+            << QByteArray("{\"response\":[],\"totalCount\":0}") << qsizetype(0) << qint64(0);
+        QTest::newRow("not a list")
+            << QByteArray("<html>Service unavailable</html>") << qsizetype(0) << qint64(-1);
+    }
+
+    // Every way the answer can be cut into pieces on its way counts the same.
+    void listCounter()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(qsizetype, records);
+        QFETCH(qint64, total);
+        for (qsizetype piece : { qsizetype(1), qsizetype(2), qsizetype(7), answer.size() }) {
+            ListCounter counter;
+            for (qsizetype at = 0; at < answer.size(); at += piece)
+                counter.feed(
+                    QByteArrayView(answer).sliced(at, std::min(piece, answer.size() - at)));
+            QCOMPARE(counter.records(), records);
+            QCOMPARE(counter.total().value_or(-1), total);
+        }
+    }
+
+    void slowLink_data()
+    {
+        QTest::addColumn<TicketRegistrationProvider::Notices>("notices");
+        QTest::newRow("staff wait") << TicketRegistrationProvider::Notices::Shown;
+        QTest::newRow("background sync") << TicketRegistrationProvider::Notices::Quiet;
+    }
+
+    // Pages that take longer than the request time-out each, on a link that still brings bytes:
+    // the whole list comes, and staff who wait see it counted within each page.
+    void slowLink()
+    {
+        QFETCH(TicketRegistrationProvider::Notices, notices);
+        constexpr int Count = 3000;
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(Count));
+        // About 380 kB a page, at 256 kB/s: a page takes some 1.5 s.
+        m_backend->setFault(
+            Fault::slow(QStringLiteral("/api/v1/ticket-registration/all"), 256 * 1024));
+        RequestTimeouts timeouts;
+        timeouts.get = std::chrono::milliseconds(800);
+        GetServiceUtils::setTimeouts(timeouts);
+        m_provider->setPageSize(1000);
+        QList<TicketRegistrationProvider::FetchProgress> seen;
+        connect(m_provider.get(), &TicketRegistrationProvider::fetchProgressChanged, this, [&] {
+            if (const auto &progress = m_provider->fetchProgress())
+                seen.append(*progress);
+        });
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context, notices), 60000);
+        QCOMPARE(m_provider->registrationList()->size(), Count);
+        QVERIFY(!m_provider->fetchProgress());
+        if (notices == TicketRegistrationProvider::Notices::Quiet) {
+            QVERIFY(seen.isEmpty());
+            return;
+        }
+        QVERIFY(seen.size() > 6);
+        qint64 previous = 0;
+        bool withinAPage = false;
+        bool withinTheFirst = false;
+        for (const auto &progress : std::as_const(seen)) {
+            QVERIFY(progress.received >= previous);
+            previous = progress.received;
+            withinAPage |= progress.received % 1000 != 0;
+            withinTheFirst |= progress.received > 0 && progress.received < 1000;
+            // The first page's answer names the total only at its end.
+            if (progress.received >= 1000)
+                QCOMPARE(progress.total, std::optional<qint64>(Count));
+        }
+        QVERIFY(withinAPage && withinTheFirst);
+        QCOMPARE(seen.last().received, qint64(Count));
     }
 
     void refreshAfterAdd_bringsTheNewMemberIntoListAndCache()

@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
@@ -60,6 +62,36 @@ QJsonArray withLongNames(const QJsonArray &records, int length)
 void answer(QHttpServerResponder &responder, const QJsonObject &object, int status = 200)
 {
     responder.write(json(object), QByteArrayLiteral("application/json"), Status(status));
+}
+
+// A 200 whose body goes out a slice every 50 ms, `bytesPerSecond` in all, as over a poor link.
+// The responder is taken over: it must live until the last slice is out. A client that hangs
+// up stops the rest.
+void trickle(
+    QHttpServerResponder &responder, QByteArray body, qint64 bytesPerSecond, QObject *context)
+{
+    constexpr int SliceMs = 50;
+    auto kept = std::make_shared<QHttpServerResponder>(std::move(responder));
+    const QPointer<QTcpSocket> socket(kept->socket());
+    kept->writeStatusLine(Status::Ok);
+    kept->writeHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json"));
+    kept->writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(body.size()));
+    const qsizetype slice = std::max<qsizetype>(1, bytesPerSecond * SliceMs / 1000);
+    auto *timer = new QTimer(context);
+    timer->setInterval(SliceMs);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [kept, socket, body, slice, sent, timer] {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+            timer->deleteLater();
+            return;
+        }
+        const qsizetype size = std::min(slice, body.size() - *sent);
+        kept->writeBody(body.constData() + *sent, size);
+        *sent += size;
+        if (*sent >= body.size())
+            timer->deleteLater();
+    });
+    timer->start();
 }
 
 } // namespace
@@ -291,17 +323,23 @@ quint16 DemoBackend::listen(quint16 port)
                             answered.insert(QStringLiteral("totalCount"), fault.claimedTotal);
                         else if (!(faulty && fault.omitTotalCount))
                             answered.insert(QStringLiteral("totalCount"), all.size());
-                        answer(responder, answered);
+                        if (faulty && fault.bytesPerSecond > 0)
+                            trickle(responder, json(answered), fault.bytesPerSecond, server);
+                        else
+                            answer(responder, answered);
                     } else if (path
                         == QLatin1String("/api/v1/ticket-registration/participant-type")) {
-                        answer(responder,
-                            { { QStringLiteral("success"), true },
-                                { QStringLiteral("event"), eventId },
-                                { QStringLiteral("data"),
-                                    eventId != event.id ? QJsonArray()
-                                        : faulty && fault.nameLength > 0
-                                        ? withLongNames(state->participants, fault.nameLength)
-                                        : state->participants } });
+                        const QJsonObject answered { { QStringLiteral("success"), true },
+                            { QStringLiteral("event"), eventId },
+                            { QStringLiteral("data"),
+                                eventId != event.id ? QJsonArray()
+                                    : faulty && fault.nameLength > 0
+                                    ? withLongNames(state->participants, fault.nameLength)
+                                    : state->participants } };
+                        if (faulty && fault.bytesPerSecond > 0)
+                            trickle(responder, json(answered), fault.bytesPerSecond, server);
+                        else
+                            answer(responder, answered);
                     } else if (path == QLatin1String("/api/v1/ticket")) {
                         // The ticket types are its one event's; another event has none here.
                         const QJsonArray tickets
@@ -422,6 +460,8 @@ std::optional<DemoBackend::Fault> DemoBackend::Fault::badData(const QString &nam
         f.claimedTotal = 10000000;
     else if (name == QLatin1String("long-names"))
         f.nameLength = 100000;
+    else if (name == QLatin1String("slow"))
+        f.bytesPerSecond = 1024 * 1024;
     else
         return std::nullopt;
     return f;

@@ -41,6 +41,8 @@ public:
         int nesting = 0; // a 200 whose JSON nests arrays this deep
         qint64 claimedTotal = -1; // list registrations with this "totalCount"
         int nameLength = 0; // list registrations and participants with names this long
+        // A slow link: the lists' bodies go out at this many bytes a second, in small slices.
+        qint64 bytesPerSecond = 0;
 
         static Fault withStatus(const QString &path, int status)
         {
@@ -65,13 +67,21 @@ public:
         }
         // The faults of bad data by name: "huge-body" (200 MB), "deep-json" (100,000 deep),
         // "claimed-total" (10 million) and "long-names" (100,000 characters), on the
-        // registration list and the participants. Nothing for another name.
+        // registration list and the participants; and "slow", the lists at 1 MB/s. Nothing for
+        // another name.
         static std::optional<Fault> badData(const QString &name);
         static Fault delayed(const QString &path, int delayMs)
         {
             Fault f;
             f.path = path;
             f.delayMs = delayMs;
+            return f;
+        }
+        static Fault slow(const QString &path, qint64 bytesPerSecond)
+        {
+            Fault f;
+            f.path = path;
+            f.bytesPerSecond = bytesPerSecond;
             return f;
         }
     };

@@ -4,7 +4,8 @@
 // code (printed at start), a few hundred generated registrations or those of a JSON file (an
 // array of registration objects), a dozen participants, two ticket types, and walk-in
 // registration. It listens on 127.0.0.1 only. --fault answers the registration list and the
-// participants with bad data: huge-body, deep-json, claimed-total or long-names.
+// participants with bad data (huge-body, deep-json, claimed-total or long-names), or sends them
+// at 1 MB/s (slow).
 
 #include "tools/demobackend/demobackend.h"
 
@@ -30,7 +31,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption participantsOption(QStringLiteral("participants"),
         QStringLiteral("JSON file with an array of participants"), QStringLiteral("file"));
     const QCommandLineOption faultOption(QStringLiteral("fault"),
-        QStringLiteral("Bad data on the lists: huge-body, deep-json, claimed-total, long-names"),
+        QStringLiteral("Bad data on the lists: huge-body, deep-json, claimed-total, long-names; "
+                       "or slow lists: slow"),
         QStringLiteral("name"));
     parser.addOption(faultOption);
     parser.addOption(portOption);

@@ -5,10 +5,12 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -143,7 +145,7 @@ BackendFailure redirectRefused(int status)
 } // namespace
 
 QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
-    QString url, Carries carries)
+    QString url, Carries carries, Arrival arrived)
 {
     using Kind = BackendFailure::Kind;
     const QUrl address(url);
@@ -172,27 +174,43 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     // The body is taken as it arrives, a chunk at a time.
     auto received = std::make_shared<QByteArray>();
     auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge] {
-        if (NetworkUtils::statusOf(reply) != 200 || *tooLarge)
-            return;
-        // Growing the buffer would copy what came so far at each step.
-        bool known = false;
-        const qint64 length
-            = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (received->size() + reply->bytesAvailable() > MaxAnswer
-            || (known && length > MaxAnswer)) {
-            *tooLarge = true;
-            received->clear();
-            received->squeeze();
-            reply->abort();
-            return;
-        }
-        if (received->isEmpty() && known && length > 0)
-            received->reserve(length);
-        received->append(reply->readAll());
-    });
+    auto lastHeard = std::make_shared<QElapsedTimer>();
+    lastHeard->start();
+    const QMetaObject::Connection reading = QObject::connect(
+        reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge, lastHeard, arrived] {
+            lastHeard->restart();
+            if (NetworkUtils::statusOf(reply) != 200 || *tooLarge)
+                return;
+            // Growing the buffer would copy what came so far at each step.
+            bool known = false;
+            const qint64 length
+                = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (received->size() + reply->bytesAvailable() > MaxAnswer
+                || (known && length > MaxAnswer)) {
+                *tooLarge = true;
+                received->clear();
+                received->squeeze();
+                reply->abort();
+                return;
+            }
+            if (received->isEmpty() && known && length > 0)
+                received->reserve(length);
+            const qsizetype before = received->size();
+            received->append(reply->readAll());
+            if (arrived)
+                arrived(QByteArrayView(*received).sliced(before));
+        });
+    // Whoever handed `arrived` in hears nothing after the answer is given.
+    const auto stopReading = qScopeGuard([reading] { QObject::disconnect(reading); });
     const std::chrono::milliseconds timeout = RequestTimeouts::current().get;
-    const auto finished = co_await qCoro(reply, &QNetworkReply::finished, timeout);
+    bool finished = false;
+    while (!finished) {
+        const std::chrono::milliseconds quiet(lastHeard->elapsed());
+        if (quiet >= timeout)
+            break;
+        finished = bool(co_await qCoro(reply, &QNetworkReply::finished, timeout - quiet))
+            || reply->isFinished();
+    }
     if (!finished && !reply->isFinished()) {
         NetworkUtils::abandon(reply);
         qCDebug(lcApp).noquote() << QStringLiteral("Request timeout after %1 seconds")
@@ -215,7 +233,10 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     if (status == 0)
         co_return failure(Kind::Network, 0, maskSecrets(reply->errorString()));
     if (status == 200) {
+        const qsizetype before = received->size();
         received->append(reply->readAll());
+        if (arrived && received->size() > before)
+            arrived(QByteArrayView(*received).sliced(before));
         co_return Body { std::move(*received),
             reply->header(QNetworkRequest::ContentTypeHeader).toString() };
     }

@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace kavrin::app {
@@ -54,8 +55,13 @@ public:
         Nothing,
         Secret
     };
+    // The time-out counts from the request and again from each piece of the body that
+    // arrives: a long list on a slow link is not cut off while it still comes.
+    // `arrived`, when given, is handed each piece of a 200 answer's body as it comes, on the
+    // caller's thread.
+    using Arrival = std::function<void(QByteArrayView piece)>;
     static QCoro::Task<BackendResult<Body>> fetchBody(
-        QString url, Carries carries = Carries::Nothing);
+        QString url, Carries carries = Carries::Nothing, Arrival arrived = {});
     // fetchBody decoded to text, off the UI thread; bytes that are not valid in their character
     // set are a BadBody.
     static QCoro::Task<BackendResult<QString>> fetchData(

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace kavrin::app {
 
 ActivitySpinner::ActivitySpinner(int radius, const QColor &color, QWidget *parent)
@@ -42,12 +44,28 @@ void ActivitySpinner::paintEvent(QPaintEvent *)
     painter.setPen(QPen(track, stroke));
     painter.drawEllipse(circle);
     painter.setPen(QPen(m_color, stroke, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(circle, int(-m_angle * 16), 100 * 16);
+    if (m_fraction)
+        painter.drawArc(circle, 90 * 16, -int(std::clamp(*m_fraction, 0.0, 1.0) * 360 * 16));
+    else
+        painter.drawArc(circle, int(-m_angle * 16), 100 * 16);
+}
+
+void ActivitySpinner::setFraction(std::optional<qreal> fraction)
+{
+    if (fraction == m_fraction)
+        return;
+    m_fraction = fraction;
+    if (m_fraction)
+        m_animation->stop();
+    else if (isVisible())
+        m_animation->start();
+    update();
 }
 
 void ActivitySpinner::showEvent(QShowEvent *event)
 {
-    m_animation->start();
+    if (!m_fraction)
+        m_animation->start();
     QWidget::showEvent(event);
 }
 

@@ -12,12 +12,12 @@
 #include "app/screens/add_ticket/addmemberdialog.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
+#include "app/screens/common/datastatus.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/printerproblembar.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/home_screen/logoutdialog.h"
-#include "app/screens/home_screen/widgets/datastatus.h"
 #include "app/screens/home_screen/widgets/homeactionbutton.h"
 #include "app/screens/home_screen/widgets/homeappbar.h"
 #include "app/screens/home_screen/widgets/homeheader.h"
@@ -142,6 +142,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
         &HomeScreen::startSelfService);
     connect(m_actions->logoutItem(), &QAbstractButton::clicked, this, &HomeScreen::handleLogout);
     connect(&m_registrations, &TicketRegistrationProvider::changed, this, &HomeScreen::rebuild);
+    connect(&m_registrations, &TicketRegistrationProvider::fetchProgressChanged, this,
+        &HomeScreen::rebuild);
     connect(&m_registrations, &TicketRegistrationProvider::syncStatusChanged, this,
         &HomeScreen::showSyncState);
     // The log knows the other desks; the hub knows its connection.
@@ -288,7 +290,9 @@ void HomeScreen::rebuild()
 {
     const bool loading = m_registrations.isDataLoading();
     const auto &list = m_registrations.registrationList();
-    if (loading)
+    if (const auto &progress = m_registrations.fetchProgress())
+        m_status->setProgress(progress->received, progress->total);
+    else if (loading)
         m_status->setState(DataStatus::State::Loading);
     else if (!list)
         m_status->setState(DataStatus::State::NoData);

@@ -2,7 +2,9 @@
 
 #include "app/provider/authprovider.h"
 #include "app/provider/stateregistry.h"
+#include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/common/apputils.h"
+#include "app/screens/common/datastatus.h"
 #include "app/screens/login/widgets/custombutton.h"
 #include "app/screens/login/widgets/customtextfield.h"
 #include "app/screens/login/widgets/loginheader.h"
@@ -17,6 +19,8 @@ LoginScreen::LoginScreen(StateRegistry &registry, QWidget *parent)
     , m_auth(registry.get<AuthProvider>())
     , m_field(new CustomTextField(tr("Access Code"), tr("Enter your access code"), this))
     , m_button(new CustomButton(tr("Login"), this))
+    , m_registrations(registry.get<TicketRegistrationProvider>())
+    , m_progress(new DataStatus(this))
 {
     setObjectName(QStringLiteral("loginScreen"));
     m_button->setObjectName(QStringLiteral("loginButton"));
@@ -35,6 +39,13 @@ LoginScreen::LoginScreen(StateRegistry &registry, QWidget *parent)
     form->addWidget(m_field);
     form->addSpacing(40);
     form->addWidget(m_button);
+    // A big event's first list takes a while on venue Wi-Fi: the sign-in says how far it is.
+    form->addSpacing(24);
+    form->addWidget(m_progress);
+    m_progress->setObjectName(QStringLiteral("signInProgress"));
+    QSizePolicy kept = m_progress->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(kept);
 
     auto *layout = new QVBoxLayout(this);
     layout->addStretch(1);
@@ -52,6 +63,8 @@ LoginScreen::LoginScreen(StateRegistry &registry, QWidget *parent)
     connect(m_button, &QPushButton::clicked, this,
         [this] { m_auth.handleLogin(AppUtils::contextOf(this)); });
     connect(&m_auth, &AuthProvider::changed, this, &LoginScreen::rebuild);
+    connect(&m_registrations, &TicketRegistrationProvider::fetchProgressChanged, this,
+        &LoginScreen::rebuild);
     connect(&m_auth, &AuthProvider::validated, this,
         [this] { m_field->setMessage(m_auth.validationMessage()); });
     rebuild();
@@ -76,6 +89,11 @@ void LoginScreen::rebuild()
         m_field->setMessage(std::nullopt);
     }
     m_button->setBusy(m_auth.isLoading());
+    const auto &progress = m_registrations.fetchProgress();
+    if (progress && m_auth.isLoading())
+        m_progress->setProgress(progress->received, progress->total);
+    // Kept in the layout while hidden: the form does not jump when the line comes.
+    m_progress->setVisible(progress && m_auth.isLoading());
 }
 
 } // namespace kavrin::app

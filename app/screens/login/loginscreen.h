@@ -9,7 +9,9 @@ namespace kavrin::app {
 class AuthProvider;
 class CustomButton;
 class CustomTextField;
+class DataStatus;
 class StateRegistry;
+class TicketRegistrationProvider;
 
 // Sign-in with the event's access code. The screen keeps nothing itself: the typed code, its
 // visibility, the validation and the progress live in AuthProvider.
@@ -31,6 +33,8 @@ private:
     AuthProvider &m_auth;
     CustomTextField *m_field;
     CustomButton *m_button;
+    TicketRegistrationProvider &m_registrations;
+    DataStatus *m_progress;
 };
 
 } // namespace kavrin::app

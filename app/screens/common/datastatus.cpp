@@ -1,4 +1,4 @@
-#include "app/screens/home_screen/widgets/datastatus.h"
+#include "app/screens/common/datastatus.h"
 
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/colorclass.h"
@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -67,7 +68,6 @@ QString DataStatus::text() const
 
 void DataStatus::setState(State state, qsizetype count)
 {
-    m_state = state;
     const Look look = lookOf(state);
     QString message;
     switch (state) {
@@ -84,6 +84,31 @@ void DataStatus::setState(State state, qsizetype count)
         m_icon->setPixmap(Icons::icon(Icons::Kind::Check, look.ink, 20).pixmap(20, 20));
         break;
     }
+    m_spinner->setFraction(std::nullopt);
+    show(state, message);
+}
+
+void DataStatus::setProgress(qint64 received, std::optional<qint64> total)
+{
+    // Nothing has come yet: the plain line until the first registrations are in.
+    if (received <= 0 && !total) {
+        setState(State::Loading);
+        return;
+    }
+    const QLocale locale;
+    const QString message = total ? tr("Fetching registrations: %1 of %2")
+                                        .arg(locale.toString(received), locale.toString(*total))
+                                  : tr("Fetching registrations: %1").arg(locale.toString(received));
+    m_spinner->setFraction(total && *total > 0
+            ? std::optional<qreal>(std::min(1.0, qreal(received) / qreal(*total)))
+            : std::nullopt);
+    show(State::Loading, message);
+}
+
+void DataStatus::show(State state, const QString &message)
+{
+    m_state = state;
+    const Look look = lookOf(state);
     m_icon->setVisible(state != State::Loading);
     m_spinner->setVisible(state == State::Loading);
     if (m_text->text() != message) {
@@ -91,7 +116,10 @@ void DataStatus::setState(State state, qsizetype count)
         QAccessibleEvent changed(m_text, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
-    m_text->setStyleSheet(QStringLiteral("color: %1;").arg(look.ink.name()));
+    // A new style sheet polishes the label again: not at each step of a fetch.
+    const QString sheet = QStringLiteral("color: %1;").arg(look.ink.name());
+    if (m_text->styleSheet() != sheet)
+        m_text->setStyleSheet(sheet);
     update();
 }
 
