@@ -29,8 +29,13 @@ namespace {
 void tellWhenOut(PrintLogProvider &log, const QString &registrationId, UiContextPtr context)
 {
     auto *watch = new QObject(&log);
-    // A label that never settles (a session that ends first) lets go of its watch too.
-    QTimer::singleShot(std::chrono::hours(1), watch, &QObject::deleteLater);
+    // A label that never settles (a session that ends first) lets go of its watch too. The
+    // timer is the watch's own: a single-shot timer would outlive it by the hour, one for every
+    // badge printed.
+    auto *expiry = new QTimer(watch);
+    expiry->setSingleShot(true);
+    QObject::connect(expiry, &QTimer::timeout, watch, &QObject::deleteLater);
+    expiry->start(std::chrono::hours(1));
     QObject::connect(&log, &PrintLogProvider::settled, watch,
         [watch, registrationId, context](const QString &id, PrintRecord::State state) {
             if (id != registrationId)
