@@ -3,6 +3,10 @@
 #include "app/database/schema.h"
 #include "app/database/sqlite.h"
 
+#include <QHash>
+
+#include <utility>
+
 namespace kavrin::app {
 namespace {
 
@@ -147,10 +151,111 @@ QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId)
     return readRows<TicketRegistration>(db, eventId, [](TicketRegistration row) { return row; });
 }
 
+namespace {
+
+// The texts that many records of an event share (a dialling code, a ticket's title, a company),
+// held once however many rows carry them: a hundred thousand rows read at start would
+// otherwise decode and hold each again.
+class SharedTexts
+{
+public:
+    std::optional<QString> text(const Statement &select, int column)
+    {
+        sqlite3_stmt *statement = select.get();
+        if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        // Long texts (an image's address, say) are seldom the same: decoded as they are.
+        if (size > 64)
+            return QString::fromUtf8(bytes, size);
+        const QByteArray key = QByteArray::fromRawData(bytes, size);
+        if (const auto it = m_texts.constFind(key); it != m_texts.cend())
+            return *it;
+        const QString decoded = QString::fromUtf8(bytes, size);
+        m_texts.insert(QByteArray(bytes, size), decoded);
+        return decoded;
+    }
+
+    // One form for every record with the same designation and company.
+    SharedOptional<FormData> form(const QString &designation, const QString &company)
+    {
+        const auto key = std::pair(designation, company);
+        if (const auto it = m_forms.constFind(key); it != m_forms.cend())
+            return *it;
+        FormData form;
+        form.designation = designation;
+        form.company = company;
+        const SharedOptional<FormData> shared(std::move(form));
+        m_forms.insert(key, shared);
+        return shared;
+    }
+
+    // The rows of one save share its moment: the local time is worked out once for them.
+    QDateTime localTime(qint64 secs)
+    {
+        if (!m_lastDate.isValid() || m_lastSecs != secs) {
+            m_lastSecs = secs;
+            m_lastDate = QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
+        }
+        return m_lastDate;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+    qint64 m_lastSecs = 0;
+    QDateTime m_lastDate;
+    QHash<std::pair<QString, QString>, SharedOptional<FormData>> m_forms;
+};
+
+// The record of the row the statement stands on, as toModel() makes it from the row.
+TicketRegistrationList recordAt(const Statement &select, SharedTexts &shared)
+{
+    TicketRegistrationList record;
+    record.id = select.text(0).value_or(QString());
+    record.firstName = shared.text(select, 2);
+    record.fullName = select.text(3);
+    record.formData = shared.form(
+        shared.text(select, 4).value_or(QString()), shared.text(select, 5).value_or(QString()));
+    record.authenticationId = select.text(6);
+    record.keyImage = shared.text(select, 7);
+    record.emailId = select.text(8);
+    record.phoneCode = shared.text(select, 9);
+    record.ticketNumber = select.integer(10).value_or(0);
+    record.formattedTicketNumber = select.text(11);
+    const std::optional<QString> title = shared.text(select, 12);
+    const std::optional<QString> thumbnail = shared.text(select, 13);
+    if (record.formattedTicketNumber || title || thumbnail)
+        record.ticket = Ticket { record.formattedTicketNumber, title, thumbnail };
+    record.isParticipant = select.integer(14).value_or(0) != 0;
+    record.createdAt = shared.localTime(select.integer(15).value_or(0));
+    return record;
+}
+
+} // namespace
+
 QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
 {
-    return readRows<TicketRegistrationList>(
-        db, eventId, [](const TicketRegistration &row) { return toModel(row); });
+    sqlite3 *handle = handleOf(db);
+    QList<TicketRegistrationList> records;
+    {
+        Statement count(handle,
+            QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
+        count.bindText(1, eventId);
+        if (sqlite3_step(count.get()) == SQLITE_ROW)
+            records.reserve(count.integer(0).value_or(0));
+    }
+    Statement select(handle,
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
+            .arg(Columns.join(QStringLiteral("\", \"")), Table));
+    select.bindText(1, eventId);
+    SharedTexts shared;
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(select.get())) == SQLITE_ROW)
+        records.append(recordAt(select, shared));
+    if (status != SQLITE_DONE)
+        select.failHere();
+    return records;
 }
 
 TicketRegistrationList toModel(const TicketRegistration &row)

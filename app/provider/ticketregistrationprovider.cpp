@@ -147,6 +147,34 @@ QCoro::Task<Registrations> TicketRegistrationProvider::participantsToMerge(
     co_return self->m_participants.value_or(Registrations());
 }
 
+QCoro::Task<> TicketRegistrationProvider::loadCache()
+{
+    const QPointer<TicketRegistrationProvider> self(this);
+    const QString eventId = m_session.eventId();
+    if (eventId.isEmpty() || m_registrationList || m_cacheLoads > 0)
+        co_return;
+    const Running running(self, &TicketRegistrationProvider::m_cacheLoads);
+    DatabaseService *database = &m_database;
+    // The list goes in only while nothing newer is there and the event is still the session's.
+    const auto wanted = [self, eventId] {
+        return self && !self->m_registrationList && self->m_session.eventId() == eventId;
+    };
+    try {
+        const bool hasLocal = co_await database->hasLocalRegistrations(eventId);
+        if (!hasLocal || !wanted())
+            co_return;
+        Registrations local = co_await database->getTicketRegistrations(eventId);
+        if (!wanted())
+            co_return;
+        log(QStringLiteral("Loaded %1 registrations from local database").arg(local.size()));
+        self->m_registrationList = std::move(local);
+        self->m_listIsCacheOf = eventId;
+    } catch (const std::exception &error) {
+        // The fetch that follows reads the cache again and reports what it finds.
+        log(QStringLiteral("Ticket Registration Data Error: ") + describe(error));
+    }
+}
+
 QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     UiContextPtr context, Notices notices)
 {
@@ -164,6 +192,11 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     std::optional<BackendFailure> refused;
     bool unreadable = false;
     try {
+        // A start reads the cache while the splash shows: the fetch keeps what it read.
+        while (self && self->m_cacheLoads > 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+        if (!self)
+            co_return;
         // The list in memory is the cache's content already: reading it again would only cost.
         const bool inMemory = m_registrationList && m_listIsCacheOf == eventId;
         bool hasLocal = false;

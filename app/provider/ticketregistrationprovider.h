@@ -89,6 +89,11 @@ public:
         return m_sync.status().backend == SyncStatus::Backend::Failing;
     }
 
+    // The session's cached list into memory, for a start that shows it as soon as the home
+    // screen does; the fetch that follows keeps it instead of reading it again. Nothing when a
+    // list is in memory already. Fails towards nobody.
+    QCoro::Task<> loadCache();
+
     // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
     QCoro::Task<> fetchTicketRegistrationData(
         UiContextPtr context, Notices notices = Notices::Shown);
@@ -142,6 +147,7 @@ private:
     int m_registrationFetches = 0;
     bool m_saveFailureShown = false;
     int m_participantFetches = 0;
+    int m_cacheLoads = 0;
     std::optional<RegistrationListModel> m_registrationListModel;
     std::optional<ParticipantRegistrationListModel> m_participantListModel;
     std::optional<Registrations> m_registrationList;

@@ -25,6 +25,7 @@
 #include "support/accessiblenames.h"
 #include "support/awaittask.h"
 #include "support/deskenvironment.h"
+#include "support/recordingcontext.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -665,6 +666,40 @@ private Q_SLOTS:
         QTRY_COMPARE(line->text(),
             QStringLiteral("Offline · using the local copy from ") + TimeText::of(*kept));
         qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+    }
+
+    // A start with the event's list in the cache and no backend: the list is read while the
+    // splash shows, so the home screen opens with it, and the fetch does not read it again.
+    void offlineStart_homeOpensWithTheCachedList()
+    {
+        const QString event = m_backend->event().id;
+        QList<TicketRegistrationList> cached;
+        for (int i = 0; i < 250; ++i) {
+            TicketRegistrationList r;
+            r.id = QStringLiteral("cached-%1").arg(i);
+            r.fullName = QStringLiteral("Cached %1").arg(i);
+            cached.append(r);
+        }
+        awaitTask(DatabaseService::instance().saveTicketRegistrations(cached, event));
+        SharedUtils::setString(event);
+        testsupport::pointBackendAtAClosedPort();
+        const auto restoreBackend
+            = qScopeGuard([this] { qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8()); });
+        testsupport::LogCapture log;
+        m_app = std::make_unique<MyApp>(MyApp::Options { { 300ms, 1h } });
+        m_app->resize(1000, 760);
+        m_app->show();
+        QString shownFirst;
+        connect(&m_app->navigator(), &Navigator::topChanged, this, [&](QWidget *page) {
+            if (auto *status = page->findChild<DataStatus *>(QStringLiteral("dataStatus")))
+                shownFirst = status->text();
+        });
+        QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
+        QCOMPARE(shownFirst, QStringLiteral("250 registrations loaded"));
+        QTRY_VERIFY(
+            log.contains(QStringLiteral("Kept 250 registrations of the local database in memory")));
+        QCOMPARE(
+            log.lines().count(QStringLiteral("Loaded 250 registrations from local database")), 1);
     }
 
     // A full disk: the desk is told once that the cache could not be saved and goes on with the

@@ -170,7 +170,7 @@ private Q_SLOTS:
             MyApp app(MyApp::Options { { Initial, AfterFailure } });
             QCoreApplication::processEvents();
         }
-        // The splash's wait ends after its page is gone: it reads and routes nothing.
+        // The splash's wait ends after its page is gone: it routes nothing and stores nothing.
         QTest::qWait(int(Initial.count()) * 3);
         QCOMPARE(SharedUtils::getString(), QStringLiteral("evt-42"));
     }

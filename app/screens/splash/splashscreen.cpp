@@ -1,5 +1,7 @@
 #include "app/screens/splash/splashscreen.h"
 
+#include "app/core/utils/detachedtask.h"
+
 #include "app/core/utils/applog.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <exception>
 
 #include <qcoro/qcorotimer.h>
 
@@ -75,15 +79,27 @@ QCoro::Task<> SplashScreen::route()
     StateRegistry *registry = &m_registry;
     const Delays delays = m_delays;
 
+    // The stored event first: its cached list is read while the splash shows, so a big event's
+    // list is on the home screen as it opens. A store that cannot be read fails after the wait.
+    QString eventId;
+    std::exception_ptr unreadable;
+    try {
+        eventId = co_await registry->get<SessionProvider>().restore();
+        if (!eventId.isEmpty())
+            startDetached(registry->get<TicketRegistrationProvider>().loadCache(),
+                QStringLiteral("Reading the cache at start"));
+    } catch (...) {
+        unreadable = std::current_exception();
+    }
+    co_await QCoro::sleepFor(delays.initial);
+    // A splash that was taken away while it waited routes nowhere.
+    if (!self)
+        co_return;
+
     QString failure;
     try {
-        co_await QCoro::sleepFor(delays.initial);
-        // A splash that was taken away while it waited routes nowhere and sets nothing.
-        if (!self)
-            co_return;
-        const QString eventId = co_await registry->get<SessionProvider>().restore();
-        if (!self)
-            co_return;
+        if (unreadable)
+            std::rethrow_exception(unreadable);
         Navigator *navigator = Navigator::of(self);
         if (!navigator)
             throw std::runtime_error("the splash screen has no navigator");
