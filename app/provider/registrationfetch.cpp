@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <deque>
+#include <unordered_map>
 
 namespace kavrin::app {
 namespace {
@@ -68,6 +69,33 @@ void shareTexts(Registrations &records, const Held *held)
         if (const auto at = held->byId.constFind(*record.id); at != held->byId.cend())
             shareTexts(record, held->list.at(*at));
     }
+}
+
+// Equal forms and tickets of one page, held once: most attendees share a handful of ticket
+// types, designations and companies, and each form holds ten texts. A hundred thousand records
+// would otherwise hold a hundred thousand of each.
+template<class T, class Hash>
+void shareEqual(
+    Registrations &records, SharedOptional<T> TicketRegistrationList::*member, Hash hash)
+{
+    std::unordered_map<T, SharedOptional<T>, Hash> seen(64, hash);
+    for (TicketRegistrationList &record : records) {
+        SharedOptional<T> &value = record.*member;
+        if (!value)
+            continue;
+        const auto [at, added] = seen.try_emplace(*value, value);
+        if (!added && !value.isSharedWith(at->second))
+            value = at->second;
+    }
+}
+
+void shareRepeats(Registrations &records)
+{
+    shareEqual(records, &TicketRegistrationList::formData,
+        [](const FormData &form) { return qHashMulti(0, form.designation, form.company); });
+    shareEqual(records, &TicketRegistrationList::ticket, [](const Ticket &ticket) {
+        return qHashMulti(0, ticket.id.value_or(QString()), ticket.title.value_or(QString()));
+    });
 }
 
 } // namespace
@@ -188,6 +216,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         return std::function<RegistrationListModel()>([body = std::move(body), held] {
             RegistrationListModel model = registrationListModelFromJson(body.toUtf8());
             shareTexts(model.response, held.get());
+            shareRepeats(model.response);
             return model;
         });
     };
