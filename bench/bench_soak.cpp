@@ -352,9 +352,9 @@ int main(int argc, char *argv[])
     });
     outage.start(5min);
 
-    // The day in rounds: scans on the scanner, then now and then a search that opens a badge
-    // page, or the kiosk.
-    const int rounds = std::max(1, std::min({ scans, searches * 10, kiosks * 40 }));
+    // A round every 12 s: the scanner opened for its twenty scans, then two searches, and every
+    // other round the kiosk.
+    const int rounds = std::max(1, int(100 * scale));
     int scanned = 0, searched = 0, kiosked = 0, reprints = 0, failed = 0;
     const auto scanOne = [&](QRScannerScreen *scanner, int n) {
         const bool again = n % 25 == 24;
