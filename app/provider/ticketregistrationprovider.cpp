@@ -119,6 +119,10 @@ void TicketRegistrationProvider::endSession()
     m_participantsEventId.clear();
     m_listIsCacheOf.clear();
     m_sync.clear();
+    if (m_preloaded) {
+        releaseInBackground(m_preloaded->second);
+        m_preloaded.reset();
+    }
     if (m_fetchProgress)
         setFetchProgress(std::nullopt);
     notifyListeners();
@@ -147,28 +151,35 @@ QCoro::Task<Registrations> TicketRegistrationProvider::participantsToMerge(
     co_return self->m_participants.value_or(Registrations());
 }
 
-QCoro::Task<> TicketRegistrationProvider::loadCache()
+bool TicketRegistrationProvider::adoptPreloaded()
 {
-    const QPointer<TicketRegistrationProvider> self(this);
-    const QString eventId = m_session.eventId();
-    if (eventId.isEmpty() || m_registrationList || m_cacheLoads > 0)
+    if (!m_preloaded || m_registrationList || m_preloaded->first != m_session.eventId())
+        return false;
+    m_registrationList = std::move(m_preloaded->second);
+    m_listIsCacheOf = m_preloaded->first;
+    m_preloaded.reset();
+    notifyListeners();
+    return true;
+}
+
+QCoro::Task<> TicketRegistrationProvider::loadCache(QString eventId)
+{
+    if (eventId.isEmpty() || adoptPreloaded() || m_registrationList || m_cacheLoads > 0)
         co_return;
+    const QPointer<TicketRegistrationProvider> self(this);
     const Running running(self, &TicketRegistrationProvider::m_cacheLoads);
     DatabaseService *database = &m_database;
-    // The list goes in only while nothing newer is there and the event is still the session's.
-    const auto wanted = [self, eventId] {
-        return self && !self->m_registrationList && self->m_session.eventId() == eventId;
-    };
     try {
         const bool hasLocal = co_await database->hasLocalRegistrations(eventId);
-        if (!hasLocal || !wanted())
+        if (!hasLocal || !self || self->m_registrationList)
             co_return;
         Registrations local = co_await database->getTicketRegistrations(eventId);
-        if (!wanted())
+        // A list that came meanwhile is newer than the cache.
+        if (!self || self->m_registrationList)
             co_return;
         log(QStringLiteral("Loaded %1 registrations from local database").arg(local.size()));
-        self->m_registrationList = std::move(local);
-        self->m_listIsCacheOf = eventId;
+        self->m_preloaded = std::pair(eventId, std::move(local));
+        self->adoptPreloaded();
     } catch (const std::exception &error) {
         // The fetch that follows reads the cache again and reports what it finds.
         log(QStringLiteral("Ticket Registration Data Error: ") + describe(error));
@@ -192,11 +203,16 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     std::optional<BackendFailure> refused;
     bool unreadable = false;
     try {
-        // A start reads the cache while the splash shows: the fetch keeps what it read.
+        // A start reads the cache while the splash shows: the fetch keeps what it read, and
+        // lets go of a list read for another event.
         while (self && self->m_cacheLoads > 0)
             co_await QCoro::sleepFor(std::chrono::milliseconds(10));
         if (!self)
             co_return;
+        if (!self->adoptPreloaded() && self->m_preloaded) {
+            releaseInBackground(self->m_preloaded->second);
+            self->m_preloaded.reset();
+        }
         // The list in memory is the cache's content already: reading it again would only cost.
         const bool inMemory = m_registrationList && m_listIsCacheOf == eventId;
         bool hasLocal = false;

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace kavrin::app {
 
@@ -89,10 +90,11 @@ public:
         return m_sync.status().backend == SyncStatus::Backend::Failing;
     }
 
-    // The session's cached list into memory, for a start that shows it as soon as the home
-    // screen does; the fetch that follows keeps it instead of reading it again. Nothing when a
-    // list is in memory already. Fails towards nobody.
-    QCoro::Task<> loadCache();
+    // The cached list of `eventId` read into memory, for a start that shows it as soon as the
+    // home screen does: it is the list at once when the session is on that event, else as soon
+    // as the session or a fetch for that event wants it; the fetch then keeps it instead of
+    // reading it again. Nothing when a list is in memory already. Fails towards nobody.
+    QCoro::Task<> loadCache(QString eventId);
 
     // Neither fetch fails towards its caller: failures end in the log, with the flag cleared.
     QCoro::Task<> fetchTicketRegistrationData(
@@ -136,6 +138,9 @@ private:
     // The cache could not be written: the desk is told once, until a save succeeds again.
     void showSaveFailure(const UiContextPtr &context);
     void setFetchProgress(std::optional<FetchProgress> progress);
+    // The list loadCache read becomes the list, when it is the session's event's and no other
+    // list came first.
+    bool adoptPreloaded();
     // What fetchAllPages reports, for a fetch of `eventId` that staff wait for.
     RegistrationFetch::Progress progressOf(const QString &eventId);
 
@@ -148,6 +153,7 @@ private:
     bool m_saveFailureShown = false;
     int m_participantFetches = 0;
     int m_cacheLoads = 0;
+    std::optional<std::pair<QString, Registrations>> m_preloaded; // event id, its cached list
     std::optional<RegistrationListModel> m_registrationListModel;
     std::optional<ParticipantRegistrationListModel> m_participantListModel;
     std::optional<Registrations> m_registrationList;

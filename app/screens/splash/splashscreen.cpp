@@ -1,8 +1,8 @@
 #include "app/screens/splash/splashscreen.h"
 
-#include "app/core/utils/detachedtask.h"
-
+#include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
+#include "app/core/utils/detachedtask.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
-
-#include <exception>
 
 #include <qcoro/qcorotimer.h>
 
@@ -79,27 +77,27 @@ QCoro::Task<> SplashScreen::route()
     StateRegistry *registry = &m_registry;
     const Delays delays = m_delays;
 
-    // The stored event first: its cached list is read while the splash shows, so a big event's
-    // list is on the home screen as it opens. A store that cannot be read fails after the wait.
-    QString eventId;
-    std::exception_ptr unreadable;
+    // The stored event's cached list is read while the splash shows, so that the home screen
+    // opens with it. The session is restored only after the wait, as always.
+    QString stored;
     try {
-        eventId = co_await registry->get<SessionProvider>().restore();
-        if (!eventId.isEmpty())
-            startDetached(registry->get<TicketRegistrationProvider>().loadCache(),
-                QStringLiteral("Reading the cache at start"));
-    } catch (...) {
-        unreadable = std::current_exception();
+        stored = SharedUtils::getString();
+    } catch (const std::exception &) {
+        // Restoring the session below meets the same failure and reports it.
     }
-    co_await QCoro::sleepFor(delays.initial);
-    // A splash that was taken away while it waited routes nowhere.
-    if (!self)
-        co_return;
+    if (!stored.isEmpty())
+        startDetached(registry->get<TicketRegistrationProvider>().loadCache(stored),
+            QStringLiteral("Reading the cache at start"));
 
     QString failure;
     try {
-        if (unreadable)
-            std::rethrow_exception(unreadable);
+        co_await QCoro::sleepFor(delays.initial);
+        // A splash that was taken away while it waited routes nowhere and sets nothing.
+        if (!self)
+            co_return;
+        const QString eventId = co_await registry->get<SessionProvider>().restore();
+        if (!self)
+            co_return;
         Navigator *navigator = Navigator::of(self);
         if (!navigator)
             throw std::runtime_error("the splash screen has no navigator");
@@ -108,6 +106,9 @@ QCoro::Task<> SplashScreen::route()
             navigator->replace(new LoginScreen(*registry));
             co_return;
         }
+        // The list read meanwhile is the home screen's from its first frame.
+        startDetached(registry->get<TicketRegistrationProvider>().loadCache(eventId),
+            QStringLiteral("Reading the cache at start"));
         auto *home = new HomeScreen(*registry);
         navigator->replace(home);
         const QPointer<HomeScreen> homePage(home);
