@@ -5,7 +5,6 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -174,11 +173,21 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     // The body is taken as it arrives, a chunk at a time.
     auto received = std::make_shared<QByteArray>();
     auto tooLarge = std::make_shared<bool>(false);
-    auto lastHeard = std::make_shared<QElapsedTimer>();
-    lastHeard->start();
-    const QMetaObject::Connection reading = QObject::connect(
-        reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge, lastHeard, arrived] {
-            lastHeard->restart();
+    // The time-out starts again with each piece that arrives; when it runs out the request is
+    // given up. A timer of the reply's own, not a time-out of the wait: an await that timed out
+    // would still be connected to `finished` (QCoro 0.8).
+    const std::chrono::milliseconds timeout = RequestTimeouts::current().get;
+    auto timedOut = std::make_shared<bool>(false);
+    auto *quiet = new QTimer(reply);
+    quiet->setSingleShot(true);
+    QObject::connect(quiet, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    quiet->start(timeout);
+    const QMetaObject::Connection reading = QObject::connect(reply, &QNetworkReply::readyRead,
+        reply, [reply, received, tooLarge, quiet, timeout, arrived] {
+            quiet->start(timeout);
             if (NetworkUtils::statusOf(reply) != 200 || *tooLarge)
                 return;
             // Growing the buffer would copy what came so far at each step.
@@ -202,16 +211,10 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
         });
     // Whoever handed `arrived` in hears nothing after the answer is given.
     const auto stopReading = qScopeGuard([reading] { QObject::disconnect(reading); });
-    const std::chrono::milliseconds timeout = RequestTimeouts::current().get;
-    bool finished = false;
-    while (!finished) {
-        const std::chrono::milliseconds quiet(lastHeard->elapsed());
-        if (quiet >= timeout)
-            break;
-        finished = bool(co_await qCoro(reply, &QNetworkReply::finished, timeout - quiet))
-            || reply->isFinished();
-    }
-    if (!finished && !reply->isFinished()) {
+    if (!reply->isFinished())
+        co_await qCoro(reply, &QNetworkReply::finished);
+    quiet->stop();
+    if (*timedOut) {
         NetworkUtils::abandon(reply);
         qCDebug(lcApp).noquote() << QStringLiteral("Request timeout after %1 seconds")
                                         .arg(double(timeout.count()) / 1000.0);
