@@ -68,9 +68,9 @@ TicketRegistration rowAt(const Statement &select)
     return row;
 }
 
-// The event's rows, each handed to `add`, into a list made to their number at once: growing it
-// would move every item read so far, again and again.
-template<class T, class Add> QList<T> readRows(QSqlDatabase &db, const QString &eventId, Add add)
+// The event's rows, each made by `make` from the statement standing on it, into a list made to
+// their number at once: growing it would move every item read so far, again and again.
+template<class T, class Make> QList<T> readRows(QSqlDatabase &db, const QString &eventId, Make make)
 {
     sqlite3 *handle = handleOf(db);
     QList<T> items;
@@ -87,7 +87,7 @@ template<class T, class Add> QList<T> readRows(QSqlDatabase &db, const QString &
     select.bindText(1, eventId);
     int status = SQLITE_ROW;
     while ((status = sqlite3_step(select.get())) == SQLITE_ROW)
-        items.append(add(rowAt(select)));
+        items.append(make(select));
     if (status != SQLITE_DONE)
         select.failHere();
     return items;
@@ -148,7 +148,7 @@ void putRows(QSqlDatabase &db, const QString &eventId, const QList<TicketRegistr
 
 QList<TicketRegistration> selectRows(QSqlDatabase &db, const QString &eventId)
 {
-    return readRows<TicketRegistration>(db, eventId, [](TicketRegistration row) { return row; });
+    return readRows<TicketRegistration>(db, eventId, &rowAt);
 }
 
 namespace {
@@ -236,26 +236,9 @@ TicketRegistrationList recordAt(const Statement &select, SharedTexts &shared)
 
 QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
 {
-    sqlite3 *handle = handleOf(db);
-    QList<TicketRegistrationList> records;
-    {
-        Statement count(handle,
-            QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
-        count.bindText(1, eventId);
-        if (sqlite3_step(count.get()) == SQLITE_ROW)
-            records.reserve(count.integer(0).value_or(0));
-    }
-    Statement select(handle,
-        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
-            .arg(Columns.join(QStringLiteral("\", \"")), Table));
-    select.bindText(1, eventId);
     SharedTexts shared;
-    int status = SQLITE_ROW;
-    while ((status = sqlite3_step(select.get())) == SQLITE_ROW)
-        records.append(recordAt(select, shared));
-    if (status != SQLITE_DONE)
-        select.failHere();
-    return records;
+    return readRows<TicketRegistrationList>(
+        db, eventId, [&shared](const Statement &select) { return recordAt(select, shared); });
 }
 
 TicketRegistrationList toModel(const TicketRegistration &row)
