@@ -156,6 +156,8 @@ void measure(int count, QTextStream &out)
     for (int round = 0; round < Rounds; ++round) {
         const QString appDb = dir.filePath(QStringLiteral("app%1.db").arg(round));
         QProcess app;
+        if (qEnvironmentVariableIsSet("KAVRIN_BENCH_LOG"))
+            app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(
             QCoreApplication::applicationFilePath(), { QStringLiteral("--app"), baseUrl, appDb });
         app.waitForFinished(-1);
@@ -216,7 +218,9 @@ int main(int argc, char *argv[])
     // The app side starts as the program does.
     setUpProcess();
     QCoreApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.*=false"));
+    // KAVRIN_BENCH_LOG=1 keeps the app's log, on the child's error output, to tell its steps.
+    if (!qEnvironmentVariableIsSet("KAVRIN_BENCH_LOG"))
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.*=false"));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("--app"))
         return runApp(arguments[2], arguments[3]);
