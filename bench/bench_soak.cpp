@@ -59,6 +59,8 @@
 
 #include <atomic>
 
+#include <malloc.h>
+
 using namespace kavrin;
 using namespace kavrin::app;
 using namespace std::chrono_literals;
@@ -116,6 +118,8 @@ struct Sample
 {
     double minute = 0;
     double residentMb = 0;
+    double heapMb = 0; // what the program holds of what it allocated: resident less the
+                       // allocator's free pages, the libraries and the code
     qint64 threads = 0;
     qint64 files = 0;
     qint64 objects = 0;
@@ -123,8 +127,9 @@ struct Sample
 
 Sample sampleNow(double minute)
 {
+    const struct mallinfo2 heap = mallinfo2();
     return { minute, double(benchsupport::residentKb()) / 1024.0,
-        benchsupport::statusKb("Threads:"),
+        double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), benchsupport::statusKb("Threads:"),
         qint64(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()),
         liveObjects.load() };
 }
@@ -182,7 +187,9 @@ void plot(const QList<Sample> &samples, const QString &path)
     };
     panel(QRect(90, 40, 1080, 320), QStringLiteral("Resident memory (MB)"),
         { { QStringLiteral("resident MB"), QColor(0x25, 0x63, 0xeb),
-            [](const Sample &s) { return s.residentMb; } } });
+              [](const Sample &s) { return s.residentMb; } },
+            { QStringLiteral("heap in use MB"), QColor(0xea, 0x58, 0x0c),
+                [](const Sample &s) { return s.heapMb; } } });
     panel(QRect(90, 440, 1080, 320), QStringLiteral("Threads, file descriptors, QObjects / 100"),
         { { QStringLiteral("threads"), QColor(0xdc, 0x26, 0x26),
               [](const Sample &s) { return double(s.threads); } },
@@ -328,8 +335,9 @@ int main(int argc, char *argv[])
     QObject::connect(&sampler, &QTimer::timeout, [&] {
         samples.append(sampleNow(double(clock.elapsed()) / 60000.0));
         const Sample &s = samples.last();
-        out << QString::asprintf("%6.2f min  %7.1f MB  %3lld threads  %3lld fds  %7lld objects",
-            s.minute, s.residentMb, s.threads, s.files, s.objects);
+        out << QString::asprintf(
+            "%6.2f min  %7.1f MB (heap %6.1f MB)  %3lld threads  %3lld fds  %7lld objects",
+            s.minute, s.residentMb, s.heapMb, s.threads, s.files, s.objects);
         if (followEach)
             out << "  " << liveByClass().value(QStringLiteral("QSingleShotTimer"))
                 << " single-shot timers";
@@ -482,6 +490,12 @@ int main(int argc, char *argv[])
         << QString::number(base.residentMb, 'f', 1) << " MB, highest after "
         << QString::number(highest, 'f', 1) << " MB (+" << QString::number(growth, 'f', 1)
         << " MB, goal <= 10), end " << QString::number(end.residentMb, 'f', 1) << " MB" << Qt::endl;
+    double highestHeap = base.heapMb;
+    for (auto it = settled; it != samples.cend(); ++it)
+        highestHeap = std::max(highestHeap, it->heapMb);
+    out << "heap in use " << QString::number(base.heapMb, 'f', 1) << " MB, highest after "
+        << QString::number(highestHeap, 'f', 1) << " MB, end "
+        << QString::number(end.heapMb, 'f', 1) << " MB" << Qt::endl;
     out << "threads " << base.threads << " -> " << end.threads << ", file descriptors "
         << base.files << " -> " << end.files << ", QObjects " << base.objects << " -> "
         << end.objects << Qt::endl;
@@ -492,10 +506,10 @@ int main(int argc, char *argv[])
     QFile csv(output.filePath(QStringLiteral("bench_soak.csv")));
     if (csv.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTextStream table(&csv);
-        table << "minute,resident_mb,threads,fds,qobjects\n";
+        table << "minute,resident_mb,heap_mb,threads,fds,qobjects\n";
         for (const Sample &s : std::as_const(samples))
-            table << s.minute << ',' << s.residentMb << ',' << s.threads << ',' << s.files << ','
-                  << s.objects << '\n';
+            table << s.minute << ',' << s.residentMb << ',' << s.heapMb << ',' << s.threads << ','
+                  << s.files << ',' << s.objects << '\n';
     }
     plot(samples, output.filePath(QStringLiteral("bench_soak.png")));
     out << "plot: " << QDir::cleanPath(output.absoluteFilePath(QStringLiteral("bench_soak.png")))

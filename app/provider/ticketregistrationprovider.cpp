@@ -298,8 +298,7 @@ QCoro::Task<> TicketRegistrationProvider::keepAnswer(
     // Another event is on screen now: this answer only goes to its own event's cache.
     const bool current = m_session.eventId() == eventId;
     if (current) {
-        releaseInBackground(m_registrationListModel);
-        releaseInBackground(m_registrationList);
+        releaseToSystem(m_registrationListModel, m_registrationList);
         m_registrationListModel = model;
         m_registrationList = list;
         m_listIsCacheOf.clear();

@@ -1,10 +1,21 @@
 #include "app/core/utils/backgroundtask.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace kavrin::app::detail {
 
 void startInPool(std::function<void()> work)
 {
     QThreadPool::globalInstance()->start(std::move(work));
+}
+
+void returnFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 QThreadPool *listPool()

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 
 namespace kavrin::app {
@@ -33,6 +34,7 @@ template<> struct Outcome<void>
 };
 
 KAVRIN_APP_EXPORT void startInPool(std::function<void()> work);
+KAVRIN_APP_EXPORT void returnFreeMemory();
 KAVRIN_APP_EXPORT QThreadPool *listPool();
 
 } // namespace detail
@@ -84,6 +86,20 @@ template<class T> void releaseInBackground(T &value)
     auto held = std::make_shared<T>(std::move(value));
     value = T();
     detail::startInPool([held = std::move(held)]() mutable { held.reset(); });
+}
+
+// As releaseInBackground(), for a whole list that a newer one replaced, and then hands the
+// memory the allocator holds free back to the system. The allocator keeps what a list of tens of
+// megabytes left behind, scattered among what is still in use, and a desk that syncs all day
+// would grow with each sync.
+template<class... T> void releaseToSystem(T &...values)
+{
+    auto held = std::make_shared<std::tuple<T...>>(std::move(values)...);
+    ((values = T()), ...);
+    detail::startInPool([held = std::move(held)]() mutable {
+        held.reset();
+        detail::returnFreeMemory();
+    });
 }
 
 } // namespace kavrin::app
