@@ -4,8 +4,9 @@
 // (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, as for a desk that uses a screen reader). Reports the
 // peak resident memory through the sign-in and through the two syncs.
 //
-// The bridge needs a display and a session bus; without a display the desks run offscreen and
-// the bridge is not there to measure:
+// The bridge needs a display and a session bus with the accessibility bus (at-spi2-core); without
+// a display the desks run offscreen and the bridge is not there to measure. Each desk says
+// whether the bridge was active:
 //   dbus-run-session -- xvfb-run -a build/release/bin/bench_deskmemory [COUNT]
 
 #include "benchsupport.h"
@@ -20,6 +21,7 @@
 #include "support/awaittask.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -74,7 +76,11 @@ int runDesk()
                 600000))
             return 4;
     }
-    out << listed << ' ' << signIn << ' ' << benchsupport::peakResidentKb() << Qt::endl;
+    // Whether anything asked for the accessibility tree: without a bus to serve it on, the
+    // bridge stays off whatever the environment says, and the figures would not be of a desk
+    // with one.
+    out << listed << ' ' << signIn << ' ' << benchsupport::peakResidentKb() << ' '
+        << (QAccessible::isActive() ? 1 : 0) << Qt::endl;
     return 0;
 }
 
@@ -114,6 +120,16 @@ int main(int argc, char *argv[])
         << (qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen: no accessibility bridge to measure"
                                                    : "on the display")
         << ")" << Qt::endl;
+    // A desktop session starts the accessibility bus at login; a bare session bus only on
+    // demand, and Qt's bridge waits for it to appear rather than asking for it. Asked for here,
+    // as a screen reader would.
+    QProcess a11yBus;
+    a11yBus.setStandardOutputFile(QProcess::nullDevice());
+    a11yBus.start(QStringLiteral("dbus-send"),
+        { QStringLiteral("--session"), QStringLiteral("--print-reply"),
+            QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus.GetAddress") });
+    a11yBus.waitForFinished();
     for (const bool bridge : { false, true }) {
         // Each desk with settings and a cache of its own.
         QTemporaryDir home;
@@ -134,13 +150,14 @@ int main(int argc, char *argv[])
         const QList<QByteArray> figures = desk.readAllStandardOutput().trimmed().split(' ');
         const QString name = bridge ? QStringLiteral("with the accessibility bridge")
                                     : QStringLiteral("without the bridge          ");
-        if (desk.exitCode() != 0 || figures.size() != 3) {
+        if (desk.exitCode() != 0 || figures.size() != 4) {
             out << name << ": the desk failed (" << desk.exitCode() << ")" << Qt::endl;
             continue;
         }
         out << name << ": " << figures[0] << " listed; peak " << figures[1].toDouble() / 1024.0
             << " MB through the sign-in (goal <= 200), " << figures[2].toDouble() / 1024.0
-            << " MB through the two syncs (goal <= 250)" << Qt::endl;
+            << " MB through the two syncs (goal <= 250); accessibility "
+            << (figures[3] == "1" ? "active" : "not active") << Qt::endl;
     }
     backend.kill();
     backend.waitForFinished();
