@@ -51,6 +51,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSet>
 #include <QTcpServer>
@@ -496,6 +497,12 @@ int main(int argc, char *argv[])
     out << "heap in use " << QString::number(base.heapMb, 'f', 1) << " MB, highest after "
         << QString::number(highestHeap, 'f', 1) << " MB, end "
         << QString::number(end.heapMb, 'f', 1) << " MB" << Qt::endl;
+    // Qt's pixmap cache (icons drawn at their sizes, the style's pieces) fills up to its limit
+    // over a day and then stays: told apart from what the desk holds.
+    const double beforeClear = sampleNow(0).heapMb;
+    QPixmapCache::clear();
+    out << "of the heap in use at the end, Qt's pixmap cache held "
+        << QString::number(beforeClear - sampleNow(0).heapMb, 'f', 1) << " MB" << Qt::endl;
     out << "threads " << base.threads << " -> " << end.threads << ", file descriptors "
         << base.files << " -> " << end.files << ", QObjects " << base.objects << " -> "
         << end.objects << Qt::endl;
