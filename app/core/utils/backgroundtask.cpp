@@ -1,5 +1,9 @@
 #include "app/core/utils/backgroundtask.h"
 
+#include "app/core/utils/applog.h"
+
+#include <QElapsedTimer>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,7 +18,11 @@ void startInPool(std::function<void()> work)
 void returnFreeMemory()
 {
 #if defined(__GLIBC__)
+    QElapsedTimer clock;
+    clock.start();
     malloc_trim(0);
+    qCDebug(lcApp).noquote() << QStringLiteral("Returned free memory to the system in %1 ms")
+                                    .arg(clock.nsecsElapsed() / 1e6, 0, 'f', 1);
 #endif
 }
 
