@@ -91,9 +91,13 @@ template<class T> void releaseInBackground(T &value)
 // As releaseInBackground(), for a whole list that a newer one replaced, and then hands the
 // memory the allocator holds free back to the system. The allocator keeps what a list of tens of
 // megabytes left behind, scattered among what is still in use, and a desk that syncs all day
-// would grow with each sync.
+// would grow with each sync. When nothing was held (a first sign-in) there is nothing to hand
+// back, and no trim: it locks each of the allocator's arenas in turn, and a thread that
+// allocates meanwhile waits.
 template<class... T> void releaseToSystem(T &...values)
 {
+    if (!(values.has_value() || ...))
+        return;
     auto held = std::make_shared<std::tuple<T...>>(std::move(values)...);
     ((values = T()), ...);
     detail::startInPool([held = std::move(held)]() mutable {
