@@ -126,11 +126,16 @@ struct Sample
     qint64 objects = 0;
 };
 
-Sample sampleNow(double minute)
+double heapInUseMb()
 {
     const struct mallinfo2 heap = mallinfo2();
-    return { minute, double(benchsupport::residentKb()) / 1024.0,
-        double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), benchsupport::statusKb("Threads:"),
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+Sample sampleNow(double minute)
+{
+    return { minute, double(benchsupport::residentKb()) / 1024.0, heapInUseMb(),
+        benchsupport::statusKb("Threads:"),
         qint64(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()),
         liveObjects.load() };
 }
@@ -479,9 +484,13 @@ int main(int argc, char *argv[])
     const auto settled = std::find_if(samples.cbegin(), samples.cend(),
         [&](const Sample &s) { return s.minute >= std::min(2.0, minutes / 10); });
     const Sample base = settled != samples.cend() ? *settled : samples.first();
-    double highest = base.residentMb;
-    for (auto it = settled; it != samples.cend(); ++it)
-        highest = std::max(highest, it->residentMb);
+    const auto highestAfter = [&](double Sample::*figure) {
+        double highest = base.*figure;
+        for (auto it = settled; it != samples.cend(); ++it)
+            highest = std::max(highest, (*it).*figure);
+        return highest;
+    };
+    const double highest = highestAfter(&Sample::residentMb);
     const Sample &end = samples.last();
     const double growth = highest - base.residentMb;
     out << "scans " << scanned << " (" << reprints << " reprint questions, " << failed
@@ -491,18 +500,15 @@ int main(int argc, char *argv[])
         << QString::number(base.residentMb, 'f', 1) << " MB, highest after "
         << QString::number(highest, 'f', 1) << " MB (+" << QString::number(growth, 'f', 1)
         << " MB, goal <= 10), end " << QString::number(end.residentMb, 'f', 1) << " MB" << Qt::endl;
-    double highestHeap = base.heapMb;
-    for (auto it = settled; it != samples.cend(); ++it)
-        highestHeap = std::max(highestHeap, it->heapMb);
     out << "heap in use " << QString::number(base.heapMb, 'f', 1) << " MB, highest after "
-        << QString::number(highestHeap, 'f', 1) << " MB, end "
+        << QString::number(highestAfter(&Sample::heapMb), 'f', 1) << " MB, end "
         << QString::number(end.heapMb, 'f', 1) << " MB" << Qt::endl;
     // Qt's pixmap cache (icons drawn at their sizes, the style's pieces) fills up to its limit
     // over a day and then stays: told apart from what the desk holds.
-    const double beforeClear = sampleNow(0).heapMb;
+    const double beforeClear = heapInUseMb();
     QPixmapCache::clear();
     out << "of the heap in use at the end, Qt's pixmap cache held "
-        << QString::number(beforeClear - sampleNow(0).heapMb, 'f', 1) << " MB" << Qt::endl;
+        << QString::number(beforeClear - heapInUseMb(), 'f', 1) << " MB" << Qt::endl;
     out << "threads " << base.threads << " -> " << end.threads << ", file descriptors "
         << base.files << " -> " << end.files << ", QObjects " << base.objects << " -> "
         << end.objects << Qt::endl;
