@@ -94,10 +94,14 @@ std::optional<bool> boolean(const QJsonObject &object, QLatin1StringView key)
 
 std::optional<QDateTime> dateTime(const QJsonObject &object, QLatin1StringView key)
 {
-    const auto textValue = text(object, key);
-    if (!textValue)
-        return std::nullopt;
-    const QString value = textValue->trimmed();
+    if (const auto textValue = text(object, key))
+        return dateTimeFromText(*textValue, key);
+    return std::nullopt;
+}
+
+QDateTime dateTimeFromText(const QString &written, QLatin1StringView key)
+{
+    const QString value = written.trimmed();
     const bool hasOffset = hasZoneDesignator(value);
     QDateTime parsed = QDateTime::fromString(value, Qt::ISODateWithMs);
     if (!parsed.isValid())

@@ -34,6 +34,8 @@ KAVRIN_APP_EXPORT std::optional<bool> boolean(const QJsonObject &object, QLatin1
 // ISO 8601; with an offset or "Z" the time is UTC, without one it is local time.
 KAVRIN_APP_EXPORT std::optional<QDateTime> dateTime(
     const QJsonObject &object, QLatin1StringView key);
+// The same reading of a text already taken from the answer; `key` names it in the error.
+KAVRIN_APP_EXPORT QDateTime dateTimeFromText(const QString &written, QLatin1StringView key);
 // The text form of whatever value stands there: 10 gives "10".
 KAVRIN_APP_EXPORT std::optional<QString> anyAsText(
     const QJsonObject &object, QLatin1StringView key);

@@ -1,6 +1,7 @@
 #include "app/model/responsemodels.h"
 
 #include "app/model/jsonreader.h"
+#include "app/model/registrationreader.h"
 
 namespace kavrin::app {
 
@@ -84,17 +85,22 @@ GetAccessCodeResponseModel getAccessCodeResponseModelFromJson(const QString &tex
 
 RegistrationListModel registrationListModelFromJson(const QString &text)
 {
-    return RegistrationListModel::fromJson(json::parseObject(text));
+    return registrationListModelFromJson(text.toUtf8());
 }
 
 RegistrationListModel registrationListModelFromJson(const QByteArray &utf8)
 {
+    if (auto model = readRegistrationList(utf8))
+        return std::move(*model);
     return RegistrationListModel::fromJson(json::parseObject(utf8));
 }
 
 ParticipantRegistrationListModel participantRegistrationListModelFromJson(const QString &text)
 {
-    return ParticipantRegistrationListModel::fromJson(json::parseObject(text));
+    const QByteArray utf8 = text.toUtf8();
+    if (auto model = readParticipantList(utf8))
+        return std::move(*model);
+    return ParticipantRegistrationListModel::fromJson(json::parseObject(utf8));
 }
 
 GetTicketListResponseModel getTicketListResponseModelFromJson(const QString &text)

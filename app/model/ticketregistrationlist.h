@@ -62,6 +62,10 @@ struct KAVRIN_APP_EXPORT TicketRegistrationList
     SharedOptional<FormData> formData;
     std::optional<QDateTime> createdAt;
     bool isParticipant = false;
+
+    // Equal moments compare equal whatever their time spec.
+    friend bool operator==(const TicketRegistrationList &, const TicketRegistrationList &)
+        = default;
 };
 
 } // namespace kavrin::app

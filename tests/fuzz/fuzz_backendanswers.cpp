@@ -1,10 +1,12 @@
 // Every reader of the backend's answers gets the same bytes: the sign-in's access-code answer,
 // a page of the registration list (as text and as the raw bytes a sync reads), the participant
 // list and the ticket types. A reader may refuse the input with JsonReadError, nothing else.
+// The lists' direct reading is held to the reading through the JSON tree.
 
 #include "tests/fuzz/fuzzcheck.h"
 
 #include "app/model/jsonreader.h"
+#include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
 
 using namespace kavrin::app;
@@ -32,6 +34,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(fromBytes.response.size() == fromText.response.size());
         FUZZ_CHECK(fromBytes.totalCount == fromText.totalCount);
     });
+    // The direct reading takes an answer only where the tree takes it, and reads the same.
+    const auto direct = readRegistrationList(raw);
+    try {
+        const RegistrationListModel tree = RegistrationListModel::fromJson(json::parseObject(raw));
+        if (direct) {
+            FUZZ_CHECK(direct->success == tree.success && direct->message == tree.message);
+            FUZZ_CHECK(direct->totalCount == tree.totalCount);
+            FUZZ_CHECK(direct->response == tree.response);
+            for (qsizetype i = 0; i < tree.response.size(); ++i) {
+                const auto &a = direct->response[i].createdAt;
+                const auto &b = tree.response[i].createdAt;
+                FUZZ_CHECK(!a || a->timeSpec() == b->timeSpec());
+            }
+        }
+    } catch (const JsonReadError &) {
+        FUZZ_CHECK(!direct);
+    }
+    const auto directParticipants = readParticipantList(raw);
+    try {
+        const auto tree = ParticipantRegistrationListModel::fromJson(json::parseObject(raw));
+        FUZZ_CHECK(!directParticipants
+            || (directParticipants->success == tree.success
+                && directParticipants->data == tree.data));
+    } catch (const JsonReadError &) {
+        FUZZ_CHECK(!directParticipants);
+    }
     readOrRefuse([&] { participantRegistrationListModelFromJson(text); });
     readOrRefuse([&] { getTicketListResponseModelFromJson(text); });
     return 0;

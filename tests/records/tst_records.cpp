@@ -1,4 +1,5 @@
 #include "app/model/jsonreader.h"
+#include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
 #include "app/provider/checkinexport.h"
 
@@ -150,6 +151,83 @@ private Q_SLOTS:
                 getTicketListResponseModelFromJson(json);
             QFAIL("the reading should have failed");
         } catch (const JsonReadError &) { }
+    }
+
+    // A sign-in reads its pages straight from the bytes. Where that reading takes an answer it
+    // reads what the JSON tree reads; what it leaves, the tree reads or refuses.
+    void directReading_agreesWithTheTree_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("direct");
+
+        const auto row = [](const char *name, const char *registrations, bool direct) {
+            QTest::newRow(name) << QByteArray("{\"success\":true,\"totalCount\":3,\"response\":["
+                + QByteArray(registrations) + "]}")
+                                << direct;
+        };
+        row("the backend's shape",
+            R"({"_id":"65f1","authenticationId":"9100007919","createdAt":"2026-11-01T09:01:37.000Z",
+                "emailId":"a@example.org","firstName":"Zoë","formData":{"PhoneNumberLength":10,
+                "company0103":"Café Olé","designation0102":"Engineer"},"fullName":"Zoë Chen",
+                "phoneCode":"+91","ticket":{"_id":"t1","title":"VIP"},"ticketNumber":1})",
+            true);
+        row("escapes in texts",
+            "{\"fullName\":\"\\\"Zo\\u00eb\\\" \\ud83d\\ude00\\n\\t\\/\\\\\\b\\f\\r\","
+            "\"emailId\":\"\\u0041\"}",
+            true);
+        row("keys the desk does not read",
+            "{\"_id\":\"a\",\"__v\":0,\"price\":-12.5e+2,\"tags\":[\"x\",{\"y\":[true,false,null]}]"
+            ","
+            "\"meta\":{\"k\\u0065y\":1},\"more\":{}}",
+            true);
+        row("white space everywhere",
+            " { \"_id\" : \"a\" ,\r\n\t\"ticket\" : { \"title\" : \"VIP\" } , "
+            "\"ticketNumber\" : -7 } ",
+            true);
+        row("nulls",
+            R"({"_id":null,"ticket":null,"formData":null,"ticketNumber":null,"createdAt":null})",
+            true);
+        row("other moments", R"({"createdAt":"2026-03-01T10:15:30.250+02:00"},
+                {"createdAt":"2026-03-01T10:15:30"},{"createdAt":"2028-02-29T23:59:59Z"},
+                {"createdAt":"2026-03-01T24:00:00Z"})",
+            true);
+        row("phone number length as a text and as truth",
+            R"({"formData":{"PhoneNumberLength":"10"}},{"formData":{"PhoneNumberLength":false}})",
+            true);
+        row("a key written with escapes", "{\"\\u005fid\":\"a\"}", false);
+        row("a key given twice", R"({"_id":"a","_id":"b"})", false);
+        row("half a surrogate pair", "{\"fullName\":\"\\ud83d\"}", false);
+        row("a number of nineteen digits", R"({"ticketNumber":1234567890123456789})", false);
+        row("phone number length as a fraction", R"({"formData":{"PhoneNumberLength":9.5}})",
+            false);
+        row("no such day", R"({"createdAt":"2026-02-29T10:00:00Z"})", false);
+        row("a fraction for a whole number", R"({"ticketNumber":12.5})", false);
+        row("a control character in a text", "{\"fullName\":\"a\tb\"}", false);
+        row("a trailing comma", R"({"_id":"a",})", false);
+        row("invalid UTF-8", "{\"fullName\":\"\xc3\x28\"}", false);
+    }
+
+    void directReading_agreesWithTheTree()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, direct);
+        const std::optional<RegistrationListModel> fast = readRegistrationList(json);
+        QCOMPARE(fast.has_value(), direct);
+        std::optional<RegistrationListModel> tree;
+        try {
+            tree = RegistrationListModel::fromJson(json::parseObject(json));
+        } catch (const JsonReadError &) { }
+        if (!fast)
+            return;
+        QVERIFY(tree);
+        QCOMPARE(fast->totalCount, tree->totalCount);
+        QCOMPARE(fast->response.size(), tree->response.size());
+        for (qsizetype i = 0; i < tree->response.size(); ++i) {
+            QVERIFY(fast->response[i] == tree->response[i]);
+            if (tree->response[i].createdAt)
+                QCOMPARE(fast->response[i].createdAt->timeSpec(),
+                    tree->response[i].createdAt->timeSpec());
+        }
     }
 
     void envelopes_readTheirFields()

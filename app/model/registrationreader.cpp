@@ -1,0 +1,669 @@
+#include "app/model/registrationreader.h"
+
+#include "app/model/jsonreader.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <cstring>
+
+namespace kavrin::app {
+namespace {
+
+// An answer this reader leaves to the tree.
+struct Unusual
+{
+};
+
+[[noreturn]] void unusual()
+{
+    throw Unusual();
+}
+
+// Nesting deeper than this, in a value the desk does not read, is left to the tree and its own
+// limit.
+constexpr int MaxDepth = 64;
+
+template<qsizetype N> bool is(QByteArrayView key, const char (&name)[N])
+{
+    return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The keys of one object that were read: the tree keeps one value of a key given twice, so such
+// an answer is left to it.
+class Seen
+{
+public:
+    void mark(int key)
+    {
+        const quint32 bit = 1u << key;
+        if (m_keys & bit)
+            unusual();
+        m_keys |= bit;
+    }
+
+    bool has(int key) const { return m_keys & (1u << key); }
+
+private:
+    quint32 m_keys = 0;
+};
+
+// The form the backend writes, "2026-11-01T09:01:37.000Z", read without QDateTime's general
+// parser, which costs more than the rest of a record. Every other form goes through that parser.
+std::optional<QDateTime> utcStamp(const QString &written)
+{
+    const qsizetype size = written.size();
+    if (size != 20 && size != 24)
+        return std::nullopt;
+    const QChar *at = written.constData();
+    const auto number = [at](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = at[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (at[4] != u'-' || at[7] != u'-' || at[10] != u'T' || at[13] != u':' || at[16] != u':'
+        || at[size - 1] != u'Z' || (size == 24 && at[19] != u'.')) {
+        return std::nullopt;
+    }
+    const int parts[] = { number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2),
+        number(17, 2), size == 24 ? number(20, 3) : 0 };
+    for (const int part : parts) {
+        if (part < 0)
+            return std::nullopt;
+    }
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5], parts[6]);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
+// A cursor over the answer's bytes that reads values as the desk's records want them and
+// checks the JSON of everything else it steps over, as strictly as the tree would.
+class Reader
+{
+public:
+    explicit Reader(QByteArrayView utf8)
+        : m_at(utf8.data())
+        , m_end(utf8.data() + utf8.size())
+    { }
+
+    // After the answer's one object, only white space.
+    void finish()
+    {
+        if (next() != '\0' || m_at != m_end)
+            unusual();
+    }
+
+    // read(key) takes each member's value.
+    template<class Read> void members(Read read)
+    {
+        take('{');
+        if (next() == '}') {
+            ++m_at;
+            return;
+        }
+        for (;;) {
+            const QByteArrayView name = key();
+            take(':');
+            read(name);
+            if (endOf('}'))
+                return;
+        }
+    }
+
+    // read() takes each element.
+    template<class Read> void elements(Read read)
+    {
+        take('[');
+        if (next() == ']') {
+            ++m_at;
+            return;
+        }
+        for (;;) {
+            read();
+            if (endOf(']'))
+                return;
+        }
+    }
+
+    bool null()
+    {
+        if (next() != 'n')
+            return false;
+        word("null");
+        return true;
+    }
+
+    std::optional<QString> text()
+    {
+        if (null())
+            return std::nullopt;
+        QString value;
+        string(&value);
+        return value;
+    }
+
+    std::optional<qint64> integer()
+    {
+        if (null())
+            return std::nullopt;
+        return wholeNumber();
+    }
+
+    std::optional<bool> boolean()
+    {
+        if (null())
+            return std::nullopt;
+        return truth();
+    }
+
+    std::optional<QString> anyAsText()
+    {
+        switch (next()) {
+        case 'n':
+            word("null");
+            return std::nullopt;
+        case '"': {
+            QString value;
+            string(&value);
+            return value;
+        }
+        case 't':
+        case 'f':
+            return truth() ? QStringLiteral("true") : QStringLiteral("false");
+        default:
+            return QString::number(wholeNumber());
+        }
+    }
+
+    std::optional<QDateTime> dateTime(QLatin1StringView key)
+    {
+        const std::optional<QString> written = text();
+        if (!written)
+            return std::nullopt;
+        if (auto stamp = utcStamp(*written))
+            return stamp;
+        try {
+            return json::dateTimeFromText(*written, key);
+        } catch (const JsonReadError &) {
+            unusual();
+        }
+    }
+
+    // A value the desk does not read.
+    void skip(int depth = 0)
+    {
+        switch (next()) {
+        case '{':
+            if (depth >= MaxDepth)
+                unusual();
+            ++m_at;
+            if (next() == '}') {
+                ++m_at;
+                return;
+            }
+            for (;;) {
+                string(nullptr);
+                take(':');
+                skip(depth + 1);
+                if (endOf('}'))
+                    return;
+            }
+        case '[':
+            if (depth >= MaxDepth)
+                unusual();
+            ++m_at;
+            if (next() == ']') {
+                ++m_at;
+                return;
+            }
+            for (;;) {
+                skip(depth + 1);
+                if (endOf(']'))
+                    return;
+            }
+        case '"':
+            string(nullptr);
+            return;
+        case 't':
+        case 'f':
+            truth();
+            return;
+        case 'n':
+            word("null");
+            return;
+        default:
+            number();
+            return;
+        }
+    }
+
+private:
+    // The next byte that is not white space, or '\0' at the end.
+    char next()
+    {
+        while (m_at < m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+        return m_at < m_end ? *m_at : '\0';
+    }
+
+    void take(char c)
+    {
+        if (next() != c)
+            unusual();
+        ++m_at;
+    }
+
+    // After a member or an element: true at the closing bracket, false at a comma.
+    bool endOf(char close)
+    {
+        const char c = next();
+        if (c != close && c != ',')
+            unusual();
+        ++m_at;
+        return c == close;
+    }
+
+    template<qsizetype N> void word(const char (&letters)[N])
+    {
+        if (m_end - m_at < N - 1 || std::memcmp(m_at, letters, N - 1) != 0)
+            unusual();
+        m_at += N - 1;
+    }
+
+    bool truth()
+    {
+        if (next() == 't') {
+            word("true");
+            return true;
+        }
+        word("false");
+        return false;
+    }
+
+    // A key as its bytes: a key written with escapes is left to the tree.
+    QByteArrayView key()
+    {
+        take('"');
+        const char *start = m_at;
+        bool ascii = true;
+        while (m_at < m_end && *m_at != '"') {
+            const auto c = uchar(*m_at);
+            if (c == '\\' || c < 0x20)
+                unusual();
+            ascii = ascii && c < 0x80;
+            ++m_at;
+        }
+        if (m_at == m_end)
+            unusual();
+        const QByteArrayView name(start, m_at - start);
+        ++m_at;
+        if (!ascii && !name.isValidUtf8())
+            unusual();
+        return name;
+    }
+
+    // Reads a string into `value`, or only checks it when `value` is null. Escapes that would
+    // leave half a surrogate pair, and characters the JSON text should have escaped, are left
+    // to the tree.
+    void string(QString *value)
+    {
+        take('"');
+        for (;;) {
+            const char *start = m_at;
+            bool ascii = true;
+            while (m_at < m_end) {
+                const auto c = uchar(*m_at);
+                if (c == '"' || c == '\\' || c < 0x20)
+                    break;
+                ascii = ascii && c < 0x80;
+                ++m_at;
+            }
+            if (m_at == m_end || uchar(*m_at) < 0x20)
+                unusual();
+            const QByteArrayView run(start, m_at - start);
+            if (!ascii && !run.isValidUtf8())
+                unusual();
+            if (value) {
+                if (value->isEmpty() && *m_at == '"')
+                    *value = ascii ? QString::fromLatin1(run) : QString::fromUtf8(run);
+                else
+                    value->append(ascii ? QString::fromLatin1(run) : QString::fromUtf8(run));
+            }
+            if (*m_at++ == '"')
+                return;
+            escape(value);
+        }
+    }
+
+    void escape(QString *value)
+    {
+        if (m_at == m_end)
+            unusual();
+        char16_t unit = 0;
+        switch (*m_at++) {
+        case '"':
+            unit = u'"';
+            break;
+        case '\\':
+            unit = u'\\';
+            break;
+        case '/':
+            unit = u'/';
+            break;
+        case 'b':
+            unit = u'\b';
+            break;
+        case 'f':
+            unit = u'\f';
+            break;
+        case 'n':
+            unit = u'\n';
+            break;
+        case 'r':
+            unit = u'\r';
+            break;
+        case 't':
+            unit = u'\t';
+            break;
+        case 'u':
+            unit = hex();
+            if (QChar::isLowSurrogate(unit))
+                unusual();
+            if (QChar::isHighSurrogate(unit)) {
+                if (m_end - m_at < 6 || m_at[0] != '\\' || m_at[1] != 'u')
+                    unusual();
+                m_at += 2;
+                const char16_t low = hex();
+                if (!QChar::isLowSurrogate(low))
+                    unusual();
+                if (value) {
+                    value->append(QChar(unit));
+                    value->append(QChar(low));
+                }
+                return;
+            }
+            break;
+        default:
+            unusual();
+        }
+        if (value)
+            value->append(QChar(unit));
+    }
+
+    char16_t hex()
+    {
+        if (m_end - m_at < 4)
+            unusual();
+        char16_t unit = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = *m_at++;
+            int digit = 0;
+            if (isDigit(c))
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                unusual();
+            unit = char16_t(unit * 16 + digit);
+        }
+        return unit;
+    }
+
+    // A whole number that fits 64 bits with room to spare; a fraction, an exponent or more
+    // digits are left to the tree, which decides whether the value is whole.
+    qint64 wholeNumber()
+    {
+        next();
+        const bool negative = m_at < m_end && *m_at == '-';
+        if (negative)
+            ++m_at;
+        const char *digits = m_at;
+        qint64 value = 0;
+        while (m_at < m_end && isDigit(*m_at)) {
+            value = value * 10 + (*m_at - '0');
+            if (++m_at - digits > 18)
+                unusual();
+        }
+        if (m_at == digits || (m_at - digits > 1 && *digits == '0'))
+            unusual();
+        if (m_at < m_end && (*m_at == '.' || *m_at == 'e' || *m_at == 'E'))
+            unusual();
+        return negative ? -value : value;
+    }
+
+    // Any number of JSON's grammar short enough that it cannot overflow or vanish as a double.
+    void number()
+    {
+        const char *start = m_at;
+        if (m_at < m_end && *m_at == '-')
+            ++m_at;
+        const auto digits = [this] {
+            const char *from = m_at;
+            while (m_at < m_end && isDigit(*m_at))
+                ++m_at;
+            return m_at - from;
+        };
+        const char *whole = m_at;
+        const qsizetype wholeDigits = digits();
+        if (wholeDigits == 0 || (wholeDigits > 1 && *whole == '0'))
+            unusual();
+        if (m_at < m_end && *m_at == '.') {
+            ++m_at;
+            if (digits() == 0)
+                unusual();
+        }
+        if (m_at < m_end && (*m_at == 'e' || *m_at == 'E')) {
+            ++m_at;
+            if (m_at < m_end && (*m_at == '+' || *m_at == '-'))
+                ++m_at;
+            const qsizetype exponentDigits = digits();
+            if (exponentDigits == 0 || exponentDigits > 2)
+                unusual();
+        }
+        if (m_at - start > 30)
+            unusual();
+    }
+
+    const char *m_at;
+    const char *const m_end;
+};
+
+Ticket readTicket(Reader &in)
+{
+    Ticket ticket;
+    Seen seen;
+    in.members([&](QByteArrayView key) {
+        if (is(key, "_id")) {
+            seen.mark(0);
+            ticket.id = in.text();
+        } else if (is(key, "title")) {
+            seen.mark(1);
+            ticket.title = in.text();
+        } else if (is(key, "thumbnail")) {
+            seen.mark(2);
+            ticket.thumbnail = in.text();
+        } else {
+            in.skip();
+        }
+    });
+    return ticket;
+}
+
+FormData readForm(Reader &in)
+{
+    FormData form;
+    Seen seen;
+    in.members([&](QByteArrayView key) {
+        if (is(key, "PhoneNumberLength")) {
+            seen.mark(0);
+            form.phoneNumberLength = in.anyAsText();
+        } else if (is(key, "gender")) {
+            seen.mark(1);
+            form.gender = in.text();
+        } else if (is(key, "age")) {
+            seen.mark(2);
+            form.age = in.text();
+        } else if (is(key, "district")) {
+            seen.mark(3);
+            form.district = in.text();
+        } else if (is(key, "place")) {
+            seen.mark(4);
+            form.place = in.text();
+        } else if (is(key, "businessCompanyName")) {
+            seen.mark(5);
+            form.businessCompanyName = in.text();
+        } else if (is(key, "designation0102")) {
+            seen.mark(6);
+            form.designation = in.text().value_or(QString());
+        } else if (is(key, "company0103")) {
+            seen.mark(7);
+            form.company = in.text().value_or(QString());
+        } else if (is(key, "category")) {
+            seen.mark(8);
+            form.category = in.text();
+        } else if (is(key, "info")) {
+            seen.mark(9);
+            form.info = in.text();
+        } else {
+            in.skip();
+        }
+    });
+    return form;
+}
+
+TicketRegistrationList readRecord(Reader &in)
+{
+    TicketRegistrationList record;
+    Seen seen;
+    in.members([&](QByteArrayView key) {
+        if (is(key, "_id")) {
+            seen.mark(0);
+            record.id = in.text();
+        } else if (is(key, "firstName")) {
+            seen.mark(1);
+            record.firstName = in.text();
+        } else if (is(key, "fullName")) {
+            seen.mark(2);
+            record.fullName = in.text();
+        } else if (is(key, "authenticationId")) {
+            seen.mark(3);
+            record.authenticationId = in.text();
+        } else if (is(key, "keyImage")) {
+            seen.mark(4);
+            record.keyImage = in.text();
+        } else if (is(key, "emailId")) {
+            seen.mark(5);
+            record.emailId = in.text();
+        } else if (is(key, "phoneCode")) {
+            seen.mark(6);
+            record.phoneCode = in.text();
+        } else if (is(key, "formattedTicketNumber")) {
+            seen.mark(7);
+            record.formattedTicketNumber = in.text();
+        } else if (is(key, "ticketNumber")) {
+            seen.mark(8);
+            record.ticketNumber = in.integer().value_or(0);
+        } else if (is(key, "ticket")) {
+            seen.mark(9);
+            if (!in.null())
+                record.ticket = readTicket(in);
+        } else if (is(key, "formData")) {
+            seen.mark(10);
+            if (!in.null())
+                record.formData = readForm(in);
+        } else if (is(key, "createdAt")) {
+            seen.mark(11);
+            record.createdAt = in.dateTime(QLatin1String("createdAt"));
+        } else {
+            in.skip();
+        }
+    });
+    return record;
+}
+
+QList<TicketRegistrationList> readRecords(Reader &in)
+{
+    QList<TicketRegistrationList> records;
+    if (!in.null())
+        in.elements([&] { records.append(readRecord(in)); });
+    return records;
+}
+
+} // namespace
+
+std::optional<RegistrationListModel> readRegistrationList(QByteArrayView utf8)
+{
+    try {
+        Reader in(utf8);
+        RegistrationListModel model;
+        Seen seen;
+        in.members([&](QByteArrayView key) {
+            if (is(key, "success")) {
+                seen.mark(0);
+                model.success = in.boolean();
+            } else if (is(key, "message")) {
+                seen.mark(1);
+                model.message = in.text();
+            } else if (is(key, "response")) {
+                seen.mark(2);
+                model.response = readRecords(in);
+            } else if (is(key, "totalCount")) {
+                seen.mark(3);
+                model.totalCount = in.integer();
+            } else {
+                in.skip();
+            }
+        });
+        in.finish();
+        return model;
+    } catch (const Unusual &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<ParticipantRegistrationListModel> readParticipantList(QByteArrayView utf8)
+{
+    try {
+        Reader in(utf8);
+        ParticipantRegistrationListModel model;
+        Seen seen;
+        in.members([&](QByteArrayView key) {
+            if (is(key, "success")) {
+                seen.mark(0);
+                model.success = in.boolean();
+            } else if (is(key, "event")) {
+                seen.mark(1);
+                // The answer names its event; without one it is refused, by the tree.
+                if (!in.text())
+                    unusual();
+            } else if (is(key, "data")) {
+                seen.mark(2);
+                model.data = readRecords(in);
+            } else {
+                in.skip();
+            }
+        });
+        in.finish();
+        if (!seen.has(1))
+            unusual();
+        return model;
+    } catch (const Unusual &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace kavrin::app
