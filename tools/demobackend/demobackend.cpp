@@ -14,12 +14,18 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <optional>
+
 namespace kavrin::tools {
 
 struct DemoBackend::State
 {
     mutable QMutex mutex;
     QJsonArray registrations;
+    // Each registration's JSON, written once: a page is then put together from them, where
+    // writing 10,000 records anew for every page took the server longer than the desk takes to
+    // read them.
+    QList<QByteArray> registrationTexts;
     QJsonArray participants;
     QJsonArray accessCodeResponse;
     QJsonArray tickets;
@@ -62,6 +68,38 @@ QJsonArray withLongNames(const QJsonArray &records, int length)
 void answer(QHttpServerResponder &responder, const QJsonObject &object, int status = 200)
 {
     responder.write(json(object), QByteArrayLiteral("application/json"), Status(status));
+}
+
+QList<QByteArray> textsOf(const QJsonArray &records)
+{
+    QList<QByteArray> texts;
+    texts.reserve(records.size());
+    for (const QJsonValue &record : records)
+        texts.append(QJsonDocument(record.toObject()).toJson(QJsonDocument::Compact));
+    return texts;
+}
+
+// A page of the list as QJsonDocument would write it, keys in its order, from the records'
+// own texts.
+QByteArray pageJson(
+    const QList<QByteArray> &texts, qsizetype from, qsizetype to, std::optional<qint64> totalCount)
+{
+    qsizetype size = 128;
+    for (qsizetype i = from; i < to; ++i)
+        size += texts.at(i).size() + 1;
+    QByteArray body;
+    body.reserve(size);
+    body += "{\"message\":\"Registrations fetched\",\"response\":[";
+    for (qsizetype i = from; i < to; ++i) {
+        if (i > from)
+            body += ',';
+        body += texts.at(i);
+    }
+    body += "],\"success\":true";
+    if (totalCount)
+        body += ",\"totalCount\":" + QByteArray::number(*totalCount);
+    body += '}';
+    return body;
 }
 
 // A 200 whose body goes out a slice every 50 ms, `bytesPerSecond` in all, as over a poor link.
@@ -172,6 +210,7 @@ DemoBackend::DemoBackend(Event event)
     , m_context(new QObject)
 {
     m_state->registrations = generateRegistrations(300);
+    m_state->registrationTexts = textsOf(m_state->registrations);
     m_state->participants = generateRegistrations(12, 5000);
     m_state->tickets
         = QJsonArray { QJsonObject { { QStringLiteral("_id"), QStringLiteral("ticket-0") },
@@ -301,8 +340,8 @@ quint16 DemoBackend::listen(quint16 port)
                     } else if (path == QLatin1String("/api/v1/ticket-registration/all")) {
                         // Pages as the real backend gives them: "limit" records from "skip" on,
                         // with the count of all of them.
-                        const QJsonArray all
-                            = eventId == event.id ? state->registrations : QJsonArray();
+                        const QList<QByteArray> all
+                            = eventId == event.id ? state->registrationTexts : QList<QByteArray>();
                         bool known = false;
                         qsizetype skip = query.queryItemValue(QStringLiteral("skip")).toLongLong();
                         qsizetype limit
@@ -311,22 +350,33 @@ quint16 DemoBackend::listen(quint16 port)
                             limit = all.size();
                         if (skip < 0 || (faulty && fault.ignoreSkip))
                             skip = 0;
-                        QJsonArray page;
-                        for (qsizetype i = skip; i < std::min(all.size(), skip + limit); ++i)
-                            page.append(all.at(i));
-                        if (faulty && fault.nameLength > 0)
-                            page = withLongNames(page, fault.nameLength);
-                        QJsonObject answered { { QStringLiteral("success"), true },
-                            { QStringLiteral("message"), QStringLiteral("Registrations fetched") },
-                            { QStringLiteral("response"), page } };
+                        const qsizetype from = std::min(skip, all.size());
+                        const qsizetype to = std::min(all.size(), from + limit);
+                        std::optional<qint64> totalCount = all.size();
                         if (faulty && fault.claimedTotal >= 0)
-                            answered.insert(QStringLiteral("totalCount"), fault.claimedTotal);
-                        else if (!(faulty && fault.omitTotalCount))
-                            answered.insert(QStringLiteral("totalCount"), all.size());
+                            totalCount = fault.claimedTotal;
+                        else if (faulty && fault.omitTotalCount)
+                            totalCount = std::nullopt;
+                        QByteArray body;
+                        if (faulty && fault.nameLength > 0) {
+                            QJsonArray page;
+                            for (qsizetype i = from; i < to; ++i)
+                                page.append(state->registrations.at(i));
+                            QJsonObject answered { { QStringLiteral("success"), true },
+                                { QStringLiteral("message"),
+                                    QStringLiteral("Registrations fetched") },
+                                { QStringLiteral("response"),
+                                    withLongNames(page, fault.nameLength) } };
+                            if (totalCount)
+                                answered.insert(QStringLiteral("totalCount"), *totalCount);
+                            body = json(answered);
+                        } else {
+                            body = pageJson(all, from, to, totalCount);
+                        }
                         if (faulty && fault.bytesPerSecond > 0)
-                            trickle(responder, json(answered), fault.bytesPerSecond, server);
+                            trickle(responder, body, fault.bytesPerSecond, server);
                         else
-                            answer(responder, answered);
+                            responder.write(body, QByteArrayLiteral("application/json"));
                     } else if (path
                         == QLatin1String("/api/v1/ticket-registration/participant-type")) {
                         const QJsonObject answered { { QStringLiteral("success"), true },
@@ -471,6 +521,7 @@ void DemoBackend::setRegistrations(const QJsonArray &registrations)
 {
     QMutexLocker lock(&m_state->mutex);
     m_state->registrations = registrations;
+    m_state->registrationTexts = textsOf(registrations);
 }
 
 void DemoBackend::setParticipants(const QJsonArray &participants)
