@@ -170,8 +170,15 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     auto redirectedAway = std::make_shared<bool>(false);
     if (carries == Carries::Secret)
         followOnlyToOrigin(reply, address, redirectedAway);
-    // The body is taken as it arrives, a chunk at a time.
-    auto received = std::make_shared<QByteArray>();
+    // The body is taken as it arrives, a chunk at a time, and kept in the pieces the network
+    // thread filled: copying them into one block on this thread would write megabytes into
+    // fresh memory, which the kernel hands out a page fault at a time, between two frames.
+    struct Received
+    {
+        QList<QByteArray> pieces;
+        qint64 size = 0;
+    };
+    auto received = std::make_shared<Received>();
     auto tooLarge = std::make_shared<bool>(false);
     // The time-out starts again with each piece that arrives; when it runs out the request is
     // given up. A timer of the reply's own, not a time-out of the wait: an await that timed out
@@ -194,20 +201,20 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
             bool known = false;
             const qint64 length
                 = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-            if (received->size() + reply->bytesAvailable() > MaxAnswer
+            if (received->size + reply->bytesAvailable() > MaxAnswer
                 || (known && length > MaxAnswer)) {
                 *tooLarge = true;
-                received->clear();
-                received->squeeze();
+                *received = Received();
                 reply->abort();
                 return;
             }
-            if (received->isEmpty() && known && length > 0)
-                received->reserve(length);
-            const qsizetype before = received->size();
-            received->append(reply->readAll());
+            const QByteArray piece = reply->readAll();
+            if (piece.isEmpty())
+                return;
+            received->pieces.append(piece);
+            received->size += piece.size();
             if (arrived)
-                arrived(QByteArrayView(*received).sliced(before));
+                arrived(piece);
         });
     // Whoever handed `arrived` in hears nothing after the answer is given.
     const auto stopReading = qScopeGuard([reading] { QObject::disconnect(reading); });
@@ -236,12 +243,24 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     if (status == 0)
         co_return failure(Kind::Network, 0, maskSecrets(reply->errorString()));
     if (status == 200) {
-        const qsizetype before = received->size();
-        received->append(reply->readAll());
-        if (arrived && received->size() > before)
-            arrived(QByteArrayView(*received).sliced(before));
-        co_return Body { std::move(*received),
-            reply->header(QNetworkRequest::ContentTypeHeader).toString() };
+        const QByteArray last = reply->readAll();
+        if (!last.isEmpty()) {
+            received->pieces.append(last);
+            received->size += last.size();
+            if (arrived)
+                arrived(last);
+        }
+        Body body { {}, reply->header(QNetworkRequest::ContentTypeHeader).toString() };
+        if (received->pieces.size() == 1) {
+            body.bytes = received->pieces.first();
+        } else if (received->size < ReadChunk) {
+            body.bytes = received->pieces.join();
+        } else {
+            std::function<QByteArray()> join
+                = [pieces = std::move(received->pieces)] { return pieces.join(); };
+            body.bytes = co_await inBackground(std::move(join));
+        }
+        co_return body;
     }
 
     qCDebug(lcApp).noquote() << maskSecrets(url) + QStringLiteral(" status code: ")
