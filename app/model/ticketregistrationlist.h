@@ -69,3 +69,7 @@ struct KAVRIN_APP_EXPORT TicketRegistrationList
 };
 
 } // namespace kavrin::app
+
+// Its members move as their bytes (texts, shared pointers, a date-time), so a list of a hundred
+// thousand grows by reallocating its block rather than moving each record into a new one.
+Q_DECLARE_TYPEINFO(kavrin::app::TicketRegistrationList, Q_RELOCATABLE_TYPE);

@@ -9,8 +9,10 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
+#include <utility>
 
 namespace kavrin::app {
 namespace {
@@ -153,39 +155,80 @@ RegistrationFetch::Registrations RegistrationFetch::withParticipants(
     return list;
 }
 
-RegistrationFetch::Fetched RegistrationFetch::mergePages(RegistrationListModel first,
-    std::vector<Registrations> later, const Registrations &participants)
+namespace {
+
+// The pages joined in their order as they are read, each id once, then the participants: one
+// already listed is marked there, the others follow at the end. A page's records move into the
+// one list as soon as it is read, so the next page is built in the memory this one leaves, and
+// no list of them all is built again after the last.
+class PageMerge
 {
-    later.insert(later.begin(), std::move(first.response));
-    first.response = Registrations();
-    qsizetype total = participants.size();
-    for (const Registrations &page : later)
-        total += page.size();
-    Registrations all;
-    all.reserve(total);
-    QHash<QString, qsizetype> byId;
-    byId.reserve(total);
-    for (Registrations &page : later) {
-        const qsizetype pageStart = all.size();
+public:
+    explicit PageMerge(qint64 pageSize)
+        : m_pageSize(pageSize)
+    { }
+
+    // Room for the records the first page announces, up to a bound: a total the backend claims
+    // is not trusted with memory. Untouched room costs address space, not memory.
+    void expect(std::optional<qint64> total)
+    {
+        constexpr qint64 MostReserved = 1'000'000;
+        if (total && *total > m_all.size()) {
+            m_all.reserve(qsizetype(std::min(*total, MostReserved)));
+            m_byId.reserve(qsizetype(std::min(*total, MostReserved)));
+        }
+    }
+
+    void add(Registrations page)
+    {
+        // A page shorter than a full one ends the list: a page asked for before that one was
+        // read is left out.
+        if (m_ended)
+            return;
+        m_ended = page.size() < m_pageSize;
+        const qsizetype pageStart = m_all.size();
         for (TicketRegistrationList &record : page) {
             // A record of an earlier page (the list moved on between pages, or the backend does
             // not page at all) is kept once. Repeats within one answer stay as they came.
             if (record.id && !record.id->isEmpty()) {
-                const auto seen = byId.constFind(*record.id);
-                if (seen != byId.cend() && *seen < pageStart)
-                    continue;
-                byId.insert(*record.id, all.size());
+                const auto seen = m_byId.constFind(*record.id);
+                if (seen != m_byId.cend()) {
+                    if (*seen < pageStart)
+                        continue;
+                    m_everyCacheable = false;
+                }
+                m_byId.insert(*record.id, m_all.size());
+            } else {
+                m_everyCacheable = false;
             }
-            all.append(std::move(record));
+            m_all.append(std::move(record));
         }
-        page = Registrations();
     }
-    const qsizetype fromPages = all.size();
-    addParticipants(all, byId, participants);
-    first.response = std::move(all);
-    Registrations cached = cacheable(first.response);
-    return { std::move(first), std::move(cached), fromPages };
-}
+
+    RegistrationFetch::Fetched finish(
+        RegistrationListModel first, const Registrations &participants)
+    {
+        const qsizetype fromPages = m_all.size();
+        RegistrationFetch::addParticipants(m_all, m_byId, participants);
+        for (qsizetype i = fromPages; i < m_all.size() && m_everyCacheable; ++i)
+            m_everyCacheable = m_all.at(i).id && !m_all.at(i).id->isEmpty();
+        m_byId = {};
+        first.response = std::move(m_all);
+        // Usually every record can be cached, and the cache takes the list itself.
+        Registrations cached
+            = m_everyCacheable ? first.response : RegistrationFetch::cacheable(first.response);
+        return { std::move(first), std::move(cached), fromPages };
+    }
+
+private:
+    const qint64 m_pageSize;
+    bool m_ended = false;
+    Registrations m_all;
+    QHash<QString, qsizetype> m_byId;
+    bool m_everyCacheable = true; // each record has an id, and no id comes twice
+};
+
+} // namespace
 
 // Every page of the event's registrations, each id once, with the participants that
 // `participants` gives once the pages are in merged in; read and merged off the UI thread.
@@ -212,12 +255,23 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         return ApiUrls::registerList(eventId, page * PageSize, PageSize);
     };
     std::shared_ptr<const Held> held;
-    const auto records = [&held](GetServiceUtils::Body body) {
-        return std::function<RegistrationListModel()>([body = std::move(body), held] {
-            RegistrationListModel model = registrationListModelFromJson(body.toUtf8());
-            shareTexts(model.response, held.get());
-            shareRepeats(model.response);
-            return model;
+    // A page is read and joined to the others in one job. The list thread runs one job at a
+    // time, in the order given, so the pages join in theirs.
+    const auto merge = std::make_shared<PageMerge>(PageSize);
+    struct PageRead
+    {
+        RegistrationListModel answer; // its records moved on into the merge
+        qsizetype records = 0;
+    };
+    const auto read = [&held, merge](GetServiceUtils::Body body) {
+        return std::function<PageRead()>([body = std::move(body), held, merge] {
+            PageRead page { registrationListModelFromJson(body.toUtf8()) };
+            shareTexts(page.answer.response, held.get());
+            shareRepeats(page.answer.response);
+            page.records = page.answer.response.size();
+            merge->expect(page.answer.totalCount);
+            merge->add(std::exchange(page.answer.response, Registrations()));
+            return page;
         });
     };
 
@@ -253,33 +307,31 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     if (!body)
         co_return body.failure();
     QByteArray previous = body->bytes;
-    std::function<RegistrationListModel()> readFirst = records(std::move(*body));
-    RegistrationListModel first = co_await onListThread(std::move(readFirst));
+    std::function<PageRead()> readFirst = read(std::move(*body));
+    PageRead first = co_await onListThread(std::move(readFirst));
     qint64 pagesWanted = 1;
-    const std::optional<qint64> total = first.totalCount;
+    const std::optional<qint64> total = first.answer.totalCount;
     counting->total = total;
-    pageIn(first.response.size());
-    if (first.response.size() >= PageSize && total && *total > PageSize)
+    pageIn(first.records);
+    if (first.records >= PageSize && total && *total > PageSize)
         pagesWanted = (*total + PageSize - 1) / PageSize;
-    else if (first.response.size() >= PageSize && !total)
+    else if (first.records >= PageSize && !total)
         log(QStringLiteral("The backend gave no total count: only the first %1 registrations "
                            "were fetched")
-                .arg(first.response.size()));
+                .arg(first.records));
 
-    // Each later page is read on the thread pool while the next one is on its way. No more than
+    // Each later page is read on the list thread while the next one is on its way. No more than
     // two wait to be read: a fast backend would otherwise pile up every page's text and its
     // parse at once, on top of the list on screen.
     constexpr std::size_t MostUnread = 2;
-    std::deque<QCoro::Task<RegistrationListModel>> reading;
-    std::vector<Registrations> later;
+    std::deque<QCoro::Task<PageRead>> reading;
     bool lastPageIn = false; // a page shorter than a full one ends the list
     std::optional<qint64> repeatedAt;
     for (qint64 page = 1; page < pagesWanted && !lastPageIn; ++page) {
         while (reading.size() >= MostUnread && !lastPageIn) {
-            RegistrationListModel model = co_await std::move(reading.front());
+            const PageRead in = co_await std::move(reading.front());
             reading.pop_front();
-            later.push_back(std::move(model.response));
-            lastPageIn = later.back().size() < PageSize;
+            lastPageIn = in.records < PageSize;
         }
         if (lastPageIn)
             break;
@@ -294,26 +346,25 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         }
         pageIn(std::nullopt);
         previous = body->bytes;
-        std::function<RegistrationListModel()> read = records(std::move(*body));
-        reading.push_back(onListThread(std::move(read)));
+        std::function<PageRead()> next = read(std::move(*body));
+        reading.push_back(onListThread(std::move(next)));
     }
     previous.clear();
     while (!reading.empty() && !lastPageIn) {
-        RegistrationListModel model = co_await std::move(reading.front());
+        const PageRead in = co_await std::move(reading.front());
         reading.pop_front();
-        later.push_back(std::move(model.response));
-        lastPageIn = later.back().size() < PageSize;
+        lastPageIn = in.records < PageSize;
     }
     reading.clear();
     // The index holds a node for every registration on screen: it goes on the thread pool.
     releaseInBackground(held);
 
     Registrations joining = co_await participants();
-    std::function<Fetched()> merge = [first = std::move(first), later = std::move(later),
-                                         joining = std::move(joining)]() mutable {
-        return mergePages(std::move(first), std::move(later), joining);
-    };
-    Fetched fetched = co_await onListThread(std::move(merge));
+    std::function<Fetched()> finish
+        = [merge, first = std::move(first.answer), joining = std::move(joining)]() mutable {
+              return merge->finish(std::move(first), joining);
+          };
+    Fetched fetched = co_await onListThread(std::move(finish));
     if (repeatedAt)
         log(QStringLiteral("The backend sent registrations it had already sent for skip=%1: "
                            "kept the %2 distinct ones")

@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace kavrin::app {
 
@@ -40,11 +39,6 @@ public:
     static QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSize,
         std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
         Progress progress = {});
-
-    // The pages in their order, each id once, then the participants: one already listed is
-    // marked there, the others follow at the end.
-    static Fetched mergePages(RegistrationListModel first, std::vector<Registrations> later,
-        const Registrations &participants);
 
     // What joining the participants changes in a list: the rows to mark, the participants to
     // add, in the backend's order.

@@ -198,6 +198,26 @@ private Q_SLOTS:
         QVERIFY(m_context->messages.isEmpty());
     }
 
+    // The list moved on between two pages: a record the first page gave comes again on the
+    // second, and is listed and cached once, where it first came.
+    void aRecordOfAnEarlierPage_isListedOnce()
+    {
+        QJsonArray answer = tools::DemoBackend::generateRegistrations(8);
+        answer.replace(5, answer.at(1));
+        m_backend->setRegistrations(answer);
+        m_backend->setParticipants({});
+        m_provider->setPageSize(4);
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QStringList listed;
+        for (const TicketRegistrationList &record : *m_provider->registrationList())
+            listed.append(*record.id);
+        QStringList expected;
+        for (int i : { 0, 1, 2, 3, 4, 6, 7 })
+            expected.append(answer.at(i).toObject().value(QStringLiteral("_id")).toString());
+        QCOMPARE(listed, expected);
+        QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), 7);
+    }
+
     void paging_data()
     {
         QTest::addColumn<int>("count");
@@ -225,6 +245,13 @@ private Q_SLOTS:
         QTest::newRow("no total count") << 5 << noTotal << QStringList { QStringLiteral("0") } << 4
                                         << QStringLiteral("The backend gave no total count: only "
                                                           "the first 4 registrations were fetched");
+        Fault claimsMore;
+        claimsMore.claimedTotal = 12;
+        claimsMore.path = all;
+        QTest::newRow("a total beyond the list")
+            << 6 << claimsMore
+            << QStringList { QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("8") } << 6
+            << QString();
         QTest::newRow("skip ignored")
             << 9 << sameAgain << QStringList { QStringLiteral("0"), QStringLiteral("4") } << 4
             << QStringLiteral("The backend sent registrations it had already sent for skip=4: "
