@@ -172,7 +172,7 @@ public:
     // is not trusted with memory. Untouched room costs address space, not memory.
     void expect(std::optional<qint64> total)
     {
-        constexpr qint64 MostReserved = 1'000'000;
+        constexpr qint64 MostReserved = 250'000;
         if (total && *total > m_all.size()) {
             m_all.reserve(qsizetype(std::min(*total, MostReserved)));
             m_byId.reserve(qsizetype(std::min(*total, MostReserved)));
