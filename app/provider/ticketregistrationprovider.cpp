@@ -370,12 +370,17 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(
                 co_return;
             ParticipantRegistrationListModel model;
             try {
-                model = participantRegistrationListModelFromJson(*body);
+                // A thousand participants take the UI thread longer than a frame to read.
+                std::function<ParticipantRegistrationListModel()> read
+                    = [text = *body] { return participantRegistrationListModelFromJson(text); };
+                model = co_await inBackground(std::move(read));
             } catch (const JsonReadError &) {
-                if (self->m_session.eventId() == eventId)
+                if (self && self->m_session.eventId() == eventId)
                     self->m_sync.noteUnreadable(eventId);
                 throw;
             }
+            if (!self)
+                co_return;
             if (self->m_session.eventId() == eventId)
                 self->m_sync.noteAnswer(eventId, std::nullopt);
             for (TicketRegistrationList &participant : model.data)
