@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <cstring>
 
@@ -24,33 +25,29 @@ struct Unusual
 // limit.
 constexpr int MaxDepth = 64;
 
-template<qsizetype N> bool is(QByteArrayView key, const char (&name)[N])
-{
-    return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-// The keys of one object that were read: the tree keeps one value of a key given twice, so such
-// an answer is left to it.
+// The keys of one object that the desk reads. Each is taken once: the tree keeps one value of a
+// key given twice, so such an answer is left to it.
 class Seen
 {
 public:
-    void mark(int key)
+    // Whether `key` is `name`, which it then marks as taken.
+    template<qsizetype N> bool is(QByteArrayView key, const char (&name)[N])
     {
-        const quint32 bit = 1u << key;
-        if (m_keys & bit)
+        if (key.size() != N - 1 || std::memcmp(key.data(), name, N - 1) != 0)
+            return false;
+        if (m_taken.contains(key))
             unusual();
-        m_keys |= bit;
+        m_taken.append(QByteArrayView(name, N - 1));
+        return true;
     }
 
-    bool has(int key) const { return m_keys & (1u << key); }
-
 private:
-    quint32 m_keys = 0;
+    QVarLengthArray<QByteArrayView, 12> m_taken;
 };
 
 // The form the backend writes, "2026-11-01T09:01:37.000Z", read without QDateTime's general
@@ -487,14 +484,11 @@ Ticket readTicket(Reader &in)
     Ticket ticket;
     Seen seen;
     in.members([&](QByteArrayView key) {
-        if (is(key, "_id")) {
-            seen.mark(0);
+        if (seen.is(key, "_id")) {
             ticket.id = in.text();
-        } else if (is(key, "title")) {
-            seen.mark(1);
+        } else if (seen.is(key, "title")) {
             ticket.title = in.text();
-        } else if (is(key, "thumbnail")) {
-            seen.mark(2);
+        } else if (seen.is(key, "thumbnail")) {
             ticket.thumbnail = in.text();
         } else {
             in.skip();
@@ -508,35 +502,25 @@ FormData readForm(Reader &in)
     FormData form;
     Seen seen;
     in.members([&](QByteArrayView key) {
-        if (is(key, "PhoneNumberLength")) {
-            seen.mark(0);
+        if (seen.is(key, "PhoneNumberLength")) {
             form.phoneNumberLength = in.anyAsText();
-        } else if (is(key, "gender")) {
-            seen.mark(1);
+        } else if (seen.is(key, "gender")) {
             form.gender = in.text();
-        } else if (is(key, "age")) {
-            seen.mark(2);
+        } else if (seen.is(key, "age")) {
             form.age = in.text();
-        } else if (is(key, "district")) {
-            seen.mark(3);
+        } else if (seen.is(key, "district")) {
             form.district = in.text();
-        } else if (is(key, "place")) {
-            seen.mark(4);
+        } else if (seen.is(key, "place")) {
             form.place = in.text();
-        } else if (is(key, "businessCompanyName")) {
-            seen.mark(5);
+        } else if (seen.is(key, "businessCompanyName")) {
             form.businessCompanyName = in.text();
-        } else if (is(key, "designation0102")) {
-            seen.mark(6);
+        } else if (seen.is(key, "designation0102")) {
             form.designation = in.text().value_or(QString());
-        } else if (is(key, "company0103")) {
-            seen.mark(7);
+        } else if (seen.is(key, "company0103")) {
             form.company = in.text().value_or(QString());
-        } else if (is(key, "category")) {
-            seen.mark(8);
+        } else if (seen.is(key, "category")) {
             form.category = in.text();
-        } else if (is(key, "info")) {
-            seen.mark(9);
+        } else if (seen.is(key, "info")) {
             form.info = in.text();
         } else {
             in.skip();
@@ -550,43 +534,31 @@ TicketRegistrationList readRecord(Reader &in)
     TicketRegistrationList record;
     Seen seen;
     in.members([&](QByteArrayView key) {
-        if (is(key, "_id")) {
-            seen.mark(0);
+        if (seen.is(key, "_id")) {
             record.id = in.text();
-        } else if (is(key, "firstName")) {
-            seen.mark(1);
+        } else if (seen.is(key, "firstName")) {
             record.firstName = in.text();
-        } else if (is(key, "fullName")) {
-            seen.mark(2);
+        } else if (seen.is(key, "fullName")) {
             record.fullName = in.text();
-        } else if (is(key, "authenticationId")) {
-            seen.mark(3);
+        } else if (seen.is(key, "authenticationId")) {
             record.authenticationId = in.text();
-        } else if (is(key, "keyImage")) {
-            seen.mark(4);
+        } else if (seen.is(key, "keyImage")) {
             record.keyImage = in.text();
-        } else if (is(key, "emailId")) {
-            seen.mark(5);
+        } else if (seen.is(key, "emailId")) {
             record.emailId = in.text();
-        } else if (is(key, "phoneCode")) {
-            seen.mark(6);
+        } else if (seen.is(key, "phoneCode")) {
             record.phoneCode = in.text();
-        } else if (is(key, "formattedTicketNumber")) {
-            seen.mark(7);
+        } else if (seen.is(key, "formattedTicketNumber")) {
             record.formattedTicketNumber = in.text();
-        } else if (is(key, "ticketNumber")) {
-            seen.mark(8);
+        } else if (seen.is(key, "ticketNumber")) {
             record.ticketNumber = in.integer().value_or(0);
-        } else if (is(key, "ticket")) {
-            seen.mark(9);
+        } else if (seen.is(key, "ticket")) {
             if (!in.null())
                 record.ticket = readTicket(in);
-        } else if (is(key, "formData")) {
-            seen.mark(10);
+        } else if (seen.is(key, "formData")) {
             if (!in.null())
                 record.formData = readForm(in);
-        } else if (is(key, "createdAt")) {
-            seen.mark(11);
+        } else if (seen.is(key, "createdAt")) {
             record.createdAt = in.dateTime(QLatin1String("createdAt"));
         } else {
             in.skip();
@@ -612,17 +584,13 @@ std::optional<RegistrationListModel> readRegistrationList(QByteArrayView utf8)
         RegistrationListModel model;
         Seen seen;
         in.members([&](QByteArrayView key) {
-            if (is(key, "success")) {
-                seen.mark(0);
+            if (seen.is(key, "success")) {
                 model.success = in.boolean();
-            } else if (is(key, "message")) {
-                seen.mark(1);
+            } else if (seen.is(key, "message")) {
                 model.message = in.text();
-            } else if (is(key, "response")) {
-                seen.mark(2);
+            } else if (seen.is(key, "response")) {
                 model.response = readRecords(in);
-            } else if (is(key, "totalCount")) {
-                seen.mark(3);
+            } else if (seen.is(key, "totalCount")) {
                 model.totalCount = in.integer();
             } else {
                 in.skip();
@@ -641,24 +609,20 @@ std::optional<ParticipantRegistrationListModel> readParticipantList(QByteArrayVi
         Reader in(utf8);
         ParticipantRegistrationListModel model;
         Seen seen;
+        bool named = false; // the answer names its event; without one the tree refuses it
         in.members([&](QByteArrayView key) {
-            if (is(key, "success")) {
-                seen.mark(0);
+            if (seen.is(key, "success")) {
                 model.success = in.boolean();
-            } else if (is(key, "event")) {
-                seen.mark(1);
-                // The answer names its event; without one it is refused, by the tree.
-                if (!in.text())
-                    unusual();
-            } else if (is(key, "data")) {
-                seen.mark(2);
+            } else if (seen.is(key, "event")) {
+                named = in.text().has_value();
+            } else if (seen.is(key, "data")) {
                 model.data = readRecords(in);
             } else {
                 in.skip();
             }
         });
         in.finish();
-        if (!seen.has(1))
+        if (!named)
             unusual();
         return model;
     } catch (const Unusual &) {

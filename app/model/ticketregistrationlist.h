@@ -63,7 +63,7 @@ struct KAVRIN_APP_EXPORT TicketRegistrationList
     std::optional<QDateTime> createdAt;
     bool isParticipant = false;
 
-    // Equal moments compare equal whatever their time spec.
+    // Field by field; two date-times that name the same moment are equal, in UTC or local time.
     friend bool operator==(const TicketRegistrationList &, const TicketRegistrationList &)
         = default;
 };
