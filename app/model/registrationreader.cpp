@@ -431,9 +431,12 @@ private:
         const char *digits = m_at;
         qint64 value = 0;
         while (m_at < m_end && isDigit(*m_at)) {
-            value = value * 10 + (*m_at - '0');
-            if (++m_at - digits > 18)
+            // Eighteen digits always fit; the count is checked before the nineteenth could
+            // overflow.
+            if (m_at - digits == 18)
                 unusual();
+            value = value * 10 + (*m_at - '0');
+            ++m_at;
         }
         if (m_at == digits || (m_at - digits > 1 && *digits == '0'))
             unusual();

@@ -198,6 +198,7 @@ private Q_SLOTS:
         row("a key given twice", R"({"_id":"a","_id":"b"})", false);
         row("half a surrogate pair", "{\"fullName\":\"\\ud83d\"}", false);
         row("a number of nineteen digits", R"({"ticketNumber":1234567890123456789})", false);
+        row("nineteen digits past 64 bits", R"({"ticketNumber":9999999999999999999})", false);
         row("phone number length as a fraction", R"({"formData":{"PhoneNumberLength":9.5}})",
             false);
         row("no such day", R"({"createdAt":"2026-02-29T10:00:00Z"})", false);
