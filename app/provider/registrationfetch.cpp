@@ -7,7 +7,10 @@
 #include "app/model/jsonreader.h"
 #include "app/model/listcounter.h"
 
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <deque>
@@ -276,33 +279,55 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     };
 
     // How far the pages have come: the records of the pages in, and of the one arriving. The
-    // first page may name the total before its records; its answer read settles both.
+    // first page may name the total before its records; its answer read settles both. Each
+    // page is counted as it arrives on the network thread, which posts its count here; a count
+    // of a page before the one arriving, or one after the pages are all in, is not heard.
     struct Counting
     {
         qint64 done = 0;
         std::optional<qint64> total;
-        ListCounter arriving;
+        qsizetype arriving = 0;
+        qint64 page = 0;
+        bool over = false;
     };
     const auto counting = std::make_shared<Counting>();
-    GetServiceUtils::Arrival arrival;
-    if (progress) {
-        arrival = [counting, progress](QByteArrayView piece) {
-            counting->arriving.feed(piece);
-            if (!counting->total)
-                counting->total = counting->arriving.total();
-            progress(counting->done + counting->arriving.records(), counting->total);
+    const auto stopCounting = qScopeGuard([counting] { counting->over = true; });
+    QObject *const here = QCoreApplication::instance();
+    Q_ASSERT(QThread::currentThread() == here->thread());
+    const auto arrivalOf = [counting, progress, here](qint64 page) {
+        GetServiceUtils::Arrival arrival;
+        if (!progress)
+            return arrival;
+        arrival = [counter = std::make_shared<ListCounter>(), counting, progress, here, page](
+                      QByteArrayView piece) {
+            counter->feed(piece);
+            const qsizetype records = counter->records();
+            const std::optional<qint64> total = counter->total();
+            QMetaObject::invokeMethod(
+                here,
+                [counting, progress, page, records, total] {
+                    if (counting->over || counting->page != page)
+                        return;
+                    counting->arriving = records;
+                    if (!counting->total)
+                        counting->total = total;
+                    progress(counting->done + records, counting->total);
+                },
+                Qt::QueuedConnection);
         };
-    }
+        return arrival;
+    };
     const auto pageIn = [counting, progress](std::optional<qsizetype> records) {
-        counting->done += records.value_or(counting->arriving.records());
-        counting->arriving = ListCounter();
+        counting->done += records.value_or(counting->arriving);
+        counting->arriving = 0;
+        ++counting->page;
         if (progress)
             progress(counting->done, counting->total);
     };
 
     // The first page tells how many there are.
-    BackendResult<GetServiceUtils::Body> body
-        = co_await GetServiceUtils::fetchBody(url(0), GetServiceUtils::Carries::Nothing, arrival);
+    BackendResult<GetServiceUtils::Body> body = co_await GetServiceUtils::fetchBodyOnNetworkThread(
+        url(0), GetServiceUtils::Carries::Nothing, arrivalOf(0));
     held = co_await std::move(indexing);
     if (!body)
         co_return body.failure();
@@ -335,8 +360,8 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         }
         if (lastPageIn)
             break;
-        body = co_await GetServiceUtils::fetchBody(
-            url(page), GetServiceUtils::Carries::Nothing, arrival);
+        body = co_await GetServiceUtils::fetchBodyOnNetworkThread(
+            url(page), GetServiceUtils::Carries::Nothing, arrivalOf(page));
         if (!body)
             co_return body.failure();
         if (body->bytes == previous) {

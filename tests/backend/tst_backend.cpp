@@ -12,13 +12,17 @@
 #include "support/recordingcontext.h"
 
 #include <QJsonDocument>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 using namespace kavrin;
 using namespace kavrin::app;
@@ -500,6 +504,86 @@ private Q_SLOTS:
         QVERIFY(
             !post(ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
         QCOMPARE(context->messages, messages);
+    }
+
+    // A long answer taken on the network thread comes back as the caller's own request would:
+    // the same body or the same failure, with its pieces handed over where they arrived.
+    void networkThread_answersAsTheCallersOwnRequest_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("the list") << 200 << 0;
+        QTest::newRow("a failing backend") << 503 << 0;
+        QTest::newRow("a hung backend") << 200 << 1500;
+    }
+
+    void networkThread_answersAsTheCallersOwnRequest()
+    {
+        QFETCH(int, status);
+        QFETCH(int, delayMs);
+        GetServiceUtils::setTimeouts({ 200ms });
+        if (status != 200)
+            m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), status));
+        if (delayMs > 0)
+            m_backend->setFault(Fault::delayed(QStringLiteral("/api"), delayMs));
+        const QString url = ApiUrls::registerList(m_event);
+        const BackendResult<GetServiceUtils::Body> here
+            = awaitTask(GetServiceUtils::fetchBody(url));
+
+        struct Arrivals
+        {
+            QMutex lock;
+            QSet<QThread *> threads;
+            QByteArray bytes;
+        };
+        const auto arrivals = std::make_shared<Arrivals>();
+        const BackendResult<GetServiceUtils::Body> away
+            = awaitTask(GetServiceUtils::fetchBodyOnNetworkThread(
+                url, GetServiceUtils::Carries::Nothing, [arrivals](QByteArrayView piece) {
+                    const QMutexLocker locked(&arrivals->lock);
+                    arrivals->threads.insert(QThread::currentThread());
+                    arrivals->bytes += piece;
+                }));
+        QCOMPARE(away.ok(), here.ok());
+        if (!here.ok()) {
+            QCOMPARE(away.failure().kind, here.failure().kind);
+            QCOMPARE(away.failure().message, here.failure().message);
+            QCOMPARE(away.failure().notice, here.failure().notice);
+            QVERIFY(arrivals->bytes.isEmpty());
+            return;
+        }
+        QVERIFY(here->bytes.contains("\"response\""));
+        QCOMPARE(away->bytes, here->bytes);
+        QCOMPARE(away->contentType, here->contentType);
+        const QMutexLocker locked(&arrivals->lock);
+        QCOMPARE(arrivals->bytes, away->bytes);
+        QCOMPARE(arrivals->threads.size(), 1);
+        QVERIFY(!arrivals->threads.contains(QThread::currentThread()));
+    }
+
+    // A sync's time is written off the UI thread: read back as set at once, on the disk once
+    // written, the newest of two kept, and gone with the settings when the desk signs out.
+    void syncedAt_isReadBackAtOnceAndKeptInOrder()
+    {
+        const QString event = QStringLiteral("evt/with a slash");
+        const QDateTime first
+            = QDateTime::fromString(QStringLiteral("2026-12-01T09:00:00.000Z"), Qt::ISODateWithMs);
+        const QDateTime second = first.addSecs(60);
+        SharedUtils::setSyncedAt(event, first);
+        SharedUtils::setSyncedAt(event, second);
+        QCOMPARE(SharedUtils::syncedAt(event), second);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(SharedUtils::syncedAt(event), second);
+        QCOMPARE(QSettings().value(QStringLiteral("syncedAt/evt%2Fwith%20a%20slash")).toString(),
+            QStringLiteral("2026-12-01T09:01:00.000Z"));
+
+        // Signed out before the time was written: it does not come back after the wipe.
+        SharedUtils::setSyncedAt(event, second.addSecs(60));
+        SharedUtils::clear();
+        QCOMPARE(SharedUtils::syncedAt(event), std::nullopt);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(SharedUtils::syncedAt(event), std::nullopt);
+        QVERIFY(QSettings().allKeys().isEmpty());
     }
 
     void hasInternet_isTheProbesStatus()

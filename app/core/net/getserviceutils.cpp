@@ -9,11 +9,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QPromise>
 #include <QScopeGuard>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotask.h>
 
 #include <memory>
 
@@ -141,10 +145,81 @@ BackendFailure redirectRefused(int status)
     return failure(BackendFailure::Kind::RedirectRefused, status, text, { text });
 }
 
+// The thread that takes in long answers, with a network access manager of its own. It starts
+// with the first such request and ends with the application's object.
+class NetworkThread
+{
+public:
+    static QNetworkAccessManager *manager()
+    {
+        if (!running) {
+            running = new NetworkThread;
+            qAddPostRoutine(&NetworkThread::end);
+        }
+        return running->m_manager;
+    }
+
+private:
+    NetworkThread()
+        : m_manager(new QNetworkAccessManager)
+    {
+        m_thread.setObjectName(QStringLiteral("kavrin-network"));
+        m_manager->moveToThread(&m_thread);
+        m_thread.start();
+    }
+
+    static void end()
+    {
+        const std::unique_ptr<NetworkThread> ending(std::exchange(running, nullptr));
+        QMetaObject::invokeMethod(ending->m_manager, [manager = ending->m_manager] {
+            // A request under way ends as a failure, and the coroutine that waits on it with it.
+            const QList<QNetworkReply *> replies = manager->findChildren<QNetworkReply *>();
+            for (QNetworkReply *reply : replies)
+                reply->abort();
+            delete manager;
+            QThread::currentThread()->quit();
+        });
+        ending->m_thread.wait();
+    }
+
+    static inline NetworkThread *running = nullptr; // used on the application's thread only
+    QThread m_thread;
+    QNetworkAccessManager *m_manager; // lives on m_thread, which deletes it
+};
+
 } // namespace
 
 QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     QString url, Carries carries, Arrival arrived)
+{
+    return fetchBodyWith(
+        NetworkUtils::sharedManager(), std::move(url), carries, std::move(arrived));
+}
+
+QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyOnNetworkThread(
+    QString url, Carries carries, Arrival arrived)
+{
+    using Outcome = detail::Outcome<BackendResult<Body>>;
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    QFuture<Outcome> answer = promise->future();
+    promise->start();
+    QNetworkAccessManager *manager = NetworkThread::manager();
+    QMetaObject::invokeMethod(
+        manager,
+        [manager, promise, url = std::move(url), carries, arrived = std::move(arrived)]() mutable {
+            QCoro::connect(fetchBodyWith(*manager, std::move(url), carries, std::move(arrived)),
+                manager, [promise](BackendResult<Body> result) {
+                    promise->addResult(Outcome { std::move(result), {} });
+                    promise->finish();
+                });
+        },
+        Qt::QueuedConnection);
+    Outcome outcome = co_await answer;
+    co_return std::move(*outcome.value);
+}
+
+QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyWith(
+    QNetworkAccessManager &manager, QString url, Carries carries, Arrival arrived)
 {
     using Kind = BackendFailure::Kind;
     const QUrl address(url);
@@ -165,7 +240,7 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
         request.setAttribute(
             QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     }
-    QNetworkReply *reply = NetworkUtils::sharedManager().get(request);
+    QNetworkReply *reply = manager.get(request);
     reply->setReadBufferSize(ReadChunk);
     auto redirectedAway = std::make_shared<bool>(false);
     if (carries == Carries::Secret)

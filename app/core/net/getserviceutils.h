@@ -13,6 +13,8 @@
 #include <functional>
 #include <stdexcept>
 
+class QNetworkAccessManager;
+
 namespace kavrin::app {
 
 // An answer whose bytes are not valid in the character set it declares.
@@ -62,6 +64,12 @@ public:
     using Arrival = std::function<void(QByteArrayView piece)>;
     static QCoro::Task<BackendResult<Body>> fetchBody(
         QString url, Carries carries = Carries::Nothing, Arrival arrived = {});
+    // fetchBody on the desk's network thread, for answers of megabytes: their pieces are taken,
+    // copied and joined there, between no frames, and the caller's thread only hears the whole
+    // body. `arrived` is called on the network thread. The thread ends with the application;
+    // a request still under way then ends as a Network failure.
+    static QCoro::Task<BackendResult<Body>> fetchBodyOnNetworkThread(
+        QString url, Carries carries = Carries::Nothing, Arrival arrived = {});
     // fetchBody decoded to text, off the UI thread; bytes that are not valid in their character
     // set are a BadBody.
     static QCoro::Task<BackendResult<QString>> fetchData(
@@ -72,6 +80,10 @@ public:
     static QCoro::Task<BackendResult<QJsonObject>> postData(QString url, QJsonObject body);
     // The same with a body already written as JSON, for a peer that reads its keys in order.
     static QCoro::Task<BackendResult<QJsonObject>> postJson(QString url, QByteArray body);
+
+private:
+    static QCoro::Task<BackendResult<Body>> fetchBodyWith(
+        QNetworkAccessManager &manager, QString url, Carries carries, Arrival arrived);
 };
 
 } // namespace kavrin::app

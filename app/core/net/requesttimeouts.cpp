@@ -1,7 +1,13 @@
 #include "app/core/net/requesttimeouts.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 namespace kavrin::app {
 namespace {
+
+// Long answers are taken on the network thread, which reads them while a test may set them.
+QMutex guard;
 
 RequestTimeouts &stored()
 {
@@ -13,11 +19,13 @@ RequestTimeouts &stored()
 
 RequestTimeouts RequestTimeouts::current()
 {
+    const QMutexLocker locked(&guard);
     return stored();
 }
 
 void RequestTimeouts::setCurrent(RequestTimeouts timeouts)
 {
+    const QMutexLocker locked(&guard);
     stored() = timeouts;
 }
 

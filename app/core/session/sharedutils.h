@@ -32,7 +32,8 @@ public:
 
     // When the backend last answered a fetch of `eventId`'s lists, kept across restarts; nothing
     // when it never did or the store cannot be read. Writing never throws: a time not kept only
-    // makes the next offline start less precise.
+    // makes the next offline start less precise. It is written on the thread pool, and read
+    // back as set at once.
     static std::optional<QDateTime> syncedAt(const QString &eventId);
     static void setSyncedAt(const QString &eventId, const QDateTime &at);
 };

@@ -40,7 +40,7 @@ KAVRIN_APP_EXPORT QThreadPool *listPool();
 } // namespace detail
 
 // Runs `work` on `pool` and gives its result to the awaiting coroutine on its own thread; an
-// exception of `work` is rethrown there. The one way work crosses threads here.
+// exception of `work` is rethrown there.
 template<class T> QCoro::Task<T> onPool(QThreadPool *pool, std::function<T()> work)
 {
     using Outcome = detail::Outcome<T>;
