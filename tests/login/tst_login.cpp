@@ -15,6 +15,7 @@
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/datastatus.h"
+#include "app/screens/common/icons.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/homescreen.h"
@@ -856,6 +857,21 @@ private Q_SLOTS:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(card, &leave);
         QTRY_COMPARE_WITH_TIMEOUT(card->hoverProgress(), 0.0, 1000);
+    }
+
+    // An icon asked for again is the one drawn before. The home screen asks for its status icon
+    // after every sync; a new drawing each time left its pixmaps in Qt's pixmap cache, and a desk
+    // left running filled that to its limit.
+    void icons_askedForAgain_areTheOnesDrawnBefore()
+    {
+        const auto pixmapOf = [](Icons::Kind kind, const QColor &color, int size) {
+            return Icons::icon(kind, color, size).pixmap(size, size).cacheKey();
+        };
+        const qint64 check = pixmapOf(Icons::Kind::Check, Qt::darkGreen, 20);
+        QCOMPARE(pixmapOf(Icons::Kind::Check, Qt::darkGreen, 20), check);
+        QVERIFY(pixmapOf(Icons::Kind::Check, Qt::red, 20) != check);
+        QVERIFY(pixmapOf(Icons::Kind::Warning, Qt::darkGreen, 20) != check);
+        QVERIFY(pixmapOf(Icons::Kind::Check, Qt::darkGreen, 24) != check);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "app/screens/common/icons.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -254,10 +256,32 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
     }
 }
 
+QHash<quint64, QIcon> &drawnIcons()
+{
+    // Let go of with the application, while pixmaps can still be.
+    static QHash<quint64, QIcon> *const drawn = [] {
+        qAddPostRoutine([] { drawnIcons().clear(); });
+        return new QHash<quint64, QIcon>;
+    }();
+    return *drawn;
+}
+
 } // namespace
 
 QIcon Icons::icon(Kind kind, const QColor &color, int size)
 {
+    // Screens ask for the same few icons at each paint and after each sync. An icon drawn anew
+    // each time is a new pixmap to Qt, whose pixmap cache keeps each one it was asked to show
+    // until its limit is full: a desk left running fills it within minutes. Each is drawn once.
+    // Icons are asked for on the UI thread only, where widgets paint.
+    QHash<quint64, QIcon> &drawn = drawnIcons();
+    const quint64 key = (quint64(kind) << 48) | (quint64(quint16(size)) << 32) | color.rgba();
+    if (const auto it = drawn.constFind(key); it != drawn.cend())
+        return *it;
+    // A screen that tints its icons by a value of its own would otherwise grow this for ever.
+    constexpr qsizetype MostKept = 512;
+    if (drawn.size() >= MostKept)
+        drawn.clear();
     QIcon icon;
     for (const qreal ratio : { 1.0, 2.0 }) {
         QPixmap pixmap(QSize(size, size) * ratio);
@@ -270,6 +294,7 @@ QIcon Icons::icon(Kind kind, const QColor &color, int size)
         painter.end();
         icon.addPixmap(pixmap);
     }
+    drawn.insert(key, icon);
     return icon;
 }
 
