@@ -4,7 +4,12 @@
 #include "app/database/sqlite.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
+#include <exception>
+#include <limits>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace kavrin::app {
@@ -68,28 +73,50 @@ TicketRegistration rowAt(const Statement &select)
     return row;
 }
 
-// The event's rows, each made by `make` from the statement standing on it, into a list made to
-// their number at once: growing it would move every item read so far, again and again.
-template<class T, class Make> QList<T> readRows(QSqlDatabase &db, const QString &eventId, Make make)
+// The event's rows in the cache's order, all of them or those whose rowid is above `after` and up
+// to `upTo`.
+struct RowRange
 {
-    sqlite3 *handle = handleOf(db);
-    QList<T> items;
-    {
-        Statement count(handle,
-            QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
-        count.bindText(1, eventId);
-        if (sqlite3_step(count.get()) == SQLITE_ROW)
-            items.reserve(count.integer(0).value_or(0));
-    }
+    qint64 after = std::numeric_limits<qint64>::min();
+    qint64 upTo = std::numeric_limits<qint64>::max();
+};
+
+qint64 countRows(sqlite3 *handle, const QString &eventId)
+{
+    Statement count(
+        handle, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"event_id\" = ?").arg(Table));
+    count.bindText(1, eventId);
+    if (sqlite3_step(count.get()) != SQLITE_ROW)
+        count.failHere();
+    return count.integer(0).value_or(0);
+}
+
+// The rows of `range`, each made by `make` from the statement standing on it, appended to `items`.
+template<class T, class Make>
+void appendRows(sqlite3 *handle, const QString &eventId, RowRange range, QList<T> &items, Make make)
+{
     Statement select(handle,
-        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ?")
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ? AND _rowid_ > ? AND "
+                       "_rowid_ <= ?")
             .arg(Columns.join(QStringLiteral("\", \"")), Table));
     select.bindText(1, eventId);
+    select.bindInteger(2, range.after);
+    select.bindInteger(3, range.upTo);
     int status = SQLITE_ROW;
     while ((status = sqlite3_step(select.get())) == SQLITE_ROW)
         items.append(make(select));
     if (status != SQLITE_DONE)
         select.failHere();
+}
+
+// The event's rows into a list made to their number at once: growing it would move every item
+// read so far, again and again.
+template<class T, class Make> QList<T> readRows(QSqlDatabase &db, const QString &eventId, Make make)
+{
+    sqlite3 *handle = handleOf(db);
+    QList<T> items;
+    items.reserve(countRows(handle, eventId));
+    appendRows(handle, eventId, RowRange(), items, make);
     return items;
 }
 
@@ -234,11 +261,91 @@ TicketRegistrationList recordAt(const Statement &select, SharedTexts &shared)
 
 } // namespace
 
-QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
+namespace {
+
+// A connection of its own to the cache's file, for reading only, closed on every way out.
+class ReadingConnection
+{
+public:
+    explicit ReadingConnection(const char *path)
+    {
+        if (sqlite3_open_v2(path, &m_handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK)
+            fail(QStringLiteral("SQLite: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_handle))));
+    }
+    ~ReadingConnection() { sqlite3_close_v2(m_handle); }
+    Q_DISABLE_COPY_MOVE(ReadingConnection)
+    sqlite3 *get() const { return m_handle; }
+
+private:
+    sqlite3 *m_handle = nullptr;
+};
+
+void appendRecords(
+    sqlite3 *handle, const QString &eventId, RowRange range, QList<TicketRegistrationList> &list)
 {
     SharedTexts shared;
-    return readRows<TicketRegistrationList>(
-        db, eventId, [&shared](const Statement &select) { return recordAt(select, shared); });
+    appendRows(handle, eventId, range, list,
+        [&shared](const Statement &select) { return recordAt(select, shared); });
+}
+
+} // namespace
+
+QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
+{
+    sqlite3 *handle = handleOf(db);
+    QList<TicketRegistrationList> list;
+    // A read transaction: no write can come between the two halves below. The desk writes
+    // through this connection only, and this thread is busy reading.
+    execRaw(handle, "BEGIN");
+    const auto end
+        = qScopeGuard([handle] { sqlite3_exec(handle, "END", nullptr, nullptr, nullptr); });
+    const qint64 count = countRows(handle, eventId);
+    list.reserve(count);
+    const char *path = sqlite3_db_filename(handle, "main");
+    // A big event's list is read in two halves at once, the second on a connection and a
+    // thread of its own: making a hundred thousand records is most of a start, and the desk
+    // has a core to spare while the splash shows.
+    constexpr qint64 HalvesFrom = 20000;
+    if (count < HalvesFrom || !path || !*path) {
+        appendRecords(handle, eventId, RowRange(), list);
+        return list;
+    }
+    qint64 lowest = 0;
+    qint64 highest = 0;
+    {
+        Statement bounds(
+            handle, QStringLiteral("SELECT MIN(_rowid_), MAX(_rowid_) FROM \"%1\"").arg(Table));
+        if (sqlite3_step(bounds.get()) != SQLITE_ROW)
+            bounds.failHere();
+        lowest = bounds.integer(0).value_or(0);
+        highest = bounds.integer(1).value_or(0);
+    }
+    const qint64 middle = lowest + (highest - lowest) / 2;
+    std::optional<QList<TicketRegistrationList>> second;
+    std::exception_ptr secondFailed;
+    std::thread reading([&second, &secondFailed, path = QByteArray(path), eventId, middle] {
+        try {
+            const ReadingConnection connection(path.constData());
+            QList<TicketRegistrationList> half;
+            appendRecords(connection.get(), eventId, RowRange { middle }, half);
+            second = std::move(half);
+        } catch (...) {
+            secondFailed = std::current_exception();
+        }
+    });
+    auto joined = qScopeGuard([&reading] { reading.join(); });
+    appendRecords(handle, eventId, RowRange { .upTo = middle }, list);
+    reading.join();
+    joined.dismiss();
+    if (secondFailed) {
+        // The file could not be opened again (no rights, no descriptors left): this connection
+        // reads the rest.
+        appendRecords(handle, eventId, RowRange { middle }, list);
+        return list;
+    }
+    list.append(std::move(*second));
+    return list;
 }
 
 TicketRegistrationList toModel(const TicketRegistration &row)

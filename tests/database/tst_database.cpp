@@ -335,6 +335,32 @@ private Q_SLOTS:
         QCOMPARE(loaded.last().id, QStringLiteral("r9999"));
     }
 
+    // A big event is read in two halves at once, on two connections: the list is still every
+    // record in the order it was saved, with all its fields, among another event's rows.
+    void bigEvent_isReadWholeAndInOrder()
+    {
+        DatabaseService &service = openService();
+        const QString other = QStringLiteral("evt-B");
+        awaitTask(service.saveTicketRegistrations(records(3000, QStringLiteral("b")), other));
+        awaitTask(service.saveTicketRegistrations(records(25000), m_event));
+        // The other event's rows now come after this one's.
+        awaitTask(service.saveTicketRegistrations(records(3000, QStringLiteral("c")), other));
+        const auto loaded = awaitTask(service.getTicketRegistrations(m_event));
+        QCOMPARE(loaded.size(), 25000);
+        for (int i = 0; i < loaded.size(); ++i) {
+            const TicketRegistrationList &r = loaded[i];
+            if (r.id != QStringLiteral("r%1").arg(i)
+                || r.fullName != QStringLiteral("Guest %1").arg(i) || !r.ticket
+                || r.ticket->id != QStringLiteral("TKT-r%1").arg(i)
+                || r.ticket->title != QStringLiteral("VIP") || !r.formData
+                || r.formData->company != QStringLiteral("Acme"))
+                QFAIL(qPrintable(QStringLiteral("record %1 is not as saved").arg(i)));
+        }
+        const auto others = awaitTask(service.getTicketRegistrations(other));
+        QCOMPARE(others.size(), 3000);
+        QCOMPARE(others.first().id, QStringLiteral("c0"));
+    }
+
     void olderFiles_areUpgradedKeepingTheirRows_data()
     {
         QTest::addColumn<int>("version");
