@@ -284,6 +284,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     // of a page before the one arriving, or one after the pages are all in, is not heard.
     struct Counting
     {
+        Progress progress; // heard on this thread only
         qint64 done = 0;
         std::optional<qint64> total;
         qsizetype arriving = 0;
@@ -291,38 +292,39 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         bool over = false;
     };
     const auto counting = std::make_shared<Counting>();
+    counting->progress = std::move(progress);
     const auto stopCounting = qScopeGuard([counting] { counting->over = true; });
     QObject *const here = QCoreApplication::instance();
     Q_ASSERT(QThread::currentThread() == here->thread());
-    const auto arrivalOf = [counting, progress, here](qint64 page) {
+    const auto arrivalOf = [counting, here](qint64 page) {
         GetServiceUtils::Arrival arrival;
-        if (!progress)
+        if (!counting->progress)
             return arrival;
-        arrival = [counter = std::make_shared<ListCounter>(), counting, progress, here, page](
+        arrival = [counter = std::make_shared<ListCounter>(), counting, here, page](
                       QByteArrayView piece) {
             counter->feed(piece);
             const qsizetype records = counter->records();
             const std::optional<qint64> total = counter->total();
             QMetaObject::invokeMethod(
                 here,
-                [counting, progress, page, records, total] {
+                [counting, page, records, total] {
                     if (counting->over || counting->page != page)
                         return;
                     counting->arriving = records;
                     if (!counting->total)
                         counting->total = total;
-                    progress(counting->done + records, counting->total);
+                    counting->progress(counting->done + records, counting->total);
                 },
                 Qt::QueuedConnection);
         };
         return arrival;
     };
-    const auto pageIn = [counting, progress](std::optional<qsizetype> records) {
+    const auto pageIn = [counting](std::optional<qsizetype> records) {
         counting->done += records.value_or(counting->arriving);
         counting->arriving = 0;
         ++counting->page;
-        if (progress)
-            progress(counting->done, counting->total);
+        if (counting->progress)
+            counting->progress(counting->done, counting->total);
     };
 
     // The first page tells how many there are.

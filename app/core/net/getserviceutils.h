@@ -65,9 +65,9 @@ public:
     static QCoro::Task<BackendResult<Body>> fetchBody(
         QString url, Carries carries = Carries::Nothing, Arrival arrived = {});
     // fetchBody on the desk's network thread, for answers of megabytes: their pieces are taken,
-    // copied and joined there, between no frames, and the caller's thread only hears the whole
-    // body. `arrived` is called on the network thread. The thread ends with the application;
-    // a request still under way then ends as a Network failure.
+    // copied and joined there, away from the caller's frames, and the caller's thread only hears
+    // the whole body. `arrived` is called on the network thread. The thread ends with the
+    // application; a request still under way then ends as a Network failure.
     static QCoro::Task<BackendResult<Body>> fetchBodyOnNetworkThread(
         QString url, Carries carries = Carries::Nothing, Arrival arrived = {});
     // fetchBody decoded to text, off the UI thread; bytes that are not valid in their character
