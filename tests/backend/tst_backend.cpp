@@ -577,13 +577,18 @@ private Q_SLOTS:
         QCOMPARE(QSettings().value(QStringLiteral("syncedAt/evt%2Fwith%20a%20slash")).toString(),
             QStringLiteral("2026-12-01T09:01:00.000Z"));
 
-        // Signed out before the time was written: it does not come back after the wipe.
+        // Signed out before the time was written: it does not come back after the wipe. The
+        // desk's own id at the hub is no part of the session, and stays.
+        SharedUtils::setString(QStringLiteral("evt-1"));
+        QSettings().setValue(QStringLiteral("deskId"), QStringLiteral("desk-1"));
         SharedUtils::setSyncedAt(event, second.addSecs(60));
         SharedUtils::clear();
         QCOMPARE(SharedUtils::syncedAt(event), std::nullopt);
         QThreadPool::globalInstance()->waitForDone();
         QCOMPARE(SharedUtils::syncedAt(event), std::nullopt);
-        QVERIFY(QSettings().allKeys().isEmpty());
+        QCOMPARE(SharedUtils::getString(), QString());
+        QCOMPARE(QSettings().allKeys(), QStringList { QStringLiteral("deskId") });
+        QSettings().remove(QStringLiteral("deskId"));
     }
 
     void hasInternet_isTheProbesStatus()

@@ -136,7 +136,8 @@ void SharedUtils::clear()
         times.values.clear();
     }
     QSettings settings;
-    settings.clear();
+    settings.remove(eventIdKey);
+    settings.remove(QStringLiteral("syncedAt"));
     settings.sync();
     check(settings, "clear preferences");
 }

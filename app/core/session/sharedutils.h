@@ -27,7 +27,9 @@ public:
     // thread. Each throws PreferenceStoreError when the store cannot be read or written.
     static QString getString();
     static void setString(const QString &value);
-    // Wipes every setting of the app, not only the event id.
+    // Ends the stored session: the event id and the sync times go. What belongs to the desk
+    // and not to the session stays, as its id at the venue hub: a desk that took a new id at
+    // each 401 would count its own earlier prints as another desk's.
     static void clear();
 
     // When the backend last answered a fetch of `eventId`'s lists, kept across restarts; nothing
