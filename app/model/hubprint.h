@@ -19,6 +19,9 @@ struct HubPrint
     PrintRecord::State state = PrintRecord::State::Printed;
     // In UTC, to the millisecond.
     QDateTime at;
+    // The run of the desk program that sent it, random at each start: two runs with one desk
+    // id (a copied configuration) tell each other apart by it. Empty from desks before it.
+    QString run = {};
 };
 
 } // namespace kavrin::app

@@ -1,25 +1,40 @@
 #include "app/model/otherdeskprints.h"
 
+#include "app/core/utils/applog.h"
+
+#include <utility>
+
 namespace kavrin::app {
 
-void OtherDeskPrints::merge(const HubPrint &print)
+bool OtherDeskPrints::merge(const HubPrint &print)
 {
-    QList<Held> &desks = tableOf(print.registrationId)[print.registrationId];
+    if (m_desks.size() >= MostDesks && !m_desks.contains(print.deskId)) {
+        if (!std::exchange(m_tooManyDesksTold, true))
+            qCDebug(lcApp).noquote()
+                << QStringLiteral("The hub tells of more than %1 desks: the prints of further "
+                                  "desks are left out")
+                       .arg(MostDesks);
+        return false;
+    }
+    Table &table = tableOf(print.registrationId);
+    QList<Held> &desks = table[print.registrationId];
     for (Held &known : desks) {
         if (known.deskId != print.deskId)
             continue;
         // The same print comes back once it came out, with its time unchanged.
         if (print.at < known.at)
-            return;
+            return true;
         count(known, -1);
-        known = held(print);
+        Held replaced = std::exchange(known, held(print));
+        release(replaced);
         count(known, 1);
-        return;
+        return true;
     }
     desks.append(held(print));
     ++m_size;
     ++m_desks[print.deskId];
     count(desks.constLast(), 1);
+    return true;
 }
 
 namespace {
@@ -48,7 +63,20 @@ OtherDeskPrints::Held OtherDeskPrints::held(const HubPrint &print)
 
 const QString &OtherDeskPrints::shared(const QString &text)
 {
-    return *m_texts.insert(text);
+    auto found = m_texts.find(text);
+    if (found == m_texts.end())
+        found = m_texts.insert(text, 0);
+    ++*found;
+    return found.key();
+}
+
+void OtherDeskPrints::release(const Held &print)
+{
+    for (const QString *text : { &print.deskId, &print.deskName, &print.kind }) {
+        const auto found = m_texts.find(*text);
+        if (found != m_texts.end() && --*found <= 0)
+            m_texts.erase(found);
+    }
 }
 
 void OtherDeskPrints::count(const Held &print, int by)
@@ -66,6 +94,10 @@ QDate OtherDeskPrints::localDay(const QDateTime &at)
     if (found != m_days.cend())
         return *found;
     const QDate day = at.toLocalTime().date();
+    // Prints come from a few days at most: a table grown past a month's quarter hours holds
+    // times nobody asks of again.
+    if (m_days.size() > 31 * 24 * 4)
+        m_days.clear();
     m_days.insert(quarter, day);
     return day;
 }
@@ -90,6 +122,23 @@ std::optional<PrintSummary> OtherDeskPrints::summaryOf(const QString &registrati
         }
     }
     return summary;
+}
+
+std::optional<PrintSummary> OtherDeskPrints::waitingOf(const QString &registrationId) const
+{
+    const Table &table = tableOf(registrationId);
+    const auto found = table.constFind(registrationId);
+    if (found == table.cend())
+        return std::nullopt;
+    std::optional<PrintSummary> waiting;
+    for (const Held &print : *found) {
+        if (!print.kind.startsWith(QLatin1String("badge-"))
+            || print.state != PrintRecord::State::Sent)
+            continue;
+        if (!waiting || waiting->last < print.at)
+            waiting = PrintSummary { 1, print.at, print.deskName, false };
+    }
+    return waiting;
 }
 
 int OtherDeskPrints::badgesPrintedOn(QDate day) const

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
-#include <QSet>
 
 #include <array>
 #include <optional>
@@ -18,16 +17,26 @@ namespace kavrin::app {
 class KAVRIN_APP_EXPORT OtherDeskPrints
 {
 public:
+    // More desks than any venue has: the prints of desks beyond them are left out, so that a
+    // client of the hub sending under ever new names cannot fill the desk's memory.
+    static constexpr int MostDesks = 500;
+
     // Takes `print` in place of what its desk had for its registration, unless that is newer.
-    void merge(const HubPrint &print);
+    // False when it was left out: a desk beyond `MostDesks`.
+    bool merge(const HubPrint &print);
 
     // Nothing when no other desk printed the registration's badge.
     std::optional<PrintSummary> summaryOf(const QString &registrationId) const;
+    // The latest badge another desk sent for the registration that has not come out there yet
+    // (its printer stopped, say): `desk` names the desk, `last` when it was sent.
+    std::optional<PrintSummary> waitingOf(const QString &registrationId) const;
     // Badges that came out at other desks on the desk's local `day`.
     int badgesPrintedOn(QDate day) const;
     // The other desks heard of.
     int deskCount() const { return int(m_desks.size()); }
     qsizetype size() const { return m_size; }
+    // The desk ids, names and kinds held, each once: none is kept that no print uses.
+    qsizetype textCount() const { return m_texts.size(); }
 
 private:
     // What is kept of a print: a hundred thousand of them share a handful of desks and kinds.
@@ -41,6 +50,7 @@ private:
     };
     Held held(const HubPrint &print);
     const QString &shared(const QString &text);
+    void release(const Held &print);
     void count(const Held &print, int by);
     QDate localDay(const QDateTime &at);
 
@@ -52,13 +62,15 @@ private:
     Table &tableOf(const QString &registrationId);
     const Table &tableOf(const QString &registrationId) const;
     std::array<Table, Shards> m_byRegistration;
-    QSet<QString> m_texts;
+    // Each text with the number of prints that use it.
+    QHash<QString, int> m_texts;
     // The local day of each quarter hour met so far: every time zone is whole quarter hours
     // from UTC, and asking the system for each of a hundred thousand prints takes seconds.
     QHash<qint64, QDate> m_days;
     QHash<QDate, int> m_badgesByDay;
     QHash<QString, int> m_desks;
     qsizetype m_size = 0;
+    bool m_tooManyDesksTold = false;
 };
 
 } // namespace kavrin::app

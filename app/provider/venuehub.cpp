@@ -1,5 +1,6 @@
 #include "app/provider/venuehub.h"
 
+#include "app/core/hub/hubmessage.h"
 #include "app/core/net/appsettings.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/detachedtask.h"
@@ -9,6 +10,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 #include <QUuid>
@@ -24,10 +26,31 @@ HubSettings VenueHub::fromSettings()
     settings.caFile = AppSettings::hubCaFile();
     settings.deskName = AppSettings::deskName();
     settings.passwordMaySend = AppSettings::maySendSecretsTo(settings.url);
-    if (!settings.url.isEmpty())
+    if (!settings.url.isEmpty() && settings.user.isEmpty()) {
         settings.deskId = storedDeskId();
+        settings.storedDeskId = true;
+    }
     return settings;
 }
+
+namespace {
+
+// With an account of its own, a desk's records carry its user name: the broker lets each
+// account write only the topics that end in it, so that no desk can speak for another.
+// Its name is fitted to what the other desks take: one they refused would drop every print.
+HubSettings withAccount(HubSettings settings)
+{
+    if (!settings.user.isEmpty())
+        settings.deskId = settings.user;
+    if (settings.runId.isEmpty())
+        settings.runId = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    settings.deskName = HubMessage::fitDeskName(settings.deskName);
+    if (settings.deskName.isEmpty())
+        settings.deskName = settings.deskId.left(HubMessage::MostNameLength);
+    return settings;
+}
+
+} // namespace
 
 QString VenueHub::storedDeskId()
 {
@@ -46,10 +69,21 @@ VenueHub::VenueHub(DatabaseService &database, SessionProvider &session, PrintLog
     , m_database(database)
     , m_session(session)
     , m_log(log)
-    , m_settings(std::move(settings))
+    , m_givenDeskName(settings.deskName)
+    , m_settings(withAccount(std::move(settings)))
 {
+    m_compareTimer.setSingleShot(true);
+    m_compareTimer.setInterval(m_settings.compareAfter);
+    connect(&m_compareTimer, &QTimer::timeout, this, &VenueHub::compareWithLog);
     if (!isUsed())
         return;
+    if (deskNameFitted())
+        qCDebug(lcApp).noquote()
+            << QStringLiteral("This desk is called \"%1\" at the hub").arg(m_settings.deskName);
+    if (m_settings.passwordInClear())
+        qCDebug(lcApp).noquote() << QStringLiteral(
+            "Hub password sent without encryption: KAVRIN_ALLOW_PLAIN_HTTP=1 lets it cross "
+            "mqtt:// to another machine");
     const QString scheme = m_settings.url.scheme().toLower();
     if (scheme != QLatin1String("mqtt") && scheme != QLatin1String("mqtts")) {
         qCDebug(lcApp).noquote() << QStringLiteral("The hub address is no mqtt:// or mqtts:// "
@@ -62,8 +96,11 @@ VenueHub::VenueHub(DatabaseService &database, SessionProvider &session, PrintLog
     connect(&m_log, &PrintLogProvider::settled, this, &VenueHub::shareSoon);
     connect(&m_log, &ChangeNotifier::changed, this, [this] {
         const bool read = m_log.isLoaded() && m_log.eventId() == m_eventId;
-        if (read && !std::exchange(m_logRead, true))
+        if (read && !std::exchange(m_logRead, true)) {
             shareSoon();
+            if (m_comparePending)
+                compareWithLog();
+        }
     });
     follow();
 }
@@ -88,25 +125,130 @@ void VenueHub::follow()
     if (eventId == m_eventId)
         return;
     m_eventId = eventId;
+    m_logRead = false;
+    connectClient();
+}
+
+void VenueHub::connectClient()
+{
     m_onItsWay.clear();
     m_onItsWayByRegistration.clear();
-    m_logRead = false;
+    m_heldByHub.clear();
+    m_compareTimer.stop();
     m_client.reset();
-    if (!eventId.isEmpty()) {
-        m_client = std::make_unique<HubClient>(m_settings, eventId);
+    if (!m_eventId.isEmpty()) {
+        m_client = std::make_unique<HubClient>(m_settings, m_eventId);
         connect(m_client.get(), &HubClient::stateChanged, this, [this](HubClient::State state) {
             // Messages on their way over a dropped connection may never be acknowledged:
             // the outbox still holds them, and they go again.
             m_onItsWay.clear();
             m_onItsWayByRegistration.clear();
-            if (state == HubClient::State::Connected)
+            if (state == HubClient::State::Connected) {
+                // What the hub holds of this desk comes again with the subscription.
+                m_heldByHub.clear();
+                m_compareTimer.start();
                 shareSoon();
+            }
             notifyListeners();
         });
         connect(m_client.get(), &HubClient::acknowledged, this, &VenueHub::acknowledged);
-        connect(m_client.get(), &HubClient::received, &m_log, &PrintLogProvider::merge);
+        connect(m_client.get(), &HubClient::received, this, &VenueHub::takeReceived);
+        // Queued: the client it replaces is the one telling it.
+        connect(m_client.get(), &HubClient::deskIdTaken, this, &VenueHub::deskIdTaken,
+            Qt::QueuedConnection);
     }
     notifyListeners();
+}
+
+void VenueHub::takeReceived(const QList<HubPrint> &prints)
+{
+    QList<HubPrint> others;
+    others.reserve(prints.size());
+    bool own = false;
+    for (const HubPrint &print : prints) {
+        if (print.deskId != m_settings.deskId) {
+            others.append(print);
+            continue;
+        }
+        m_heldByHub.insert(print.registrationId, print);
+        own = true;
+    }
+    // The retained prints come in a burst after each subscription: this desk's are compared
+    // with its log once the burst is over.
+    if (m_compareTimer.isActive() || own)
+        m_compareTimer.start();
+    if (!others.isEmpty())
+        m_log.merge(others);
+}
+
+void VenueHub::compareWithLog()
+{
+    if (!m_client || m_client->state() != HubClient::State::Connected)
+        return;
+    // Until the log is read, the desk cannot say what the hub should hold: the log's reading
+    // compares again.
+    if (!m_log.isLoaded() || m_log.eventId() != m_eventId) {
+        m_comparePending = true;
+        return;
+    }
+    m_comparePending = false;
+    // A broker that lost its retained messages (killed between two saves of its store) holds
+    // less than the desk printed: what it lacks, or holds older, goes again. Each print goes
+    // again whole and replaces what was there, so one sent twice counts once everywhere.
+    QSet<QString> compared;
+    int sent = 0;
+    for (const PrintRecord &record : m_log.records()) {
+        if (!record.isBadge() || compared.contains(record.registrationId))
+            continue;
+        compared.insert(record.registrationId);
+        const std::optional<PrintRecord> print = m_log.shareableOf(record.registrationId);
+        if (!print)
+            continue;
+        const auto held = m_heldByHub.constFind(print->registrationId);
+        if (held != m_heldByHub.cend() && held->state == print->state
+            && held->at.toMSecsSinceEpoch() == print->printedAt.toMSecsSinceEpoch())
+            continue;
+        if (!m_client->publish({ m_eventId, print->registrationId, m_settings.deskId,
+                m_settings.deskName, print->kind, print->state, print->printedAt }))
+            return;
+        ++sent;
+    }
+    if (sent > 0)
+        qCDebug(lcApp).noquote()
+            << QStringLiteral("The hub had lost %1 of this desk's prints: sent again").arg(sent);
+}
+
+void VenueHub::deskIdTaken()
+{
+    if (!m_settings.user.isEmpty()) {
+        // The account names the desk: the broker would refuse any other id.
+        if (!std::exchange(m_sharedAccountTold, true))
+            qCDebug(lcApp).noquote() << QStringLiteral(
+                "Another desk publishes with this desk's hub account: give each desk its own");
+        m_deskIdShared = true;
+        notifyListeners();
+        return;
+    }
+    // Two desks from one copied configuration: this one takes an id of its own. Its prints
+    // under the old id go from the hub, as far as they are surely its own, so that the other
+    // desks do not count them twice once they come again under the new one.
+    const QString oldId = m_settings.deskId;
+    const QList<HubPrint> heldByHub = m_heldByHub.values();
+    for (const HubPrint &held : heldByHub) {
+        const std::optional<PrintRecord> print = m_log.shareableOf(held.registrationId);
+        if (print && held.state == print->state
+            && held.at.toMSecsSinceEpoch() == print->printedAt.toMSecsSinceEpoch() && m_client)
+            m_client->clear(held);
+    }
+    m_settings.deskId = QUuid::createUuid().toString(QUuid::Id128);
+    if (m_settings.storedDeskId)
+        QSettings().setValue(QStringLiteral("deskId"), m_settings.deskId);
+    qCDebug(lcApp).noquote() << QStringLiteral(
+        "Another desk runs with this desk's id %1 (a copied configuration?): "
+        "this desk takes the new id %2")
+                                    .arg(oldId, m_settings.deskId);
+    m_deskIdRenewed = true;
+    connectClient();
 }
 
 void VenueHub::shareSoon()

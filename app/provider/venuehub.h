@@ -5,6 +5,7 @@
 #include "app/provider/changenotifier.h"
 
 #include <QHash>
+#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -38,6 +39,20 @@ public:
 
     // Whether a hub is set at all.
     bool isUsed() const { return !m_settings.url.isEmpty(); }
+    // The certificates the hub is checked against; empty for the system's own.
+    QString caFile() const { return m_settings.caFile; }
+    // The hub's password crosses the network without encryption, as the desk allowed.
+    bool passwordInClear() const { return m_settings.passwordInClear(); }
+    // The id this desk's records carry at the hub.
+    QString deskId() const { return m_settings.deskId; }
+    // What the other desks call this one; `deskNameFitted` when the name set had to be
+    // shortened or lose line breaks or controls to be taken by them.
+    QString deskName() const { return m_settings.deskName; }
+    bool deskNameFitted() const { return m_settings.deskName != m_givenDeskName; }
+    // Another run of the desk program used this desk's id: it took a new one (`deskIdRenewed`),
+    // or, when the id is the hub account's, could not (`deskIdShared`).
+    bool deskIdRenewed() const { return m_deskIdRenewed; }
+    bool deskIdShared() const { return m_deskIdShared; }
     // Nothing while signed out or without a hub.
     std::optional<HubClient::State> state() const;
     // The desks known at the event, this one among them: the print log's changes change it.
@@ -45,6 +60,10 @@ public:
 
 private:
     void follow();
+    void connectClient();
+    void takeReceived(const QList<HubPrint> &prints);
+    void compareWithLog();
+    void deskIdTaken();
     void shareSoon();
     QCoro::Task<> share();
     void acknowledged(int messageId);
@@ -52,8 +71,16 @@ private:
     DatabaseService &m_database;
     SessionProvider &m_session;
     PrintLogProvider &m_log;
-    const HubSettings m_settings;
+    const QString m_givenDeskName;
+    HubSettings m_settings;
     std::unique_ptr<HubClient> m_client;
+    // What the hub holds of this desk's prints, by registration, as the subscription brought it.
+    QHash<QString, HubPrint> m_heldByHub;
+    QTimer m_compareTimer;
+    bool m_comparePending = false;
+    bool m_deskIdRenewed = false;
+    bool m_deskIdShared = false;
+    bool m_sharedAccountTold = false;
     QString m_eventId;
     // What each message on its way carries, until the broker acknowledges it.
     QHash<int, HubOutboxEntry> m_onItsWay;

@@ -1,5 +1,7 @@
 #include "app/core/hub/hubmessage.h"
+#include "app/core/utils/timetext.h"
 #include "app/database/databaseservice.h"
+#include "app/model/otherdeskprints.h"
 #include "app/provider/models/qrscannermodel.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
@@ -11,6 +13,8 @@
 #include "support/recordingcontext.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,7 +40,8 @@ struct Desk
         session.setEventId(Event);
         HubSettings settings = std::move(base);
         settings.url = QUrl(url);
-        settings.deskId = QStringLiteral("desk-") + name;
+        if (settings.deskId.isEmpty())
+            settings.deskId = QStringLiteral("desk-") + name;
         settings.deskName = name;
         settings.passwordMaySend = true;
         hub = std::make_unique<VenueHub>(database, session, log, settings);
@@ -173,6 +178,69 @@ private Q_SLOTS:
         QCOMPARE(late.hub->deskCount(), 3);
     }
 
+    // A broker that lost its retained messages (killed between two saves of its store) no
+    // longer holds what the desk printed: after the subscription the desk finds them missing and
+    // sends them again, so that a desk that joins later still knows them.
+    void brokerThatLostItsStore_getsThePrintsAgain()
+    {
+        testsupport::MosquittoOptions persistent;
+        persistent.persistent = true;
+        MosquittoFixture hub(persistent);
+        if (!hub.reason().isEmpty())
+            QSKIP(qPrintable(hub.reason()));
+        HubSettings quick;
+        quick.retryFirst = 1s;
+        quick.retryMost = 1s;
+        quick.compareAfter = 300ms;
+        Desk a(cache(QStringLiteral("lost-a")), hub.url(), QStringLiteral("A"), quick);
+        QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
+        a.print(QStringLiteral("reg-lost"));
+        QTRY_VERIFY(awaitTask(a.database.getHubOutbox(Event)).isEmpty());
+
+        hub.kill();
+        QVERIFY(hub.start());
+        Desk late(cache(QStringLiteral("lost-c")), hub.url(), QStringLiteral("C"), quick);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            late.printedAt(QStringLiteral("reg-lost")), QStringLiteral("A"), 15000);
+        QCOMPARE(late.log.badgesPrintedAtAllDesksOn(QDate::currentDate()), 1);
+    }
+
+    // Two desks from one copied configuration share a desk id: the one that hears the other
+    // publish under it takes a new id, both stay connected, and each knows the other's prints.
+    void copiedDeskId_takesANewOne()
+    {
+        MosquittoFixture hub;
+        if (!hub.reason().isEmpty())
+            QSKIP(qPrintable(hub.reason()));
+        HubSettings copied;
+        copied.deskId = QStringLiteral("desk-copied");
+        copied.retryFirst = 1s;
+        copied.retryMost = 1s;
+        copied.compareAfter = 300ms;
+        Desk a(cache(QStringLiteral("copy-a")), hub.url(), QStringLiteral("A"), copied);
+        Desk b(cache(QStringLiteral("copy-b")), hub.url(), QStringLiteral("B"), copied);
+        QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
+        int aDropped = 0;
+        connect(a.hub.get(), &ChangeNotifier::changed, this, [&a, &aDropped] {
+            if (a.state() != State::Connected)
+                ++aDropped;
+        });
+
+        a.print(QStringLiteral("reg-a"));
+        QTRY_VERIFY_WITH_TIMEOUT(b.hub->deskIdRenewed(), 5000);
+        QVERIFY(b.hub->deskId() != QStringLiteral("desk-copied"));
+        QCOMPARE(a.hub->deskId(), QStringLiteral("desk-copied"));
+        QVERIFY(!a.hub->deskIdRenewed());
+        QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.printedAt(QStringLiteral("reg-a")), QStringLiteral("A"), 5000);
+        b.print(QStringLiteral("reg-b"));
+        QTRY_COMPARE_WITH_TIMEOUT(a.printedAt(QStringLiteral("reg-b")), QStringLiteral("B"), 5000);
+        // A was never pushed off the hub by B: no reconnect storm.
+        QCOMPARE(aDropped, 0);
+        QCOMPARE(a.hub->deskCount(), 2);
+    }
+
     // A badge sent but not come out is shared as such, and counts nowhere until it comes out.
     void sentBadge_countsOnlyOnceItCameOut()
     {
@@ -186,10 +254,83 @@ private Q_SLOTS:
         a.print(QStringLiteral("reg-slow"), PrintRecord::State::Sent, 41);
         QTRY_COMPARE(b.hub->deskCount(), 2);
         QCOMPARE(b.printedAt(QStringLiteral("reg-slow")), QStringLiteral("(not printed)"));
+
+        // A scan at B asks before a second badge: A's may come out any moment.
+        PrinterProvider printers;
+        printers.saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk_Queue"));
+        TicketRegistrationList guest;
+        guest.id = QStringLiteral("reg-slow");
+        guest.fullName = QStringLiteral("José Álvarez");
+        QRScannerModel scanner(
+            [guest] { return QRScannerModel::Registrations { guest }; }, printers, b.log, 10ms);
+        scanner.setContext(std::make_shared<testsupport::RecordingContext>());
+        QSignalSpy guard(&scanner, &QRScannerModel::reprintRequested);
+        QVERIFY(!awaitTask(scanner.processScannedData(QStringLiteral("reg-slow"))));
+        QCOMPARE(guard.size(), 1);
+        QCOMPARE(guard.last().at(1).toString(),
+            QStringLiteral("José Álvarez's badge was sent to the printer at desk A at %1 and has "
+                           "not come out yet.")
+                .arg(TimeText::of(b.log.waitingElsewhereOf(QStringLiteral("reg-slow"))->last)));
         a.log.settle(QStringLiteral("Desk_Queue"), 41, PrintRecord::State::Printed);
         QTRY_COMPARE_WITH_TIMEOUT(
             b.printedAt(QStringLiteral("reg-slow")), QStringLiteral("A"), 1000);
         QCOMPARE(b.log.badgesPrintedAtAllDesksOn(QDate::currentDate()), 1);
+    }
+
+    // A desk name that the others would refuse (too long, a line break in it) is fitted before
+    // it is sent; an emoji is no reason to refuse one.
+    void oddDeskName_isFittedAndTaken()
+    {
+        MosquittoFixture hub;
+        if (!hub.reason().isEmpty())
+            QSKIP(qPrintable(hub.reason()));
+        const QString given = QStringLiteral("Halle 🎪\nOst ") + QString(150, QLatin1Char('x'));
+        HubSettings odd;
+        odd.deskId = QStringLiteral("desk-odd");
+        Desk a(cache(QStringLiteral("odd-a")), hub.url(), given, odd);
+        Desk b(cache(QStringLiteral("odd-b")), hub.url(), QStringLiteral("B"));
+        QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
+        QVERIFY(a.hub->deskNameFitted());
+        const QString fitted = a.hub->deskName();
+        QCOMPARE(fitted.size(), HubMessage::MostNameLength);
+        QVERIFY(fitted.startsWith(QStringLiteral("Halle 🎪 Ost xxx")));
+        QVERIFY(fitted.endsWith(QChar(0x2026)));
+        QVERIFY(!b.hub->deskNameFitted());
+
+        a.print(QStringLiteral("reg-odd"));
+        QTRY_COMPARE_WITH_TIMEOUT(b.printedAt(QStringLiteral("reg-odd")), fitted, 5000);
+        // A name cut at its limit never splits a character in two.
+        const QString cut = HubMessage::fitDeskName(
+            QString(98, QLatin1Char('w')) + QStringLiteral("🎪🎪") + QString(60, QLatin1Char('z')));
+        QCOMPARE(cut, QString(98, QLatin1Char('w')) + QChar(0x2026));
+    }
+
+    // What the hub tells of other desks is bounded: names no print uses any more are let go,
+    // and desks past the most a venue has are left out.
+    void otherDesks_memoryIsBounded()
+    {
+        OtherDeskPrints others;
+        const QDateTime at = QDateTime::currentDateTimeUtc();
+        for (int i = 0; i < 2000; ++i)
+            others.merge({ Event, QStringLiteral("reg-1"), QStringLiteral("desk-1"),
+                QStringLiteral("Name %1").arg(i), QStringLiteral("badge-2x1"),
+                PrintRecord::State::Printed, at.addMSecs(i) });
+        // The desk id, its latest name and the kind.
+        QCOMPARE(others.textCount(), 3);
+        QCOMPARE(others.size(), 1);
+        QCOMPARE(others.summaryOf(QStringLiteral("reg-1"))->desk, QStringLiteral("Name 1999"));
+
+        for (int i = 0; i < OtherDeskPrints::MostDesks + 100; ++i)
+            others.merge({ Event, QStringLiteral("reg-%1").arg(i),
+                QStringLiteral("desk-x%1").arg(i), QStringLiteral("X%1").arg(i),
+                QStringLiteral("badge-2x1"), PrintRecord::State::Printed, at });
+        QCOMPARE(others.deskCount(), OtherDeskPrints::MostDesks);
+        QVERIFY(!others.summaryOf(QStringLiteral("reg-%1").arg(OtherDeskPrints::MostDesks + 50)));
+        // A desk already known is still heard.
+        QVERIFY(others.merge(
+            { Event, QStringLiteral("reg-new"), QStringLiteral("desk-1"), QStringLiteral("Name"),
+                QStringLiteral("badge-2x1"), PrintRecord::State::Printed, at.addSecs(5) }));
     }
 
     // A hub is outside data: each of these is dropped, or shown as typed, and the desk goes on.
@@ -226,6 +367,22 @@ private Q_SLOTS:
             = body(Event, QStringLiteral("reg-x"), QStringLiteral("desk-x"), QStringLiteral("X"));
         unknown.insert(1, "\"print\":true,");
         QTest::newRow("unknown field") << topic << unknown << QStringLiteral("reg-x") << dropped;
+        QTest::newRow("a name with an emoji")
+            << QByteArray("kavrin/v1/evt-hub/prints/reg-e/desk-e")
+            << body(Event, QStringLiteral("reg-e"), QStringLiteral("desk-e"),
+                   QStringLiteral("Halle 🎪 B"))
+            << QStringLiteral("reg-e") << QStringLiteral("Halle 🎪 B");
+        QTest::newRow("a line separator in the name")
+            << QByteArray("kavrin/v1/evt-hub/prints/reg-l/desk-l")
+            << body(Event, QStringLiteral("reg-l"), QStringLiteral("desk-l"),
+                   QStringLiteral("Desk\u2028B"))
+            << QStringLiteral("reg-l") << dropped;
+        QTest::newRow("a time a year ahead")
+            << QByteArray("kavrin/v1/evt-hub/prints/reg-t/desk-t")
+            << HubMessage::bodyOf({ Event, QStringLiteral("reg-t"), QStringLiteral("desk-t"),
+                   QStringLiteral("T"), QStringLiteral("badge-3x1.5"), PrintRecord::State::Printed,
+                   QDateTime::currentDateTimeUtc().addDays(365) })
+            << QStringLiteral("reg-t") << dropped;
         QTest::newRow("a name with markup")
             << QByteArray("kavrin/v1/evt-hub/prints/reg-m/desk-m")
             << body(Event, QStringLiteral("reg-m"), QStringLiteral("desk-m"),
@@ -295,8 +452,98 @@ private Q_SLOTS:
         QCOMPARE(client.state(), State::NotSent);
         qputenv("KAVRIN_HUB_URL", "mqtts://192.0.2.10:8883");
         QVERIFY(VenueHub::fromSettings().passwordMaySend);
+        QVERIFY(!VenueHub::fromSettings().passwordInClear());
+
+        // Allowed over plain connections, the password goes, and the desk says it does.
+        qputenv("KAVRIN_ALLOW_PLAIN_HTTP", "1");
+        qputenv("KAVRIN_HUB_URL", "mqtt://192.0.2.10:1883");
+        QVERIFY(VenueHub::fromSettings().passwordInClear());
+        qputenv("KAVRIN_HUB_URL", "mqtt://127.0.0.1:1883");
+        QVERIFY(!VenueHub::fromSettings().passwordInClear());
+        qunsetenv("KAVRIN_ALLOW_PLAIN_HTTP");
         qunsetenv("KAVRIN_HUB_URL");
         qunsetenv("KAVRIN_HUB_PASSWORD");
+    }
+
+    // A CA file that cannot be read leaves no TLS to speak: the desk does not connect at all,
+    // where libmosquitto would have sent its name and password in the clear at every retry.
+    void tlsThatFails_sendsNothing()
+    {
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        QByteArray heard;
+        int connections = 0;
+        connect(&plain, &QTcpServer::newConnection, &plain, [&] {
+            while (QTcpSocket *socket = plain.nextPendingConnection()) {
+                ++connections;
+                connect(socket, &QTcpSocket::readyRead, socket,
+                    [&heard, socket] { heard += socket->readAll(); });
+            }
+        });
+        HubSettings settings;
+        settings.user = QStringLiteral("desk");
+        settings.password = QStringLiteral("s3cret venue");
+        settings.caFile = m_caches.filePath(QStringLiteral("no-such-ca.pem"));
+        settings.retryFirst = 1s;
+        settings.retryMost = 1s;
+        Desk desk(cache(QStringLiteral("tls")),
+            QStringLiteral("mqtts://127.0.0.1:%1").arg(plain.serverPort()), QStringLiteral("T"),
+            settings);
+        QCOMPARE(desk.state(), State::TlsFailed);
+        QTest::qWait(1500);
+        QCOMPARE(connections, 0);
+        QVERIFY(!heard.contains("s3cret"));
+        QCOMPARE(desk.state(), State::TlsFailed);
+    }
+
+    // Each desk has its own account, and the broker lets it write only the records that end in
+    // its user name: a desk that poses as another is refused, and nothing changes elsewhere.
+    void deskWritesOnlyUnderItsOwnName()
+    {
+        testsupport::MosquittoOptions venue;
+        venue.accounts = { { QStringLiteral("desk-a"), QStringLiteral("pass a") },
+            { QStringLiteral("desk-b"), QStringLiteral("pass b") } };
+        venue.aclFile = QStringLiteral(KAVRIN_SOURCE_DIR "/packaging/mosquitto/kavrin.acl");
+        MosquittoFixture hub(venue);
+        if (!hub.reason().isEmpty())
+            QSKIP(qPrintable(hub.reason()));
+        HubSettings asA;
+        asA.user = QStringLiteral("desk-a");
+        asA.password = QStringLiteral("pass a");
+        HubSettings asB;
+        asB.user = QStringLiteral("desk-b");
+        asB.password = QStringLiteral("pass b");
+        Desk a(cache(QStringLiteral("acl-a")), hub.url(), QStringLiteral("A"), asA);
+        Desk b(cache(QStringLiteral("acl-b")), hub.url(), QStringLiteral("B"), asB);
+        QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
+        // The desk id in the topic is the account's user name.
+        QCOMPARE(a.hub->deskId(), QStringLiteral("desk-a"));
+
+        a.print(QStringLiteral("reg-own"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            b.printedAt(QStringLiteral("reg-own")), QStringLiteral("A"), 5000);
+
+        const auto print = [](const QString &registration, const QString &desk) {
+            return HubPrint { Event, registration, desk, QStringLiteral("Posing"),
+                QStringLiteral("badge-3x1.5"), PrintRecord::State::Printed,
+                QDateTime::currentDateTimeUtc() };
+        };
+        // A writes as B, and as a desk nobody has: the broker takes neither.
+        for (const QString &other : { QStringLiteral("desk-b"), QStringLiteral("desk-z") }) {
+            const HubPrint posing = print(QStringLiteral("reg-posed"), other);
+            QVERIFY(hub.publish(HubMessage::topicOf(posing), HubMessage::bodyOf(posing),
+                QStringLiteral("desk-a"), QStringLiteral("pass a")));
+        }
+        // A writes as itself: once B has it, B has seen whatever came before.
+        const HubPrint own = print(QStringLiteral("reg-after"), QStringLiteral("desk-a"));
+        QVERIFY(hub.publish(HubMessage::topicOf(own), HubMessage::bodyOf(own),
+            QStringLiteral("desk-a"), QStringLiteral("pass a")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            b.printedAt(QStringLiteral("reg-after")), QStringLiteral("Posing"), 5000);
+        QCOMPARE(b.printedAt(QStringLiteral("reg-posed")), QStringLiteral("(not printed)"));
+        QCOMPARE(a.printedAt(QStringLiteral("reg-posed")), QStringLiteral("(not printed)"));
+        QCOMPARE(b.hub->deskCount(), 2);
     }
 };
 

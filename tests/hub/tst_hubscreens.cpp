@@ -189,6 +189,24 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(label("hubStateLabel")->text(),
             QStringLiteral("The hub refused this desk's name or password"), 10000);
     }
+
+    // A CA file that cannot be read: the desk does not connect, and names the file.
+    void tlsThatFails_namesTheCaFile()
+    {
+        m_desk.stop();
+        const QString caFile = m_settings.filePath(QStringLiteral("moved-away/hub.pem"));
+        qputenv(
+            "KAVRIN_HUB_URL", QStringLiteral("mqtts://127.0.0.1:%1").arg(m_hub->port()).toUtf8());
+        qputenv("KAVRIN_HUB_CA_FILE", caFile.toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("KAVRIN_HUB_CA_FILE"); });
+        QVERIFY(m_desk.start());
+        QVERIFY(m_desk.open());
+        m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
+        QTRY_VERIFY(label("hubStateLabel"));
+        const QString said = QStringLiteral("Hub not used: TLS could not be set up with ") + caFile;
+        QTRY_COMPARE_WITH_TIMEOUT(label("hubStateLabel")->text(), said, 10000);
+        QCOMPARE(heard(label("hubStateLabel")), said);
+    }
 };
 
 QTEST_MAIN(HubScreensTest)

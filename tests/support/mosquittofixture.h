@@ -25,6 +25,10 @@ struct MosquittoOptions
     QString password;
     // A self-signed certificate for 127.0.0.1: the broker speaks TLS only.
     bool tls = false;
+    // More accounts beside `user`, and the broker's rules of who writes what (the venue's are
+    // packaging/mosquitto/kavrin.acl).
+    QList<std::pair<QString, QString>> accounts;
+    QString aclFile;
 };
 
 // A mosquitto of the test's own on a free loopback port, with a configuration the test writes:
@@ -61,16 +65,23 @@ public:
         if (m_options.persistent)
             config
                 += QStringLiteral("persistence true\npersistence_location %1/\n").arg(m_dir.path());
-        if (!m_options.user.isEmpty()) {
+        QList<std::pair<QString, QString>> accounts = m_options.accounts;
+        if (!m_options.user.isEmpty())
+            accounts.prepend({ m_options.user, m_options.password });
+        if (!accounts.isEmpty()) {
             const QString passwords = m_dir.filePath(QStringLiteral("passwords"));
             QFile(passwords).open(QIODevice::WriteOnly);
-            if (QProcess::execute(QStringLiteral("mosquitto_passwd"),
-                    { QStringLiteral("-b"), passwords, m_options.user, m_options.password })
-                != 0) {
-                m_reason = QStringLiteral("mosquitto_passwd failed");
-                return;
+            for (const auto &[user, password] : std::as_const(accounts)) {
+                if (QProcess::execute(QStringLiteral("mosquitto_passwd"),
+                        { QStringLiteral("-b"), passwords, user, password })
+                    != 0) {
+                    m_reason = QStringLiteral("mosquitto_passwd failed");
+                    return;
+                }
             }
             config += QStringLiteral("allow_anonymous false\npassword_file %1\n").arg(passwords);
+            if (!m_options.aclFile.isEmpty())
+                config += QStringLiteral("acl_file %1\n").arg(m_options.aclFile);
         } else {
             config += QStringLiteral("allow_anonymous true\n");
         }
@@ -148,15 +159,29 @@ public:
         m_broker.reset();
     }
 
-    // Publishes `body` on `topic`, retained, as another client of the hub would.
-    bool publish(const QByteArray &topic, const QByteArray &body) const
+    // Ends the broker as a power cut would: a persistent one loses what it had not saved yet.
+    void kill()
     {
+        if (!m_broker)
+            return;
+        m_broker->kill();
+        m_broker->waitForFinished(2000);
+        m_broker.reset();
+    }
+
+    // Publishes `body` on `topic`, retained, as another client of the hub would, with the
+    // account `user` when given.
+    bool publish(const QByteArray &topic, const QByteArray &body, const QString &user = {},
+        const QString &password = {}) const
+    {
+        QStringList arguments { QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+            QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-q"),
+            QStringLiteral("1"), QStringLiteral("-r"), QStringLiteral("-t"),
+            QString::fromUtf8(topic), QStringLiteral("-s") };
+        if (!user.isEmpty())
+            arguments << QStringLiteral("-u") << user << QStringLiteral("-P") << password;
         QProcess publisher;
-        publisher.start(QStringLiteral("mosquitto_pub"),
-            { QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
-                QString::number(m_port), QStringLiteral("-q"), QStringLiteral("1"),
-                QStringLiteral("-r"), QStringLiteral("-t"), QString::fromUtf8(topic),
-                QStringLiteral("-s") });
+        publisher.start(QStringLiteral("mosquitto_pub"), arguments);
         publisher.write(body);
         publisher.closeWriteChannel();
         return publisher.waitForFinished(10000) && publisher.exitCode() == 0;

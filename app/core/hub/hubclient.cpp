@@ -1,8 +1,10 @@
 #include "app/core/hub/hubclient.h"
 
+#include "app/core/net/appsettings.h"
 #include "app/core/utils/applog.h"
 
 #include <QMetaObject>
+#include <QUuid>
 
 #include <mosquitto.h>
 
@@ -41,6 +43,7 @@ struct HubClient::Link
     bool refused = false;
     QString eventId;
     QString deskId;
+    QString runId;
     QByteArray subscription;
     QList<HubPrint> received;
     bool takePosted = false;
@@ -128,9 +131,15 @@ struct HubClient::Link
                     << QStringLiteral("A hub message was dropped: ") + read.dropped;
             return;
         }
-        // The broker hands this desk's own prints back; the desk's log has them already.
-        if (read.print->deskId == link.deskId)
+        // The broker hands this desk's own prints back as they are published: the desk's log has
+        // them already. One of this desk's id from another run, as it is published, is a
+        // second desk with the same id. What the hub held before comes retained, and is
+        // compared with the log.
+        if (read.print->deskId == link.deskId && !message->retain) {
+            if (!read.print->run.isEmpty() && read.print->run != link.runId)
+                link.post([](HubClient *client) { Q_EMIT client->deskIdTaken(); });
             return;
+        }
         const std::lock_guard lock(link.mutex);
         link.received.append(std::move(*read.print));
         if (!link.client || std::exchange(link.takePosted, true))
@@ -169,6 +178,11 @@ struct HubClient::Link
     }
 };
 
+bool HubSettings::passwordInClear() const
+{
+    return !password.isEmpty() && passwordMaySend && !AppSettings::staysPrivate(url);
+}
+
 HubClient::HubClient(HubSettings settings, QString eventId, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
@@ -188,8 +202,14 @@ HubClient::HubClient(HubSettings settings, QString eventId, QObject *parent)
     m_link->client = this;
     m_link->eventId = m_eventId;
     m_link->deskId = m_settings.deskId;
+    m_link->runId = m_settings.runId;
     m_link->subscription = HubMessage::subscriptionOf(m_eventId);
-    const QByteArray clientId = "kavrin-" + m_settings.deskId.toUtf8();
+    // Two runs with one client id would take the connection from each other at each retry, and
+    // the broker would hand over every retained print each time: the run tells them apart.
+    const QByteArray clientId = "kavrin-" + m_settings.deskId.toUtf8() + '-'
+        + (m_settings.runId.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128).left(12)
+                                      : m_settings.runId)
+              .toUtf8();
     m_link->handle = mosquitto_new(clientId.constData(), true, m_link.get());
     if (!m_link->handle) {
         m_link.reset();
@@ -207,9 +227,21 @@ HubClient::HubClient(HubSettings settings, QString eventId, QObject *parent)
             m_settings.password.isEmpty() ? nullptr : password.constData());
     }
     if (secure) {
+        // A set-up that failed leaves the handle without TLS: it would then connect in the
+        // clear, name and password included.
         const QByteArray caFile = m_settings.caFile.toLocal8Bit();
-        mosquitto_tls_set(m_link->handle, caFile.isEmpty() ? nullptr : caFile.constData(),
-            caFile.isEmpty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr, nullptr);
+        const int tls
+            = mosquitto_tls_set(m_link->handle, caFile.isEmpty() ? nullptr : caFile.constData(),
+                caFile.isEmpty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr, nullptr);
+        if (tls != MOSQ_ERR_SUCCESS) {
+            qCDebug(lcApp).noquote()
+                << QStringLiteral("Not connected to the hub: TLS could not be set up with %1 (%2)")
+                       .arg(caFile.isEmpty() ? QStringLiteral("/etc/ssl/certs") : m_settings.caFile,
+                           QString::fromUtf8(mosquitto_strerror(tls)));
+            m_link.reset();
+            m_state = State::TlsFailed;
+            return;
+        }
     }
     mosquitto_connect_callback_set(m_link->handle, &Link::onConnect);
     mosquitto_disconnect_callback_set(m_link->handle, &Link::onDisconnect);
@@ -248,14 +280,25 @@ std::optional<int> HubClient::publish(const HubPrint &print)
 {
     if (m_state != State::Connected)
         return std::nullopt;
-    const QByteArray topic = HubMessage::topicOf(print);
-    const QByteArray body = HubMessage::bodyOf(print);
+    HubPrint stamped = print;
+    stamped.run = m_settings.runId;
+    const QByteArray topic = HubMessage::topicOf(stamped);
+    const QByteArray body = HubMessage::bodyOf(stamped);
     int messageId = 0;
     if (mosquitto_publish(m_link->handle, &messageId, topic.constData(), int(body.size()),
             body.constData(), 1, true)
         != MOSQ_ERR_SUCCESS)
         return std::nullopt;
     return messageId;
+}
+
+bool HubClient::clear(const HubPrint &print)
+{
+    if (m_state != State::Connected)
+        return false;
+    const QByteArray topic = HubMessage::topicOf(print);
+    return mosquitto_publish(m_link->handle, nullptr, topic.constData(), 0, nullptr, 1, true)
+        == MOSQ_ERR_SUCCESS;
 }
 
 void HubClient::setState(State state)

@@ -24,12 +24,23 @@ struct HubSettings
     QString caFile;
     QString deskId;
     QString deskName;
+    // This run of the desk program, random at each start: it goes with each print, and tells
+    // this run from another that uses the same desk id.
+    QString runId;
+    // The desk id is the one kept in the settings as "deskId", and a new one goes there too.
+    bool storedDeskId = false;
+    // How long the hub stays quiet after a subscription before this desk compares what it
+    // holds of the desk's prints with its log.
+    std::chrono::milliseconds compareAfter { 2000 };
     // The wait before the first reconnect, doubling up to `retryMost`.
     std::chrono::seconds retryFirst { 1 };
     std::chrono::seconds retryMost { 30 };
     // Whether the password may be sent: over mqtts://, to this machine, or where the desk
     // allows secrets over plain connections.
     bool passwordMaySend = false;
+
+    // The password goes to another machine without encryption, as the desk allowed.
+    bool passwordInClear() const;
 };
 
 // One desk's connection to the venue hub, an MQTT broker, for one event: it subscribes to the
@@ -51,6 +62,9 @@ public:
         Refused,
         // A password would have crossed the network in the clear: not connected at all.
         NotSent,
+        // TLS could not be set up for mqtts:// (the CA file is missing or unreadable): not
+        // connected at all, since libmosquitto would then speak to the hub in the clear.
+        TlsFailed,
     };
     Q_ENUM(State)
 
@@ -58,15 +72,20 @@ public:
     ~HubClient() override;
 
     State state() const { return m_state; }
-    // Publishes `print`, retained, at least once. Returns its message id, answered by
-    // `acknowledged` once the broker has it; nothing when the hub cannot take it now.
+    // Publishes `print`, retained, at least once, with this run's id. Returns its message id,
+    // answered by `acknowledged` once the broker has it; nothing when the hub cannot take it now.
     std::optional<int> publish(const HubPrint &print);
+    // Takes `print`'s retained message off the hub. False when the hub cannot take it now.
+    bool clear(const HubPrint &print);
 
 Q_SIGNALS:
     void stateChanged(kavrin::app::HubClient::State state);
     void acknowledged(int messageId);
-    // Other desks' prints of the event, as the broker hands them over, in batches.
+    // The event's prints as the broker hands them over, in batches: other desks', and what the
+    // hub holds of this desk's (retained, from this run or an earlier one).
     void received(const QList<kavrin::app::HubPrint> &prints);
+    // Another run of the desk program publishes under this desk's id: a copied configuration.
+    void deskIdTaken();
 
 private:
     struct Link;

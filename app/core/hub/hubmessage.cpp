@@ -10,7 +10,14 @@ namespace {
 
 const QByteArray Root = QByteArrayLiteral("kavrin/v1/");
 constexpr qsizetype MostIdLength = 200;
-constexpr qsizetype MostNameLength = 100;
+// A desk's clock may run a little ahead of this one's; a print from further ahead is no print.
+constexpr qint64 MostSecondsAhead = 24 * 60 * 60;
+
+bool isBreakOrControl(QChar::Category category)
+{
+    return category == QChar::Other_Control || category == QChar::Other_Format
+        || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+}
 
 // An id may hold what a topic level cannot ('/', '+', '#'): each level is percent-encoded.
 QByteArray level(const QString &id)
@@ -18,13 +25,21 @@ QByteArray level(const QString &id)
     return QUrl::toPercentEncoding(id);
 }
 
+// Text shown on one line as typed: a character beyond the first 65,536 (an emoji, say) is a
+// pair of surrogates, fine as a pair; a surrogate alone is no text.
 bool isPlainText(const QString &text, qsizetype most)
 {
     if (text.isEmpty() || text.size() > most)
         return false;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-            || c.isSurrogate())
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            if (isBreakOrControl(QChar::category(QChar::surrogateToUcs4(c, text.at(i + 1)))))
+                return false;
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || isBreakOrControl(c.category()))
             return false;
     }
     return true;
@@ -39,8 +54,8 @@ bool isKnownKind(const QString &kind)
 
 std::optional<PrintRecord::State> stateOf(const QString &name)
 {
-    for (const auto state :
-        { PrintRecord::State::Sent, PrintRecord::State::Printed, PrintRecord::State::NotPrinted }) {
+    for (const auto state : { PrintRecord::State::Sent, PrintRecord::State::Printed,
+             PrintRecord::State::NotPrinted, PrintRecord::State::Unconfirmed }) {
         if (PrintRecord::stateName(state) == name)
             return state;
     }
@@ -67,7 +82,7 @@ QByteArray HubMessage::subscriptionOf(const QString &eventId)
 
 QByteArray HubMessage::bodyOf(const HubPrint &print)
 {
-    const QJsonObject body {
+    QJsonObject body {
         { QStringLiteral("event"), print.eventId },
         { QStringLiteral("registration"), print.registrationId },
         { QStringLiteral("desk"), print.deskId },
@@ -76,6 +91,8 @@ QByteArray HubMessage::bodyOf(const HubPrint &print)
         { QStringLiteral("state"), PrintRecord::stateName(print.state) },
         { QStringLiteral("at"), print.at.toUTC().toString(Qt::ISODateWithMs) },
     };
+    if (!print.run.isEmpty())
+        body.insert(QStringLiteral("run"), print.run);
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
@@ -113,8 +130,12 @@ HubMessage::Read HubMessage::read(QByteArrayView topic, QByteArrayView body, con
     static const QStringList fields { QStringLiteral("event"), QStringLiteral("registration"),
         QStringLiteral("desk"), QStringLiteral("deskName"), QStringLiteral("kind"),
         QStringLiteral("state"), QStringLiteral("at") };
-    if (object.size() != fields.size())
+    // "run" came later: a desk from before sends none.
+    const bool hasRun = object.contains(QStringLiteral("run"));
+    if (object.size() != fields.size() + (hasRun ? 1 : 0))
         return drop(QStringLiteral("unknown or missing fields"));
+    if (hasRun && !object.value(QStringLiteral("run")).isString())
+        return drop(QStringLiteral("\"run\" is no text"));
     for (const QString &field : fields) {
         if (!object.value(field).isString())
             return drop(QStringLiteral("\"%1\" is missing or no text").arg(field));
@@ -126,6 +147,9 @@ HubMessage::Read HubMessage::read(QByteArrayView topic, QByteArrayView body, con
     print.deskId = object.value(QStringLiteral("desk")).toString();
     print.deskName = object.value(QStringLiteral("deskName")).toString();
     print.kind = object.value(QStringLiteral("kind")).toString();
+    print.run = object.value(QStringLiteral("run")).toString();
+    if (hasRun && !isPlainText(print.run, MostIdLength))
+        return drop(QStringLiteral("a run that is empty, too long or not text"));
     if (print.eventId != eventId || print.registrationId != decoded(levels[4])
         || print.deskId != decoded(levels[5]))
         return drop(QStringLiteral("the body and the topic disagree"));
@@ -144,7 +168,35 @@ HubMessage::Read HubMessage::read(QByteArrayView topic, QByteArrayView body, con
     if (!print.at.isValid() || !at.endsWith(QLatin1Char('Z')))
         return drop(QStringLiteral("a time that is not UTC"));
     print.at = print.at.toUTC();
+    if (QDateTime::currentDateTimeUtc().secsTo(print.at) > MostSecondsAhead)
+        return drop(QStringLiteral("a time more than a day ahead"));
     return { std::move(print), QString() };
+}
+
+QString HubMessage::fitDeskName(const QString &name)
+{
+    QString fit;
+    fit.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            fit.append(c);
+            fit.append(name.at(++i));
+            continue;
+        }
+        const bool space = c.isSpace() || c.isSurrogate() || isBreakOrControl(c.category());
+        if (!space)
+            fit.append(c);
+        else if (!fit.isEmpty() && !fit.endsWith(QLatin1Char(' ')))
+            fit.append(QLatin1Char(' '));
+    }
+    fit = fit.trimmed();
+    if (fit.size() <= MostNameLength)
+        return fit;
+    qsizetype cut = MostNameLength - 1;
+    if (fit.at(cut - 1).isHighSurrogate())
+        --cut;
+    return fit.left(cut).trimmed() + QChar(0x2026);
 }
 
 } // namespace kavrin::app

@@ -33,6 +33,12 @@ public:
         QString dropped;
     };
     static Read read(QByteArrayView topic, QByteArrayView body, const QString &eventId);
+
+    // The longest desk name the other desks take, in UTF-16 units.
+    static constexpr qsizetype MostNameLength = 100;
+    // `name` as this desk may send it: line breaks, tabs and other controls become spaces, runs
+    // of spaces one, and a name too long is cut (never inside a character) and ends in "…".
+    static QString fitDeskName(const QString &name);
 };
 
 } // namespace kavrin::app

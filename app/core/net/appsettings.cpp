@@ -123,6 +123,11 @@ bool AppSettings::plainHttpAllowed()
 
 bool AppSettings::maySendSecretsTo(const QUrl &url)
 {
+    return staysPrivate(url) || plainHttpAllowed();
+}
+
+bool AppSettings::staysPrivate(const QUrl &url)
+{
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
         || url.scheme().compare(QLatin1String("mqtts"), Qt::CaseInsensitive) == 0)
         return true;
@@ -131,7 +136,7 @@ bool AppSettings::maySendSecretsTo(const QUrl &url)
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
         || QHostAddress(host).isLoopback())
         return true;
-    return plainHttpAllowed();
+    return false;
 }
 
 } // namespace kavrin::app

@@ -45,6 +45,8 @@ public:
     // Whether the access code, the API token or the hub's password may be sent to `url`: over
     // https:// or mqtts://, to this machine, or where plain HTTP is allowed.
     static bool maySendSecretsTo(const QUrl &url);
+    // Whether what goes to `url` is encrypted or stays on this machine.
+    static bool staysPrivate(const QUrl &url);
 };
 
 } // namespace kavrin::app

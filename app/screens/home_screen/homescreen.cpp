@@ -206,7 +206,23 @@ void HomeScreen::showHubState()
         case HubClient::State::NotSent:
             text = tr("Hub not used: its password only goes over mqtts:// to another machine");
             break;
+        case HubClient::State::TlsFailed:
+            text = tr("Hub not used: TLS could not be set up with %1")
+                       .arg(m_hub.caFile().isEmpty() ? QStringLiteral("/etc/ssl/certs")
+                                                     : m_hub.caFile());
+            break;
         }
+        const auto add = [&text](const QString &more) {
+            text = text.isEmpty() ? more : text + QStringLiteral(" · ") + more;
+        };
+        if (m_hub.deskIdRenewed())
+            add(tr("Another desk had this desk's hub id: this desk took a new one"));
+        if (m_hub.deskIdShared())
+            add(tr("Another desk uses this desk's hub account"));
+        if (m_hub.deskNameFitted())
+            add(tr("This desk is called “%1” at the hub").arg(m_hub.deskName()));
+        if (m_hub.passwordInClear())
+            add(tr("Hub password sent without encryption"));
     }
     m_hubState->setVisible(!text.isEmpty());
     if (m_hubState->text() != text)
