@@ -488,6 +488,26 @@
         <source>Hub: 1 desk</source>
         <translation>Hub: 1 Schalter</translation>
     </message>
+    <message>
+        <source>Hub not used: TLS could not be set up with %1</source>
+        <translation>Hub nicht verwendet: TLS ließ sich mit %1 nicht einrichten</translation>
+    </message>
+    <message>
+        <source>Another desk had this desk&apos;s hub id: this desk took a new one</source>
+        <translation>Ein anderer Schalter hatte die Hub-Kennung dieses Schalters: dieser Schalter hat eine neue genommen</translation>
+    </message>
+    <message>
+        <source>Another desk uses this desk&apos;s hub account</source>
+        <translation>Ein anderer Schalter verwendet das Hub-Konto dieses Schalters</translation>
+    </message>
+    <message>
+        <source>This desk is called “%1” at the hub</source>
+        <translation>Dieser Schalter heißt am Hub „%1“</translation>
+    </message>
+    <message>
+        <source>Hub password sent without encryption</source>
+        <translation>Hub-Passwort wird unverschlüsselt gesendet</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -946,6 +966,10 @@
         <source>%1 · desk %2</source>
         <translation>%1 · Schalter %2</translation>
     </message>
+    <message>
+        <source>Sent to the printer at %1 · not confirmed</source>
+        <translation>Um %1 an den Drucker geschickt · nicht bestätigt</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterProblemBar</name>
@@ -1336,6 +1360,26 @@
         <source>%1&apos;s badge was printed at desk %2 at %3.</source>
         <translation>Der Badge von %1 wurde an Schalter %2 um %3 gedruckt.</translation>
     </message>
+    <message>
+        <source>The batch&apos;s badge is still coming</source>
+        <translation>Der Badge aus dem Stapeldruck kommt noch</translation>
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <translation>An den Drucker geschickt</translation>
+    </message>
+    <message>
+        <source>Did not print</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at %2 and most likely came out, but the printer did not confirm it.</source>
+        <translation>Der Badge von %1 wurde um %2 an den Drucker geschickt und ist wohl herausgekommen, aber der Drucker hat es nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at desk %2 at %3 and has not come out yet.</source>
+        <translation>Der Badge von %1 wurde an Schalter %2 um %3 an den Drucker geschickt und ist noch nicht herausgekommen.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1448,10 +1492,6 @@
     <message>
         <source>Last scan: %1</source>
         <translation>Letzter Scan: %1</translation>
-    </message>
-    <message>
-        <source>Printing…</source>
-        <translation>Wird gedruckt…</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,26 @@
         <source>Hub: 1 desk</source>
         <translation>Hub: 1 mostrador</translation>
     </message>
+    <message>
+        <source>Hub not used: TLS could not be set up with %1</source>
+        <translation>Hub no usado: no se pudo configurar TLS con %1</translation>
+    </message>
+    <message>
+        <source>Another desk had this desk&apos;s hub id: this desk took a new one</source>
+        <translation>Otro mostrador tenía el identificador de hub de este mostrador: este tomó uno nuevo</translation>
+    </message>
+    <message>
+        <source>Another desk uses this desk&apos;s hub account</source>
+        <translation>Otro mostrador usa la cuenta de hub de este mostrador</translation>
+    </message>
+    <message>
+        <source>This desk is called “%1” at the hub</source>
+        <translation>Este mostrador se llama «%1» en el hub</translation>
+    </message>
+    <message>
+        <source>Hub password sent without encryption</source>
+        <translation>Contraseña del hub enviada sin cifrar</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -946,6 +966,10 @@
         <source>%1 · desk %2</source>
         <translation>%1 · mostrador %2</translation>
     </message>
+    <message>
+        <source>Sent to the printer at %1 · not confirmed</source>
+        <translation>Enviada a la impresora a las %1 · sin confirmar</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterProblemBar</name>
@@ -1336,6 +1360,26 @@
         <source>%1&apos;s badge was printed at desk %2 at %3.</source>
         <translation>La acreditación de %1 se imprimió en el mostrador %2 a las %3.</translation>
     </message>
+    <message>
+        <source>The batch&apos;s badge is still coming</source>
+        <translation>La acreditación del lote todavía va a salir</translation>
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <translation>Enviada a la impresora</translation>
+    </message>
+    <message>
+        <source>Did not print</source>
+        <translation>No se imprimió</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at %2 and most likely came out, but the printer did not confirm it.</source>
+        <translation>La acreditación de %1 se envió a la impresora a las %2 y lo más probable es que saliera, pero la impresora no lo confirmó.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at desk %2 at %3 and has not come out yet.</source>
+        <translation>La acreditación de %1 se envió a la impresora del mostrador %2 a las %3 y aún no ha salido.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1448,10 +1492,6 @@
     <message>
         <source>Last scan: %1</source>
         <translation>Último escaneo: %1</translation>
-    </message>
-    <message>
-        <source>Printing…</source>
-        <translation>Imprimiendo…</translation>
     </message>
 </context>
 <context>

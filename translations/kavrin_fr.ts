@@ -488,6 +488,26 @@
         <source>Hub: 1 desk</source>
         <translation>Hub : 1 poste</translation>
     </message>
+    <message>
+        <source>Hub not used: TLS could not be set up with %1</source>
+        <translation>Hub non utilisé : TLS n&apos;a pas pu être configuré avec %1</translation>
+    </message>
+    <message>
+        <source>Another desk had this desk&apos;s hub id: this desk took a new one</source>
+        <translation>Un autre poste avait l&apos;identifiant de hub de ce poste : ce poste en a pris un nouveau</translation>
+    </message>
+    <message>
+        <source>Another desk uses this desk&apos;s hub account</source>
+        <translation>Un autre poste utilise le compte de hub de ce poste</translation>
+    </message>
+    <message>
+        <source>This desk is called “%1” at the hub</source>
+        <translation>Ce poste s&apos;appelle « %1 » sur le hub</translation>
+    </message>
+    <message>
+        <source>Hub password sent without encryption</source>
+        <translation>Mot de passe du hub envoyé sans chiffrement</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -946,6 +966,10 @@
         <source>%1 · desk %2</source>
         <translation>%1 · poste %2</translation>
     </message>
+    <message>
+        <source>Sent to the printer at %1 · not confirmed</source>
+        <translation>Envoyé à l&apos;imprimante à %1 · non confirmé</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterProblemBar</name>
@@ -1336,6 +1360,26 @@
         <source>%1&apos;s badge was printed at desk %2 at %3.</source>
         <translation>Le badge de %1 a été imprimé au poste %2 à %3.</translation>
     </message>
+    <message>
+        <source>The batch&apos;s badge is still coming</source>
+        <translation>Le badge du lot va encore sortir</translation>
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <translation>Envoyé à l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Did not print</source>
+        <translation>Pas imprimé</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at %2 and most likely came out, but the printer did not confirm it.</source>
+        <translation>Le badge de %1 a été envoyé à l&apos;imprimante à %2 et est très probablement sorti, mais l&apos;imprimante ne l&apos;a pas confirmé.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at desk %2 at %3 and has not come out yet.</source>
+        <translation>Le badge de %1 a été envoyé à l&apos;imprimante du poste %2 à %3 et n&apos;est pas encore sorti.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1448,10 +1492,6 @@
     <message>
         <source>Last scan: %1</source>
         <translation>Dernier scan : %1</translation>
-    </message>
-    <message>
-        <source>Printing…</source>
-        <translation>Impression…</translation>
     </message>
 </context>
 <context>

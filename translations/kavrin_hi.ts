@@ -488,6 +488,26 @@
         <source>Hub: 1 desk</source>
         <translation>हब: 1 डेस्क</translation>
     </message>
+    <message>
+        <source>Hub not used: TLS could not be set up with %1</source>
+        <translation>हब उपयोग में नहीं: %1 के साथ TLS सेट नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Another desk had this desk&apos;s hub id: this desk took a new one</source>
+        <translation>किसी और डेस्क के पास इस डेस्क की हब आईडी थी: इस डेस्क ने नई आईडी ली</translation>
+    </message>
+    <message>
+        <source>Another desk uses this desk&apos;s hub account</source>
+        <translation>कोई और डेस्क इस डेस्क का हब खाता इस्तेमाल कर रहा है</translation>
+    </message>
+    <message>
+        <source>This desk is called “%1” at the hub</source>
+        <translation>हब पर इस डेस्क का नाम “%1” है</translation>
+    </message>
+    <message>
+        <source>Hub password sent without encryption</source>
+        <translation>हब पासवर्ड बिना एन्क्रिप्शन के भेजा गया</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -946,6 +966,10 @@
         <source>%1 · desk %2</source>
         <translation>%1 · डेस्क %2</translation>
     </message>
+    <message>
+        <source>Sent to the printer at %1 · not confirmed</source>
+        <translation>%1 पर प्रिंटर को भेजा गया · पुष्टि नहीं हुई</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterProblemBar</name>
@@ -1336,6 +1360,26 @@
         <source>%1&apos;s badge was printed at desk %2 at %3.</source>
         <translation>%1 का बैज डेस्क %2 पर %3 पर प्रिंट हुआ था।</translation>
     </message>
+    <message>
+        <source>The batch&apos;s badge is still coming</source>
+        <translation>बैच वाला बैज अभी भी आ रहा है</translation>
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <translation>प्रिंटर को भेजा गया</translation>
+    </message>
+    <message>
+        <source>Did not print</source>
+        <translation>प्रिंट नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at %2 and most likely came out, but the printer did not confirm it.</source>
+        <translation>%1 का बैज %2 पर प्रिंटर को भेजा गया था और शायद निकल चुका है, पर प्रिंटर ने इसकी पुष्टि नहीं की।</translation>
+    </message>
+    <message>
+        <source>%1&apos;s badge was sent to the printer at desk %2 at %3 and has not come out yet.</source>
+        <translation>%1 का बैज डेस्क %2 पर %3 पर प्रिंटर को भेजा गया था और अभी निकला नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QRScannerScreen</name>
@@ -1448,10 +1492,6 @@
     <message>
         <source>Last scan: %1</source>
         <translation>पिछला स्कैन: %1</translation>
-    </message>
-    <message>
-        <source>Printing…</source>
-        <translation>प्रिंट हो रहा है…</translation>
     </message>
 </context>
 <context>

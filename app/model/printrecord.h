@@ -9,12 +9,16 @@ namespace kavrin::app {
 struct PrintRecord
 {
     // A label is sent when CUPS took the job, and printed once the job completed; a job that
-    // was cancelled or aborted is not printed and counts for nothing.
+    // was cancelled or aborted, or whose queue is gone, is not printed and counts for nothing.
+    // A job that CUPS dropped from its history before the desk saw it end (its job history
+    // purged, or past MaxJobs on a busy day) is unconfirmed: it most likely came out, so it is
+    // never printed again by itself, but it is not counted as printed either.
     enum class State
     {
         Sent,
         Printed,
         NotPrinted,
+        Unconfirmed,
     };
 
     QString registrationId;
@@ -40,6 +44,8 @@ struct PrintRecord
             return QStringLiteral("sent");
         case State::NotPrinted:
             return QStringLiteral("not printed");
+        case State::Unconfirmed:
+            return QStringLiteral("unconfirmed");
         case State::Printed:
             break;
         }
@@ -51,6 +57,8 @@ struct PrintRecord
             return State::Sent;
         if (name == QLatin1String("not printed"))
             return State::NotPrinted;
+        if (name == QLatin1String("unconfirmed"))
+            return State::Unconfirmed;
         return State::Printed;
     }
 };
@@ -63,6 +71,8 @@ struct PrintSummary
     QDateTime last;
     // The name of the other desk that printed the last one; empty when it was this desk.
     QString desk;
+    // The last one went to the printer, but CUPS dropped its job before saying it came out.
+    bool unconfirmed = false;
 };
 
 inline const QString QrOnlyKind = QStringLiteral("qr-only");

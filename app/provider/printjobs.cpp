@@ -83,24 +83,49 @@ QCoro::Task<> PrintJobs::poll()
         const QString queue = it.key();
         // The queue's state matters once a job may be stuck.
         const QDateTime asked = QDateTime::currentDateTimeUtc();
-        bool stuckBefore = false;
-        for (const PrintRecord &print : it.value())
-            stuckBefore = stuckBefore || print.printedAt.msecsTo(asked) >= m_timing.stall.count();
-        const std::optional<QueueReport> report
+        const bool stuckBefore = waitedFor(queue, it.value(), asked) >= m_timing.stall;
+        std::optional<QueueReport> report
             = co_await ZebraPrinterService::followJobs(queue, ids, stuckBefore);
         if (!self)
             co_return;
+        // A job CUPS no longer knows on a queue it still has was dropped from the history
+        // (purged, or past MaxJobs): only a queue that is gone says the label never printed.
+        const bool vanished = report && std::any_of(ids.cbegin(), ids.cend(), [&report](int id) {
+            return report->jobs.value(id) == QLatin1String("unknown");
+        });
+        bool queueKnown = report && report->known;
+        if (vanished && !stuckBefore) {
+            const QList<int> none;
+            const std::optional<QueueReport> queueReport
+                = co_await ZebraPrinterService::followJobs(queue, none, true);
+            if (!self)
+                co_return;
+            queueKnown = queueReport && queueReport->known;
+        }
         int open = 0;
-        bool stuck = false;
+        QList<PrintRecord> stillOpen;
         QHash<int, bool> settled;
         for (const PrintRecord &print : it.value()) {
             const QString state = report ? report->jobs.value(print.jobId) : QString();
             if (state == QLatin1String("completed")) {
-                if (!std::exchange(settled[print.jobId], true))
+                if (!std::exchange(settled[print.jobId], true)) {
                     self->m_log.settle(queue, print.jobId, PrintRecord::State::Printed);
+                    // The queue moves: the jobs behind count their wait from now.
+                    self->m_lastProgress.insert(queue, asked);
+                }
                 continue;
             }
-            // A job CUPS no longer knows will not print either.
+            if (state == QLatin1String("unknown") && queueKnown) {
+                if (!std::exchange(settled[print.jobId], true)) {
+                    qCDebug(lcApp).noquote()
+                        << QStringLiteral("Print job %1 on %2 left CUPS's history: unconfirmed")
+                               .arg(print.jobId)
+                               .arg(queue);
+                    self->m_log.settle(queue, print.jobId, PrintRecord::State::Unconfirmed);
+                }
+                continue;
+            }
+            // A job on a queue that is gone will not print either.
             if (state == QLatin1String("cancelled") || state == QLatin1String("aborted")
                 || state == QLatin1String("unknown")) {
                 if (!std::exchange(settled[print.jobId], true)) {
@@ -112,12 +137,26 @@ QCoro::Task<> PrintJobs::poll()
                 continue;
             }
             ++open;
-            if (print.printedAt.msecsTo(asked) >= self->m_timing.stall.count())
-                stuck = true;
-            else
-                young = true;
+            stillOpen.append(print);
             if (print.printedAt.msecsTo(asked) < 1000)
                 fresh = true;
+        }
+        // Only the job at the head of the queue can be stuck: the others wait for it. It has
+        // the stall time from when it came to the head (it was sent, or the job before it came
+        // out), and while the device takes it, as long again as its labels need on a slow
+        // printer: a batch's fifty labels are no stall.
+        bool stuck = false;
+        if (!stillOpen.isEmpty()) {
+            const auto head = std::min_element(stillOpen.cbegin(), stillOpen.cend(),
+                [](const PrintRecord &a, const PrintRecord &b) { return a.jobId < b.jobId; });
+            const int labels = int(std::count_if(stillOpen.cbegin(), stillOpen.cend(),
+                [&head](const PrintRecord &print) { return print.jobId == head->jobId; }));
+            const bool printing
+                = report && report->jobs.value(head->jobId) == QLatin1String("processing");
+            const auto allowed = self->m_timing.stall
+                + (printing ? labels * self->m_timing.perLabel : std::chrono::milliseconds(0));
+            stuck = self->waitedFor(queue, stillOpen, asked) >= allowed;
+            young = young || !stuck;
         }
         if (stuck && !problem) {
             const bool stopped
@@ -135,6 +174,20 @@ QCoro::Task<> PrintJobs::poll()
         self->m_timer.start(fresh ? self->m_timing.poll / 20
                 : young           ? self->m_timing.poll
                                   : std::max(self->m_timing.poll, std::chrono::milliseconds(1000)));
+}
+
+std::chrono::milliseconds PrintJobs::waitedFor(
+    const QString &queue, const QList<PrintRecord> &open, const QDateTime &now) const
+{
+    if (open.isEmpty())
+        return std::chrono::milliseconds(0);
+    const auto head = std::min_element(open.cbegin(), open.cend(),
+        [](const PrintRecord &a, const PrintRecord &b) { return a.jobId < b.jobId; });
+    QDateTime since = head->printedAt;
+    const QDateTime progress = m_lastProgress.value(queue);
+    if (progress.isValid() && since < progress)
+        since = progress;
+    return std::chrono::milliseconds(since.msecsTo(now));
 }
 
 void PrintJobs::setProblem(std::optional<PrinterProblem> problem)

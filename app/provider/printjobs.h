@@ -41,9 +41,10 @@ struct PrinterProblem
 };
 
 // Follows each label CUPS took for this desk until its job completed, was cancelled or
-// aborted, and settles it in the print log. A job that has not completed within the stall time
-// becomes a problem, held until no job is stuck any more, however the queue came back. CUPS is
-// asked only while a label is on its way.
+// aborted, and settles it in the print log. A queue that has not moved within the stall time
+// (and the time its labels need while the device prints them) has a problem, held until no job
+// is stuck any more, however the queue came back. CUPS is asked only while a label is on its
+// way.
 class KAVRIN_APP_EXPORT PrintJobs final : public ChangeNotifier
 {
     Q_OBJECT
@@ -57,6 +58,9 @@ public:
         // job only once a second.
         std::chrono::milliseconds poll { 100 };
         std::chrono::milliseconds stall { std::chrono::seconds(5) };
+        // What a slow label printer may take for each label of the job it prints, beyond the
+        // stall time.
+        std::chrono::milliseconds perLabel { std::chrono::seconds(1) };
     };
     static Timing fromSettings();
 
@@ -83,12 +87,18 @@ private:
     void follow();
     QCoro::Task<> poll();
     void setProblem(std::optional<PrinterProblem> problem);
+    // How long the job at the head of `open` has waited on `queue`: since it was sent, or since
+    // the queue last moved if that was later.
+    std::chrono::milliseconds waitedFor(
+        const QString &queue, const QList<PrintRecord> &open, const QDateTime &now) const;
 
     PrintLogProvider &m_log;
     const Timing m_timing;
     QTimer m_timer;
     bool m_polling = false;
     std::optional<PrinterProblem> m_problem;
+    // When a job of this desk last came out on each queue.
+    QHash<QString, QDateTime> m_lastProgress;
 };
 
 } // namespace kavrin::app

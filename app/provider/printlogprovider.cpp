@@ -9,6 +9,7 @@
 
 #include <QLocale>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -51,14 +52,20 @@ struct PrintLogProvider::Held
     {
         const PrintRecord &print = records.at(at);
         // A QR-only label is no badge: the attendee still needs one. A badge counts once it
-        // came out.
-        if (!print.isBadge() || print.state != PrintRecord::State::Printed)
+        // came out; one CUPS lost track of most likely did, and is not printed again by
+        // itself, but the day's count holds only what is known.
+        const bool printed = print.state == PrintRecord::State::Printed;
+        const bool unconfirmed = print.state == PrintRecord::State::Unconfirmed;
+        if (!print.isBadge() || !(printed || unconfirmed))
             return;
         PrintSummary &summary = byRegistration[print.registrationId];
         ++summary.count;
-        if (!summary.last.isValid() || summary.last < print.printedAt)
+        if (!summary.last.isValid() || summary.last < print.printedAt) {
             summary.last = print.printedAt;
-        ++badgesByDay[print.printedAt.toLocalTime().date()];
+            summary.unconfirmed = unconfirmed;
+        }
+        if (printed)
+            ++badgesByDay[print.printedAt.toLocalTime().date()];
         note(latestPrinted, at);
     }
 
@@ -148,6 +155,31 @@ void PrintLogProvider::merge(const QList<HubPrint> &prints)
 const QList<PrintRecord> &PrintLogProvider::records() const
 {
     return m_held->records;
+}
+
+int PrintLogProvider::waitingInJob(const QString &printer, int jobId) const
+{
+    return int(m_held->sent.value({ printer, jobId }).size());
+}
+
+std::optional<PrintRecord> PrintLogProvider::latestBadgeOf(const QString &registrationId) const
+{
+    const auto found = m_held->latestBadge.constFind(registrationId);
+    if (found == m_held->latestBadge.cend())
+        return std::nullopt;
+    return m_held->records.at(*found);
+}
+
+std::function<bool(const QString &)> PrintLogProvider::hasBadge() const
+{
+    QSet<QString> onTheirWay;
+    for (const QList<qsizetype> &job : std::as_const(m_held->sent))
+        for (const qsizetype at : job)
+            if (m_held->records.at(at).isBadge())
+                onTheirWay.insert(m_held->records.at(at).registrationId);
+    return [this, onTheirWay = std::move(onTheirWay)](const QString &registrationId) {
+        return onTheirWay.contains(registrationId) || summaryOf(registrationId).has_value();
+    };
 }
 
 std::optional<PrintRecord> PrintLogProvider::waitingOf(const QString &registrationId) const

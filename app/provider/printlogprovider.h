@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,10 +53,26 @@ public:
     void merge(const QList<HubPrint> &prints);
     // The held event's prints, oldest first, whatever became of them.
     const QList<PrintRecord> &records() const;
+    // Tells whether a registration has a badge: one that came out, here or at another desk,
+    // one CUPS lost track of, or one of this desk's still on its way. "Not yet printed" leaves
+    // these out, so that a batch started again never sends a waiting badge twice. What is on
+    // its way is taken now; use the answer at once.
+    std::function<bool(const QString &registrationId)> hasBadge() const;
+    // This desk's latest badge for the registration, whatever became of it.
+    std::optional<PrintRecord> latestBadgeOf(const QString &registrationId) const;
     // The registration's oldest badge that CUPS took but has not printed yet.
     std::optional<PrintRecord> waitingOf(const QString &registrationId) const;
+    // Another desk's badge for the registration that the hub says is at its printer and not
+    // out yet: `desk` names the desk, `last` when it was sent.
+    std::optional<PrintSummary> waitingElsewhereOf(const QString &registrationId) const
+    {
+        return m_others.waitingOf(registrationId);
+    }
     // Every label of the held event still on its way.
     QList<PrintRecord> waiting() const;
+    // How many labels of job `jobId` on `printer` are still on their way: a batch's job holds
+    // many.
+    int waitingInJob(const QString &printer, int jobId) const;
     // Whether the labels of job `jobId` on `printer` are still on their way.
     bool isWaiting(const QString &printer, int jobId) const;
     // The labels of job `jobId` on `printer` came out (Printed) or never will (NotPrinted).

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kavrin;
@@ -254,6 +255,59 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Finished), 30000);
         QCOMPARE(printing->progress().done, 150);
         QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 3, 10000);
+    }
+
+    // A batch cancelled while its jobs wait at a stopped queue: "Not yet printed" leaves the
+    // waiting badges out, so that starting again sends only those never handed over.
+    void cancelledWhileWaiting_notYetPrintedLeavesTheWaitingOut()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 1000ms });
+        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
+        const auto printing = batch();
+        const QList<TicketRegistrationList> all = attendees(150);
+        bool done = false;
+        QCoro::connect(
+            printing->print(all, PrinterSetup { BadgeLayout::size3x1_5, cups.queue() }, false),
+            printing.get(), [&done] { done = true; });
+        QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Paused), 15000);
+        printing->cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QCOMPARE(printing->progress().handedOver, 100);
+
+        BatchSelection rest;
+        rest.which = BatchSelection::Which::NotYetPrinted;
+        rest.order = BatchSelection::Order::ByTicketNumber;
+        QCOMPARE(idsOf(rest.pick(all, log().hasBadge(), QLocale::c())), idsOf(all.mid(100)));
+    }
+
+    // A slow printer that works (a tenth of a second a label) is no printer problem: a job
+    // counts its wait from when the queue last moved, with time for its labels, so the batch
+    // never pauses and no alarm sounds.
+    void slowPrinter_isNoProblem()
+    {
+        testsupport::CupsFixture cups(QStringLiteral(KAVRIN_SLOW_PRINTER),
+            { QStringLiteral("--label-ms"), QStringLiteral("100") });
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 1000ms, 300ms });
+        QSignalSpy alarms(m_jobs.get(), &PrintJobs::problemStarted);
+        BatchPrinting::Options options;
+        options.badgesPerJob = 20;
+        BatchPrinting printing(log(), *m_jobs, options);
+        bool paused = false;
+        connect(&printing, &ChangeNotifier::changed, &printing, [&printing, &paused] {
+            paused = paused || printing.progress().state == State::Paused;
+        });
+        awaitTask(printing.print(
+            attendees(60), PrinterSetup { BadgeLayout::size3x1_5, cups.queue() }, false));
+        QTRY_COMPARE_WITH_TIMEOUT(int(printing.progress().state), int(State::Finished), 30000);
+        QCOMPARE(printing.progress().done, 60);
+        QCOMPARE(alarms.size(), 0);
+        QVERIFY(!paused);
+        QCOMPARE(cups.jobs().size(), 3);
     }
 
     // A queue CUPS does not have: nothing is handed over and nothing logged.

@@ -1,4 +1,5 @@
 #include "app/provider/badgeprinting.h"
+#include "app/provider/batchprinting.h"
 #include "app/provider/models/qrscannermodel.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printjobs.h"
@@ -184,6 +185,40 @@ private Q_SLOTS:
         QCOMPARE(m_cups->jobs().size(), 1);
     }
 
+    // "Print Again" for one badge of a batch's waiting job leaves the job, and its other badges,
+    // to print: the one badge is printed anew.
+    void printAgain_onABatchBadge_leavesTheBatchJob()
+    {
+        queueCommand(QStringLiteral("cupsdisable"), m_cups->queue());
+        const QList<TicketRegistrationList> list { attendee(
+                                                       QStringLiteral("r1"), QStringLiteral("Ana")),
+            attendee(QStringLiteral("r2"), QStringLiteral("Ben")),
+            attendee(QStringLiteral("r3"), QStringLiteral("Cleo")) };
+        BatchPrinting batch(log(), *m_jobs, BatchPrinting::Options {});
+        bool handed = false;
+        QCoro::connect(
+            batch.print(list, PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, false),
+            &batch, [&handed] { handed = true; });
+        QTRY_COMPARE_WITH_TIMEOUT(batch.progress().handedOver, 3, 10000);
+        QCOMPARE(m_cups->openJobs(), 1);
+        batch.cancel();
+        QTRY_VERIFY(handed);
+
+        PrinterProvider printers;
+        printers.saveSetup(BadgeLayout::size3x1_5, m_cups->queue());
+        QRScannerModel model([list] { return std::optional(list); }, printers, log(), 10ms);
+        const auto context = std::make_shared<testsupport::RecordingContext>();
+        model.setContext(context);
+        QSignalSpy asked(&model, &QRScannerModel::reprintRequested);
+        QVERIFY(!awaitTask(model.processScannedData(QStringLiteral("r2"))));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(awaitTask(model.printAgain()));
+        QCOMPARE(m_cups->openJobs(), 2);
+        QVERIFY(context->messages.contains(QStringLiteral("The batch's badge is still coming")));
+        QCOMPARE(stateOf(QStringLiteral("r1")), PrintRecord::State::Sent);
+        QCOMPARE(stateOf(QStringLiteral("r3")), PrintRecord::State::Sent);
+    }
+
     // "Cancel Waiting Badges" leaves nothing in the queue and nothing printed; "Resume Printer"
     // starts a stopped queue, and the badge waiting comes out.
     void cancelWaitingAndResume()
@@ -208,6 +243,38 @@ private Q_SLOTS:
             stateOf(QStringLiteral("r3")), PrintRecord::State::Printed, 30000);
         QTRY_VERIFY(!m_jobs->problem());
         QCOMPARE(m_cups->jobs().size(), 1);
+    }
+
+    // A job CUPS dropped from its history (purged, or past MaxJobs) most likely printed: it is
+    // unconfirmed, never counted as printed and never picked to print again. Only a queue that
+    // is gone says a waiting label never printed.
+    void vanishedJob_isUnconfirmed_aGoneQueueNotPrinted()
+    {
+        queueCommand(QStringLiteral("cupsdisable"), m_cups->queue());
+        print(attendee(QStringLiteral("r1"), QStringLiteral("Ana")));
+        QCOMPARE(stateOf(QStringLiteral("r1")), PrintRecord::State::Sent);
+        QCOMPARE(QProcess::execute(QStringLiteral("cancel"),
+                     { QStringLiteral("-a"), QStringLiteral("-x"), m_cups->queue() }),
+            0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            stateOf(QStringLiteral("r1")), PrintRecord::State::Unconfirmed, 10000);
+        QVERIFY(log().summaryOf(QStringLiteral("r1"))->unconfirmed);
+        QVERIFY(log().hasBadge()(QStringLiteral("r1")));
+        QCOMPARE(log().badgesPrintedOn(QDate::currentDate()), 0);
+
+        PrintRecord gone;
+        gone.registrationId = QStringLiteral("r2");
+        gone.eventId = log().eventId();
+        gone.kind = PrintLogProvider::badgeKind(BadgeLayout::size3x1_5);
+        gone.printer = QStringLiteral("Kavrin_No_Such_Queue");
+        gone.desk = PrintLogProvider::deskName();
+        gone.printedAt = QDateTime::currentDateTimeUtc();
+        gone.state = PrintRecord::State::Sent;
+        gone.jobId = 7;
+        log().record(gone);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            stateOf(QStringLiteral("r2")), PrintRecord::State::NotPrinted, 10000);
+        QVERIFY(!log().hasBadge()(QStringLiteral("r2")));
     }
 
     // lp that is stopped after CUPS took the job: the desk finds the job in the queue and

@@ -600,7 +600,7 @@ private Q_SLOTS:
             QCOMPARE(find<QLabel>("printerProblemLabel")->text(),
                 QStringLiteral("Printer stopped: paused · 1 badge waiting"));
             QCOMPARE(bar->accessibleName(), find<QLabel>("printerProblemLabel")->text());
-            QCOMPARE(find<QLabel>("resultOutcome")->text(), QStringLiteral("Printing…"));
+            QCOMPARE(find<QLabel>("resultOutcome")->text(), QStringLiteral("Sent to the printer"));
         }
         const QString pictures = QDir::temp().filePath(QStringLiteral("kavrin-printer-problem-"));
         QVERIFY(m_desk.window()->grab().save(pictures + language + QStringLiteral(".png")));
@@ -633,6 +633,48 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 30000);
         QTRY_VERIFY(!bar->isVisible());
         QTRY_VERIFY(m_desk.registry().get<PrintLogProvider>().summaryOf(attendee).has_value());
+        // The first scan's badge, sent while the printer stood, says it came out.
+        if (language == QLatin1String("en"))
+            QTRY_VERIFY(find<QListWidget>("recentScansList")
+                            ->item(1)
+                            ->text()
+                            .endsWith(QStringLiteral("\nBadge printed")));
+    }
+
+    // Badges sent to a stopped printer and then cancelled did not print: the panel and the
+    // recent scans say so, in red, and never "Badge printed".
+    void cancelledBadge_saysItDidNotPrint()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        const testsupport::HostPrinter host;
+        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
+        qputenv("KAVRIN_PRINT_STALL_SECONDS", "1");
+        const auto restore = qScopeGuard([] { qunsetenv("KAVRIN_PRINT_STALL_SECONDS"); });
+        openScanner();
+        m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
+        const TicketRegistrationList guest = registrations().registrationList()->at(213);
+        typeCode(m_desk.window(), *guest.id);
+        auto *panel = find<QWidget>("scanResultPanel");
+        auto *outcome = find<QLabel>("resultOutcome");
+        QTRY_COMPARE(outcome->text(), QStringLiteral("Sent to the printer"));
+        auto *recent = find<QListWidget>("recentScansList");
+        QVERIFY(recent->item(0)->text().endsWith(QStringLiteral("\nSent to the printer")));
+
+        auto *cancel = find<QPushButton>("cancelWaitingButton");
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), 10000);
+        cancel->click();
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->text(), QStringLiteral("Did not print"), 10000);
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor::fromRgba(ColorClass::errorDark));
+        QCOMPARE(panel->accessibleName(),
+            QStringLiteral("Last scan: %1, did not print").arg(*guest.fullName));
+        QVERIFY(recent->item(0)->text().endsWith(QStringLiteral("\nDid not print")));
+        QVERIFY(recent->item(0)
+                    ->data(Qt::AccessibleTextRole)
+                    .toString()
+                    .endsWith(*guest.fullName + QStringLiteral(", did not print")));
+        QCOMPARE(cups.openJobs(), 0);
     }
 
     // The attendee after a shared ticket is scanned while its question is still up.

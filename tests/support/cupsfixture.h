@@ -13,11 +13,15 @@
 namespace testsupport {
 
 // A real CUPS raw queue in front of a virtual label printer that keeps each job as a file.
-// `reason()` says why it could not be set up; the test then skips with that reason.
+// `reason()` says why it could not be set up; the test then skips with that reason. Another
+// printer program with the same options may stand in, such as a slow one.
 class CupsFixture
 {
 public:
-    CupsFixture()
+    explicit CupsFixture(
+        QString printer = QStringLiteral(KAVRIN_VIRTUAL_PRINTER), QStringList options = {})
+        : m_program(std::move(printer))
+        , m_options(std::move(options))
     {
         if (!m_jobs.isValid()) {
             m_reason = QStringLiteral("no temporary folder");
@@ -69,10 +73,11 @@ public:
     bool startPrinter()
     {
         m_printer = std::make_unique<QProcess>();
-        m_printer->setProgram(QStringLiteral(KAVRIN_VIRTUAL_PRINTER));
+        m_printer->setProgram(m_program);
         m_printer->setArguments(
-            { QStringLiteral("--port"), m_port.isEmpty() ? QStringLiteral("0") : m_port,
-                QStringLiteral("--dir"), m_jobs.path() });
+            QStringList { QStringLiteral("--port"), m_port.isEmpty() ? QStringLiteral("0") : m_port,
+                QStringLiteral("--dir"), m_jobs.path() }
+            + m_options);
         m_printer->start();
         if (!m_printer->waitForReadyRead(5000))
             return false;
@@ -142,6 +147,8 @@ public:
     }
 
 private:
+    QString m_program;
+    QStringList m_options;
     QTemporaryDir m_jobs;
     std::unique_ptr<QProcess> m_printer;
     QString m_queue;

@@ -73,8 +73,15 @@ QCoro::Task<bool> QRScannerModel::printAgain()
     const QPointer<QRScannerModel> self(this);
     TicketRegistrationList registration = std::move(*m_reprint);
     m_reprint.reset();
+    std::optional<PrintRecord> waiting = std::exchange(m_reprintWaiting, std::nullopt);
+    // A batch's job holds other attendees' badges too: it is left to print, and this one badge
+    // is printed anew.
+    if (waiting && m_log.waitingInJob(waiting->printer, waiting->jobId) > 1) {
+        waiting.reset();
+        showWhileMounted(m_context, tr("The batch's badge is still coming"));
+    }
     // The label still waiting goes first, so that no backlog prints the badge twice.
-    if (const std::optional<PrintRecord> waiting = std::exchange(m_reprintWaiting, std::nullopt)) {
+    if (waiting) {
         const bool cancelled = co_await PrintJobs::cancel(m_log, *waiting);
         if (!self)
             co_return false;
@@ -102,6 +109,15 @@ QString ScanResult::outcomeText() const
 {
     switch (outcome) {
     case Outcome::Printed:
+        switch (printState) {
+        case PrintRecord::State::Sent:
+        case PrintRecord::State::Unconfirmed:
+            return QRScannerModel::tr("Sent to the printer");
+        case PrintRecord::State::NotPrinted:
+            return QRScannerModel::tr("Did not print");
+        case PrintRecord::State::Printed:
+            break;
+        }
         return QRScannerModel::tr("Badge printed");
     case Outcome::InvalidCode:
         return QRScannerModel::tr("Invalid QR Code");
@@ -194,10 +210,13 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         Q_EMIT soundRequested(Sound::Error);
         const QString who = name.isEmpty() ? tr("This attendee") : name;
         Q_EMIT reprintRequested(tr("Badge Already Printed"),
-            printed->desk.isEmpty()
-                ? tr("%1's badge was printed at %2.").arg(who, TimeText::of(printed->last))
-                : tr("%1's badge was printed at desk %2 at %3.")
-                      .arg(who, printed->desk, TimeText::of(printed->last)));
+            !printed->desk.isEmpty() ? tr("%1's badge was printed at desk %2 at %3.")
+                                           .arg(who, printed->desk, TimeText::of(printed->last))
+                : printed->unconfirmed
+                ? tr("%1's badge was sent to the printer at %2 and most likely came out, but "
+                     "the printer did not confirm it.")
+                      .arg(who, TimeText::of(printed->last))
+                : tr("%1's badge was printed at %2.").arg(who, TimeText::of(printed->last)));
         co_return false;
     }
     if (const std::optional<PrintRecord> waiting = m_log.waitingOf(ticketId)) {
@@ -211,6 +230,19 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
             tr("%1's badge was sent to the printer at %2 but has not come out.")
                 .arg(
                     name.isEmpty() ? tr("This attendee") : name, TimeText::of(waiting->printedAt)));
+        co_return false;
+    }
+    if (const std::optional<PrintSummary> elsewhere = m_log.waitingElsewhereOf(ticketId)) {
+        // Its printer may run again any moment: staff decide, and the other desk's job is
+        // theirs to cancel.
+        m_reprint = *found;
+        report(ScanResult::Outcome::StillWaiting, ticketId, *found);
+        const QString name = found->fullName.value_or(QString()).trimmed();
+        Q_EMIT soundRequested(Sound::Error);
+        Q_EMIT reprintRequested(tr("Badge Not Printed Yet"),
+            tr("%1's badge was sent to the printer at desk %2 at %3 and has not come out yet.")
+                .arg(name.isEmpty() ? tr("This attendee") : name, elsewhere->desk,
+                    TimeText::of(elsewhere->last)));
         co_return false;
     }
     co_return co_await print(*found);

@@ -41,10 +41,15 @@ struct ScanResult
     QString code;
     // When it was scanned, in the desk's local time.
     QDateTime at;
+    // What became of a badge that CUPS took: sent until its job settles.
+    PrintRecord::State printState = PrintRecord::State::Printed;
 
     bool printed() const { return outcome == Outcome::Printed; }
-    // "Badge printed", or why not: "Ticket Not Found", "No printer setup", "Failed to print
-    // badge", "Badge Already Printed", "Invalid QR Code", "No Data Available".
+    // A badge CUPS took that did not come out after all (cancelled, aborted, its queue gone).
+    bool didNotPrint() const { return printed() && printState == PrintRecord::State::NotPrinted; }
+    // "Badge printed" once it came out, "Sent to the printer" before, "Did not print" when it
+    // never will; or why nothing was sent: "Ticket Not Found", "No printer setup", "Failed to
+    // print badge", "Badge Already Printed", "Invalid QR Code", "No Data Available".
     QString outcomeText() const;
     // The attendee's name, or the code when no registration was found.
     QString who() const;

@@ -265,8 +265,7 @@ void PrintBadgesScreen::fillTicketTypes()
 void PrintBadgesScreen::showChoices()
 {
     const BatchSelection chosen = selection();
-    const BatchSelection::Printed printed
-        = [this](const QString &id) { return m_log.summaryOf(id).has_value(); };
+    const BatchSelection::Printed printed = m_log.hasBadge();
     m_selected = 0;
     if (const auto &all = m_registrations.registrationList())
         for (const TicketRegistrationList &registration : *all)
@@ -401,10 +400,12 @@ QCoro::Task<> PrintBadgesScreen::startBatch()
     // Whose badge came out is read here; the sorting of thousands of names is not.
     QSet<QString> printed;
     const BatchSelection chosen = selection();
-    if (chosen.which == BatchSelection::Which::NotYetPrinted)
+    if (chosen.which == BatchSelection::Which::NotYetPrinted) {
+        const BatchSelection::Printed hasBadge = m_log.hasBadge();
         for (const TicketRegistrationList &registration : *all)
-            if (registration.id && m_log.summaryOf(*registration.id))
+            if (registration.id && hasBadge(*registration.id))
                 printed.insert(*registration.id);
+    }
     std::function<QList<TicketRegistrationList>()> pick =
         [chosen, everyone = *all, printed = std::move(printed), language = QLocale()] {
             return chosen.pick(

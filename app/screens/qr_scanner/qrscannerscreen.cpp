@@ -142,16 +142,28 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
         &model(), &QRScannerModel::errorDialogRequested, this, &QRScannerScreen::showErrorDialog);
     connect(&model(), &QRScannerModel::reprintRequested, this, &QRScannerScreen::showReprintDialog);
     auto &log = registry.get<PrintLogProvider>();
-    const auto showPrinting = [this, &log] {
-        m_result->setStillPrinting(log.waitingOf(m_result->shownId()).has_value());
+    // What became of a badge sent: on its way, come out, or not printed after all.
+    const auto stateOf = [&log](const QString &id) -> std::optional<PrintRecord::State> {
+        if (id.isEmpty())
+            return std::nullopt;
+        if (log.waitingOf(id))
+            return PrintRecord::State::Sent;
+        if (const std::optional<PrintRecord> latest = log.latestBadgeOf(id))
+            return latest->state;
+        return std::nullopt;
     };
-    connect(
-        &model(), &QRScannerModel::scanned, this, [this, showPrinting](const ScanResult &result) {
-            m_result->show(result);
-            showPrinting();
-            m_recent->add(result);
-        });
-    connect(&log, &PrintLogProvider::changed, this, showPrinting);
+    connect(&model(), &QRScannerModel::scanned, this, [this, stateOf](ScanResult result) {
+        if (result.printed() && result.registration && result.registration->id)
+            result.printState
+                = stateOf(*result.registration->id).value_or(PrintRecord::State::Printed);
+        m_result->show(result);
+        m_recent->add(result);
+    });
+    connect(&log, &PrintLogProvider::changed, this, [this, stateOf] {
+        if (const std::optional<PrintRecord::State> state = stateOf(m_result->shownId()))
+            m_result->setPrintState(*state);
+        m_recent->showPrintStates(stateOf);
+    });
     connect(m_recent, &RecentScans::openRequested, this,
         [this](const TicketRegistrationList &registration) {
             if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)

@@ -126,6 +126,9 @@ void PrintButtons::showPrinted()
     QString text = printed->count == 1
         ? tr("Printed at %1").arg(time)
         : tr("Printed %1 times, last at %2").arg(printed->count).arg(time);
+    // CUPS dropped the job before it said the badge came out: most likely it did.
+    if (printed->unconfirmed)
+        text = tr("Sent to the printer at %1 · not confirmed").arg(time);
     if (!printed->desk.isEmpty())
         text = tr("%1 · desk %2").arg(text, printed->desk);
     m_printed->setText(text);

@@ -38,17 +38,39 @@ QString RecentScans::spokenText(const ScanResult &result)
 void RecentScans::add(const ScanResult &result)
 {
     m_scans.prepend(result);
-    auto *item = new QListWidgetItem(result.at.toString(QStringLiteral("HH:mm"))
-        + QStringLiteral("  ") + result.who() + QLatin1Char('\n') + result.outcomeText());
-    item->setData(Qt::AccessibleTextRole, spokenText(result));
-    item->setIcon(Icons::icon(result.printed() ? Icons::Kind::Check : Icons::Kind::Error,
-        QColor::fromRgba(result.printed() ? ColorClass::success : 0xFFFF8A9B), 18));
+    auto *item = new QListWidgetItem;
+    showScan(item, result);
     if (!result.registration)
         item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
     insertItem(0, item);
     while (m_scans.size() > Kept) {
         m_scans.removeLast();
         delete takeItem(count() - 1);
+    }
+}
+
+void RecentScans::showScan(QListWidgetItem *item, const ScanResult &result)
+{
+    const bool printed = result.printed() && !result.didNotPrint();
+    item->setText(result.at.toString(QStringLiteral("HH:mm")) + QStringLiteral("  ") + result.who()
+        + QLatin1Char('\n') + result.outcomeText());
+    item->setData(Qt::AccessibleTextRole, spokenText(result));
+    item->setIcon(Icons::icon(printed ? Icons::Kind::Check : Icons::Kind::Error,
+        QColor::fromRgba(printed ? ColorClass::success : 0xFFFF8A9B), 18));
+}
+
+void RecentScans::showPrintStates(
+    const std::function<std::optional<PrintRecord::State>(const QString &)> &stateOf)
+{
+    for (qsizetype row = 0; row < m_scans.size(); ++row) {
+        ScanResult &scan = m_scans[row];
+        if (!scan.printed() || !scan.registration || !scan.registration->id)
+            continue;
+        const std::optional<PrintRecord::State> state = stateOf(*scan.registration->id);
+        if (!state || *state == scan.printState)
+            continue;
+        scan.printState = *state;
+        showScan(item(int(row)), scan);
     }
 }
 

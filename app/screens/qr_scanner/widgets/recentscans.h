@@ -20,6 +20,9 @@ public:
     ~RecentScans() override;
 
     void add(const ScanResult &result);
+    // Shows again what became of each badge sent, as `stateOf` tells it by registration.
+    void showPrintStates(
+        const std::function<std::optional<PrintRecord::State>(const QString &)> &stateOf);
     // The scans shown, newest first.
     const QList<ScanResult> &scans() const { return m_scans; }
     // "10:32, José Álvarez, badge printed".
@@ -33,6 +36,7 @@ protected:
 
 private:
     void open(int row);
+    void showScan(QListWidgetItem *item, const ScanResult &result);
 
     QList<ScanResult> m_scans;
 };

@@ -63,18 +63,24 @@ void ScanResultPanel::setLook(QRgb background)
                       .arg(ColorClass::css(background)));
 }
 
-void ScanResultPanel::setStillPrinting(bool printing)
+void ScanResultPanel::setPrintState(PrintRecord::State state)
 {
-    if (!m_shownPrinted)
+    if (!m_shown || !m_shown->printed() || m_shown->printState == state)
         return;
-    const QString text = printing ? tr("Printing…") : QRScannerModel::tr("Badge printed");
-    if (m_outcome->text() == text)
-        return;
-    m_outcome->setText(text);
-    setAccessibleName(
-        tr("Last scan: %1").arg(m_name->text() + QStringLiteral(", ") + text.toLower()));
+    m_shown->printState = state;
+    showLook(*m_shown);
+    m_outcome->setText(m_shown->outcomeText());
+    setAccessibleName(tr("Last scan: %1").arg(spokenText(*m_shown)));
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
+}
+
+void ScanResultPanel::showLook(const ScanResult &result)
+{
+    const bool printed = result.printed() && !result.didNotPrint();
+    setLook(printed ? PrintedGreen : FailedRed);
+    m_icon->setPixmap(Icons::icon(printed ? Icons::Kind::Check : Icons::Kind::Error, Qt::white, 24)
+                          .pixmap(24, 24));
 }
 
 QString ScanResultPanel::spokenText(const ScanResult &result)
@@ -84,13 +90,10 @@ QString ScanResultPanel::spokenText(const ScanResult &result)
 
 void ScanResultPanel::show(const ScanResult &result)
 {
-    const bool printed = result.printed();
-    setLook(printed ? PrintedGreen : FailedRed);
-    m_icon->setPixmap(Icons::icon(printed ? Icons::Kind::Check : Icons::Kind::Error, Qt::white, 24)
-                          .pixmap(24, 24));
+    showLook(result);
     m_outcome->setText(result.outcomeText());
     m_outcome->show();
-    m_shownPrinted = printed;
+    m_shown = result;
     m_shownId = result.registration ? result.registration->id.value_or(QString()) : QString();
     m_name->setText(result.who());
     QStringList details;

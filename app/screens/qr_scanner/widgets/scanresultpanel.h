@@ -21,8 +21,9 @@ public:
     ~ScanResultPanel() override;
 
     void show(const ScanResult &result);
-    // The shown badge is still in the printer's queue: "Printing…" until it came out.
-    void setStillPrinting(bool printing);
+    // What became of the shown badge: "Sent to the printer" until it came out ("Badge
+    // printed") or never will ("Did not print").
+    void setPrintState(PrintRecord::State state);
     // The registration of the shown result, if one was found.
     QString shownId() const { return m_shownId; }
     // What assistive technology is told of the shown result, such as "José Álvarez, badge
@@ -35,13 +36,14 @@ Q_SIGNALS:
 
 private:
     void setLook(QRgb background);
+    void showLook(const ScanResult &result);
 
     QLabel *m_icon;
     QLabel *m_name;
     QLabel *m_details;
     QLabel *m_outcome;
     QString m_shownId;
-    bool m_shownPrinted = false;
+    std::optional<ScanResult> m_shown;
 };
 
 } // namespace kavrin::app

@@ -104,7 +104,10 @@ void TicketCardDelegate::paint(
         const QFont markFont = sizedFont(option.font, 12, QFont::DemiBold);
         const QFontMetrics markMetrics(markFont);
         const QSize iconSize(14, 14);
-        const int width = markMetrics.horizontalAdvance(printed.toString()) + iconSize.width() + 24;
+        // Another desk's name may be long: the mark never takes the attendee's name's room.
+        const QString shownMark = markMetrics.elidedText(
+            printed.toString(), Qt::ElideRight, qMax(80, int(card.width() * 0.25)));
+        const int width = markMetrics.horizontalAdvance(shownMark) + iconSize.width() + 24;
         const QRectF mark(right - width, card.center().y() - (markMetrics.height() + 8) / 2.0,
             width, markMetrics.height() + 8);
         const QColor success = QColor::fromRgba(ColorClass::successText);
@@ -117,7 +120,7 @@ void TicketCardDelegate::paint(
         painter->setFont(markFont);
         painter->setPen(success);
         painter->drawText(mark.adjusted(iconSize.width() + 13, 0, -9, 0),
-            Qt::AlignLeft | Qt::AlignVCenter, printed.toString());
+            Qt::AlignLeft | Qt::AlignVCenter, shownMark);
         right -= width + 12;
     }
 
