@@ -181,6 +181,19 @@ bool CupsQueue::cancel(const QString &queue, int jobId)
     return cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0) == IPP_STATUS_OK;
 }
 
+bool CupsQueue::release(const QString &queue, int jobId)
+{
+    neverPrompt();
+    ipp_t *request = ippNewRequest(IPP_OP_RELEASE_JOB);
+    const QByteArray uri = printerUri(queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
 CupsQueue::Resume CupsQueue::resume(const QString &queue)
 {
     neverPrompt();

@@ -73,6 +73,8 @@ public:
     // Nothing when the scheduler could not say.
     static std::optional<Media> defaultMedia(const QString &queue);
     static bool cancel(const QString &queue, int jobId);
+    // Lets a held job print.
+    static bool release(const QString &queue, int jobId);
     static Resume resume(const QString &queue);
 
     static QString jobStateName(JobState state);

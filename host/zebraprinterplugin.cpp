@@ -240,7 +240,7 @@ void ZebraPrinterPlugin::handleMethodCall(
         else
             result.success(QVariantMap { { channel::key::Connected, false } });
     } else if (method == channel::method::FollowJobs || method == channel::method::CancelJobs
-        || method == channel::method::ResumePrinter) {
+        || method == channel::method::ReleaseJobs || method == channel::method::ResumePrinter) {
         const auto queue = textArgument(call.arguments, channel::key::PrinterName);
         if (!queue || queue->isEmpty()) {
             result.error(
@@ -256,6 +256,8 @@ void ZebraPrinterPlugin::handleMethodCall(
                 call.arguments.toMap().value(channel::key::WithQueue, true).toBool(), result);
         else if (method == channel::method::CancelJobs)
             answerCancel(*queue, jobIds, result);
+        else if (method == channel::method::ReleaseJobs)
+            answerRelease(*queue, jobIds, result);
         else
             answerResume(*queue, result);
     } else if (method == channel::method::Disconnect) {
@@ -443,6 +445,18 @@ QCoro::Task<> ZebraPrinterPlugin::answerCancel(
         return all;
     };
     result.success(co_await app::inBackground(std::move(cancel)));
+}
+
+QCoro::Task<> ZebraPrinterPlugin::answerRelease(
+    QString queue, QList<int> jobIds, engine::MethodResult result)
+{
+    std::function<bool()> release = [queue, jobIds] {
+        bool all = true;
+        for (int id : jobIds)
+            all = CupsQueue::release(queue, id) && all;
+        return all;
+    };
+    result.success(co_await app::inBackground(std::move(release)));
 }
 
 QCoro::Task<> ZebraPrinterPlugin::answerResume(QString queue, engine::MethodResult result)

@@ -64,6 +64,7 @@ private:
     QCoro::Task<> answerFollow(
         QString queue, QList<int> jobIds, bool withQueue, engine::MethodResult result);
     QCoro::Task<> answerCancel(QString queue, QList<int> jobIds, engine::MethodResult result);
+    QCoro::Task<> answerRelease(QString queue, QList<int> jobIds, engine::MethodResult result);
     QCoro::Task<> answerResume(QString queue, engine::MethodResult result);
 
     // What became of a hand-over: whether the scheduler has the job, and its id when known.

@@ -1029,6 +1029,14 @@
         <source>Ask an administrator to resume the printer %1</source>
         <translation>Bitten Sie einen Administrator, den Drucker %1 fortzusetzen</translation>
     </message>
+    <message>
+        <source>Release Job</source>
+        <translation>Auftrag freigeben</translation>
+    </message>
+    <message>
+        <source>Print job held at the printer queue · %1</source>
+        <translation>Druckauftrag in der Druckerwarteschlange angehalten · %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSelectionSection</name>

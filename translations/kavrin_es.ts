@@ -1029,6 +1029,14 @@
         <source>Ask an administrator to resume the printer %1</source>
         <translation>Pida a un administrador que reanude la impresora %1</translation>
     </message>
+    <message>
+        <source>Release Job</source>
+        <translation>Liberar trabajo</translation>
+    </message>
+    <message>
+        <source>Print job held at the printer queue · %1</source>
+        <translation>Trabajo de impresión retenido en la cola de la impresora · %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSelectionSection</name>

@@ -1029,6 +1029,14 @@
         <source>Ask an administrator to resume the printer %1</source>
         <translation>Demandez à un administrateur de relancer l&apos;imprimante %1</translation>
     </message>
+    <message>
+        <source>Release Job</source>
+        <translation>Libérer la tâche</translation>
+    </message>
+    <message>
+        <source>Print job held at the printer queue · %1</source>
+        <translation>Tâche d&apos;impression suspendue dans la file de l&apos;imprimante · %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSelectionSection</name>

@@ -1029,6 +1029,14 @@
         <source>Ask an administrator to resume the printer %1</source>
         <translation>प्रिंटर %1 फिर चालू करने के लिए किसी व्यवस्थापक से कहें</translation>
     </message>
+    <message>
+        <source>Release Job</source>
+        <translation>जॉब छोड़ें</translation>
+    </message>
+    <message>
+        <source>Print job held at the printer queue · %1</source>
+        <translation>प्रिंट जॉब प्रिंटर कतार में रोका गया है · %1</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSelectionSection</name>

@@ -161,11 +161,20 @@ QCoro::Task<> PrintJobs::poll()
         if (stuck && !problem) {
             const bool stopped
                 = report && report->known && report->state == QLatin1String("stopped");
-            problem = PrinterProblem { stopped ? PrinterProblem::Kind::Stopped
-                                               : PrinterProblem::Kind::NotResponding,
-                queue, stopped ? reasonOf(*report) : QString(), open,
+            // A job someone held (lp -H hold) waits for a release, however long the printer
+            // stands ready.
+            QList<int> held;
+            for (const PrintRecord &print : std::as_const(stillOpen))
+                if (report && report->jobs.value(print.jobId) == QLatin1String("held")
+                    && !held.contains(print.jobId))
+                    held.append(print.jobId);
+            const PrinterProblem::Kind kind = stopped ? PrinterProblem::Kind::Stopped
+                : held.isEmpty()                      ? PrinterProblem::Kind::NotResponding
+                                                      : PrinterProblem::Kind::Held;
+            problem = PrinterProblem { kind, queue, stopped ? reasonOf(*report) : QString(), open,
                 self->m_problem && self->m_problem->queue == queue && self->m_problem->resumeRefused
-                    && stopped };
+                    && stopped,
+                kind == PrinterProblem::Kind::Held ? held : QList<int> {} };
         }
     }
     self->m_polling = false;
@@ -239,6 +248,23 @@ QCoro::Task<> PrintJobs::resume()
     }
     // The queue's next answer tells whether the labels come out now.
     if (!self->m_polling) {
+        self->m_timer.stop();
+        startDetached(self->poll(), QStringLiteral("Following print jobs"));
+    }
+}
+
+QCoro::Task<> PrintJobs::release()
+{
+    if (!m_problem || m_problem->kind != PrinterProblem::Kind::Held)
+        co_return;
+    const QPointer<PrintJobs> self(this);
+    const QString queue = m_problem->queue;
+    const QList<int> held = m_problem->heldJobs;
+    if (!co_await ZebraPrinterService::releaseJobs(queue, held))
+        qCDebug(lcApp).noquote()
+            << QStringLiteral("Releasing the held jobs on %1 failed").arg(queue);
+    // The queue's next answer tells whether the labels come out now.
+    if (self && !self->m_polling) {
         self->m_timer.stop();
         startDetached(self->poll(), QStringLiteral("Following print jobs"));
     }

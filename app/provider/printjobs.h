@@ -25,6 +25,8 @@ struct PrinterProblem
         Stopped,
         // The queue runs, but the device does not answer or does not finish.
         NotResponding,
+        // This desk's jobs were held at CUPS (`heldJobs`): they wait for a release.
+        Held,
     };
 
     Kind kind = Kind::NotResponding;
@@ -36,6 +38,7 @@ struct PrinterProblem
     int waiting = 0;
     // CUPS refused this desk's user the resume.
     bool resumeRefused = false;
+    QList<int> heldJobs = {};
 
     bool operator==(const PrinterProblem &) const = default;
 };
@@ -74,6 +77,8 @@ public:
     QCoro::Task<> cancelWaiting();
     // Starts the problem's stopped queue again.
     QCoro::Task<> resume();
+    // Lets the problem's held jobs print.
+    QCoro::Task<> release();
     // Whether CUPS holds `queue` stopped; false when it cannot be asked.
     static QCoro::Task<bool> isStopped(QString queue);
     // Cancels one waiting label, so that printing it again does not print it twice.

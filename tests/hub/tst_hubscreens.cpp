@@ -206,6 +206,11 @@ private Q_SLOTS:
         const QString said = QStringLiteral("Hub not used: TLS could not be set up with ") + caFile;
         QTRY_COMPARE_WITH_TIMEOUT(label("hubStateLabel")->text(), said, 10000);
         QCOMPARE(heard(label("hubStateLabel")), said);
+        // The lines under the fold, as the page scrolled down shows them.
+        QVERIFY(label("hubStateLabel")
+                    ->parentWidget()
+                    ->grab()
+                    .save(QDir::temp().filePath(QStringLiteral("kavrin-hub-tls-failed.png"))));
     }
 };
 

@@ -670,11 +670,56 @@ private Q_SLOTS:
         QCOMPARE(panel->accessibleName(),
             QStringLiteral("Last scan: %1, did not print").arg(*guest.fullName));
         QVERIFY(recent->item(0)->text().endsWith(QStringLiteral("\nDid not print")));
+        m_desk.app().resize(1280, 720);
+        QVERIFY(m_desk.window()->grab().save(
+            QDir::temp().filePath(QStringLiteral("kavrin-scan-did-not-print.png"))));
         QVERIFY(recent->item(0)
                     ->data(Qt::AccessibleTextRole)
                     .toString()
                     .endsWith(*guest.fullName + QStringLiteral(", did not print")));
         QCOMPARE(cups.openJobs(), 0);
+    }
+
+    // A badge whose job someone held at CUPS (lp -H hold) is no unanswering printer: the bar
+    // says it is held and "Release Job" lets it print.
+    void heldJob_isReleasedFromTheBar()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        const testsupport::HostPrinter host;
+        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
+        qputenv("KAVRIN_PRINT_STALL_SECONDS", "1");
+        const auto restore = qScopeGuard([] { qunsetenv("KAVRIN_PRINT_STALL_SECONDS"); });
+        openScanner();
+        m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
+        const QString attendee = id(214);
+        typeCode(m_desk.window(), attendee);
+        auto &log = m_desk.registry().get<PrintLogProvider>();
+        QTRY_VERIFY(log.waitingOf(attendee).has_value());
+        const int job = log.waitingOf(attendee)->jobId;
+        QCOMPARE(QProcess::execute(QStringLiteral("lp"),
+                     { QStringLiteral("-i"), cups.queue() + QLatin1Char('-') + QString::number(job),
+                         QStringLiteral("-H"), QStringLiteral("hold") }),
+            0);
+        QProcess::execute(QStringLiteral("cupsenable"), { cups.queue() });
+
+        auto *bar = find<QWidget>("printerProblemBar");
+        auto *text = find<QLabel>("printerProblemLabel");
+        QTRY_COMPARE_WITH_TIMEOUT(text->text(),
+            QStringLiteral("Print job held at the printer queue · 1 badge waiting"), 15000);
+        QVERIFY(bar->isVisible());
+        auto *release = find<QPushButton>("releaseJobButton");
+        QVERIFY(release->isVisible());
+        QVERIFY(!find<QPushButton>("resumePrinterButton")->isVisible());
+        QCOMPARE(release->text(), QStringLiteral("Release Job"));
+        m_desk.app().resize(1280, 720);
+        QVERIFY(m_desk.window()->grab().save(
+            QDir::temp().filePath(QStringLiteral("kavrin-printer-held.png"))));
+        release->click();
+        QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 30000);
+        QTRY_VERIFY(!bar->isVisible());
+        QTRY_VERIFY(log.summaryOf(attendee).has_value());
     }
 
     // The attendee after a shared ticket is scanned while its question is still up.

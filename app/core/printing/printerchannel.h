@@ -28,6 +28,8 @@ inline const QString PrintJob = QStringLiteral("printJob");
 inline const QString FollowJobs = QStringLiteral("followJobs");
 // Cancels JobIds on PrinterName; true when each was cancelled.
 inline const QString CancelJobs = QStringLiteral("cancelJobs");
+// Releases the held JobIds on PrinterName, so that they print; true when each was released.
+inline const QString ReleaseJobs = QStringLiteral("releaseJobs");
 // Starts the stopped queue PrinterName again: one of the resume answers.
 inline const QString ResumePrinter = QStringLiteral("resumePrinter");
 // How a batch of labels of LabelWidth x LabelHeight inches goes to PrinterName: a map of Known,

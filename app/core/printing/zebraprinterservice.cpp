@@ -295,6 +295,23 @@ QCoro::Task<bool> ZebraPrinterService::cancelJobs(QString queue, QList<int> jobI
     co_return false;
 }
 
+QCoro::Task<bool> ZebraPrinterService::releaseJobs(QString queue, QList<int> jobIds)
+{
+    const QString &method = printerchannel::method::ReleaseJobs;
+    QVariantList ids;
+    for (int id : jobIds)
+        ids.append(id);
+    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
+        { printerchannel::key::JobIds, ids } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        co_return expectBool(answer, method);
+    } catch (const std::exception &error) {
+        logFailure("Error releasing print jobs: ", error);
+    }
+    co_return false;
+}
+
 QCoro::Task<ResumeAnswer> ZebraPrinterService::resumePrinter(QString queue)
 {
     const QString &method = printerchannel::method::ResumePrinter;

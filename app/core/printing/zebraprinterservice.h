@@ -87,6 +87,8 @@ public:
     static QCoro::Task<std::optional<QueueReport>> followJobs(
         QString queue, QList<int> jobIds, bool withQueue = true);
     static QCoro::Task<bool> cancelJobs(QString queue, QList<int> jobIds);
+    // Lets held jobs print; true when each was released.
+    static QCoro::Task<bool> releaseJobs(QString queue, QList<int> jobIds);
     static QCoro::Task<ResumeAnswer> resumePrinter(QString queue);
 
 private:

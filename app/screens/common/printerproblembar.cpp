@@ -48,7 +48,8 @@ PrinterProblemBar::PrinterProblemBar(PrintJobs &jobs, QWidget *parent)
         "QFrame#printerProblemBar { background: %1; border: 1px solid %2; border-radius: 10px; }"
         "QLabel { color: %3; background: transparent; border: none; }"
         "QPushButton { border-radius: 8px; padding: 6px 14px; font-weight: 600; }"
-        "QPushButton#resumePrinterButton { border: none; background: %4; color: white; }"
+        "QPushButton#resumePrinterButton, QPushButton#releaseJobButton { border: none; "
+        "background: %4; color: white; }"
         "QPushButton#cancelWaitingButton { border: 1px solid %2; background: white; color: %3; }"
         "QPushButton:focus { outline: 2px solid %4; }")
                       .arg(ColorClass::css(ColorClass::warningSurface),
@@ -69,6 +70,7 @@ PrinterProblemBar::PrinterProblemBar(PrintJobs &jobs, QWidget *parent)
     m_refused->setWordWrap(true);
     m_cancel = barButton(tr("Cancel Waiting Badges"), QStringLiteral("cancelWaitingButton"), this);
     m_resume = barButton(tr("Resume Printer"), QStringLiteral("resumePrinterButton"), this);
+    m_release = barButton(tr("Release Job"), QStringLiteral("releaseJobButton"), this);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -81,12 +83,15 @@ PrinterProblemBar::PrinterProblemBar(PrintJobs &jobs, QWidget *parent)
     layout->addLayout(texts, 1);
     layout->addWidget(m_cancel, 0, Qt::AlignVCenter);
     layout->addWidget(m_resume, 0, Qt::AlignVCenter);
+    layout->addWidget(m_release, 0, Qt::AlignVCenter);
 
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         startDetached(m_jobs.cancelWaiting(), QStringLiteral("Cancelling the waiting badges"));
     });
     connect(m_resume, &QPushButton::clicked, this,
         [this] { startDetached(m_jobs.resume(), QStringLiteral("Resuming the printer")); });
+    connect(m_release, &QPushButton::clicked, this,
+        [this] { startDetached(m_jobs.release(), QStringLiteral("Releasing held jobs")); });
     connect(&m_jobs, &PrintJobs::changed, this, &PrinterProblemBar::rebuild);
     rebuild();
 }
@@ -98,10 +103,19 @@ void PrinterProblemBar::addTo(QBoxLayout *layout, StateRegistry &registry, const
     PrintJobs *jobs = registry.existing<PrintJobs>();
     if (!jobs)
         return;
-    auto *row = new QHBoxLayout;
+    // A layout whose widgets are hidden still takes its margins: the row is a widget of its
+    // own, hidden with the bar.
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("printerProblemRow"));
+    auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(margins);
-    row->addWidget(new PrinterProblemBar(*jobs));
-    layout->addLayout(row);
+    row->addWidget(new PrinterProblemBar(*jobs, holder));
+    layout->addWidget(holder);
+    QObject::connect(jobs, &PrintJobs::changed, holder,
+        [holder, jobs] { holder->setVisible(jobs->problem().has_value()); });
+    // Not yet in its page: shown with the page, unless there is nothing to say.
+    if (!jobs->problem())
+        holder->hide();
 }
 
 QString PrinterProblemBar::textOf(const PrinterProblem &problem)
@@ -111,6 +125,8 @@ QString PrinterProblemBar::textOf(const PrinterProblem &problem)
         : tr("%n badges waiting", nullptr, problem.waiting);
     if (problem.kind == PrinterProblem::Kind::NotResponding)
         return tr("Printer not responding · %1").arg(waiting);
+    if (problem.kind == PrinterProblem::Kind::Held)
+        return tr("Print job held at the printer queue · %1").arg(waiting);
     const QString reason = reasonText(problem.reason);
     if (reason.isEmpty())
         return tr("Printer stopped · %1").arg(waiting);
@@ -128,6 +144,7 @@ void PrinterProblemBar::rebuild()
     setAccessibleName(m_text->text());
     const bool stopped = problem->kind == PrinterProblem::Kind::Stopped;
     m_resume->setVisible(stopped && !problem->resumeRefused);
+    m_release->setVisible(problem->kind == PrinterProblem::Kind::Held);
     m_refused->setVisible(stopped && problem->resumeRefused);
     m_refused->setText(tr("Ask an administrator to resume the printer %1").arg(problem->queue));
 }

@@ -38,6 +38,7 @@ private:
     QLabel *m_refused;
     QPushButton *m_cancel;
     QPushButton *m_resume;
+    QPushButton *m_release;
 };
 
 } // namespace kavrin::app
