@@ -184,7 +184,9 @@ QCoro::Task<bool> AddTicketRegistrationProvider::submitTicketRegistration(UiCont
         const QString endpoint = ApiUrls::postTicketRegistration(*m_selectedTicketId);
         qCDebug(lcApp).noquote() << QStringLiteral("endpoint: ") + endpoint;
         const QByteArray body = registrationBody(emailId, eventId, firstName, mobileNumber);
-        qCDebug(lcApp).noquote() << QStringLiteral("payload: ") + QString::fromUtf8(body);
+        // The body is the walk-in's name, e-mail address and number: the log keeps ids only.
+        qCDebug(lcApp).noquote() << QStringLiteral("payload: a walk-in with ticket %1 for event %2")
+                                        .arg(*m_selectedTicketId, eventId);
         const BackendResult<QJsonObject> answer
             = co_await GetServiceUtils::postJson(endpoint, body);
         if (answer)
@@ -192,7 +194,8 @@ QCoro::Task<bool> AddTicketRegistrationProvider::submitTicketRegistration(UiCont
         else
             showFailure(answer.failure(), context);
         qCDebug(lcApp).noquote() << QStringLiteral("response: ")
-                + (answer ? QString::fromUtf8(QJsonDocument(*answer).toJson(QJsonDocument::Compact))
+                + (answer ? QStringLiteral("status \"%1\"")
+                                .arg(answer->value(QStringLiteral("status")).toString())
                           : QStringLiteral("null"));
         accepted = answer
             && answer->value(QStringLiteral("status")).toString() == QLatin1String("success");

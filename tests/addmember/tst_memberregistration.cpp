@@ -165,7 +165,14 @@ private Q_SLOTS:
     {
         awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
         QVERIFY(m_members->selectedTicketId());
+        const testsupport::LogCapture log;
         QVERIFY(submit());
+        // The log keeps ids and outcomes, never the walk-in's name, e-mail address or number.
+        const QString logged = log.lines().join(QLatin1Char('\n'));
+        for (const QString &personal : { QStringLiteral("Walk In"),
+                 QStringLiteral("walk.in@example.org"), QStringLiteral("98765432") })
+            QVERIFY2(!logged.contains(personal), qPrintable(logged));
+        QVERIFY2(logged.contains(*m_members->selectedTicketId()), qPrintable(logged));
         QCOMPARE(m_backend->lastPostedBody(),
             QByteArray("{\"PhoneNumberLength\":10,\"authenticationId\":{\"number\":\"98765432\","
                        "\"country\":91,\"numberLength\":10},\"emailId\":\"walk.in@example.org\","

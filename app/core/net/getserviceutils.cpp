@@ -432,7 +432,9 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
     const int status = NetworkUtils::statusOf(reply);
     if (!*redirectedAway && !timedOut && status >= 200 && status <= 299) {
         const QByteArray answer = reply->readAll();
-        qCDebug(lcApp).noquote() << QStringLiteral("response: ") + QString::fromUtf8(answer);
+        // An answer may carry what was posted, a walk-in's personal data: its size is logged.
+        qCDebug(lcApp).noquote()
+            << QStringLiteral("response: status %1, %2 bytes").arg(status).arg(answer.size());
         if (status != 200 && status != 201) {
             const QString text = tr("statusCode: %1").arg(status);
             co_return failure(Kind::Status, status, text, { text });
