@@ -197,8 +197,11 @@ void ZebraPrinterPlugin::handleMethodCall(
                 return;
             }
         }
+        const QString title
+            = jobTitle(textArgument(call.arguments, channel::key::JobName).value_or(QString()));
         // The queue is fixed now: a later connect does not move a job already handed over.
-        answerPrint(*queue, *zpl, std::move(label), method == channel::method::PrintJob, result);
+        answerPrint(
+            *queue, *zpl, std::move(label), method == channel::method::PrintJob, title, result);
     } else if (method == channel::method::BatchLayout || method == channel::method::PrintBatch) {
         const auto queue = textArgument(call.arguments, channel::key::PrinterName);
         if (!queue || queue->trimmed().isEmpty()) {
@@ -317,7 +320,7 @@ QCoro::Task<> ZebraPrinterPlugin::answerQueueKinds(engine::MethodResult result)
 }
 
 QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
-    std::optional<app::LabelLayout> label, bool withJob, engine::MethodResult result)
+    std::optional<app::LabelLayout> label, bool withJob, QString title, engine::MethodResult result)
 {
     const PrinterTools tools = m_tools;
     const std::optional<QueueInfo> info = co_await queueInfo(printerName);
@@ -325,14 +328,14 @@ QCoro::Task<> ZebraPrinterPlugin::answerPrint(QString printerName, QString zpl,
     // A queue CUPS cannot tell of is taken for a raw one, as every queue was before: its print
     // fails or succeeds as lp says.
     if (!info || info->kind == QueueKind::Raw) {
-        handed = co_await submitZplToPrinter(tools, printerName, zpl);
+        handed = co_await submitZplToPrinter(tools, printerName, zpl, title);
     } else if (!label) {
         // ZPL sent to a driver queue comes out as a page of code, or not at all.
         HostLog::write(QStringLiteral("A print to the driver queue %1 came without its label")
                            .arg(printerName));
     } else {
         handed = co_await submitLabelToDriverQueue(
-            tools, printerName, std::move(*label), info->options);
+            tools, printerName, std::move(*label), info->options, title);
     }
     if (!withJob) {
         result.success(handed.accepted);
@@ -595,14 +598,37 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::handedOver(
     co_return Submitted { accepted || newest > before, newest > before ? newest : 0, true };
 }
 
-QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitFile(
-    PrinterTools tools, QString printerName, QStringList options, QString path, QString what)
+QString ZebraPrinterPlugin::jobTitle(const QString &name)
+{
+    QString line;
+    for (const QChar c : name) {
+        const QChar::Category category = c.category();
+        const bool space = c.isSpace() || category == QChar::Other_Control
+            || category == QChar::Other_Format || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph;
+        line.append(space ? QChar(QLatin1Char(' ')) : c);
+    }
+    line = line.simplified();
+    // CUPS takes a job name of 255 bytes at most.
+    constexpr qsizetype MostBytes = 255;
+    while (line.toUtf8().size() > MostBytes) {
+        line.chop(line.size() >= 2 && line.at(line.size() - 1).isLowSurrogate() ? 2 : 1);
+    }
+    return line;
+}
+
+QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitFile(PrinterTools tools,
+    QString printerName, QStringList options, QString path, QString what, QString title)
 {
     // A tool that ran may have queued the job before it failed or was stopped: the queue is
     // asked then, and the label is never sent a second time.
     const int before = co_await newestJobOn(printerName);
-    const QStringList lpFile
-        = QStringList { QStringLiteral("-d"), printerName } + options + QStringList { path };
+    const QStringList lpTitle
+        = title.isEmpty() ? QStringList() : QStringList { QStringLiteral("-t"), title };
+    const QStringList lprTitle
+        = title.isEmpty() ? QStringList() : QStringList { QStringLiteral("-T"), title };
+    const QStringList lpFile = QStringList { QStringLiteral("-d"), printerName } + lpTitle + options
+        + QStringList { path };
     const ToolStatus lp = co_await ToolRunner::runShellStatus(tools.lp, lpFile, tools.toolTimeout);
     if (lp.status == 0)
         co_return co_await handedOver(printerName, before, lp.output.value_or(QString()));
@@ -613,8 +639,8 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitFile(
     if (lp.started)
         co_return co_await handedOver(printerName, before, std::nullopt);
 
-    const QStringList lprFile
-        = QStringList { QStringLiteral("-P"), printerName } + options + QStringList { path };
+    const QStringList lprFile = QStringList { QStringLiteral("-P"), printerName } + lprTitle
+        + options + QStringList { path };
     const ToolStatus lpr
         = co_await ToolRunner::runShellStatus(tools.lpr, lprFile, tools.toolTimeout);
     if (lpr.status == 0)
@@ -629,7 +655,7 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitFile(
 }
 
 QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitZplToPrinter(
-    PrinterTools tools, QString printerName, QString zpl)
+    PrinterTools tools, QString printerName, QString zpl, QString title)
 {
     if (!zpl.contains(QLatin1String("^XZ")))
         zpl += QLatin1String("^XZ");
@@ -637,7 +663,7 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitZplToPrinte
     if (const std::optional<QString> path = writeJobFile(tools.jobDirectory, text)) {
         const QStringList raw { QStringLiteral("-o"), QStringLiteral("raw") };
         const Submitted handed
-            = co_await submitFile(tools, printerName, raw, *path, QStringLiteral("file"));
+            = co_await submitFile(tools, printerName, raw, *path, QStringLiteral("file"), title);
         // lp and lpr have handed the file to the scheduler when they exit, so it may go now.
         QFile::remove(*path);
         // Standard input is for a file that could not be written, or tools that could not start.
@@ -646,16 +672,18 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitZplToPrinte
     }
 
     const int before = co_await newestJobOn(printerName);
-    const QStringList lpInput { QStringLiteral("-d"), printerName, QStringLiteral("-o"),
-        QStringLiteral("raw"), QStringLiteral("-") };
+    const QStringList lpInput = QStringList { QStringLiteral("-d"), printerName }
+        + (title.isEmpty() ? QStringList() : QStringList { QStringLiteral("-t"), title })
+        + QStringList { QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-") };
     const ToolStatus lp
         = co_await ToolRunner::runShellStatusWithInput(tools.lp, lpInput, text, tools.toolTimeout);
     if (lp.status == 0 || lp.started)
         co_return co_await handedOver(printerName, before,
             lp.status == 0 ? lp.output.value_or(QString()) : std::optional<QString>());
 
-    const QStringList lprInput { QStringLiteral("-P"), printerName, QStringLiteral("-o"),
-        QStringLiteral("raw"), QStringLiteral("-") };
+    const QStringList lprInput = QStringList { QStringLiteral("-P"), printerName }
+        + (title.isEmpty() ? QStringList() : QStringList { QStringLiteral("-T"), title })
+        + QStringList { QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-") };
     const ToolStatus lpr = co_await ToolRunner::runShellStatusWithInput(
         tools.lpr, lprInput, text, tools.toolTimeout);
     if (lpr.status == 0 || lpr.started)
@@ -665,15 +693,15 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitZplToPrinte
 }
 
 QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitLabelToDriverQueue(
-    PrinterTools tools, QString printerName, app::LabelLayout label, QString options)
+    PrinterTools tools, QString printerName, app::LabelLayout label, QString options, QString title)
 {
     SheetLayout page = LabelDocument::onePerPage(label.inches(), options);
     return submitSheets(std::move(tools), std::move(printerName),
-        QList<app::LabelLayout> { std::move(label) }, std::move(page));
+        QList<app::LabelLayout> { std::move(label) }, std::move(page), std::move(title));
 }
 
-QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitSheets(
-    PrinterTools tools, QString printerName, QList<app::LabelLayout> labels, SheetLayout sheets)
+QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitSheets(PrinterTools tools,
+    QString printerName, QList<app::LabelLayout> labels, SheetLayout sheets, QString title)
 {
     const QString path = newJobPath(tools.jobDirectory, QStringLiteral(".pdf"));
     // Drawing the pages takes longer than a frame (the fonts are embedded): a QPainter may draw
@@ -705,7 +733,8 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitSheets(
         if (!sheets.pageSizeOption.isEmpty())
             pageOption
                 = { QStringLiteral("-o"), QStringLiteral("PageSize=") + sheets.pageSizeOption };
-        handed = co_await submitFile(tools, printerName, pageOption, path, QStringLiteral("pdf"));
+        handed = co_await submitFile(
+            tools, printerName, pageOption, path, QStringLiteral("pdf"), title);
     }
     // lp has handed the file to the scheduler when it returns, so it may go now.
     std::function<bool()> remove = [path] { return QFile::remove(path); };

@@ -43,6 +43,9 @@ public:
 
     // The parsing of lpstat's output, on its own so it can be checked against captured output.
     static QStringList parseQueueList(const QString &lpstatAccepting);
+    // A job name as CUPS takes it, from the app's words (an attendee's name): one line of
+    // text, at most 255 bytes, never cut inside a character.
+    static QString jobTitle(const QString &name);
     // Gives nothing when the output names no default queue.
     static std::optional<QString> parseDefaultQueue(const QString &lpstatDefault);
     static QStringList cleanNames(const QStringList &names);
@@ -56,7 +59,8 @@ private:
     QCoro::Task<> answerConnectToDefault(engine::MethodResult result);
     QCoro::Task<> answerQueueKinds(engine::MethodResult result);
     QCoro::Task<> answerPrint(QString printerName, QString zpl,
-        std::optional<app::LabelLayout> label, bool withJob, engine::MethodResult result);
+        std::optional<app::LabelLayout> label, bool withJob, QString title,
+        engine::MethodResult result);
     QCoro::Task<> answerBatchLayout(
         QString queue, QSizeF labelInches, bool onePerPage, engine::MethodResult result);
     QCoro::Task<> answerPrintBatch(QString queue, QString zpl, QList<app::LabelLayout> labels,
@@ -96,17 +100,18 @@ private:
 
     static QCoro::Task<QStringList> getPrinterNames(PrinterTools tools);
     static QCoro::Task<std::optional<QString>> getDefaultPrinterName(PrinterTools tools);
+    // Each names its CUPS job `title` when one is given (see `jobTitle`), else CUPS names it.
     static QCoro::Task<Submitted> submitZplToPrinter(
-        PrinterTools tools, QString printerName, QString zpl);
+        PrinterTools tools, QString printerName, QString zpl, QString title = {});
     // `path` through lp, or lpr when lp cannot start, with `options`; logs each failure as
     // being of `what`.
-    static QCoro::Task<Submitted> submitFile(
-        PrinterTools tools, QString printerName, QStringList options, QString path, QString what);
-    static QCoro::Task<Submitted> submitLabelToDriverQueue(
-        PrinterTools tools, QString printerName, app::LabelLayout label, QString options);
+    static QCoro::Task<Submitted> submitFile(PrinterTools tools, QString printerName,
+        QStringList options, QString path, QString what, QString title = {});
+    static QCoro::Task<Submitted> submitLabelToDriverQueue(PrinterTools tools, QString printerName,
+        app::LabelLayout label, QString options, QString title = {});
     // `labels` as one PDF laid out as `sheets`, drawn off the UI thread.
     static QCoro::Task<Submitted> submitSheets(PrinterTools tools, QString printerName,
-        QList<app::LabelLayout> labels, SheetLayout sheets);
+        QList<app::LabelLayout> labels, SheetLayout sheets, QString title = {});
 
     PrinterTools m_tools;
     std::optional<QString> m_currentPrinterName;

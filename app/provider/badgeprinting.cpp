@@ -12,14 +12,16 @@ namespace {
 
 const QString NotAvailable = QStringLiteral("N/A");
 
-// Prints `label` on `queue` and records it as `kind` of `registrationId` for the event that was
-// signed in when the print started, as sent until CUPS says its job completed.
-QCoro::Task<PrintOutcome> printRecorded(
-    QString registrationId, QString kind, LabelLayout label, QString queue, PrintLogProvider &log)
+// Prints `label` on `queue` as the job `jobName` and records it as `kind` of `registrationId`
+// for the event that was signed in when the print started, as sent until CUPS says its job
+// completed.
+QCoro::Task<PrintOutcome> printRecorded(QString registrationId, QString kind, LabelLayout label,
+    QString queue, PrintLogProvider &log, QString jobName = {})
 {
     const QPointer<PrintLogProvider> recorder(&log);
     const QString eventId = log.eventId();
-    const PrintJob job = co_await ZebraPrinterService::printLabelJob(std::move(label), queue);
+    const PrintJob job
+        = co_await ZebraPrinterService::printLabelJob(std::move(label), queue, std::move(jobName));
     if (!job.accepted)
         co_return PrintOutcome::PrinterFailed;
     if (recorder) {
@@ -94,9 +96,15 @@ QCoro::Task<PrintOutcome> BadgePrinting::printBadge(
             + setup->printerName;
     qCDebug(lcApp).noquote() << QStringLiteral("badgeLayout: ")
             + (setup->layout ? toString(*setup->layout) : QStringLiteral("null"));
+    // Staff who look at the queue see whose badge each job is.
+    QStringList jobName;
+    for (const std::optional<QString> &part :
+        { registration.fullName, registration.formattedTicketNumber })
+        if (part && !part->trimmed().isEmpty())
+            jobName.append(part->trimmed());
     co_return co_await printRecorded(registration.id.value_or(QString()),
         PrintLogProvider::badgeKind(setup->layout), badgeLabel(registration, setup->layout),
-        setup->printerName, log);
+        setup->printerName, log, jobName.join(QStringLiteral(" · ")));
 }
 
 } // namespace kavrin::app

@@ -491,6 +491,64 @@ private Q_SLOTS:
         QCOMPARE(job.value(QStringLiteral("printerName")).toString(), QStringLiteral("Desk_1"));
     }
 
+    // A job carries the name the app gives it, as one line CUPS takes: staff who look at the
+    // queue see whose badge each job is. lpr, when lp cannot start, gets it too.
+    void printJob_namesTheJob_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("lpStarts");
+        QTest::addColumn<QStringList>("arguments");
+        const QString named = QStringLiteral("José Álvarez · TKT-000014");
+        QTest::newRow("a name and a ticket number")
+            << named << true
+            << QStringList { QStringLiteral("-d"), QStringLiteral("Desk_1"), QStringLiteral("-t"),
+                   named };
+        QTest::newRow("lpr, when lp cannot start")
+            << named << false
+            << QStringList { QStringLiteral("-P"), QStringLiteral("Desk_1"), QStringLiteral("-T"),
+                   named };
+        QTest::newRow("breaks and controls are spaces")
+            << QStringLiteral("Ana\nMaría\u2028\tLópez\u0007 ") << true
+            << QStringList { QStringLiteral("-d"), QStringLiteral("Desk_1"), QStringLiteral("-t"),
+                   QStringLiteral("Ana María López") };
+        // 127 two-byte letters and a four-byte emoji that would pass 255 bytes.
+        const QString longName = QString(127, QChar(0x00E9)) + QStringLiteral("🎪");
+        QTest::newRow("at most 255 bytes, never half a character")
+            << longName << true
+            << QStringList { QStringLiteral("-d"), QStringLiteral("Desk_1"), QStringLiteral("-t"),
+                   QString(127, QChar(0x00E9)) };
+        QTest::newRow("no name: CUPS names it")
+            << QString() << true
+            << QStringList { QStringLiteral("-d"), QStringLiteral("Desk_1"), QStringLiteral("-o") };
+    }
+
+    void printJob_namesTheJob()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, lpStarts);
+        QFETCH(QStringList, arguments);
+        const QString record = m_dir.filePath(QStringLiteral("arguments"));
+        QFile::remove(record);
+        const QString keep
+            = QStringLiteral("for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'").arg(record);
+        auto tools = fakeTools(QStringLiteral("exit 0"), keep, keep);
+        if (!lpStarts)
+            tools.lp = m_dir.filePath(QStringLiteral("missing-lp"));
+        startPlugin(tools);
+        QVariantMap job { { QStringLiteral("printerName"), QStringLiteral("Desk_1") },
+            { QStringLiteral("zplCommands"), QStringLiteral("^XA^XZ") } };
+        if (!name.isEmpty())
+            job.insert(QStringLiteral("jobName"), name);
+        QCOMPARE(
+            call(QStringLiteral("printJob"), job).value.toMap().value(QStringLiteral("accepted")),
+            QVariant(true));
+        QFile made(record);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(made.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, arguments.size()), arguments);
+        QVERIFY(host::ZebraPrinterPlugin::jobTitle(name).toUtf8().size() <= 255);
+    }
+
     void jobFolder_isTheRunsOwnAndGoesWithIt()
     {
         QTemporaryDir base;

@@ -168,6 +168,13 @@ private Q_SLOTS:
 
         QVERIFY(awaitTask(model.processScannedData(QStringLiteral("r1"))));
         QCOMPARE(m_cups->openJobs(), 1);
+        // The job in the queue says whose badge it is.
+        QProcess lpq;
+        lpq.start(
+            QStringLiteral("lpq"), { QStringLiteral("-P"), m_cups->queue(), QStringLiteral("-l") });
+        QVERIFY(lpq.waitForFinished(5000));
+        QVERIFY(QString::fromUtf8(lpq.readAllStandardOutput())
+                    .contains(QStringLiteral("José Álvarez · TK-r1")));
         QVERIFY(!awaitTask(model.processScannedData(QStringLiteral("r1"))));
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().at(1).toString().left(62),

@@ -48,6 +48,8 @@ namespace key {
 inline const QString PrinterName = QStringLiteral("printerName");
 inline const QString ZplCommands = QStringLiteral("zplCommands");
 inline const QString Label = QStringLiteral("label");
+// Of PrintZpl and PrintJob, optional: the CUPS job's name, as staff read it in the queue.
+inline const QString JobName = QStringLiteral("jobName");
 // Of the status map, beside PrinterName.
 inline const QString Connected = QStringLiteral("connected");
 inline const QString Error = QStringLiteral("error");

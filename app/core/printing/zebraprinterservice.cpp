@@ -169,13 +169,15 @@ QCoro::Task<bool> ZebraPrinterService::printLabel(LabelLayout label, QString pri
     return print(std::move(zpl), std::move(printerName), std::move(label));
 }
 
-QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(LabelLayout label, QString printerName)
+QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(
+    LabelLayout label, QString printerName, QString jobName)
 {
     const QString &method = printerchannel::method::PrintJob;
-    const QVariant arguments
-        = QVariantMap { { printerchannel::key::ZplCommands, ZPLGenerator::zpl(label) },
-              { printerchannel::key::PrinterName, printerName },
-              { printerchannel::key::Label, label.toVariant() } };
+    QVariantMap arguments { { printerchannel::key::ZplCommands, ZPLGenerator::zpl(label) },
+        { printerchannel::key::PrinterName, printerName },
+        { printerchannel::key::Label, label.toVariant() } };
+    if (!jobName.isEmpty())
+        arguments.insert(printerchannel::key::JobName, jobName);
     try {
         const QVariant answer = co_await invoke(method, arguments);
         co_return expectJob(answer, method);

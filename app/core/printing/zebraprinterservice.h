@@ -73,8 +73,9 @@ public:
         QString zplCommands, std::optional<QString> printerName = std::nullopt);
     // `label` on `printerName`: its ZPL on a raw queue, drawn as a page on a driver queue.
     static QCoro::Task<bool> printLabel(LabelLayout label, QString printerName);
-    // The same, with the job CUPS made of it.
-    static QCoro::Task<PrintJob> printLabelJob(LabelLayout label, QString printerName);
+    // The same, with the job CUPS made of it, named `jobName` when one is given.
+    static QCoro::Task<PrintJob> printLabelJob(
+        LabelLayout label, QString printerName, QString jobName = {});
     // How labels of `labelInches` go to `printerName`: sheets, or one on each page.
     static QCoro::Task<BatchLayout> batchLayout(
         QString printerName, QSizeF labelInches, bool onePerPage);
