@@ -56,6 +56,8 @@ private Q_SLOTS:
                                                      QStringLiteral("r1"), QStringLiteral("Ana")),
             registration(FortyNine, QStringLiteral("Long")),
             registration(QStringLiteral("65f1c0de0000002a"), QStringLiteral("Bo")) };
+        m_list->last().formattedTicketNumber = QStringLiteral("TKT-000014");
+        m_list->last().ticketNumber = 14;
         m_printers = std::make_unique<PrinterProvider>();
         m_log = std::make_unique<testsupport::PrintLogFixture>();
         m_model = std::make_unique<QRScannerModel>(
@@ -111,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(QRScannerModel::extractTicketId(text), id);
     }
 
-    void lookup_isExactAndCaseSensitive_data()
+    void lookup_byIdExactly_orByTicketNumber_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("dialog");
@@ -123,9 +125,15 @@ private Q_SLOTS:
             << QStringLiteral(" r1") << QStringLiteral("Ticket Not Found");
         QTest::newRow("50 characters")
             << QString(50, QLatin1Char('x')) << QStringLiteral("Invalid QR Code");
+        // Typed from the ticket: the number the desk shows everywhere, or the plain number.
+        QTest::newRow("formatted ticket number") << QStringLiteral("TKT-000014") << QString();
+        QTest::newRow("formatted, other case") << QStringLiteral("tkt-000014") << QString();
+        QTest::newRow("ticket number") << QStringLiteral("14") << QString();
+        QTest::newRow("a number no ticket has")
+            << QStringLiteral("15") << QStringLiteral("Ticket Not Found");
     }
 
-    void lookup_isExactAndCaseSensitive()
+    void lookup_byIdExactly_orByTicketNumber()
     {
         QFETCH(QString, code);
         QFETCH(QString, dialog);
@@ -140,6 +148,13 @@ private Q_SLOTS:
         QCOMPARE(sounds.first().first().value<QRScannerModel::Sound>(),
             dialog.isEmpty() ? QRScannerModel::Sound::Success : QRScannerModel::Sound::Error);
         QCOMPARE(m_host->printed.size(), dialog.isEmpty() ? 1 : 0);
+        // The log knows the badge by its registration's id, whatever was typed.
+        if (dialog.isEmpty()) {
+            const QString logged = m_log->log.records().last().registrationId;
+            QVERIFY2(std::any_of(m_list->cbegin(), m_list->cend(),
+                         [&logged](const TicketRegistrationList &r) { return r.id == logged; }),
+                qPrintable(logged));
+        }
         // The badge names its queue: the host is asked nothing else.
         QCOMPARE(m_host->calls, dialog.isEmpty() ? 1 : 0);
     }

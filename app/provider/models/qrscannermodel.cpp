@@ -177,9 +177,23 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         fail(tr("No Data Available"), tr("Registration data is not loaded. Please try again."));
         co_return false;
     }
+    // A code holds the registration's id; staff who type from the ticket type its number, as
+    // the desk shows it ("TKT-000014") or as a plain number.
     const auto lookUp = [&ticketId](const Registrations &in) {
-        return std::find_if(in.cbegin(), in.cend(),
+        const auto byId = std::find_if(in.cbegin(), in.cend(),
             [&ticketId](const TicketRegistrationList &r) { return r.id == ticketId; });
+        if (byId != in.cend())
+            return byId;
+        bool isNumber = false;
+        const qint64 number = ticketId.toLongLong(&isNumber);
+        return std::find_if(in.cbegin(), in.cend(), [&](const TicketRegistrationList &r) {
+            if (!r.id)
+                return false;
+            if (r.formattedTicketNumber && !r.formattedTicketNumber->isEmpty()
+                && r.formattedTicketNumber->compare(ticketId, Qt::CaseInsensitive) == 0)
+                return true;
+            return isNumber && number > 0 && r.ticketNumber == number;
+        });
     };
     auto found = lookUp(*list);
     if (found == list->cend() && m_freshLook) {
@@ -198,6 +212,8 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         fail(tr("Ticket Not Found"), tr("No registration found for ticket ID: %1").arg(ticketId));
         co_return false;
     }
+    // From here on the registration is known by its id, whatever was typed.
+    ticketId = *found->id;
     qCDebug(lcApp).noquote() << QStringLiteral("Scanned user: ") + orNull(found->fullName)
             + QLatin1Char(' ') + QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     m_reprint.reset();
