@@ -1282,20 +1282,24 @@
         <translation>Imprimir código QR</translation>
     </message>
     <message>
-        <source>Connected: %1</source>
-        <translation>Conectada: %1</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
         <source>Printer: %1</source>
         <translation>Impresora: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Connection unknown</source>
+        <translation>Conexión desconocida</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectada</translation>
     </message>
 </context>
 <context>

@@ -1282,20 +1282,24 @@
         <translation>Imprimer le QR code</translation>
     </message>
     <message>
-        <source>Connected: %1</source>
-        <translation>Connectée : %1</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
         <source>Printer: %1</source>
         <translation>Imprimante : %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Connection unknown</source>
+        <translation>Connexion inconnue</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connectée</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connectée</translation>
     </message>
 </context>
 <context>

@@ -1282,20 +1282,24 @@
         <translation>QR कोड प्रिंट करें</translation>
     </message>
     <message>
-        <source>Connected: %1</source>
-        <translation>कनेक्टेड: %1</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>अज्ञात</translation>
-    </message>
-    <message>
         <source>Printer: %1</source>
         <translation>प्रिंटर: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <translation>त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Connection unknown</source>
+        <translation>कनेक्शन अज्ञात</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>कनेक्टेड</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>कनेक्ट नहीं है</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,9 @@ private Q_SLOTS:
         QPointer<QROnlyPrinterDialog> dialog = openQrOnly(full());
         auto *print = find<QPushButton>(dialog, "printQrButton");
         QTRY_VERIFY(print->isVisible());
+        // The host's status in words, not as a raw boolean.
+        QTRY_COMPARE(find<QLabel>(dialog, "connectedLabel")->text(),
+            hostQueue.isEmpty() ? QStringLiteral("Not connected") : QStringLiteral("Connected"));
         QTest::mouseClick(print, Qt::LeftButton);
         QTRY_VERIFY(!dialog);
         QCOMPARE(m_host->connects, connects);

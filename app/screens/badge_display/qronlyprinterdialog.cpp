@@ -210,9 +210,11 @@ void QROnlyPrinterDialog::refresh()
     m_noPrinters->setVisible(printers.availablePrinters().isEmpty());
 
     m_status->setVisible(!printers.printerStatus().isEmpty());
-    m_connectedLabel->setText(
-        tr("Connected: %1")
-            .arg(printers.statusText(QStringLiteral("connected")).value_or(tr("Unknown"))));
+    // Said in words, never as the host's raw true or false.
+    m_connectedLabel->setText(!printers.statusText(QStringLiteral("connected"))
+            ? tr("Connection unknown")
+            : printers.isConnected() ? tr("Connected")
+                                     : tr("Not connected"));
     const std::optional<QString> printer = printers.statusText(QStringLiteral("printerName"));
     m_printerLabel->setVisible(printer.has_value());
     m_printerLabel->setText(tr("Printer: %1").arg(printer.value_or(QString())));
