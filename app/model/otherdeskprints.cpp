@@ -1,21 +1,13 @@
 #include "app/model/otherdeskprints.h"
 
-#include "app/core/utils/applog.h"
-
 #include <utility>
 
 namespace kavrin::app {
 
 bool OtherDeskPrints::merge(const HubPrint &print)
 {
-    if (m_desks.size() >= MostDesks && !m_desks.contains(print.deskId)) {
-        if (!std::exchange(m_tooManyDesksTold, true))
-            qCDebug(lcApp).noquote()
-                << QStringLiteral("The hub tells of more than %1 desks: the prints of further "
-                                  "desks are left out")
-                       .arg(MostDesks);
+    if (m_desks.size() >= MostDesks && !m_desks.contains(print.deskId))
         return false;
-    }
     Table &table = tableOf(print.registrationId);
     QList<Held> &desks = table[print.registrationId];
     for (Held &known : desks) {

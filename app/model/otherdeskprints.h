@@ -70,7 +70,6 @@ private:
     QHash<QDate, int> m_badgesByDay;
     QHash<QString, int> m_desks;
     qsizetype m_size = 0;
-    bool m_tooManyDesksTold = false;
 };
 
 } // namespace kavrin::app

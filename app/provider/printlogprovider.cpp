@@ -145,7 +145,11 @@ void PrintLogProvider::merge(const QList<HubPrint> &prints)
     for (const HubPrint &print : prints) {
         if (print.eventId != m_eventId)
             continue;
-        m_others.merge(print);
+        if (!m_others.merge(print) && !std::exchange(m_tooManyDesksTold, true))
+            qCDebug(lcApp).noquote()
+                << QStringLiteral("The hub tells of more than %1 desks: the prints of further "
+                                  "desks are left out")
+                       .arg(OtherDeskPrints::MostDesks);
         merged = true;
     }
     if (merged)

@@ -120,6 +120,7 @@ private:
     quint64 m_load = 0;
     bool m_loading = false;
     bool m_writeFailing = false;
+    bool m_tooManyDesksTold = false;
 };
 
 } // namespace kavrin::app
