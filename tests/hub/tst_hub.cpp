@@ -76,6 +76,29 @@ struct Desk
     std::unique_ptr<VenueHub> hub;
 };
 
+// A desk's scanner that knows José Álvarez as `registrationId` only, with a printer set up, and
+// what its reprint guard asked.
+struct Scanner
+{
+    Scanner(PrintLogProvider &log, const QString &registrationId)
+        : model(
+            [registrationId] {
+                TicketRegistrationList guest;
+                guest.id = registrationId;
+                guest.fullName = QStringLiteral("José Álvarez");
+                return QRScannerModel::Registrations { guest };
+            },
+            printers, log, 10ms)
+    {
+        printers.saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk_Queue"));
+        model.setContext(std::make_shared<testsupport::RecordingContext>());
+    }
+
+    PrinterProvider printers;
+    QRScannerModel model;
+    QSignalSpy guard { &model, &QRScannerModel::reprintRequested };
+};
+
 } // namespace
 
 // Desks of one event share their badges through a real mosquitto on a loopback port.
@@ -100,15 +123,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
 
-        PrinterProvider printers;
-        printers.saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk_Queue"));
-        TicketRegistrationList guest;
-        guest.id = QStringLiteral("reg-1");
-        guest.fullName = QStringLiteral("José Álvarez");
-        QRScannerModel scanner(
-            [guest] { return QRScannerModel::Registrations { guest }; }, printers, b.log, 10ms);
-        scanner.setContext(std::make_shared<testsupport::RecordingContext>());
-        QSignalSpy guard(&scanner, &QRScannerModel::reprintRequested);
+        Scanner scannerAtB(b.log, QStringLiteral("reg-1"));
+        QRScannerModel &scanner = scannerAtB.model;
+        const QSignalSpy &guard = scannerAtB.guard;
 
         a.print(QStringLiteral("reg-1"));
         QTRY_COMPARE_WITH_TIMEOUT(b.printedAt(QStringLiteral("reg-1")), QStringLiteral("A"), 1000);
@@ -256,15 +273,9 @@ private Q_SLOTS:
         QCOMPARE(b.printedAt(QStringLiteral("reg-slow")), QStringLiteral("(not printed)"));
 
         // A scan at B asks before a second badge: A's may come out any moment.
-        PrinterProvider printers;
-        printers.saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk_Queue"));
-        TicketRegistrationList guest;
-        guest.id = QStringLiteral("reg-slow");
-        guest.fullName = QStringLiteral("José Álvarez");
-        QRScannerModel scanner(
-            [guest] { return QRScannerModel::Registrations { guest }; }, printers, b.log, 10ms);
-        scanner.setContext(std::make_shared<testsupport::RecordingContext>());
-        QSignalSpy guard(&scanner, &QRScannerModel::reprintRequested);
+        Scanner scannerAtB(b.log, QStringLiteral("reg-slow"));
+        QRScannerModel &scanner = scannerAtB.model;
+        const QSignalSpy &guard = scannerAtB.guard;
         QVERIFY(!awaitTask(scanner.processScannedData(QStringLiteral("reg-slow"))));
         QCOMPARE(guard.size(), 1);
         QCOMPARE(guard.last().at(1).toString(),
@@ -304,6 +315,15 @@ private Q_SLOTS:
         const QString cut = HubMessage::fitDeskName(
             QString(98, QLatin1Char('w')) + QStringLiteral("🎪🎪") + QString(60, QLatin1Char('z')));
         QCOMPARE(cut, QString(98, QLatin1Char('w')) + QChar(0x2026));
+        // Invisible characters beyond the first 65,536 (the tags of a region's flag) go too:
+        // the other desks refuse them.
+        const QString flag = HubMessage::fitDeskName(QStringLiteral(
+            "Halle \U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"));
+        const HubPrint named { Event, QStringLiteral("reg-flag"), QStringLiteral("desk-flag"), flag,
+            QStringLiteral("badge-2x1"), PrintRecord::State::Printed,
+            QDateTime::currentDateTimeUtc() };
+        QVERIFY(HubMessage::read(HubMessage::topicOf(named), HubMessage::bodyOf(named), Event)
+                    .print.has_value());
     }
 
     // What the hub tells of other desks is bounded: names no print uses any more are let go,

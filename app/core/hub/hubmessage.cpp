@@ -1,5 +1,7 @@
 #include "app/core/hub/hubmessage.h"
 
+#include "app/core/utils/showntext.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
@@ -12,12 +14,6 @@ const QByteArray Root = QByteArrayLiteral("kavrin/v1/");
 constexpr qsizetype MostIdLength = 200;
 // A desk's clock may run a little ahead of this one's; a print from further ahead is no print.
 constexpr qint64 MostSecondsAhead = 24 * 60 * 60;
-
-bool isBreakOrControl(QChar::Category category)
-{
-    return category == QChar::Other_Control || category == QChar::Other_Format
-        || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-}
 
 // An id may hold what a topic level cannot ('/', '+', '#'): each level is percent-encoded.
 QByteArray level(const QString &id)
@@ -34,12 +30,12 @@ bool isPlainText(const QString &text, qsizetype most)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            if (isBreakOrControl(QChar::category(QChar::surrogateToUcs4(c, text.at(i + 1)))))
+            if (breaksALine(QChar::surrogateToUcs4(c, text.at(i + 1))))
                 return false;
             ++i;
             continue;
         }
-        if (c.isSurrogate() || isBreakOrControl(c.category()))
+        if (c.isSurrogate() || breaksALine(c.unicode()))
             return false;
     }
     return true;
@@ -175,22 +171,7 @@ HubMessage::Read HubMessage::read(QByteArrayView topic, QByteArrayView body, con
 
 QString HubMessage::fitDeskName(const QString &name)
 {
-    QString fit;
-    fit.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-            fit.append(c);
-            fit.append(name.at(++i));
-            continue;
-        }
-        const bool space = c.isSpace() || c.isSurrogate() || isBreakOrControl(c.category());
-        if (!space)
-            fit.append(c);
-        else if (!fit.isEmpty() && !fit.endsWith(QLatin1Char(' ')))
-            fit.append(QLatin1Char(' '));
-    }
-    fit = fit.trimmed();
+    const QString fit = oneLine(name);
     if (fit.size() <= MostNameLength)
         return fit;
     qsizetype cut = MostNameLength - 1;
