@@ -7,6 +7,7 @@
 #include "app/core/printing/printerchannel.h"
 #include "app/core/printing/zpltext.h"
 #include "app/core/utils/backgroundtask.h"
+#include "app/core/utils/showntext.h"
 
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
@@ -258,9 +259,9 @@ void ZebraPrinterPlugin::handleMethodCall(
             answerFollow(*queue, jobIds,
                 call.arguments.toMap().value(channel::key::WithQueue, true).toBool(), result);
         else if (method == channel::method::CancelJobs)
-            answerCancel(*queue, jobIds, result);
+            answerEachJob(*queue, jobIds, &CupsQueue::cancel, result);
         else if (method == channel::method::ReleaseJobs)
-            answerRelease(*queue, jobIds, result);
+            answerEachJob(*queue, jobIds, &CupsQueue::release, result);
         else
             answerResume(*queue, result);
     } else if (method == channel::method::Disconnect) {
@@ -438,28 +439,16 @@ QCoro::Task<> ZebraPrinterPlugin::answerFollow(
     result.success(co_await app::inBackground(std::move(ask)));
 }
 
-QCoro::Task<> ZebraPrinterPlugin::answerCancel(
-    QString queue, QList<int> jobIds, engine::MethodResult result)
+QCoro::Task<> ZebraPrinterPlugin::answerEachJob(QString queue, QList<int> jobIds,
+    bool (*action)(const QString &, int), engine::MethodResult result)
 {
-    std::function<bool()> cancel = [queue, jobIds] {
+    std::function<bool()> each = [queue, jobIds, action] {
         bool all = true;
         for (int id : jobIds)
-            all = CupsQueue::cancel(queue, id) && all;
+            all = action(queue, id) && all;
         return all;
     };
-    result.success(co_await app::inBackground(std::move(cancel)));
-}
-
-QCoro::Task<> ZebraPrinterPlugin::answerRelease(
-    QString queue, QList<int> jobIds, engine::MethodResult result)
-{
-    std::function<bool()> release = [queue, jobIds] {
-        bool all = true;
-        for (int id : jobIds)
-            all = CupsQueue::release(queue, id) && all;
-        return all;
-    };
-    result.success(co_await app::inBackground(std::move(release)));
+    result.success(co_await app::inBackground(std::move(each)));
 }
 
 QCoro::Task<> ZebraPrinterPlugin::answerResume(QString queue, engine::MethodResult result)
@@ -600,15 +589,7 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::handedOver(
 
 QString ZebraPrinterPlugin::jobTitle(const QString &name)
 {
-    QString line;
-    for (const QChar c : name) {
-        const QChar::Category category = c.category();
-        const bool space = c.isSpace() || category == QChar::Other_Control
-            || category == QChar::Other_Format || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph;
-        line.append(space ? QChar(QLatin1Char(' ')) : c);
-    }
-    line = line.simplified();
+    QString line = app::oneLine(name);
     // CUPS takes a job name of 255 bytes at most.
     constexpr qsizetype MostBytes = 255;
     while (line.toUtf8().size() > MostBytes) {

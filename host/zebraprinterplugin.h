@@ -67,8 +67,10 @@ private:
         bool onePerPage, engine::MethodResult result);
     QCoro::Task<> answerFollow(
         QString queue, QList<int> jobIds, bool withQueue, engine::MethodResult result);
-    QCoro::Task<> answerCancel(QString queue, QList<int> jobIds, engine::MethodResult result);
-    QCoro::Task<> answerRelease(QString queue, QList<int> jobIds, engine::MethodResult result);
+    // `action` (cancel, release) done to each of `jobIds` on `queue`, off the UI thread; answers
+    // true when it was done to each.
+    QCoro::Task<> answerEachJob(QString queue, QList<int> jobIds,
+        bool (*action)(const QString &, int), engine::MethodResult result);
     QCoro::Task<> answerResume(QString queue, engine::MethodResult result);
 
     // What became of a hand-over: whether the scheduler has the job, and its id when known.

@@ -55,6 +55,24 @@ PrintJob expectJob(const QVariant &answer, const QString &method)
         job.value(printerchannel::key::JobId).toInt() };
 }
 
+// `method` for each of `jobIds` on `queue`: true when the host did it to each.
+QCoro::Task<bool> forEachJob(
+    QString method, QString queue, QList<int> jobIds, const char *failurePrefix)
+{
+    QVariantList ids;
+    for (int id : jobIds)
+        ids.append(id);
+    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
+        { printerchannel::key::JobIds, ids } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        co_return expectBool(answer, method);
+    } catch (const std::exception &error) {
+        logFailure(failurePrefix, error);
+    }
+    co_return false;
+}
+
 } // namespace
 
 QCoro::Task<bool> ZebraPrinterService::initialize()
@@ -282,36 +300,14 @@ QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
 
 QCoro::Task<bool> ZebraPrinterService::cancelJobs(QString queue, QList<int> jobIds)
 {
-    const QString &method = printerchannel::method::CancelJobs;
-    QVariantList ids;
-    for (int id : jobIds)
-        ids.append(id);
-    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
-        { printerchannel::key::JobIds, ids } };
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        co_return expectBool(answer, method);
-    } catch (const std::exception &error) {
-        logFailure("Error cancelling print jobs: ", error);
-    }
-    co_return false;
+    return forEachJob(printerchannel::method::CancelJobs, std::move(queue), std::move(jobIds),
+        "Error cancelling print jobs: ");
 }
 
 QCoro::Task<bool> ZebraPrinterService::releaseJobs(QString queue, QList<int> jobIds)
 {
-    const QString &method = printerchannel::method::ReleaseJobs;
-    QVariantList ids;
-    for (int id : jobIds)
-        ids.append(id);
-    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
-        { printerchannel::key::JobIds, ids } };
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        co_return expectBool(answer, method);
-    } catch (const std::exception &error) {
-        logFailure("Error releasing print jobs: ", error);
-    }
-    co_return false;
+    return forEachJob(printerchannel::method::ReleaseJobs, std::move(queue), std::move(jobIds),
+        "Error releasing print jobs: ");
 }
 
 QCoro::Task<ResumeAnswer> ZebraPrinterService::resumePrinter(QString queue)
