@@ -27,6 +27,13 @@ QString reasonOf(const QueueReport &report)
     return QString();
 }
 
+// The job of `open` (none empty) that CUPS prints first: the one it numbered first.
+const PrintRecord &headOf(const QList<PrintRecord> &open)
+{
+    return *std::min_element(open.cbegin(), open.cend(),
+        [](const PrintRecord &a, const PrintRecord &b) { return a.jobId < b.jobId; });
+}
+
 } // namespace
 
 PrintJobs::Timing PrintJobs::fromSettings()
@@ -83,7 +90,7 @@ QCoro::Task<> PrintJobs::poll()
         const QString queue = it.key();
         // The queue's state matters once a job may be stuck.
         const QDateTime asked = QDateTime::currentDateTimeUtc();
-        const bool stuckBefore = waitedFor(queue, it.value(), asked) >= m_timing.stall;
+        const bool stuckBefore = waitedFor(queue, headOf(it.value()), asked) >= m_timing.stall;
         std::optional<QueueReport> report
             = co_await ZebraPrinterService::followJobs(queue, ids, stuckBefore);
         if (!self)
@@ -147,15 +154,14 @@ QCoro::Task<> PrintJobs::poll()
         // printer: a batch's fifty labels are no stall.
         bool stuck = false;
         if (!stillOpen.isEmpty()) {
-            const auto head = std::min_element(stillOpen.cbegin(), stillOpen.cend(),
-                [](const PrintRecord &a, const PrintRecord &b) { return a.jobId < b.jobId; });
+            const PrintRecord &head = headOf(stillOpen);
             const int labels = int(std::count_if(stillOpen.cbegin(), stillOpen.cend(),
-                [&head](const PrintRecord &print) { return print.jobId == head->jobId; }));
+                [&head](const PrintRecord &print) { return print.jobId == head.jobId; }));
             const bool printing
-                = report && report->jobs.value(head->jobId) == QLatin1String("processing");
+                = report && report->jobs.value(head.jobId) == QLatin1String("processing");
             const auto allowed = self->m_timing.stall
                 + (printing ? labels * self->m_timing.perLabel : std::chrono::milliseconds(0));
-            stuck = self->waitedFor(queue, stillOpen, asked) >= allowed;
+            stuck = self->waitedFor(queue, head, asked) >= allowed;
             young = young || !stuck;
         }
         if (stuck && !problem) {
@@ -186,13 +192,9 @@ QCoro::Task<> PrintJobs::poll()
 }
 
 std::chrono::milliseconds PrintJobs::waitedFor(
-    const QString &queue, const QList<PrintRecord> &open, const QDateTime &now) const
+    const QString &queue, const PrintRecord &head, const QDateTime &now) const
 {
-    if (open.isEmpty())
-        return std::chrono::milliseconds(0);
-    const auto head = std::min_element(open.cbegin(), open.cend(),
-        [](const PrintRecord &a, const PrintRecord &b) { return a.jobId < b.jobId; });
-    QDateTime since = head->printedAt;
+    QDateTime since = head.printedAt;
     const QDateTime progress = m_lastProgress.value(queue);
     if (progress.isValid() && since < progress)
         since = progress;

@@ -92,10 +92,10 @@ private:
     void follow();
     QCoro::Task<> poll();
     void setProblem(std::optional<PrinterProblem> problem);
-    // How long the job at the head of `open` has waited on `queue`: since it was sent, or since
-    // the queue last moved if that was later.
+    // How long `head`, the job CUPS prints first on `queue`, has waited: since it was sent, or
+    // since the queue last moved if that was later.
     std::chrono::milliseconds waitedFor(
-        const QString &queue, const QList<PrintRecord> &open, const QDateTime &now) const;
+        const QString &queue, const PrintRecord &head, const QDateTime &now) const;
 
     PrintLogProvider &m_log;
     const Timing m_timing;
