@@ -228,9 +228,19 @@ private Q_SLOTS:
     }
 
     // A queue that stops holds the batch back after the jobs already with CUPS, and the batch
-    // says so; once the queue runs again it goes on to the last badge.
-    void stoppedQueue_pausesTheBatchUntilItRuns()
+    // says so; once the queue runs again it goes on to the last badge. Cancelled while it waits,
+    // "Not yet printed" leaves the waiting badges out, so that starting again sends only those
+    // never handed over.
+    void stoppedQueue_pausesTheBatch_data()
     {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("until the queue runs again") << false;
+        QTest::newRow("cancelled while it waits") << true;
+    }
+
+    void stoppedQueue_pausesTheBatch()
+    {
+        QFETCH(bool, cancelled);
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
@@ -244,6 +254,17 @@ private Q_SLOTS:
             printing.get(), [&done] { done = true; });
 
         QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Paused), 15000);
+        if (cancelled) {
+            printing->cancel();
+            QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+            QCOMPARE(printing->progress().handedOver, 100);
+
+            BatchSelection rest;
+            rest.which = BatchSelection::Which::NotYetPrinted;
+            rest.order = BatchSelection::Order::ByTicketNumber;
+            QCOMPARE(idsOf(rest.pick(all, log().hasBadge(), QLocale::c())), idsOf(all.mid(100)));
+            return;
+        }
         QCOMPARE(printing->progress().handedOver, 100);
         QCOMPARE(printing->progress().done, 0);
         QTest::qWait(300);
@@ -255,32 +276,6 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Finished), 30000);
         QCOMPARE(printing->progress().done, 150);
         QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 3, 10000);
-    }
-
-    // A batch cancelled while its jobs wait at a stopped queue: "Not yet printed" leaves the
-    // waiting badges out, so that starting again sends only those never handed over.
-    void cancelledWhileWaiting_notYetPrintedLeavesTheWaitingOut()
-    {
-        testsupport::CupsFixture cups;
-        if (!cups.reason().isEmpty())
-            QSKIP(qPrintable(cups.reason()));
-        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 1000ms });
-        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
-        const auto printing = batch();
-        const QList<TicketRegistrationList> all = attendees(150);
-        bool done = false;
-        QCoro::connect(
-            printing->print(all, PrinterSetup { BadgeLayout::size3x1_5, cups.queue() }, false),
-            printing.get(), [&done] { done = true; });
-        QTRY_COMPARE_WITH_TIMEOUT(int(printing->progress().state), int(State::Paused), 15000);
-        printing->cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
-        QCOMPARE(printing->progress().handedOver, 100);
-
-        BatchSelection rest;
-        rest.which = BatchSelection::Which::NotYetPrinted;
-        rest.order = BatchSelection::Order::ByTicketNumber;
-        QCOMPARE(idsOf(rest.pick(all, log().hasBadge(), QLocale::c())), idsOf(all.mid(100)));
     }
 
     // A slow printer that works (a tenth of a second a label) is no printer problem: a job

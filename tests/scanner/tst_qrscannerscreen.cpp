@@ -62,6 +62,27 @@ using testsupport::typeCode;
 using testsupport::frameShowing;
 using testsupport::StillCamera;
 
+namespace {
+
+// A real queue that CUPS holds stopped, with the desk's printer host before it and a stall of a
+// second: each badge sent waits there until the test lets it out.
+struct StoppedPrinter
+{
+    StoppedPrinter()
+    {
+        if (!cups.reason().isEmpty())
+            return;
+        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
+        qputenv("KAVRIN_PRINT_STALL_SECONDS", "1");
+    }
+    ~StoppedPrinter() { qunsetenv("KAVRIN_PRINT_STALL_SECONDS"); }
+
+    testsupport::CupsFixture cups;
+    const testsupport::HostPrinter host;
+};
+
+} // namespace
+
 class QRScannerScreenTest : public QObject
 {
     Q_OBJECT
@@ -574,17 +595,13 @@ private Q_SLOTS:
     void stoppedPrinter_isShownAndAsksBeforeAReprint()
     {
         QFETCH(QString, language);
-        testsupport::CupsFixture cups;
+        StoppedPrinter stopped;
+        testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const testsupport::HostPrinter host;
-        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
-        qputenv("KAVRIN_PRINT_STALL_SECONDS", "1");
         DeskLanguage::install(QLocale(language));
-        const auto restore = qScopeGuard([] {
-            qunsetenv("KAVRIN_PRINT_STALL_SECONDS");
-            DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates));
-        });
+        const auto restore = qScopeGuard(
+            [] { DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates)); });
         openScanner();
         // An attendee of each language's own: the log lives on from row to row.
         const QString attendee = id(language == QLatin1String("en") ? 211 : 212);
@@ -645,13 +662,10 @@ private Q_SLOTS:
     // recent scans say so, in red, and never "Badge printed".
     void cancelledBadge_saysItDidNotPrint()
     {
-        testsupport::CupsFixture cups;
+        StoppedPrinter stopped;
+        testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const testsupport::HostPrinter host;
-        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
-        qputenv("KAVRIN_PRINT_STALL_SECONDS", "1");
-        const auto restore = qScopeGuard([] { qunsetenv("KAVRIN_PRINT_STALL_SECONDS"); });
         openScanner();
         m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
         const TicketRegistrationList guest = registrations().registrationList()->at(213);
@@ -684,13 +698,10 @@ private Q_SLOTS:
     // says it is held and "Release Job" lets it print.
     void heldJob_isReleasedFromTheBar()
     {
-        testsupport::CupsFixture cups;
+        StoppedPrinter stopped;
+        testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const testsupport::HostPrinter host;
-        QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
-        qputenv("KAVRIN_PRINT_STALL_SECONDS", "1");
-        const auto restore = qScopeGuard([] { qunsetenv("KAVRIN_PRINT_STALL_SECONDS"); });
         openScanner();
         m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
         const QString attendee = id(214);
