@@ -50,6 +50,13 @@ HubSettings withAccount(HubSettings settings)
     return settings;
 }
 
+// Whether the hub holds `print` as the log has it, state and time.
+bool holdsAsLogged(const HubPrint &held, const PrintRecord &print)
+{
+    return held.state == print.state
+        && held.at.toMSecsSinceEpoch() == print.printedAt.toMSecsSinceEpoch();
+}
+
 } // namespace
 
 QString VenueHub::storedDeskId()
@@ -205,8 +212,7 @@ void VenueHub::compareWithLog()
         if (!print)
             continue;
         const auto held = m_heldByHub.constFind(print->registrationId);
-        if (held != m_heldByHub.cend() && held->state == print->state
-            && held->at.toMSecsSinceEpoch() == print->printedAt.toMSecsSinceEpoch())
+        if (held != m_heldByHub.cend() && holdsAsLogged(*held, *print))
             continue;
         if (!m_client->publish({ m_eventId, print->registrationId, m_settings.deskId,
                 m_settings.deskName, print->kind, print->state, print->printedAt }))
@@ -236,8 +242,7 @@ void VenueHub::deskIdTaken()
     const QList<HubPrint> heldByHub = m_heldByHub.values();
     for (const HubPrint &held : heldByHub) {
         const std::optional<PrintRecord> print = m_log.shareableOf(held.registrationId);
-        if (print && held.state == print->state
-            && held.at.toMSecsSinceEpoch() == print->printedAt.toMSecsSinceEpoch() && m_client)
+        if (print && holdsAsLogged(held, *print) && m_client)
             m_client->clear(held);
     }
     m_settings.deskId = QUuid::createUuid().toString(QUuid::Id128);
