@@ -142,12 +142,8 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
         &model(), &QRScannerModel::errorDialogRequested, this, &QRScannerScreen::showErrorDialog);
     connect(&model(), &QRScannerModel::reprintRequested, this, &QRScannerScreen::showReprintDialog);
     auto &log = registry.get<PrintLogProvider>();
-    // What became of a badge sent: on its way, come out, or not printed after all.
+    // What became of the latest badge sent: on its way, come out, or not printed after all.
     const auto stateOf = [&log](const QString &id) -> std::optional<PrintRecord::State> {
-        if (id.isEmpty())
-            return std::nullopt;
-        if (log.waitingOf(id))
-            return PrintRecord::State::Sent;
         if (const std::optional<PrintRecord> latest = log.latestBadgeOf(id))
             return latest->state;
         return std::nullopt;
