@@ -74,10 +74,10 @@ int main(int argc, char *argv[])
         db.transaction();
         const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-8 * 3600);
         for (int i = 0; i < Registrations; ++i) {
-            insertPrint(db,
-                PrintRecord { QString::number(i % (Registrations / 2), 16), full,
-                    QStringLiteral("badge-3x1.5"), QStringLiteral("Zebra_Desk"),
-                    QStringLiteral("desk-1"), start.addMSecs(i * 250) });
+            writePrints(db,
+                QList<PrintRecord> { PrintRecord { QString::number(i % (Registrations / 2), 16),
+                    full, QStringLiteral("badge-3x1.5"), QStringLiteral("Zebra_Desk"),
+                    QStringLiteral("desk-1"), start.addMSecs(i * 250) } });
         }
         db.commit();
     };

@@ -136,6 +136,26 @@ std::optional<QMap<int, CupsQueue::JobState>> CupsQueue::jobStates(
     return states;
 }
 
+std::optional<QList<CupsQueue::Job>> CupsQueue::jobs(const QString &queue)
+{
+    neverPrompt();
+    cups_job_t *jobs = nullptr;
+    const QByteArray name = queue.toUtf8();
+    const int count
+        = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+    if (count <= 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING
+        && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+        return std::nullopt;
+    QList<Job> listed;
+    listed.reserve(std::max(count, 0));
+    for (int i = 0; i < count; ++i)
+        listed.append(Job { jobs[i].id, QString::fromUtf8(jobs[i].title),
+            QDateTime::fromSecsSinceEpoch(jobs[i].creation_time, Qt::UTC) });
+    cupsFreeJobs(count, jobs);
+    std::sort(listed.begin(), listed.end(), [](const Job &a, const Job &b) { return a.id < b.id; });
+    return listed;
+}
+
 int CupsQueue::newestJob(const QString &queue)
 {
     neverPrompt();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QMarginsF>
@@ -60,6 +61,14 @@ public:
         QMarginsF margins;
     };
 
+    // A job as the scheduler lists it.
+    struct Job
+    {
+        int id = 0;
+        QString title;
+        QDateTime createdAt;
+    };
+
     // The job id in lp's answer, "request id is Kavrin_Virtual_Zebra-123 (1 file(s))".
     static std::optional<int> jobIdFromLp(const QString &lpOutput);
 
@@ -68,6 +77,9 @@ public:
     // Nothing when the scheduler could not be asked.
     static std::optional<QMap<int, JobState>> jobStates(
         const QString &queue, const QList<int> &jobIds);
+    // Every job the scheduler keeps for `queue`, done or not, oldest first; none for a queue it
+    // does not have. Nothing when it could not be asked.
+    static std::optional<QList<Job>> jobs(const QString &queue);
     // The newest job of this user on `queue`, whatever its state; 0 when there is none.
     static int newestJob(const QString &queue);
     // Nothing when the scheduler could not say.

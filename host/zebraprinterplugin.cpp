@@ -198,8 +198,8 @@ void ZebraPrinterPlugin::handleMethodCall(
                 return;
             }
         }
-        const QString title
-            = jobTitle(textArgument(call.arguments, channel::key::JobName).value_or(QString()));
+        const QString title = channel::jobTitle(
+            textArgument(call.arguments, channel::key::JobName).value_or(QString()));
         // The queue is fixed now: a later connect does not move a job already handed over.
         answerPrint(
             *queue, *zpl, std::move(label), method == channel::method::PrintJob, title, result);
@@ -264,6 +264,14 @@ void ZebraPrinterPlugin::handleMethodCall(
             answerEachJob(*queue, jobIds, &CupsQueue::release, result);
         else
             answerResume(*queue, result);
+    } else if (method == channel::method::ListJobs) {
+        const auto queue = textArgument(call.arguments, channel::key::PrinterName);
+        if (!queue || queue->isEmpty()) {
+            result.error(
+                channel::error::InvalidArguments, QStringLiteral("printerName is required"));
+            return;
+        }
+        answerListJobs(*queue, result);
     } else if (method == channel::method::Disconnect) {
         m_currentPrinterName.reset();
         result.success(true);
@@ -439,6 +447,21 @@ QCoro::Task<> ZebraPrinterPlugin::answerFollow(
     result.success(co_await app::inBackground(std::move(ask)));
 }
 
+QCoro::Task<> ZebraPrinterPlugin::answerListJobs(QString queue, engine::MethodResult result)
+{
+    std::function<QVariantMap()> ask = [queue] {
+        const std::optional<QList<CupsQueue::Job>> jobs = CupsQueue::jobs(queue);
+        QVariantList listed;
+        for (const CupsQueue::Job &job : jobs.value_or(QList<CupsQueue::Job>()))
+            listed.append(
+                QVariantMap { { channel::key::JobId, job.id }, { channel::key::JobName, job.title },
+                    { channel::key::CreatedAt, job.createdAt.toMSecsSinceEpoch() } });
+        return QVariantMap { { channel::key::Known, jobs.has_value() },
+            { channel::key::Jobs, listed } };
+    };
+    result.success(co_await app::inBackground(std::move(ask)));
+}
+
 QCoro::Task<> ZebraPrinterPlugin::answerEachJob(QString queue, QList<int> jobIds,
     bool (*action)(const QString &, int), engine::MethodResult result)
 {
@@ -585,17 +608,6 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::handedOver(
     }
     const int newest = co_await newestJobOn(queue);
     co_return Submitted { accepted || newest > before, newest > before ? newest : 0, true };
-}
-
-QString ZebraPrinterPlugin::jobTitle(const QString &name)
-{
-    QString line = app::oneLine(name);
-    // CUPS takes a job name of 255 bytes at most.
-    constexpr qsizetype MostBytes = 255;
-    while (line.toUtf8().size() > MostBytes) {
-        line.chop(line.size() >= 2 && line.at(line.size() - 1).isLowSurrogate() ? 2 : 1);
-    }
-    return line;
 }
 
 QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitFile(PrinterTools tools,

@@ -43,9 +43,6 @@ public:
 
     // The parsing of lpstat's output, on its own so it can be checked against captured output.
     static QStringList parseQueueList(const QString &lpstatAccepting);
-    // A job name as CUPS takes it, from the app's words (an attendee's name): one line of
-    // text, at most 255 bytes, never cut inside a character.
-    static QString jobTitle(const QString &name);
     // Gives nothing when the output names no default queue.
     static std::optional<QString> parseDefaultQueue(const QString &lpstatDefault);
     static QStringList cleanNames(const QStringList &names);
@@ -72,6 +69,7 @@ private:
     QCoro::Task<> answerEachJob(QString queue, QList<int> jobIds,
         bool (*action)(const QString &, int), engine::MethodResult result);
     QCoro::Task<> answerResume(QString queue, engine::MethodResult result);
+    QCoro::Task<> answerListJobs(QString queue, engine::MethodResult result);
 
     // What became of a hand-over: whether the scheduler has the job, and its id when known.
     struct Submitted
@@ -102,7 +100,8 @@ private:
 
     static QCoro::Task<QStringList> getPrinterNames(PrinterTools tools);
     static QCoro::Task<std::optional<QString>> getDefaultPrinterName(PrinterTools tools);
-    // Each names its CUPS job `title` when one is given (see `jobTitle`), else CUPS names it.
+    // Each names its CUPS job `title` when one is given (see `printerchannel::jobTitle`), else CUPS
+    // names it.
     static QCoro::Task<Submitted> submitZplToPrinter(
         PrinterTools tools, QString printerName, QString zpl, QString title = {});
     // `path` through lp, or lpr when lp cannot start, with `options`; logs each failure as

@@ -79,17 +79,17 @@ QCoro::Task<bool> AppDatabase::hasRegistrations(QString eventId)
     co_return co_await run(std::move(job));
 }
 
-QCoro::Task<> AppDatabase::recordPrint(PrintRecord record)
+QCoro::Task<QList<qint64>> AppDatabase::recordPrints(QList<PrintRecord> records)
 {
-    std::function<void(QSqlDatabase &)> job
-        = [record = std::move(record)](QSqlDatabase &db) { insertPrint(db, record); };
-    co_await run(std::move(job));
+    std::function<QList<qint64>(QSqlDatabase &)> job
+        = [records = std::move(records)](QSqlDatabase &db) { return writePrints(db, records); };
+    co_return co_await run(std::move(job));
 }
 
-QCoro::Task<> AppDatabase::recordPrints(QList<PrintRecord> records)
+QCoro::Task<> AppDatabase::forgetSending(QList<qint64> rows)
 {
     std::function<void(QSqlDatabase &)> job
-        = [records = std::move(records)](QSqlDatabase &db) { insertPrints(db, records); };
+        = [rows = std::move(rows)](QSqlDatabase &db) { deleteSending(db, rows); };
     co_await run(std::move(job));
 }
 

@@ -45,9 +45,10 @@ public:
     QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrationsAsModel(QString eventId);
     QCoro::Task<bool> hasRegistrations(QString eventId);
 
-    // Adds a printed label to the log.
-    QCoro::Task<> recordPrint(PrintRecord record);
-    QCoro::Task<> recordPrints(QList<PrintRecord> records);
+    // Adds labels to the log, or settles those written as sending: see `writePrints`.
+    QCoro::Task<QList<qint64>> recordPrints(QList<PrintRecord> records);
+    // The sending labels in `rows` were never handed over.
+    QCoro::Task<> forgetSending(QList<qint64> rows);
     // The sent label of job `jobId` on `printer` came out, or did not.
     QCoro::Task<> setPrintState(QString printer, int jobId, PrintRecord::State state);
     // The event's printed labels, oldest first.

@@ -71,13 +71,21 @@ QCoro::Task<bool> DatabaseService::hasLocalRegistrations(QString eventId)
 QCoro::Task<> DatabaseService::recordPrint(PrintRecord record)
 {
     AppDatabase &db = database();
-    co_await db.recordPrint(std::move(record));
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    QList<PrintRecord> records { std::move(record) };
+    co_await db.recordPrints(std::move(records));
 }
 
-QCoro::Task<> DatabaseService::recordPrints(QList<PrintRecord> records)
+QCoro::Task<QList<qint64>> DatabaseService::recordPrints(QList<PrintRecord> records)
 {
     AppDatabase &db = database();
-    co_await db.recordPrints(std::move(records));
+    co_return co_await db.recordPrints(std::move(records));
+}
+
+QCoro::Task<> DatabaseService::forgetSending(QList<qint64> rows)
+{
+    AppDatabase &db = database();
+    co_await db.forgetSending(std::move(rows));
 }
 
 QCoro::Task<> DatabaseService::setPrintState(QString printer, int jobId, PrintRecord::State state)

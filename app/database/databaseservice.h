@@ -55,8 +55,11 @@ public:
 
     // The desk's log of printed labels; a sign-out keeps it.
     QCoro::Task<> recordPrint(PrintRecord record);
-    // All of `records` or none of them.
-    QCoro::Task<> recordPrints(QList<PrintRecord> records);
+    // All of `records` or none of them. A record with a row settles the label it wrote as
+    // sending; the others are added. Gives each record's row.
+    QCoro::Task<QList<qint64>> recordPrints(QList<PrintRecord> records);
+    // The labels written as sending in `rows` were never handed over: they go.
+    QCoro::Task<> forgetSending(QList<qint64> rows);
     QCoro::Task<> setPrintState(QString printer, int jobId, PrintRecord::State state);
     QCoro::Task<QList<PrintRecord>> getPrintLog(QString eventId);
     // The registrations whose badges the venue hub has not acknowledged yet.

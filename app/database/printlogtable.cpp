@@ -16,7 +16,8 @@ QStringList createPrintLogSql()
                        "\"desk\" TEXT NOT NULL, "
                        "\"printed_at\" INTEGER NOT NULL, "
                        "\"state\" TEXT NOT NULL DEFAULT 'printed', "
-                       "\"job_id\" INTEGER NOT NULL DEFAULT 0)")
+                       "\"job_id\" INTEGER NOT NULL DEFAULT 0, "
+                       "\"job_name\" TEXT NOT NULL DEFAULT '')")
             .arg(PrintLogTable),
         QStringLiteral("CREATE INDEX \"%1_by_event\" ON \"%1\" (\"event_id\", \"printed_at\")")
             .arg(PrintLogTable),
@@ -32,6 +33,7 @@ QStringList createHubOutboxSql()
         "ON CONFLICT (\"event_id\", \"registration_id\") DO UPDATE SET \"change\" = "
         "\"change\" + 1")
                               .arg(HubOutboxTable);
+    // A label still sending is not the desk's to share yet: it is once the tool has answered.
     return {
         QStringLiteral("CREATE TABLE \"%1\" ("
                        "\"event_id\" TEXT NOT NULL, "
@@ -40,10 +42,12 @@ QStringList createHubOutboxSql()
                        "PRIMARY KEY (\"event_id\", \"registration_id\"))")
             .arg(HubOutboxTable),
         QStringLiteral("CREATE TRIGGER \"%1_logged\" AFTER INSERT ON \"%2\" "
-                       "WHEN NEW.\"kind\" LIKE 'badge-%' BEGIN %3; END")
+                       "WHEN NEW.\"kind\" LIKE 'badge-%' AND NEW.\"state\" <> 'sending' "
+                       "BEGIN %3; END")
             .arg(HubOutboxTable, PrintLogTable, share),
         QStringLiteral("CREATE TRIGGER \"%1_settled\" AFTER UPDATE OF \"state\" ON \"%2\" "
-                       "WHEN NEW.\"kind\" LIKE 'badge-%' BEGIN %3; END")
+                       "WHEN NEW.\"kind\" LIKE 'badge-%' AND NEW.\"state\" <> 'sending' "
+                       "BEGIN %3; END")
             .arg(HubOutboxTable, PrintLogTable, share),
     };
 }
@@ -76,31 +80,66 @@ void clearHubOutbox(QSqlDatabase &db, const QString &eventId, const HubOutboxEnt
     remove.run();
 }
 
-void insertPrint(QSqlDatabase &db, const PrintRecord &record)
-{
-    insertPrints(db, QList<PrintRecord> { record });
-}
-
-void insertPrints(QSqlDatabase &db, const QList<PrintRecord> &records)
+QList<qint64> writePrints(QSqlDatabase &db, const QList<PrintRecord> &records)
 {
     sqlite3 *handle = handleOf(db);
+    QList<qint64> rows;
+    rows.reserve(records.size());
     execRaw(handle, "BEGIN");
     try {
         Statement insert(handle,
             QStringLiteral("INSERT INTO \"%1\" (\"registration_id\", \"event_id\", \"kind\", "
-                           "\"printer\", \"desk\", \"printed_at\", \"state\", \"job_id\") "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                           "\"printer\", \"desk\", \"printed_at\", \"state\", \"job_id\", "
+                           "\"job_name\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(PrintLogTable));
+        // A label written as sending is settled in its own row; one that is not sending any
+        // more was settled already, at a start while this desk still waited for its tool.
+        Statement settle(handle,
+            QStringLiteral("UPDATE \"%1\" SET \"printed_at\" = ?, \"state\" = ?, "
+                           "\"job_id\" = ? WHERE \"id\" = ? AND \"state\" = 'sending'")
                 .arg(PrintLogTable));
         for (const PrintRecord &record : records) {
-            // SQLite reads the texts when the row is inserted: they live until then.
+            // SQLite reads the texts when the statement runs: they live until then.
+            const QString state = PrintRecord::stateName(record.state);
+            if (record.rowId > 0) {
+                settle.bindInteger(1, record.printedAt.toMSecsSinceEpoch());
+                settle.bindText(2, state);
+                settle.bindInteger(3, record.jobId);
+                settle.bindInteger(4, record.rowId);
+                settle.run();
+                rows.append(record.rowId);
+                continue;
+            }
             const QString stored[] = { record.registrationId, record.eventId, record.kind,
-                record.printer, record.desk, PrintRecord::stateName(record.state) };
+                record.printer, record.desk };
             for (int i = 0; i < 5; ++i)
                 insert.bindText(i + 1, stored[i]);
             insert.bindInteger(6, record.printedAt.toMSecsSinceEpoch());
-            insert.bindText(7, stored[5]);
+            insert.bindText(7, state);
             insert.bindInteger(8, record.jobId);
+            insert.bindText(9, record.jobName);
             insert.run();
+            rows.append(sqlite3_last_insert_rowid(handle));
+        }
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    execRaw(handle, "COMMIT");
+    return rows;
+}
+
+void deleteSending(QSqlDatabase &db, const QList<qint64> &rows)
+{
+    sqlite3 *handle = handleOf(db);
+    execRaw(handle, "BEGIN");
+    try {
+        Statement remove(handle,
+            QStringLiteral("DELETE FROM \"%1\" WHERE \"id\" = ? AND \"state\" = 'sending'")
+                .arg(PrintLogTable));
+        for (const qint64 row : rows) {
+            remove.bindInteger(1, row);
+            remove.run();
         }
     } catch (...) {
         sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -126,7 +165,8 @@ QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId)
 {
     Statement select(handleOf(db),
         QStringLiteral("SELECT \"registration_id\", \"kind\", \"printer\", \"desk\", "
-                       "\"printed_at\", \"state\", \"job_id\" FROM \"%1\" WHERE \"event_id\" = ? "
+                       "\"printed_at\", \"state\", \"job_id\", \"job_name\", \"id\" FROM \"%1\" "
+                       "WHERE \"event_id\" = ? "
                        "ORDER BY \"printed_at\", "
                        "\"id\"")
             .arg(PrintLogTable));
@@ -143,6 +183,8 @@ QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId)
         record.printedAt = QDateTime::fromMSecsSinceEpoch(select.integer(4).value_or(0), Qt::UTC);
         record.state = PrintRecord::stateFromName(select.text(5).value_or(QString()));
         record.jobId = int(select.integer(6).value_or(0));
+        record.jobName = select.text(7).value_or(QString());
+        record.rowId = select.integer(8).value_or(0);
         prints.append(std::move(record));
     }
     if (status != SQLITE_DONE)

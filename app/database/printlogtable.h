@@ -26,9 +26,11 @@ struct HubOutboxEntry
 QList<HubOutboxEntry> selectHubOutbox(QSqlDatabase &db, const QString &eventId);
 // The hub has what the registration was at `change`: forgotten unless it changed since.
 void clearHubOutbox(QSqlDatabase &db, const QString &eventId, const HubOutboxEntry &entry);
-void insertPrint(QSqlDatabase &db, const PrintRecord &record);
-// All of `records` in one transaction, or none when one fails.
-void insertPrints(QSqlDatabase &db, const QList<PrintRecord> &records);
+// All of `records` in one transaction, or none when one fails: each record with a row settles
+// it, if it is still sending; the others are added. Gives each record's row.
+QList<qint64> writePrints(QSqlDatabase &db, const QList<PrintRecord> &records);
+// The sending labels in `rows` were never handed over: they go.
+void deleteSending(QSqlDatabase &db, const QList<qint64> &rows);
 // The label of job `jobId` on `printer`, still sent, becomes `state`.
 void updatePrintState(
     QSqlDatabase &db, const QString &printer, int jobId, PrintRecord::State state);

@@ -111,6 +111,19 @@ void upgrade(QSqlDatabase &db, int from)
                            "WHERE \"kind\" LIKE 'badge-%'")
                 .arg(HubOutboxTable, PrintLogTable));
     }
+    if (from >= 6 && from <= 8)
+        // A label is written as sending before it is handed over, under the name of its job.
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"job_name\" TEXT NOT NULL DEFAULT ''")
+                .arg(PrintLogTable));
+    if (from == 8) {
+        // The outbox leaves out labels still sending.
+        for (const QString &trigger : { QStringLiteral("logged"), QStringLiteral("settled") })
+            exec(db, QStringLiteral("DROP TRIGGER \"%1_%2\"").arg(HubOutboxTable, trigger));
+        for (const QString &sql : createHubOutboxSql())
+            if (sql.startsWith(QLatin1String("CREATE TRIGGER")))
+                exec(db, sql);
+    }
 }
 
 } // namespace

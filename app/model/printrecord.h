@@ -13,8 +13,11 @@ struct PrintRecord
     // A job that CUPS dropped from its history before the desk saw it end (its job history
     // purged, or past MaxJobs on a busy day) is unconfirmed: it most likely came out, so it is
     // never printed again by itself, but it is not counted as printed either.
+    // A label is sending from the moment before it is handed over until the tool answered: a
+    // desk that stopped meanwhile finds it at its next start and asks CUPS what became of it.
     enum class State
     {
+        Sending,
         Sent,
         Printed,
         NotPrinted,
@@ -34,12 +37,18 @@ struct PrintRecord
     State state = State::Printed;
     // The CUPS job on `printer`; 0 when none is known, as for prints before jobs were followed.
     int jobId = 0;
+    // The name the job was given, to find it again after a stop: empty when CUPS named it.
+    QString jobName = {};
+    // The record's row in the cache; 0 before it is written.
+    qint64 rowId = 0;
 
     bool isBadge() const { return kind.startsWith(QLatin1String("badge-")); }
 
     static QString stateName(State state)
     {
         switch (state) {
+        case State::Sending:
+            return QStringLiteral("sending");
         case State::Sent:
             return QStringLiteral("sent");
         case State::NotPrinted:
@@ -53,6 +62,8 @@ struct PrintRecord
     }
     static State stateFromName(const QString &name)
     {
+        if (name == QLatin1String("sending"))
+            return State::Sending;
         if (name == QLatin1String("sent"))
             return State::Sent;
         if (name == QLatin1String("not printed"))

@@ -19,17 +19,28 @@ QCoro::Task<PrintOutcome> printRecorded(QString registrationId, QString kind, La
     QString queue, PrintLogProvider &log, QString jobName = {})
 {
     const QPointer<PrintLogProvider> recorder(&log);
-    const QString eventId = log.eventId();
+    // Written before the label is handed over: a desk that stops before lp answers still has
+    // the print on record at its next start.
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    QList<PrintRecord> begun { PrintRecord { registrationId, log.eventId(), kind, queue,
+        PrintLogProvider::deskName(), QDateTime::currentDateTimeUtc(), PrintRecord::State::Sending,
+        0, jobName } };
+    const QList<PrintRecord> sending = co_await log.beginSending(std::move(begun));
     const PrintJob job
         = co_await ZebraPrinterService::printLabelJob(std::move(label), queue, std::move(jobName));
-    if (!job.accepted)
+    if (!job.accepted) {
+        if (recorder)
+            recorder->abandon(sending);
         co_return PrintOutcome::PrinterFailed;
+    }
     if (recorder) {
         // A job CUPS named is followed until it comes out; one it did not name is taken as
         // printed, all a host without jobs can say.
-        recorder->record(PrintRecord { std::move(registrationId), eventId, std::move(kind),
-            std::move(queue), PrintLogProvider::deskName(), QDateTime::currentDateTimeUtc(),
-            job.jobId > 0 ? PrintRecord::State::Sent : PrintRecord::State::Printed, job.jobId });
+        PrintRecord print = sending.first();
+        print.printedAt = QDateTime::currentDateTimeUtc();
+        print.state = job.jobId > 0 ? PrintRecord::State::Sent : PrintRecord::State::Printed;
+        print.jobId = job.jobId;
+        recorder->record(std::move(print));
     }
     co_return PrintOutcome::Printed;
 }

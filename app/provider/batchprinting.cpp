@@ -166,6 +166,22 @@ QCoro::Task<> BatchPrinting::print(
         labels.reserve(chunk.size());
         for (const TicketRegistrationList &registration : chunk)
             labels.append(BadgePrinting::badgeLabel(registration, setup.layout));
+        // Written before the job is handed over: a desk that stops before the tool answers
+        // still has the badges on record at its next start.
+        QList<PrintRecord> records;
+        records.reserve(chunk.size());
+        const QDateTime sentAt = QDateTime::currentDateTimeUtc();
+        for (const TicketRegistrationList &registration : chunk)
+            records.append(PrintRecord { registration.id.value_or(QString()), eventId, kind, queue,
+                PrintLogProvider::deskName(), sentAt, PrintRecord::State::Sending, 0 });
+        if (!recorder)
+            co_return;
+        records = co_await recorder->beginSending(std::move(records));
+        if (!self || self->m_cancel || self->m_progress.state == State::Cancelled) {
+            if (recorder)
+                recorder->abandon(records);
+            co_return;
+        }
         const PrintJob job = co_await ZebraPrinterService::printBatchJob(
             std::move(labels), queue, layout.kind, onePerPage);
         if (!job.accepted) {
@@ -173,19 +189,19 @@ QCoro::Task<> BatchPrinting::print(
                                             .arg(queue)
                                             .arg(from + 1)
                                             .arg(from + chunk.size());
+            if (recorder)
+                recorder->abandon(records);
             if (self)
                 self->finish(State::PrinterFailed);
             co_return;
         }
         // What CUPS took is logged even when the desk is closing meanwhile.
-        QList<PrintRecord> records;
-        records.reserve(chunk.size());
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        for (const TicketRegistrationList &registration : chunk)
-            records.append(PrintRecord { registration.id.value_or(QString()), eventId, kind, queue,
-                PrintLogProvider::deskName(), now,
-                job.jobId > 0 ? PrintRecord::State::Sent : PrintRecord::State::Printed,
-                job.jobId });
+        for (PrintRecord &record : records) {
+            record.printedAt = now;
+            record.state = job.jobId > 0 ? PrintRecord::State::Sent : PrintRecord::State::Printed;
+            record.jobId = job.jobId;
+        }
         if (recorder)
             recorder->recordAll(records);
         if (!self)

@@ -1,6 +1,7 @@
 #include "app/provider/printlogprovider.h"
 
 #include "app/core/net/appsettings.h"
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/detachedtask.h"
@@ -27,10 +28,17 @@ struct PrintLogProvider::Held
     // Each registration's latest badge, and latest badge that came out, as places in `records`.
     QHash<QString, qsizetype> latestBadge;
     QHash<QString, qsizetype> latestPrinted;
+    // The labels a desk that stopped was still sending, as places in `records`, until CUPS was
+    // asked what became of them.
+    QList<qsizetype> sending;
 
     void add(const PrintRecord &print)
     {
         records.append(print);
+        if (print.state == PrintRecord::State::Sending) {
+            sending.append(records.size() - 1);
+            return;
+        }
         if (print.state == PrintRecord::State::Sent && print.jobId > 0)
             sent[{ print.printer, print.jobId }].append(records.size() - 1);
         if (print.isBadge())
@@ -69,6 +77,18 @@ struct PrintLogProvider::Held
         note(latestPrinted, at);
     }
 
+    // The sending label at `at` is now `print`, as CUPS knows it.
+    void resolve(qsizetype at, const PrintRecord &print)
+    {
+        sending.removeOne(at);
+        records[at] = print;
+        if (print.state == PrintRecord::State::Sent && print.jobId > 0)
+            sent[{ print.printer, print.jobId }].append(at);
+        if (print.isBadge())
+            note(latestBadge, at);
+        count(at);
+    }
+
     // The labels of `job` came out or did not: their registrations, none when no label waits
     // for that job.
     QStringList settle(const std::pair<QString, int> &job, PrintRecord::State state)
@@ -91,6 +111,7 @@ PrintLogProvider::PrintLogProvider(
     , m_database(database)
     , m_session(session)
     , m_held(std::make_shared<Held>())
+    , m_startedAt(QDateTime::currentDateTimeUtc())
 {
     connect(&m_session, &ChangeNotifier::changed, this, [this] {
         if (m_session.eventId() != m_eventId)
@@ -177,10 +198,15 @@ std::optional<PrintRecord> PrintLogProvider::latestBadgeOf(const QString &regist
 std::function<bool(const QString &)> PrintLogProvider::hasBadge() const
 {
     QSet<QString> onTheirWay;
+    const auto take = [&](qsizetype at) {
+        if (m_held->records.at(at).isBadge())
+            onTheirWay.insert(m_held->records.at(at).registrationId);
+    };
     for (const QList<qsizetype> &job : std::as_const(m_held->sent))
         for (const qsizetype at : job)
-            if (m_held->records.at(at).isBadge())
-                onTheirWay.insert(m_held->records.at(at).registrationId);
+            take(at);
+    for (const qsizetype at : std::as_const(m_held->sending))
+        take(at);
     return [this, onTheirWay = std::move(onTheirWay)](const QString &registrationId) {
         return onTheirWay.contains(registrationId) || summaryOf(registrationId).has_value();
     };
@@ -265,12 +291,139 @@ void PrintLogProvider::recordAll(QList<PrintRecord> prints)
         held.append(print.registrationId);
     }
     // The cache's writes run in order: whoever reads the outbox on `recorded` finds the print.
-    startDetached(write(std::move(prints)), QStringLiteral("Writing the print log"));
+    startDetachedWrite(std::move(prints));
     if (held.isEmpty())
         return;
     notifyListeners();
     for (const QString &registrationId : std::as_const(held))
         Q_EMIT recorded(registrationId);
+}
+
+QCoro::Task<QList<PrintRecord>> PrintLogProvider::beginSending(QList<PrintRecord> prints)
+{
+    const QPointer<PrintLogProvider> self(this);
+    // A print of no event is not recorded (see `recordAll`): it is not written now either.
+    QList<PrintRecord> written;
+    for (PrintRecord &print : prints) {
+        print.state = PrintRecord::State::Sending;
+        if (!print.eventId.isEmpty())
+            written.append(print);
+    }
+    if (written.isEmpty())
+        co_return prints;
+    QString failure;
+    try {
+        const QList<qint64> rows = co_await m_database.recordPrints(std::move(written));
+        qsizetype row = 0;
+        for (PrintRecord &print : prints)
+            if (!print.eventId.isEmpty() && row < rows.size())
+                print.rowId = rows.at(row++);
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    // A desk that cannot write prints all the same, and says so once: what the tool takes is
+    // written in full when it answers.
+    if (!failure.isNull()) {
+        qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be written: ")
+                + failure;
+        if (self && !std::exchange(self->m_writeFailing, true))
+            Q_EMIT self->writeFailed(failure);
+    }
+    co_return prints;
+}
+
+void PrintLogProvider::abandon(const QList<PrintRecord> &prints)
+{
+    QList<qint64> rows;
+    for (const PrintRecord &print : prints)
+        if (print.rowId > 0)
+            rows.append(print.rowId);
+    if (!rows.isEmpty())
+        startDetached(forget(std::move(rows)), QStringLiteral("Writing the print log"));
+}
+
+QCoro::Task<> PrintLogProvider::forget(QList<qint64> rows)
+{
+    try {
+        co_await m_database.forgetSending(std::move(rows));
+    } catch (const std::exception &error) {
+        qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be written: ")
+                + QString::fromUtf8(error.what());
+    }
+}
+
+QCoro::Task<> PrintLogProvider::settleUnfinished()
+{
+    const QPointer<PrintLogProvider> self(this);
+    const std::shared_ptr<Held> held = m_held;
+    // One job is never taken for two labels: the jobs the log knows on each queue are taken.
+    QHash<QString, QSet<int>> taken;
+    for (const PrintRecord &print : std::as_const(held->records))
+        if (print.jobId > 0)
+            taken[print.printer].insert(print.jobId);
+    const QList<qsizetype> unfinished = held->sending;
+    QHash<QString, std::optional<QList<QueuedJob>>> listed;
+    // The labels sent in one go (a batch's) share their job.
+    QHash<QStringList, std::optional<int>> jobOf;
+    QList<std::pair<qsizetype, PrintRecord>> settled;
+    for (const qsizetype at : unfinished) {
+        PrintRecord print = held->records.at(at);
+        if (!listed.contains(print.printer)) {
+            std::optional<QList<QueuedJob>> jobs
+                = co_await ZebraPrinterService::listJobs(print.printer);
+            if (!self || self->m_held != held)
+                co_return;
+            listed.insert(print.printer, std::move(jobs));
+        }
+        const std::optional<QList<QueuedJob>> &jobs = listed[print.printer];
+        const QStringList sentTogether { print.printer,
+            QString::number(print.printedAt.toMSecsSinceEpoch()), print.jobName };
+        if (!jobOf.contains(sentTogether)) {
+            const QString name = printerchannel::jobTitle(print.jobName);
+            // CUPS counts whole seconds; the tool had a minute to hand the label over.
+            const QDateTime from = print.printedAt.addSecs(-1);
+            const QDateTime until = print.printedAt.addSecs(120);
+            std::optional<int> found;
+            for (const QueuedJob &job : jobs.value_or(QList<QueuedJob>())) {
+                if (job.createdAt >= from && job.createdAt <= until
+                    && (name.isEmpty() || job.name == name)
+                    && !taken[print.printer].contains(job.jobId)) {
+                    found = job.jobId;
+                    taken[print.printer].insert(job.jobId);
+                    break;
+                }
+            }
+            jobOf.insert(sentTogether, found);
+        }
+        const std::optional<int> found = jobOf.value(sentTogether);
+        // A job CUPS never had was not printed; when CUPS cannot say, the label most likely
+        // came out, and is not printed again by itself.
+        if (found) {
+            print.state = PrintRecord::State::Sent;
+            print.jobId = *found;
+        } else {
+            print.state = jobs ? PrintRecord::State::NotPrinted : PrintRecord::State::Unconfirmed;
+        }
+        qCDebug(lcApp).noquote() << QStringLiteral(
+            "A label sent before the desk stopped, on %1: %2")
+                                        .arg(print.printer,
+                                            found ? QStringLiteral("job %1").arg(*found)
+                                                  : PrintRecord::stateName(print.state));
+        settled.append({ at, std::move(print) });
+    }
+    QList<PrintRecord> written;
+    for (const auto &[at, print] : std::as_const(settled)) {
+        held->resolve(at, print);
+        written.append(print);
+    }
+    self->startDetachedWrite(std::move(written));
+    self->notifyListeners();
+    for (const auto &[at, print] : std::as_const(settled)) {
+        if (print.state == PrintRecord::State::Sent)
+            Q_EMIT self->recorded(print.registrationId);
+        else
+            Q_EMIT self->settled(print.registrationId, print.state);
+    }
 }
 
 QCoro::Task<> PrintLogProvider::write(QList<PrintRecord> prints)
@@ -291,6 +444,11 @@ QCoro::Task<> PrintLogProvider::write(QList<PrintRecord> prints)
     qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be written: ") + failure;
     if (!std::exchange(self->m_writeFailing, true))
         Q_EMIT self->writeFailed(failure);
+}
+
+void PrintLogProvider::startDetachedWrite(QList<PrintRecord> prints)
+{
+    startDetached(write(std::move(prints)), QStringLiteral("Writing the print log"));
 }
 
 QCoro::Task<> PrintLogProvider::reload()
@@ -323,14 +481,17 @@ QCoro::Task<> PrintLogProvider::reload()
     }
     if (!self || self->m_load != load)
         co_return;
-    // A hundred thousand rows take longer than a frame to index.
+    // A hundred thousand rows take longer than a frame to index. A label this run is still
+    // sending is its printing's to settle, and is held once that is done.
     std::function<std::shared_ptr<Held>()> index
-        = [stored = std::move(stored), recent = m_recordedWhileLoading]() mutable {
+        = [stored = std::move(stored), recent = m_recordedWhileLoading,
+              startedAt = m_startedAt]() mutable {
               auto held = std::make_shared<Held>();
               held->records.reserve(stored.size() + recent.size());
               held->byRegistration.reserve(stored.size());
               for (const PrintRecord &print : std::as_const(stored))
-                  held->add(print);
+                  if (print.state != PrintRecord::State::Sending || print.printedAt < startedAt)
+                      held->add(print);
               for (const PrintRecord &print : std::as_const(recent))
                   held->add(print);
               return held;
@@ -350,6 +511,8 @@ QCoro::Task<> PrintLogProvider::reload()
     qCDebug(lcApp).noquote() << QStringLiteral("Print log: %1 labels printed for this event")
                                     .arg(self->m_held->records.size());
     self->notifyListeners();
+    if (!self->m_held->sending.isEmpty())
+        co_await self->settleUnfinished();
 }
 
 QString PrintLogProvider::badgeKind(std::optional<BadgeLayout> layout)

@@ -6,6 +6,7 @@
 #include "app/provider/changenotifier.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 
@@ -84,8 +85,14 @@ public:
     void record(PrintRecord print);
     // The same for many labels at once, as a batch's job holds them: one write, one notice.
     void recordAll(QList<PrintRecord> prints);
-    // Reads the held event's log from the cache again. Runs by itself whenever the session's
-    // event changes.
+    // Writes `prints` as sending before they are handed over, so that a desk that stops before
+    // the tool answers finds them at its next start and asks CUPS what became of them. Gives
+    // them back with their rows, for `recordAll` or `abandon` to settle. Holds nothing.
+    QCoro::Task<QList<PrintRecord>> beginSending(QList<PrintRecord> prints);
+    // The print tool did not take `prints`, begun with `beginSending`: they go.
+    void abandon(const QList<PrintRecord> &prints);
+    // Reads the held event's log from the cache again, and settles what a desk that stopped
+    // was still sending. Runs by itself whenever the session's event changes.
     QCoro::Task<> reload();
 
     // The kind a badge of `layout` is logged as (3 x 1.5 inches when there is none).
@@ -108,11 +115,18 @@ private:
     struct Held;
     QCoro::Task<> write(QList<PrintRecord> prints);
     QCoro::Task<> writeState(QString printer, int jobId, PrintRecord::State state);
+    void startDetachedWrite(QList<PrintRecord> prints);
+    QCoro::Task<> forget(QList<qint64> rows);
+    // The labels sending when the desk last stopped: the job CUPS made of each is followed, a
+    // label CUPS never had is not printed, and one it cannot tell of is unconfirmed.
+    QCoro::Task<> settleUnfinished();
 
     DatabaseService &m_database;
     SessionProvider &m_session;
     QString m_eventId;
     std::shared_ptr<Held> m_held;
+    // Labels this run sends are settled as they are sent, not at a reading of the log.
+    const QDateTime m_startedAt;
     OtherDeskPrints m_others;
     bool m_loaded = false;
     // Prints recorded while the log was being read: the read may not have seen them.

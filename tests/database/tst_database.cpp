@@ -111,6 +111,26 @@ bool writeVersion6PrintLog(RawFile &raw)
                                    "'evt-A', 'badge-3x1.5', 'Desk', 'desk-1', 1700000001000)"));
 }
 
+// Version 8's outbox, whose triggers shared every badge logged, with the two old badges in it.
+bool writeVersion8Outbox(RawFile &raw)
+{
+    const QString share = QStringLiteral(
+        "INSERT INTO hub_outbox (event_id, registration_id, change) VALUES (NEW.event_id, "
+        "NEW.registration_id, 1) ON CONFLICT (event_id, registration_id) DO UPDATE SET change = "
+        "change + 1");
+    return raw.exec(QStringLiteral("CREATE TABLE hub_outbox (event_id TEXT NOT NULL, "
+                                   "registration_id TEXT NOT NULL, change INTEGER NOT NULL, "
+                                   "PRIMARY KEY (event_id, registration_id))"))
+        && raw.exec(QStringLiteral("CREATE TRIGGER hub_outbox_logged AFTER INSERT ON print_log "
+                                   "WHEN NEW.kind LIKE 'badge-%' BEGIN %1; END")
+                        .arg(share))
+        && raw.exec(QStringLiteral("CREATE TRIGGER hub_outbox_settled AFTER UPDATE OF state ON "
+                                   "print_log WHEN NEW.kind LIKE 'badge-%' BEGIN %1; END")
+                        .arg(share))
+        && raw.exec(QStringLiteral("INSERT INTO hub_outbox SELECT DISTINCT event_id, "
+                                   "registration_id, 1 FROM print_log"));
+}
+
 bool writeOldFile(const QString &path, int version, int rows)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -126,6 +146,7 @@ bool writeOldFile(const QString &path, int version, int rows)
         { 5, {} },
         { 6, {} },
         { 7, {} },
+        { 8, {} },
     };
     const QStringList missing = missingIn.value(version);
     QStringList columns;
@@ -156,6 +177,7 @@ bool writeOldFile(const QString &path, int version, int rows)
                                         "DEFAULT 'printed'"))
                 && raw.exec(QStringLiteral("ALTER TABLE print_log ADD COLUMN job_id INTEGER NOT "
                                            "NULL DEFAULT 0"))))
+        && (version < 8 || writeVersion8Outbox(raw))
         && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
@@ -424,6 +446,32 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept + 1);
         awaitTask(service.clearHubOutbox(m_event, *waiting));
         QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept);
+
+        // A label written as sending is not shared until its tool answered; one the tool
+        // refused goes without a trace.
+        PrintRecord sending = print(QStringLiteral("r2"), m_event, 2);
+        sending.state = PrintRecord::State::Sending;
+        sending.jobName = QStringLiteral("Ada · T-2");
+        PrintRecord refused = print(QStringLiteral("r3"), m_event, 3);
+        refused.state = PrintRecord::State::Sending;
+        const QList<qint64> rows = awaitTask(service.recordPrints({ sending, refused }));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept);
+        awaitTask(service.forgetSending({ rows.at(1) }));
+        sending.rowId = rows.at(0);
+        sending.state = PrintRecord::State::Sent;
+        sending.jobId = 13;
+        awaitTask(service.recordPrints({ sending }));
+        const QList<PrintRecord> last = awaitTask(service.getPrintLog(m_event));
+        QCOMPARE(last.size(), kept + 2);
+        const auto r2 = std::find_if(last.cbegin(), last.cend(),
+            [](const PrintRecord &print) { return print.registrationId == u"r2"; });
+        QVERIFY(r2 != last.cend());
+        QCOMPARE(r2->state, PrintRecord::State::Sent);
+        QCOMPARE(r2->jobId, 13);
+        QCOMPARE(r2->jobName, QStringLiteral("Ada · T-2"));
+        QCOMPARE(r2->rowId, rows.at(0));
+        QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept + 1);
     }
 
     // A kill at any moment of the upgrade leaves the old file or the new one, whole. The

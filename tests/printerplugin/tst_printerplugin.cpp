@@ -546,7 +546,7 @@ private Q_SLOTS:
         QVERIFY(made.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(made.readAll()).split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(0, arguments.size()), arguments);
-        QVERIFY(host::ZebraPrinterPlugin::jobTitle(name).toUtf8().size() <= 255);
+        QVERIFY(app::printerchannel::jobTitle(name).toUtf8().size() <= 255);
     }
 
     void jobFolder_isTheRunsOwnAndGoesWithIt()

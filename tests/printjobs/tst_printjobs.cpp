@@ -8,6 +8,7 @@
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
+#include "support/fakeprinterhost.h"
 #include "support/hostprinter.h"
 #include "support/printlog.h"
 #include "support/recordingcontext.h"
@@ -306,6 +307,128 @@ private Q_SLOTS:
             stateOf(QStringLiteral("r1")), PrintRecord::State::Printed, 30000);
         QTest::qWait(500);
         QCOMPARE(m_cups->jobs().size(), 1);
+    }
+
+    // A desk that stops while lp runs has the label on record as sending. At its next start it
+    // asks CUPS: the job CUPS made of it is followed to paper and shared, a label CUPS never had
+    // is not printed, and when CUPS cannot say it is unconfirmed and never printed again.
+    void stoppedWhileSending_isSettledAtTheNextStart_data()
+    {
+        QTest::addColumn<QByteArray>("lp");
+        QTest::addColumn<bool>("cupsAnswers");
+        QTest::addColumn<int>("settledAs");
+        QTest::addColumn<bool>("hasBadge");
+        const QByteArray queues = "/usr/bin/lp \"$@\" > /dev/null\nexec sleep 30\n";
+        QTest::newRow("CUPS took the job")
+            << queues << true << int(PrintRecord::State::Printed) << true;
+        QTest::newRow("stopped before lp queued it")
+            << QByteArray("exec sleep 30\n") << true << int(PrintRecord::State::NotPrinted)
+            << false;
+        QTest::newRow("CUPS cannot say")
+            << queues << false << int(PrintRecord::State::Unconfirmed) << true;
+    }
+
+    void stoppedWhileSending_isSettledAtTheNextStart()
+    {
+        QFETCH(QByteArray, lp);
+        QFETCH(bool, cupsAnswers);
+        QFETCH(int, settledAs);
+        const auto settled = PrintRecord::State(settledAs);
+        QFETCH(bool, hasBadge);
+        QTemporaryDir dir;
+        const QString slowLp = dir.filePath(QStringLiteral("lp"));
+        QFile script(slowLp);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + lp);
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        host::PrinterTools tools;
+        tools.lp = slowLp;
+        tools.lpr = slowLp;
+        tools.toolTimeout = 1500ms;
+        m_host = std::make_unique<testsupport::HostPrinter>(tools);
+        DatabaseService &database = m_log->database;
+        const QString eventId = log().eventId();
+
+        auto stopping = std::make_unique<PrintLogProvider>(database, m_log->session);
+        QTRY_VERIFY(stopping->isLoaded());
+        QCoro::Task<PrintOutcome> printing
+            = BadgePrinting::printBadge(attendee(QStringLiteral("r1"), QStringLiteral("Ana")),
+                PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, *stopping);
+        const auto sending = [&] {
+            const QList<PrintRecord> stored = awaitTask(database.getPrintLog(eventId));
+            return stored.size() == 1 && stored.first().state == PrintRecord::State::Sending;
+        };
+        QTRY_VERIFY(sending());
+        if (settled != PrintRecord::State::NotPrinted)
+            QTRY_COMPARE_WITH_TIMEOUT(m_cups->jobs().size(), 1, 10000);
+        // The desk stops: what it was printing is never recorded by it.
+        stopping.reset();
+        awaitTask(std::move(printing));
+        QVERIFY(sending());
+        QVERIFY(awaitTask(database.getHubOutbox(eventId)).isEmpty());
+
+        std::unique_ptr<testsupport::FakePrinterHost> noCups;
+        if (!cupsAnswers)
+            noCups = std::make_unique<testsupport::FakePrinterHost>();
+        PrintLogProvider restarted(database, m_log->session);
+        PrintJobs jobs(restarted, PrintJobs::Timing { 100ms, 1500ms });
+        const auto state = [&] {
+            return restarted.records().size() == 1
+                ? std::optional(restarted.records().first().state)
+                : std::nullopt;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(state(), settled, 10000);
+        QCOMPARE(restarted.hasBadge()(QStringLiteral("r1")), hasBadge);
+        if (settled == PrintRecord::State::Printed)
+            QVERIFY(restarted.records().first().jobId > 0);
+        // What the cache holds is what the desk shows, and the hub hears of it.
+        const auto stored = [&] {
+            const QList<PrintRecord> all = awaitTask(database.getPrintLog(eventId));
+            return all.size() == 1 ? std::optional(all.first().state) : std::nullopt;
+        };
+        QTRY_COMPARE(stored(), settled);
+        QCOMPARE(awaitTask(database.getHubOutbox(eventId)).size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(m_cups->jobs().size(), settled == PrintRecord::State::NotPrinted ? 0 : 1);
+    }
+
+    // A batch's badges go in one job: a desk that stopped while sending them finds that one job
+    // for all of them, and a later job is not taken for them.
+    void stoppedWhileSendingABatch_findsItsOneJob()
+    {
+        DatabaseService &database = m_log->database;
+        const QString eventId = log().eventId();
+        QList<PrintRecord> batch;
+        const QDateTime sentAt = QDateTime::currentDateTimeUtc();
+        for (const QString &id : { QStringLiteral("b1"), QStringLiteral("b2") })
+            batch.append(PrintRecord { id, eventId, PrintLogProvider::badgeKind(std::nullopt),
+                m_cups->queue(), PrintLogProvider::deskName(), sentAt });
+        {
+            PrintLogProvider stopping(database, m_log->session);
+            QTRY_VERIFY(stopping.isLoaded());
+            awaitTask(stopping.beginSending(batch));
+        }
+        QTemporaryDir dir;
+        QFile labels(dir.filePath(QStringLiteral("batch.zpl")));
+        QVERIFY(labels.open(QIODevice::WriteOnly));
+        labels.write("^XA^FDb1^FS^XZ^XA^FDb2^FS^XZ");
+        labels.close();
+        for (int job = 0; job < 2; ++job)
+            QCOMPARE(QProcess::execute(QStringLiteral("lp"),
+                         { QStringLiteral("-d"), m_cups->queue(), QStringLiteral("-o"),
+                             QStringLiteral("raw"), labels.fileName() }),
+                0);
+
+        PrintLogProvider restarted(database, m_log->session);
+        PrintJobs jobs(restarted, PrintJobs::Timing { 100ms, 1500ms });
+        const auto printedInOneJob = [&] {
+            const QList<PrintRecord> &records = restarted.records();
+            return records.size() == 2 && records.at(0).state == PrintRecord::State::Printed
+                && records.at(1).state == PrintRecord::State::Printed
+                && records.at(0).jobId == records.at(1).jobId;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(printedInOneJob(), 10000);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/utils/showntext.h"
+
 #include <QString>
 
 // The printer channel between the app and the host: its name, methods, argument and status keys
@@ -32,6 +34,10 @@ inline const QString CancelJobs = QStringLiteral("cancelJobs");
 inline const QString ReleaseJobs = QStringLiteral("releaseJobs");
 // Starts the stopped queue PrinterName again: one of the resume answers.
 inline const QString ResumePrinter = QStringLiteral("resumePrinter");
+// The jobs CUPS keeps for PrinterName, done or not: a map of Known and Jobs, a list of maps of
+// JobId, JobName and CreatedAt (milliseconds since 1970, UTC). A queue CUPS no longer has is
+// known and holds none.
+inline const QString ListJobs = QStringLiteral("listJobs");
 // How a batch of labels of LabelWidth x LabelHeight inches goes to PrinterName: a map of Known,
 // Kind, PerPage (labels on each page; 1 on a raw queue) and Paper (the page's name, "Letter",
 // "A4", ...; empty on a raw queue). OnePerPage asks a driver queue for one label on each page
@@ -70,6 +76,7 @@ inline const QString PerPage = QStringLiteral("perPage");
 inline const QString Paper = QStringLiteral("paper");
 // Of FollowJobs: false asks of the jobs only, not of the queue's state.
 inline const QString WithQueue = QStringLiteral("withQueue");
+inline const QString CreatedAt = QStringLiteral("createdAt");
 } // namespace key
 
 namespace resume {
@@ -100,5 +107,15 @@ namespace error {
 inline const QString NoPrinter = QStringLiteral("NO_PRINTER");
 inline const QString InvalidArguments = QStringLiteral("INVALID_ARGUMENTS");
 } // namespace error
+
+// The name CUPS gives a job asked to be named `name`: one line, of at most the 255 bytes it takes.
+inline QString jobTitle(const QString &name)
+{
+    QString line = oneLine(name);
+    constexpr qsizetype MostBytes = 255;
+    while (line.toUtf8().size() > MostBytes)
+        line.chop(line.size() >= 2 && line.at(line.size() - 1).isLowSurrogate() ? 2 : 1);
+    return line;
+}
 
 } // namespace kavrin::app::printerchannel

@@ -298,6 +298,32 @@ QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<QList<QueuedJob>>> ZebraPrinterService::listJobs(QString queue)
+{
+    const QString &method = printerchannel::method::ListJobs;
+    const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue } };
+    try {
+        const QVariant answer = co_await invoke(method, arguments);
+        if (answer.typeId() != QMetaType::QVariantMap)
+            throw WrongAnswer(method);
+        const QVariantMap map = answer.toMap();
+        if (!map.value(printerchannel::key::Known).toBool())
+            co_return std::nullopt;
+        QList<QueuedJob> jobs;
+        for (const QVariant &value : map.value(printerchannel::key::Jobs).toList()) {
+            const QVariantMap job = value.toMap();
+            jobs.append(QueuedJob { job.value(printerchannel::key::JobId).toInt(),
+                job.value(printerchannel::key::JobName).toString(),
+                QDateTime::fromMSecsSinceEpoch(
+                    job.value(printerchannel::key::CreatedAt).toLongLong(), Qt::UTC) });
+        }
+        co_return jobs;
+    } catch (const std::exception &error) {
+        logFailure("Error listing print jobs: ", error);
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<bool> ZebraPrinterService::cancelJobs(QString queue, QList<int> jobIds)
 {
     return forEachJob(printerchannel::method::CancelJobs, std::move(queue), std::move(jobIds),

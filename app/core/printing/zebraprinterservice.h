@@ -4,6 +4,7 @@
 #include "app/core/printing/labellayout.h"
 #include "app/core/printing/printerchannel.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,16 @@ struct QueueReport
     // Each job's state: "pending", "held", "processing", "stopped", "cancelled", "aborted",
     // "completed" or "unknown".
     QHash<int, QString> jobs;
+};
+
+// A job CUPS keeps for a queue, done or not.
+struct QueuedJob
+{
+    int jobId = 0;
+    // As CUPS named it: see `printerchannel::jobTitle`.
+    QString name;
+    // In UTC, to the second.
+    QDateTime createdAt;
 };
 
 // How a batch of labels goes to a queue.
@@ -91,6 +102,9 @@ public:
     // Lets held jobs print; true when each was released.
     static QCoro::Task<bool> releaseJobs(QString queue, QList<int> jobIds);
     static QCoro::Task<ResumeAnswer> resumePrinter(QString queue);
+    // Every job CUPS keeps for `queue`, oldest first; none for a queue it no longer has.
+    // Nothing when the host could not be asked.
+    static QCoro::Task<std::optional<QList<QueuedJob>>> listJobs(QString queue);
 
 private:
     static QCoro::Task<bool> print(

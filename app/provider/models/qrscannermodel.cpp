@@ -110,6 +110,7 @@ QString ScanResult::outcomeText() const
     switch (outcome) {
     case Outcome::Printed:
         switch (printState) {
+        case PrintRecord::State::Sending:
         case PrintRecord::State::Sent:
         case PrintRecord::State::Unconfirmed:
             return QRScannerModel::tr("Sent to the printer");
