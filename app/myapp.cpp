@@ -66,8 +66,14 @@ MyApp::MyApp(Options options, QWidget *parent)
     // The log follows the session from the start: a scan right after a sign-in already knows what
     // this desk printed for the event.
     auto &printLog = m_registry->get<PrintLogProvider>();
-    // So does the hub: the desk shares and learns prints from the start.
+    // So does the hub: the desk shares and learns prints from the start. What other desks
+    // printed counts for the registrations the event has.
     m_registry->get<VenueHub>();
+    auto &registrations = m_registry->get<TicketRegistrationProvider>();
+    connect(&registrations, &TicketRegistrationProvider::registrationIdsChanged, &printLog,
+        [&printLog, &registrations] {
+            printLog.setKnownRegistrations(registrations.registrationIds());
+        });
     // The badge is out and counts as printed; only the record of it is missing.
     connect(&printLog, &PrintLogProvider::writeFailed, this, [this] {
         showWhileMounted(AppUtils::contextOf(m_navigator->top()),

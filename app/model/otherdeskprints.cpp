@@ -16,17 +16,76 @@ bool OtherDeskPrints::merge(const HubPrint &print)
         // The same print comes back once it came out, with its time unchanged.
         if (print.at < known.at)
             return true;
-        count(known, -1);
+        withdraw(known);
         Held replaced = std::exchange(known, held(print));
         release(replaced);
-        count(known, 1);
+        admit(print.registrationId, known);
         return true;
     }
     desks.append(held(print));
     ++m_size;
     ++m_desks[print.deskId];
-    count(desks.constLast(), 1);
+    admit(print.registrationId, desks.last());
     return true;
+}
+
+bool OtherDeskPrints::isKnown(const QString &registrationId) const
+{
+    return !m_known || m_known->contains(registrationId);
+}
+
+void OtherDeskPrints::admit(const QString &registrationId, Held &print)
+{
+    if (!isKnown(registrationId)) {
+        m_uncounted.insert(registrationId);
+        return;
+    }
+    print.counted = true;
+    ++m_countedDesks[print.deskId];
+    count(print, 1);
+}
+
+void OtherDeskPrints::withdraw(Held &print)
+{
+    if (!std::exchange(print.counted, false))
+        return;
+    count(print, -1);
+    const auto desk = m_countedDesks.find(print.deskId);
+    if (desk != m_countedDesks.end() && --*desk <= 0)
+        m_countedDesks.erase(desk);
+}
+
+void OtherDeskPrints::setKnown(std::shared_ptr<const QSet<QString>> registrationIds)
+{
+    const bool first = !m_known && registrationIds;
+    m_known = std::move(registrationIds);
+    if (first) {
+        // Everything counted while no list was known is judged now, once.
+        for (Table &table : m_byRegistration) {
+            for (auto it = table.begin(); it != table.end(); ++it) {
+                if (isKnown(it.key()))
+                    continue;
+                for (Held &print : *it)
+                    withdraw(print);
+                m_uncounted.insert(it.key());
+            }
+        }
+        return;
+    }
+    // A registration the event gained counts from now on; one it lost stays as it was.
+    for (auto it = m_uncounted.begin(); it != m_uncounted.end();) {
+        if (!isKnown(*it)) {
+            ++it;
+            continue;
+        }
+        Table &table = tableOf(*it);
+        const auto found = table.find(*it);
+        if (found != table.end())
+            for (Held &print : *found)
+                if (!print.counted)
+                    admit(*it, print);
+        it = m_uncounted.erase(it);
+    }
 }
 
 namespace {

@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace kavrin::app {
@@ -30,10 +32,15 @@ public:
     // The latest badge another desk sent for the registration that has not come out there yet
     // (its printer stopped, say): `desk` names the desk, `last` when it was sent.
     std::optional<PrintSummary> waitingOf(const QString &registrationId) const;
-    // Badges that came out at other desks on the desk's local `day`.
+    // Badges that came out at other desks on the desk's local `day`, for registrations the
+    // event has.
     int badgesPrintedOn(QDate day) const;
-    // The other desks heard of.
-    int deskCount() const { return int(m_desks.size()); }
+    // The other desks that printed for at least one registration the event has.
+    int deskCount() const { return int(m_countedDesks.size()); }
+    // The registrations the event has: prints for others are kept, for the guard, but count
+    // for nothing until the event has them (a walk-in that another desk added, say). Until a
+    // list is given, every registration counts.
+    void setKnown(std::shared_ptr<const QSet<QString>> registrationIds);
     qsizetype size() const { return m_size; }
     // The desk ids, names and kinds held, each once: none is kept that no print uses.
     qsizetype textCount() const { return m_texts.size(); }
@@ -47,8 +54,14 @@ private:
         QString kind;
         PrintRecord::State state = PrintRecord::State::Printed;
         QDateTime at;
+        // It counts in the day's badges and the desks.
+        bool counted = false;
     };
     Held held(const HubPrint &print);
+    bool isKnown(const QString &registrationId) const;
+    // Counts `print` when its registration is known, else keeps it back until it is.
+    void admit(const QString &registrationId, Held &print);
+    void withdraw(Held &print);
     const QString &shared(const QString &text);
     void release(const Held &print);
     void count(const Held &print, int by);
@@ -68,7 +81,12 @@ private:
     // from UTC, and asking the system for each of a hundred thousand prints takes seconds.
     QHash<qint64, QDate> m_days;
     QHash<QDate, int> m_badgesByDay;
+    // Each desk heard of with its prints, and each desk with its counted prints.
     QHash<QString, int> m_desks;
+    QHash<QString, int> m_countedDesks;
+    std::shared_ptr<const QSet<QString>> m_known;
+    // The registrations with prints that are not counted: the event does not have them (yet).
+    QSet<QString> m_uncounted;
     qsizetype m_size = 0;
 };
 

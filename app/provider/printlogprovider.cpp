@@ -177,6 +177,12 @@ void PrintLogProvider::merge(const QList<HubPrint> &prints)
         notifyListeners();
 }
 
+void PrintLogProvider::setKnownRegistrations(std::shared_ptr<const QSet<QString>> registrationIds)
+{
+    m_others.setKnown(std::move(registrationIds));
+    notifyListeners();
+}
+
 const QList<PrintRecord> &PrintLogProvider::records() const
 {
     return m_held->records;
@@ -460,6 +466,7 @@ QCoro::Task<> PrintLogProvider::reload()
     if (eventId != m_eventId) {
         m_eventId = eventId;
         m_loaded = false;
+        // The registrations known were the last event's: the new event's come with its list.
         m_others = OtherDeskPrints();
         releaseInBackground(m_held);
         m_held = std::make_shared<Held>();

@@ -52,6 +52,8 @@ public:
     std::optional<PrintRecord> shareableOf(const QString &registrationId) const;
     // Other desks' prints, as the hub hands them over; another event's are dropped.
     void merge(const QList<HubPrint> &prints);
+    // The registrations the event has: other desks' prints for others count for nothing.
+    void setKnownRegistrations(std::shared_ptr<const QSet<QString>> registrationIds);
     // The held event's prints, oldest first, whatever became of them.
     const QList<PrintRecord> &records() const;
     // Tells whether a registration has a badge: one that came out, here or at another desk,

@@ -5,6 +5,7 @@
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
+#include "app/core/utils/detachedtask.h"
 #include "app/database/databaseservice.h"
 #include "app/model/jsonreader.h"
 #include "app/provider/registrationfetch.h"
@@ -76,9 +77,47 @@ TicketRegistrationProvider::TicketRegistrationProvider(
     , m_session(session)
 {
     connect(&m_session, &SessionProvider::ended, this, &TicketRegistrationProvider::endSession);
+    connect(this, &ChangeNotifier::changed, this, [this] {
+        if (!m_indexing)
+            startDetached(indexIds(), QStringLiteral("Listing the registrations' ids"));
+    });
 }
 
 TicketRegistrationProvider::~TicketRegistrationProvider() = default;
+
+QCoro::Task<> TicketRegistrationProvider::indexIds()
+{
+    const QPointer<TicketRegistrationProvider> self(this);
+    m_indexing = true;
+    // A list shares its data with its copies: the same data is the same list.
+    while (self && self->m_registrationList
+        && self->m_registrationList->constData() != self->m_indexedList) {
+        const Registrations list = *self->m_registrationList;
+        self->m_indexedList = list.constData();
+        // A hundred thousand ids take longer than a frame to hash.
+        std::function<std::shared_ptr<const QSet<QString>>()> index = [list] {
+            auto ids = std::make_shared<QSet<QString>>();
+            ids->reserve(list.size());
+            for (const TicketRegistrationList &registration : list)
+                if (registration.id)
+                    ids->insert(*registration.id);
+            return std::shared_ptr<const QSet<QString>>(std::move(ids));
+        };
+        std::shared_ptr<const QSet<QString>> ids = co_await inBackground(std::move(index));
+        if (!self)
+            co_return;
+        self->m_registrationIds = std::move(ids);
+        Q_EMIT self->registrationIdsChanged();
+    }
+    if (!self)
+        co_return;
+    self->m_indexing = false;
+    if (!self->m_registrationList && self->m_indexedList) {
+        self->m_indexedList = nullptr;
+        self->m_registrationIds.reset();
+        Q_EMIT self->registrationIdsChanged();
+    }
+}
 
 void TicketRegistrationProvider::setDataLoading(bool value)
 {

@@ -14,7 +14,10 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <QSet>
+
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -115,8 +118,13 @@ public:
         return RegistrationFetch::withParticipants(std::move(list), participants);
     }
 
+    // The ids of the registrations listed for the event, as a set: given again, off the UI
+    // thread, whenever the list changes. Nothing before the first list.
+    std::shared_ptr<const QSet<QString>> registrationIds() const { return m_registrationIds; }
+
 Q_SIGNALS:
     void syncStatusChanged();
+    void registrationIdsChanged();
     // Which event a load was started for.
     void registrationFetchStarted(const QString &eventId);
     void participantFetchStarted(const QString &eventId);
@@ -124,6 +132,8 @@ Q_SIGNALS:
 
 private:
     class Running;
+
+    QCoro::Task<> indexIds();
 
     // The participants that join the event's list, once a participant fetch under way is done.
     static QCoro::Task<Registrations> participantsToMerge(
@@ -158,6 +168,10 @@ private:
     std::optional<ParticipantRegistrationListModel> m_participantListModel;
     std::optional<Registrations> m_registrationList;
     std::optional<Registrations> m_participants;
+    std::shared_ptr<const QSet<QString>> m_registrationIds;
+    // The list the ids were taken from, and whether they are being taken.
+    const void *m_indexedList = nullptr;
+    bool m_indexing = false;
     QString m_participantsEventId;
     // The event whose cached rows m_registrationList holds as it is, when it does.
     QString m_listIsCacheOf;

@@ -353,6 +353,45 @@ private Q_SLOTS:
                 QStringLiteral("badge-2x1"), PrintRecord::State::Printed, at.addSecs(5) }));
     }
 
+    // Only registrations the event has count, and only desks that printed one: a record for
+    // another registration is kept back until the event has it (a walk-in another desk added).
+    void unknownRegistrations_countForNothing()
+    {
+        OtherDeskPrints others;
+        const QDateTime at = QDateTime::currentDateTimeUtc();
+        const auto printed = [&](const char *registration, const char *desk, int ms = 0) {
+            others.merge({ Event, QString::fromLatin1(registration), QString::fromLatin1(desk),
+                QString::fromLatin1(desk), QStringLiteral("badge-2x1"), PrintRecord::State::Printed,
+                at.addMSecs(ms) });
+        };
+        const QDate today = at.toLocalTime().date();
+        printed("reg-1", "desk-b");
+        printed("nobody-1", "desk-x");
+        printed("nobody-2", "desk-x");
+        // Before the event's list is known, every record counts.
+        QCOMPARE(others.deskCount(), 2);
+        QCOMPARE(others.badgesPrintedOn(today), 3);
+
+        const auto known = [](std::initializer_list<const char *> ids) {
+            auto set = std::make_shared<QSet<QString>>();
+            for (const char *id : ids)
+                set->insert(QString::fromLatin1(id));
+            return std::shared_ptr<const QSet<QString>>(set);
+        };
+        others.setKnown(known({ "reg-1", "reg-2" }));
+        QCOMPARE(others.deskCount(), 1);
+        QCOMPARE(others.badgesPrintedOn(today), 1);
+        printed("reg-2", "desk-c");
+        printed("nobody-3", "desk-c");
+        printed("reg-1", "desk-b", 10);
+        QCOMPARE(others.deskCount(), 2);
+        QCOMPARE(others.badgesPrintedOn(today), 2);
+        others.setKnown(known({ "reg-1", "reg-2", "nobody-3" }));
+        QCOMPARE(others.deskCount(), 2);
+        QCOMPARE(others.badgesPrintedOn(today), 3);
+        QCOMPARE(others.summaryOf(QStringLiteral("reg-1"))->count, 1);
+    }
+
     // A hub is outside data: each of these is dropped, or shown as typed, and the desk goes on.
     void badMessages_areDroppedOrKeptAsTyped_data()
     {

@@ -56,9 +56,13 @@ class HubScreensTest : public QObject
     // Another desk of the venue printed `registrationId`'s badge a moment ago.
     bool printedAtDeskB(const QString &registrationId) const
     {
-        const HubPrint print { m_desk.backend().event().id, registrationId,
-            QStringLiteral("desk-b"), QStringLiteral("B"), QStringLiteral("badge-3x1.5"),
-            PrintRecord::State::Printed, QDateTime::currentDateTimeUtc() };
+        return printedAt(QStringLiteral("desk-b"), registrationId);
+    }
+    bool printedAt(const QString &deskId, const QString &registrationId) const
+    {
+        const HubPrint print { m_desk.backend().event().id, registrationId, deskId,
+            deskId.mid(5).toUpper(), QStringLiteral("badge-3x1.5"), PrintRecord::State::Printed,
+            QDateTime::currentDateTimeUtc() };
         return m_hub->publish(HubMessage::topicOf(print), HubMessage::bodyOf(print));
     }
 
@@ -121,9 +125,15 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(label("hubStateLabel")->text(), alone, 10000);
         QCOMPARE(heard(label("hubStateLabel")), alone);
 
+        // Records for registrations the event does not have count for nothing, and nor does a
+        // desk that has only those.
+        for (const QString &nobody : { QStringLiteral("no-such-1"), QStringLiteral("no-such-2") })
+            QVERIFY(printedAt(QStringLiteral("desk-x"), nobody));
         const TicketRegistrationList guest = m_desk.registrations().registrationList()->at(3);
         QVERIFY(printedAtDeskB(*guest.id));
         QTRY_COMPARE_WITH_TIMEOUT(label("printedTodayLabel")->text(), counted, 5000);
+        QTest::qWait(300);
+        QCOMPARE(label("printedTodayLabel")->text(), counted);
         QCOMPARE(heard(label("printedTodayLabel")), counted);
         QCOMPARE(label("hubStateLabel")->text(), twoDesks);
         // The lines under the fold, as the page scrolled down shows them.
