@@ -45,7 +45,8 @@ MyApp::MyApp(Options options, QWidget *parent)
     });
     m_registry->add<AddTicketRegistrationProvider>(
         [registry] { return new AddTicketRegistrationProvider(registry->get<SessionProvider>()); });
-    m_registry->add<PrinterProvider>();
+    m_registry->add<PrinterProvider>(
+        [] { return new PrinterProvider(PrinterProvider::Keeping::OnThisComputer); });
     m_registry->add<SessionProvider>();
     m_registry->add<PrintLogProvider>([registry] {
         return new PrintLogProvider(DatabaseService::instance(), registry->get<SessionProvider>());

@@ -508,6 +508,10 @@
         <source>Hub password sent without encryption</source>
         <translation>Hub-Passwort wird unverschlüsselt gesendet</translation>
     </message>
+    <message>
+        <source>The saved printer “%1” is no longer there: choose one under Printer</source>
+        <translation>Der gespeicherte Drucker „%1“ ist nicht mehr da: unter Drucker einen anderen wählen</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>

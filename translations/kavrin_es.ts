@@ -508,6 +508,10 @@
         <source>Hub password sent without encryption</source>
         <translation>Contraseña del hub enviada sin cifrar</translation>
     </message>
+    <message>
+        <source>The saved printer “%1” is no longer there: choose one under Printer</source>
+        <translation>La impresora guardada «%1» ya no está: elija otra en Impresora</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>

@@ -508,6 +508,10 @@
         <source>Hub password sent without encryption</source>
         <translation>Mot de passe du hub envoyé sans chiffrement</translation>
     </message>
+    <message>
+        <source>The saved printer “%1” is no longer there: choose one under Printer</source>
+        <translation>L’imprimante enregistrée « %1 » n’est plus là : choisissez-en une sous Imprimante</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>

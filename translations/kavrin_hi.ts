@@ -508,6 +508,10 @@
         <source>Hub password sent without encryption</source>
         <translation>हब पासवर्ड बिना एन्क्रिप्शन के भेजा गया</translation>
     </message>
+    <message>
+        <source>The saved printer “%1” is no longer there: choose one under Printer</source>
+        <translation>सहेजा गया प्रिंटर “%1” अब उपलब्ध नहीं है: प्रिंटर में से कोई दूसरा चुनें</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>

@@ -1,10 +1,46 @@
 #include "app/provider/printerprovider.h"
 
+#include "app/core/printing/zebraprinterservice.h"
+#include "app/core/utils/detachedtask.h"
+
+#include <QPointer>
+#include <QSettings>
+#include <QTimer>
+
 namespace kavrin::app {
+namespace {
+
+const QString QueueKey = QStringLiteral("printer/queue");
+const QString SizeKey = QStringLiteral("printer/badgeSize");
+
+} // namespace
 
 PrinterProvider::PrinterProvider(QObject *parent)
-    : ChangeNotifier(parent)
+    : PrinterProvider(Keeping::ThisRun, parent)
 { }
+
+PrinterProvider::PrinterProvider(Keeping keeping, QObject *parent)
+    : ChangeNotifier(parent)
+    , m_keeping(keeping)
+{
+    if (m_keeping == Keeping::ThisRun)
+        return;
+    const QSettings settings;
+    const QString queue = settings.value(QueueKey).toString();
+    const QString size = settings.value(SizeKey).toString();
+    for (const BadgeLayout layout : allBadgeLayouts()) {
+        if (toString(layout) != size || queue.isEmpty())
+            continue;
+        m_isPrinterSetup = true;
+        m_badgeLayout = layout;
+        m_printerName = queue;
+        m_saved = true;
+        // Once the host is there: the provider may be made before it.
+        QTimer::singleShot(0, this, [this] {
+            startDetached(checkSavedQueue(), QStringLiteral("Asking for the saved printer"));
+        });
+    }
+}
 
 PrinterProvider::~PrinterProvider() = default;
 
@@ -40,7 +76,32 @@ void PrinterProvider::saveSetup(BadgeLayout layout, const QString &printerName)
     m_badgeLayout = layout;
     m_printerName = printerName;
     m_saved = true;
+    m_goneQueue.reset();
+    if (m_keeping == Keeping::OnThisComputer) {
+        QSettings settings;
+        settings.setValue(QueueKey, printerName);
+        settings.setValue(SizeKey, toString(layout));
+    }
     notifyListeners();
+}
+
+QCoro::Task<> PrinterProvider::checkSavedQueue()
+{
+    const QPointer<PrinterProvider> self(this);
+    if (!m_saved || !m_printerName)
+        co_return;
+    const QString queue = *m_printerName;
+    // Empty when the host could not ask CUPS: that says nothing of the queue.
+    const QStringList queues = co_await ZebraPrinterService::getAvailablePrinters();
+    if (!self || queues.isEmpty() || self->m_printerName != queue)
+        co_return;
+    std::optional<QString> gone;
+    if (!queues.contains(queue))
+        gone = queue;
+    if (gone == self->m_goneQueue)
+        co_return;
+    self->m_goneQueue = gone;
+    self->notifyListeners();
 }
 
 } // namespace kavrin::app

@@ -3,6 +3,8 @@
 #include "app/core/printing/badgelayout.h"
 #include "app/provider/changenotifier.h"
 
+#include <qcoro/qcorotask.h>
+
 #include <optional>
 
 namespace kavrin::app {
@@ -14,15 +16,25 @@ struct PrinterSetup
     QString printerName;
 };
 
-// The printer setup saved in this run. Nothing of it is stored: each start begins without one.
-// Whoever prints or asks about the setup takes this provider.
+// The printer setup: the queue and size saved last, in this run or, when it is kept on this
+// computer ("printer/queue" and "printer/badgeSize" in the settings), in an earlier one. Whoever
+// prints or asks about the setup takes this provider.
 class KAVRIN_APP_EXPORT PrinterProvider final : public ChangeNotifier
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PrinterProvider)
 
 public:
+    // Where the setup is kept: for this run only, or in the settings of this computer, where
+    // the next start finds it.
+    enum class Keeping
+    {
+        ThisRun,
+        OnThisComputer,
+    };
+
     explicit PrinterProvider(QObject *parent = nullptr);
+    explicit PrinterProvider(Keeping keeping, QObject *parent = nullptr);
     ~PrinterProvider() override;
 
     bool isPrinterSetup() const;
@@ -40,11 +52,19 @@ public:
     bool printerSetupSaved() const { return m_saved; }
     void setPrinterSetupSaved(bool saved) { m_saved = saved; }
 
+    // The saved queue when CUPS no longer has it (it was removed or renamed since it was
+    // saved); nothing while it is there or CUPS could not be asked.
+    std::optional<QString> goneQueue() const { return m_goneQueue; }
+    // Asks CUPS whether the saved queue is still there. Runs by itself at the start.
+    QCoro::Task<> checkSavedQueue();
+
 private:
     bool m_isPrinterSetup = false;
     std::optional<BadgeLayout> m_badgeLayout;
     std::optional<QString> m_printerName;
     bool m_saved = false;
+    Keeping m_keeping = Keeping::ThisRun;
+    std::optional<QString> m_goneQueue;
 };
 
 } // namespace kavrin::app

@@ -46,6 +46,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -418,6 +419,10 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QSize, size);
         DeskLanguage::install(QLocale(language));
+        // The printer saved at an earlier start is gone since: the home screen says so.
+        QSettings().setValue(QStringLiteral("printer/queue"), QStringLiteral("Zebra_Hall_B"));
+        QSettings().setValue(QStringLiteral("printer/badgeSize"), toString(BadgeLayout::size3x1_5));
+        m_desk.host().printers = { QStringLiteral("Kavrin_Virtual_Zebra") };
         openApp(size);
         navigator().replace(new LoginScreen(registry()));
         look(navigator().top(), language, QStringLiteral("login"));
@@ -426,6 +431,10 @@ private Q_SLOTS:
         auto &registrations = m_desk.registrations();
         const TicketRegistrationList attendee = registrations.registrationList()->first();
         navigator().replace(new HomeScreen(registry()));
+        QTRY_VERIFY(navigator()
+                        .top()
+                        ->findChild<QLabel *>(QStringLiteral("printerStateLabel"))
+                        ->isVisibleTo(navigator().top()));
         // Its items paint labels that wrap: each says how tall it must be, so the look above
         // finds one cut at the bottom.
         for (const HomeActionButton *item : navigator().top()->findChildren<HomeActionButton *>())

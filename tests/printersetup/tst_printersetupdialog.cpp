@@ -7,12 +7,14 @@
 
 #include "support/fakeprinterhost.h"
 #include "support/printerdesk.h"
+#include "support/settingsdir.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kavrin::app;
@@ -145,6 +147,48 @@ private Q_SLOTS:
         QVERIFY(m_registry->get<PrinterProvider>().badgeLayout() == BadgeLayout::size9x4);
         QCOMPARE(
             m_registry->get<PrinterProvider>().defaultPrinterName(), QStringLiteral("Zebra_A"));
+    }
+
+    // The setup is kept on this computer: the next start prints on it at once, the dialog offers
+    // it rather than the system's default queue, and a queue that is gone since is said.
+    void savedSetup_isKeptForTheNextStart()
+    {
+        QTemporaryDir settings;
+        testsupport::useSettingsIn(settings);
+        m_host->printers = { QStringLiteral("Zebra_A"), QStringLiteral("Zebra_B") };
+        m_host->defaultPrinter = QStringLiteral("Zebra_B");
+        PrinterProvider(PrinterProvider::Keeping::OnThisComputer)
+            .saveSetup(BadgeLayout::size2x1, QStringLiteral("Zebra_A"));
+
+        const auto restart = [this] {
+            m_registry = std::make_unique<StateRegistry>();
+            m_registry->add<PrinterProvider>(
+                [] { return new PrinterProvider(PrinterProvider::Keeping::OnThisComputer); });
+        };
+        restart();
+        const std::optional<PrinterSetup> kept = m_registry->get<PrinterProvider>().savedSetup();
+        QVERIFY(kept);
+        QCOMPARE(kept->printerName, QStringLiteral("Zebra_A"));
+        QVERIFY(kept->layout == BadgeLayout::size2x1);
+        openAndWaitUntilReady();
+        QCOMPARE(find<QComboBox>("printerComboBox")->currentText(), QStringLiteral("Zebra_A"));
+        QCOMPARE(
+            find<QComboBox>("badgeSizeComboBox")->currentText(), QStringLiteral("2 x 1 inches"));
+        QTest::qWait(50);
+        QVERIFY(!m_registry->get<PrinterProvider>().goneQueue());
+        delete m_dialog;
+
+        m_host->printers = { QStringLiteral("Zebra_B") };
+        restart();
+        QTRY_COMPARE(m_registry->get<PrinterProvider>().goneQueue(), QStringLiteral("Zebra_A"));
+        openAndWaitUntilReady();
+        QCOMPARE(find<QComboBox>("printerComboBox")->currentText(), QStringLiteral("Zebra_B"));
+        // A setup kept for the run only is never written.
+        PrinterProvider(PrinterProvider::Keeping::ThisRun)
+            .saveSetup(BadgeLayout::size9x4, QStringLiteral("Zebra_B"));
+        QCOMPARE(
+            PrinterProvider(PrinterProvider::Keeping::OnThisComputer).savedSetup()->printerName,
+            QStringLiteral("Zebra_A"));
     }
 
     void chosenPrinter_staysChosenAfterRefresh()

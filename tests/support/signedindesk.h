@@ -12,6 +12,7 @@
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
 
+#include <QSettings>
 #include <QSize>
 #include <QTest>
 
@@ -33,6 +34,8 @@ public:
     {
         m_backend = startDemoBackend();
         m_host = std::make_unique<FakePrinterHost>();
+        // Each test's desk starts without the printer an earlier one saved.
+        QSettings().remove(QStringLiteral("printer"));
         return m_backend != nullptr;
     }
 

@@ -90,6 +90,9 @@ QCoro::Task<> PrinterSetupModel::initializeZebraPrinter()
         self->m_isInitialized = true;
         self->m_availablePrinters = printers;
         self->m_defaultPrinter = defaultPrinter;
+        // A saved queue CUPS no longer has is not offered.
+        if (self->m_selectedPrinter && !printers.contains(*self->m_selectedPrinter))
+            self->m_selectedPrinter.reset();
         if (!self->m_selectedPrinter) {
             if (defaultPrinter && !defaultPrinter->isEmpty())
                 self->m_selectedPrinter = defaultPrinter;

@@ -4,6 +4,7 @@
 #include "app/core/utils/timetext.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/checkinexport.h"
+#include "app/provider/printerprovider.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
@@ -32,6 +33,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -72,6 +74,12 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
               .color = QColor::fromRgba(ColorClass::textSub),
               .alignment = Qt::AlignCenter,
               .objectName = QStringLiteral("hubStateLabel") }))
+    , m_printerState(styledLabel(QString(), nullptr,
+          { .pixelSize = 14,
+              .weight = QFont::Medium,
+              .color = QColor::fromRgba(ColorClass::warningText),
+              .alignment = Qt::AlignCenter,
+              .objectName = QStringLiteral("printerStateLabel") }))
 {
     setObjectName(QStringLiteral("homeScreen"));
     setAutoFillBackground(true);
@@ -122,6 +130,20 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(new HomeAppBar);
     PrinterProblemBar::addTo(layout, registry, QMargins(24, 12, 24, 0));
+    // Above the page, where staff see it before they print.
+    m_printerState->setWordWrap(true);
+    auto *printerBar = new QFrame;
+    printerBar->setObjectName(QStringLiteral("printerStateBar"));
+    printerBar->setStyleSheet(QStringLiteral("#printerStateBar { background: %1; "
+                                             "border-radius: 10px; }")
+                                  .arg(ColorClass::css(ColorClass::warningSurface)));
+    auto *inBar = new QHBoxLayout(printerBar);
+    inBar->setContentsMargins(16, 10, 16, 10);
+    inBar->addWidget(m_printerState);
+    auto *printerRow = new QHBoxLayout;
+    printerRow->setContentsMargins(24, 12, 24, 0);
+    printerRow->addWidget(printerBar);
+    layout->addLayout(printerRow);
     layout->addWidget(scroll, 1);
 
     connect(m_cards->scanCard(), &QAbstractButton::clicked, this,
@@ -152,6 +174,9 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     connect(&m_hub, &VenueHub::changed, this, &HomeScreen::showPrintedToday);
     connect(&m_hub, &VenueHub::changed, this, &HomeScreen::showHubState);
     showHubState();
+    connect(&registry.get<PrinterProvider>(), &PrinterProvider::changed, this,
+        &HomeScreen::showPrinterState);
+    showPrinterState();
     // "Today" moves on at midnight while the desk stays on this screen.
     auto *clock = new QTimer(this);
     clock->start(std::chrono::minutes(1));
@@ -227,6 +252,15 @@ void HomeScreen::showHubState()
     m_hubState->setVisible(!text.isEmpty());
     if (m_hubState->text() != text)
         m_hubState->setText(text);
+}
+
+void HomeScreen::showPrinterState()
+{
+    const std::optional<QString> gone = m_registry.get<PrinterProvider>().goneQueue();
+    m_printerState->setText(gone
+            ? tr("The saved printer “%1” is no longer there: choose one under Printer").arg(*gone)
+            : QString());
+    m_printerState->parentWidget()->setVisible(gone.has_value());
 }
 
 void HomeScreen::showPrintedToday()

@@ -42,6 +42,8 @@ private:
     void showSyncState();
     // "Hub: 4 desks", or why the desk shares nothing now.
     void showHubState();
+    // That the saved printer is gone, when it is.
+    void showPrinterState();
     void exportCheckins();
     // Asks staff for a PIN, then hands the screen to attendees.
     void startSelfService();
@@ -58,6 +60,7 @@ private:
     QLabel *m_printedToday;
     QLabel *m_syncState;
     QLabel *m_hubState;
+    QLabel *m_printerState;
 };
 
 } // namespace kavrin::app

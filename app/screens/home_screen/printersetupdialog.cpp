@@ -67,6 +67,12 @@ PrinterSetupDialog::PrinterSetupDialog(StateRegistry &registry, QWidget *window)
     setAccessibleName(tr("Setup Printer"));
     card()->setObjectName(QStringLiteral("printerSetupCard"));
     card()->setStyleSheet(cardStyle());
+    // The saved queue and size are offered first, not the system's default queue.
+    if (const std::optional<PrinterSetup> saved = registry.get<PrinterProvider>().savedSetup()) {
+        m_model.selectPrinter(saved->printerName);
+        if (saved->layout)
+            m_model.selectBadgeLayout(*saved->layout);
+    }
     setHeader(buildHeader());
     setBody(buildBody());
     setActions(buildActions());
