@@ -205,6 +205,17 @@ private Q_SLOTS:
         QVERIFY(list->hasFocus());
         QCOMPARE(list->currentIndex().data(Qt::AccessibleTextRole).toString(),
             TicketSearchModel::accessibleName(guest));
+        // The row staff are on shows as chosen, and again after a trip up to the field.
+        QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+        QTest::keyClick(list, Qt::Key_Up);
+        QVERIFY(field()->hasFocus());
+        list->selectionModel()->clearSelection();
+        QTest::keyClick(field(), Qt::Key_Down);
+        QVERIFY(list->hasFocus());
+        QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+        QVERIFY(
+            m_screen->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-search-down.png"))));
         QTest::keyClick(list, Qt::Key_Return);
 
         auto *badge = qobject_cast<BadgeDisplayScreen *>(m_app->navigator().top());

@@ -207,9 +207,13 @@ bool TicketSearchScreen::eventFilter(QObject *watched, QEvent *event)
     const bool resultsShown = m_area->currentWidget() == m_resultsPage && m_model.rowCount() > 0;
     if (watched == m_field && key == Qt::Key_Down && resultsShown) {
         // From the field down into the results, as a list below a search box goes.
+        // The row is selected as well as current, and in sight: a current row that is not
+        // selected shows nothing.
         m_list->setFocus();
-        if (!m_list->currentIndex().isValid())
-            m_list->setCurrentIndex(m_model.index(0));
+        const QModelIndex row
+            = m_list->currentIndex().isValid() ? m_list->currentIndex() : m_model.index(0);
+        m_list->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        m_list->scrollTo(row);
         return true;
     }
     if (watched == m_list) {
