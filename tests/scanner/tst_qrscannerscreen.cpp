@@ -330,6 +330,9 @@ private Q_SLOTS:
         QVERIFY(m_screen->model().isProcessing());
         error->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
         QVERIFY(!m_screen->model().isProcessing());
+        // A scanned code is scanned again, not typed.
+        QTest::qWait(20);
+        QVERIFY(!dialog("manualEntryDialog"));
         // The window manager gives the window back its focus once the dialog is gone.
         m_desk.app().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_desk.window()));
@@ -367,6 +370,22 @@ private Q_SLOTS:
         enter(id(2), false);
         QTRY_COMPARE(m_desk.host().printed.size(), 2);
         QVERIFY(!m_screen->model().isProcessing());
+
+        // A typed ticket that is not found is typed again: "Try Again" reopens the entry with
+        // it, selected, and what staff type then replaces it.
+        enter(QStringLiteral("TKT-999999"), false);
+        QWidget *error = nullptr;
+        QTRY_VERIFY((error = dialog("scanErrorDialog")));
+        error->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
+        QWidget *entry = nullptr;
+        QTRY_VERIFY((entry = dialog("manualEntryDialog")));
+        auto *field = entry->findChild<QLineEdit *>(QStringLiteral("ticketIdLineEdit"));
+        QCOMPARE(field->text(), QStringLiteral("TKT-999999"));
+        QCOMPARE(field->selectedText(), QStringLiteral("TKT-999999"));
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, id(3));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(m_desk.host().printed.size(), 3);
     }
 
     // The panel beside the camera says at once what became of each scan.

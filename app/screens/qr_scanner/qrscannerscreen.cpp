@@ -149,6 +149,11 @@ QRScannerScreen::QRScannerScreen(StateRegistry &registry, Options options, QWidg
         return std::nullopt;
     };
     connect(&model(), &QRScannerModel::scanned, this, [this, stateOf](ScanResult result) {
+        // Only a typed ticket that found nothing is typed again.
+        if (m_typed
+            && (result.printed()
+                || result.code.compare(m_typed->trimmed(), Qt::CaseInsensitive) != 0))
+            m_typed.reset();
         if (result.printed() && result.registration && result.registration->id)
             result.printState
                 = stateOf(*result.registration->id).value_or(PrintRecord::State::Printed);
@@ -225,7 +230,7 @@ QWidget *QRScannerScreen::buildErrorView()
         m_cameraReady = false;
         checkPermissionsAndInitialize();
     });
-    connect(manual, &QPushButton::clicked, this, &QRScannerScreen::showManualInputDialog);
+    connect(manual, &QPushButton::clicked, this, [this] { showManualInputDialog(); });
     connect(back, &QPushButton::clicked, this, &QRScannerScreen::goBack);
     return m_errorView;
 }
@@ -343,9 +348,16 @@ void QRScannerScreen::rebuild()
 
 void QRScannerScreen::showErrorDialog(const QString &title, const QString &message)
 {
+    // A typed ticket that found nothing is typed again: "Try Again" reopens the entry with it.
+    const std::optional<QString> typed = std::exchange(m_typed, std::nullopt);
     showScanDialog(
         title, message, { .primary = tr("Try Again"), .secondary = tr("Go Back") },
-        [this] { model().tryAgain(); }, [this] { goBack(); });
+        [this, typed] {
+            model().tryAgain();
+            if (typed)
+                showManualInputDialog(*typed);
+        },
+        [this] { goBack(); });
 }
 
 void QRScannerScreen::showReprintDialog(const QString &title, const QString &message)
@@ -376,16 +388,20 @@ void QRScannerScreen::showScanDialog(const QString &title, const QString &messag
     navigator->open(dialog);
 }
 
-void QRScannerScreen::showManualInputDialog()
+void QRScannerScreen::showManualInputDialog(const QString &typed)
 {
     Navigator *navigator = Navigator::of(this);
     if (!navigator)
         return;
-    auto *dialog = new ManualEntryDialog(!model().isProcessing(), window());
-    connect(dialog, &ManualEntryDialog::submitted, this,
-        [this](const QString &text) { model().submitManually(text); });
-    connect(dialog, &ManualEntryDialog::entered, this,
-        [this](const QString &text) { model().processScannedData(text); });
+    auto *dialog = new ManualEntryDialog(!model().isProcessing(), window(), typed);
+    connect(dialog, &ManualEntryDialog::submitted, this, [this](const QString &text) {
+        m_typed = text;
+        model().submitManually(text);
+    });
+    connect(dialog, &ManualEntryDialog::entered, this, [this](const QString &text) {
+        m_typed = text;
+        model().processScannedData(text);
+    });
     m_dialog = dialog;
     // Typed codes go into its field, not to the scanner.
     m_input.setOverlay(nullptr, false);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QStackedWidget;
@@ -51,7 +52,8 @@ private:
     void showScanDialog(const QString &title, const QString &message,
         const ScanErrorDialog::Answers &answers, const std::function<void()> &primary,
         const std::function<void()> &secondary);
-    void showManualInputDialog();
+    // The entry for a ticket typed by hand, holding `typed` to mend.
+    void showManualInputDialog(const QString &typed = {});
     void goBack();
 
     StateRegistry &m_registry;
@@ -75,6 +77,8 @@ private:
     QWidget *m_cameraErrorPanel = nullptr;
     QLabel *m_cameraErrorLabel = nullptr;
     QPointer<QWidget> m_dialog;
+    // The ticket last typed by hand, while its outcome is awaited.
+    std::optional<QString> m_typed;
     ScanResultPanel *m_result = nullptr;
     RecentScans *m_recent = nullptr;
 };

@@ -8,7 +8,7 @@
 
 namespace kavrin::app {
 
-ManualEntryDialog::ManualEntryDialog(bool submitEnabled, QWidget *window)
+ManualEntryDialog::ManualEntryDialog(bool submitEnabled, QWidget *window, const QString &typed)
     : OverlayDialog(window, 440)
     , m_field(new QLineEdit)
 {
@@ -30,6 +30,8 @@ ManualEntryDialog::ManualEntryDialog(bool submitEnabled, QWidget *window)
     m_field->setObjectName(QStringLiteral("ticketIdLineEdit"));
     m_field->setPlaceholderText(tr("Enter ticket ID here..."));
     m_field->setAccessibleName(tr("Ticket ID"));
+    m_field->setText(typed);
+    m_field->selectAll();
     column->addWidget(m_field);
     setBody(body);
 

@@ -13,8 +13,9 @@ class ManualEntryDialog final : public OverlayDialog
     Q_DISABLE_COPY_MOVE(ManualEntryDialog)
 
 public:
-    // "Submit" stays disabled when the scanner is busy with a code as the dialog opens.
-    ManualEntryDialog(bool submitEnabled, QWidget *window);
+    // "Submit" stays disabled when the scanner is busy with a code as the dialog opens. `typed`
+    // is what was typed before, selected, so that staff mend it or type over it.
+    ManualEntryDialog(bool submitEnabled, QWidget *window, const QString &typed = {});
     ~ManualEntryDialog() override;
 
 Q_SIGNALS:
