@@ -154,6 +154,17 @@
     </message>
 </context>
 <context>
+    <name>PrinterAdvice</name>
+    <message>
+        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Fügen Sie Ihren Drucker unter Systemeinstellungen &gt; Drucker &amp; Scanner hinzu.</translation>
+    </message>
+    <message>
+        <source>Ensure your printer is added as a CUPS queue: on its web page (http://localhost:631) or with lpadmin.</source>
+        <translation>Fügen Sie Ihren Drucker als CUPS-Warteschlange hinzu: auf der CUPS-Webseite (http://localhost:631) oder mit lpadmin.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message>
         <source>%1 on %2</source>
@@ -663,8 +674,8 @@
         <translation>Willkommen zurück</translation>
     </message>
     <message>
-        <source>Sign in to access the Kavrin</source>
-        <translation>Melden Sie sich bei Kavrin an</translation>
+        <source>Sign in to Kavrin</source>
+        <translation>Bei Kavrin anmelden</translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1068,6 @@
         <translation>Keine Drucker gefunden</translation>
     </message>
     <message>
-        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
-        <translation>Fügen Sie Ihren Drucker unter Systemeinstellungen &gt; Drucker &amp; Scanner hinzu.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -1138,6 +1145,34 @@
         <source>Close the app and reopen it to ensure the printer is detected and ready to use.</source>
         <translation>Schließen und öffnen Sie die App, damit der Drucker erkannt wird und bereit ist.</translation>
     </message>
+    <message>
+        <source>Open CUPS</source>
+        <translation>CUPS öffnen</translation>
+    </message>
+    <message>
+        <source>Open http://localhost:631 in a browser, or the desktop&apos;s printer settings.</source>
+        <translation>Öffnen Sie http://localhost:631 im Browser oder die Druckereinstellungen des Desktops.</translation>
+    </message>
+    <message>
+        <source>Choose Administration &gt; Add Printer, then the printer.</source>
+        <translation>Wählen Sie Verwaltung &gt; Drucker hinzufügen, dann den Drucker.</translation>
+    </message>
+    <message>
+        <source>• For a label printer, choose the make “Raw”: badges go to it as ZPL.</source>
+        <translation>• Für einen Etikettendrucker die Marke „Raw“ wählen: Badges gehen als ZPL an ihn.</translation>
+    </message>
+    <message>
+        <source>• Or, as root: lpadmin -p Zebra -E -v usb://… -m raw</source>
+        <translation>• Oder als root: lpadmin -p Zebra -E -v usb://… -m raw</translation>
+    </message>
+    <message>
+        <source>Refresh the List</source>
+        <translation>Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Press Refresh here: the new queue shows without a restart.</source>
+        <translation>Drücken Sie hier „Aktualisieren“: die neue Warteschlange erscheint ohne Neustart.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSetupModel</name>
@@ -1211,6 +1246,15 @@
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <comment>a printer&apos;s state</comment>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QROnlyPrintModel</name>
@@ -1244,10 +1288,6 @@
     <message>
         <source>Initializing Zebra printer service...</source>
         <translation>Zebra-Druckdienst wird gestartet …</translation>
-    </message>
-    <message>
-        <source>No printers found. Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
-        <translation>Keine Drucker gefunden. Fügen Sie Ihren Drucker unter Systemeinstellungen &gt; Drucker &amp; Scanner hinzu.</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1304,6 +1344,10 @@
     <message>
         <source>Not connected</source>
         <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>No printers found.</source>
+        <translation>Keine Drucker gefunden.</translation>
     </message>
 </context>
 <context>

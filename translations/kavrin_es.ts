@@ -154,6 +154,17 @@
     </message>
 </context>
 <context>
+    <name>PrinterAdvice</name>
+    <message>
+        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Asegúrese de que la impresora esté añadida en Ajustes del Sistema &gt; Impresoras y escáneres.</translation>
+    </message>
+    <message>
+        <source>Ensure your printer is added as a CUPS queue: on its web page (http://localhost:631) or with lpadmin.</source>
+        <translation>Asegúrese de que la impresora esté añadida como cola de CUPS: en su página web (http://localhost:631) o con lpadmin.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message>
         <source>%1 on %2</source>
@@ -663,8 +674,8 @@
         <translation>Bienvenido de nuevo</translation>
     </message>
     <message>
-        <source>Sign in to access the Kavrin</source>
-        <translation>Inicie sesión para acceder a Kavrin</translation>
+        <source>Sign in to Kavrin</source>
+        <translation>Iniciar sesión en Kavrin</translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1068,6 @@
         <translation>No se encontraron impresoras</translation>
     </message>
     <message>
-        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
-        <translation>Asegúrese de que la impresora esté añadida en Ajustes del Sistema &gt; Impresoras y escáneres.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
@@ -1138,6 +1145,34 @@
         <source>Close the app and reopen it to ensure the printer is detected and ready to use.</source>
         <translation>Cierre y vuelva a abrir la aplicación para que la impresora se detecte y esté lista.</translation>
     </message>
+    <message>
+        <source>Open CUPS</source>
+        <translation>Abra CUPS</translation>
+    </message>
+    <message>
+        <source>Open http://localhost:631 in a browser, or the desktop&apos;s printer settings.</source>
+        <translation>Abra http://localhost:631 en un navegador o los ajustes de impresoras del escritorio.</translation>
+    </message>
+    <message>
+        <source>Choose Administration &gt; Add Printer, then the printer.</source>
+        <translation>Elija Administración &gt; Añadir impresora y luego la impresora.</translation>
+    </message>
+    <message>
+        <source>• For a label printer, choose the make “Raw”: badges go to it as ZPL.</source>
+        <translation>• Para una impresora de etiquetas, elija la marca «Raw»: las credenciales le llegan en ZPL.</translation>
+    </message>
+    <message>
+        <source>• Or, as root: lpadmin -p Zebra -E -v usb://… -m raw</source>
+        <translation>• O, como root: lpadmin -p Zebra -E -v usb://… -m raw</translation>
+    </message>
+    <message>
+        <source>Refresh the List</source>
+        <translation>Actualice la lista</translation>
+    </message>
+    <message>
+        <source>Press Refresh here: the new queue shows without a restart.</source>
+        <translation>Pulse Actualizar aquí: la nueva cola aparece sin reiniciar.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSetupModel</name>
@@ -1211,6 +1246,15 @@
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <comment>a printer&apos;s state</comment>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectada</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QROnlyPrintModel</name>
@@ -1244,10 +1288,6 @@
     <message>
         <source>Initializing Zebra printer service...</source>
         <translation>Iniciando el servicio de impresión Zebra…</translation>
-    </message>
-    <message>
-        <source>No printers found. Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
-        <translation>No se encontraron impresoras. Asegúrese de que la impresora esté añadida en Ajustes del Sistema &gt; Impresoras y escáneres.</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1304,6 +1344,10 @@
     <message>
         <source>Not connected</source>
         <translation>No conectada</translation>
+    </message>
+    <message>
+        <source>No printers found.</source>
+        <translation>No se encontraron impresoras.</translation>
     </message>
 </context>
 <context>

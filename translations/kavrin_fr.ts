@@ -154,6 +154,17 @@
     </message>
 </context>
 <context>
+    <name>PrinterAdvice</name>
+    <message>
+        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>Vérifiez que votre imprimante est ajoutée dans Réglages Système &gt; Imprimantes et scanners.</translation>
+    </message>
+    <message>
+        <source>Ensure your printer is added as a CUPS queue: on its web page (http://localhost:631) or with lpadmin.</source>
+        <translation>Vérifiez que votre imprimante est ajoutée comme file CUPS : sur sa page web (http://localhost:631) ou avec lpadmin.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message>
         <source>%1 on %2</source>
@@ -663,8 +674,8 @@
         <translation>Bon retour</translation>
     </message>
     <message>
-        <source>Sign in to access the Kavrin</source>
-        <translation>Connectez-vous pour accéder à Kavrin</translation>
+        <source>Sign in to Kavrin</source>
+        <translation>Se connecter à Kavrin</translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1068,6 @@
         <translation>Aucune imprimante trouvée</translation>
     </message>
     <message>
-        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
-        <translation>Vérifiez que votre imprimante est ajoutée dans Réglages Système &gt; Imprimantes et scanners.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
@@ -1138,6 +1145,34 @@
         <source>Close the app and reopen it to ensure the printer is detected and ready to use.</source>
         <translation>Fermez puis rouvrez l&apos;application pour que l&apos;imprimante soit détectée et prête.</translation>
     </message>
+    <message>
+        <source>Open CUPS</source>
+        <translation>Ouvrez CUPS</translation>
+    </message>
+    <message>
+        <source>Open http://localhost:631 in a browser, or the desktop&apos;s printer settings.</source>
+        <translation>Ouvrez http://localhost:631 dans un navigateur, ou les réglages d’imprimante du bureau.</translation>
+    </message>
+    <message>
+        <source>Choose Administration &gt; Add Printer, then the printer.</source>
+        <translation>Choisissez Administration &gt; Ajouter une imprimante, puis l’imprimante.</translation>
+    </message>
+    <message>
+        <source>• For a label printer, choose the make “Raw”: badges go to it as ZPL.</source>
+        <translation>• Pour une imprimante d’étiquettes, choisissez la marque « Raw » : les badges lui arrivent en ZPL.</translation>
+    </message>
+    <message>
+        <source>• Or, as root: lpadmin -p Zebra -E -v usb://… -m raw</source>
+        <translation>• Ou, en root : lpadmin -p Zebra -E -v usb://… -m raw</translation>
+    </message>
+    <message>
+        <source>Refresh the List</source>
+        <translation>Actualisez la liste</translation>
+    </message>
+    <message>
+        <source>Press Refresh here: the new queue shows without a restart.</source>
+        <translation>Appuyez ici sur Actualiser : la nouvelle file apparaît sans redémarrage.</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSetupModel</name>
@@ -1211,6 +1246,15 @@
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <comment>a printer&apos;s state</comment>
+        <translation>Connectée</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connectée</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QROnlyPrintModel</name>
@@ -1244,10 +1288,6 @@
     <message>
         <source>Initializing Zebra printer service...</source>
         <translation>Démarrage du service d&apos;impression Zebra…</translation>
-    </message>
-    <message>
-        <source>No printers found. Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
-        <translation>Aucune imprimante trouvée. Vérifiez que votre imprimante est ajoutée dans Réglages Système &gt; Imprimantes et scanners.</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1304,6 +1344,10 @@
     <message>
         <source>Not connected</source>
         <translation>Non connectée</translation>
+    </message>
+    <message>
+        <source>No printers found.</source>
+        <translation>Aucune imprimante trouvée.</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,17 @@
     </message>
 </context>
 <context>
+    <name>PrinterAdvice</name>
+    <message>
+        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
+        <translation>सुनिश्चित करें कि आपका प्रिंटर सिस्टम सेटिंग्स &gt; प्रिंटर और स्कैनर में जोड़ा गया है।</translation>
+    </message>
+    <message>
+        <source>Ensure your printer is added as a CUPS queue: on its web page (http://localhost:631) or with lpadmin.</source>
+        <translation>सुनिश्चित करें कि आपका प्रिंटर CUPS कतार के रूप में जोड़ा गया है: उसके वेब पेज (http://localhost:631) पर या lpadmin से।</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message>
         <source>%1 on %2</source>
@@ -663,8 +674,8 @@
         <translation>फिर से स्वागत है</translation>
     </message>
     <message>
-        <source>Sign in to access the Kavrin</source>
-        <translation>Kavrin का उपयोग करने के लिए साइन इन करें</translation>
+        <source>Sign in to Kavrin</source>
+        <translation>Kavrin में साइन इन करें</translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1068,6 @@
         <translation>कोई प्रिंटर नहीं मिला</translation>
     </message>
     <message>
-        <source>Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
-        <translation>सुनिश्चित करें कि आपका प्रिंटर सिस्टम सेटिंग्स &gt; प्रिंटर और स्कैनर में जोड़ा गया है।</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>रीफ़्रेश करें</translation>
     </message>
@@ -1138,6 +1145,34 @@
         <source>Close the app and reopen it to ensure the printer is detected and ready to use.</source>
         <translation>ऐप बंद करके फिर खोलें ताकि प्रिंटर पहचाना जाए और उपयोग के लिए तैयार हो।</translation>
     </message>
+    <message>
+        <source>Open CUPS</source>
+        <translation>CUPS खोलें</translation>
+    </message>
+    <message>
+        <source>Open http://localhost:631 in a browser, or the desktop&apos;s printer settings.</source>
+        <translation>ब्राउज़र में http://localhost:631 खोलें, या डेस्कटॉप की प्रिंटर सेटिंग्स।</translation>
+    </message>
+    <message>
+        <source>Choose Administration &gt; Add Printer, then the printer.</source>
+        <translation>Administration &gt; Add Printer चुनें, फिर प्रिंटर।</translation>
+    </message>
+    <message>
+        <source>• For a label printer, choose the make “Raw”: badges go to it as ZPL.</source>
+        <translation>• लेबल प्रिंटर के लिए मेक “Raw” चुनें: बैज उसे ZPL के रूप में जाते हैं।</translation>
+    </message>
+    <message>
+        <source>• Or, as root: lpadmin -p Zebra -E -v usb://… -m raw</source>
+        <translation>• या, root के रूप में: lpadmin -p Zebra -E -v usb://… -m raw</translation>
+    </message>
+    <message>
+        <source>Refresh the List</source>
+        <translation>सूची रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>Press Refresh here: the new queue shows without a restart.</source>
+        <translation>यहाँ रीफ़्रेश दबाएँ: नई कतार बिना रीस्टार्ट के दिखती है।</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSetupModel</name>
@@ -1211,6 +1246,15 @@
         <source>Unknown</source>
         <translation>अज्ञात</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <comment>a printer&apos;s state</comment>
+        <translation>कनेक्टेड</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>कनेक्ट नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::QROnlyPrintModel</name>
@@ -1244,10 +1288,6 @@
     <message>
         <source>Initializing Zebra printer service...</source>
         <translation>Zebra प्रिंटर सेवा शुरू हो रही है…</translation>
-    </message>
-    <message>
-        <source>No printers found. Ensure your printer is added in System Settings &gt; Printers &amp; Scanners.</source>
-        <translation>कोई प्रिंटर नहीं मिला। सुनिश्चित करें कि आपका प्रिंटर सिस्टम सेटिंग्स &gt; प्रिंटर और स्कैनर में जोड़ा गया है।</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1304,6 +1344,10 @@
     <message>
         <source>Not connected</source>
         <translation>कनेक्ट नहीं है</translation>
+    </message>
+    <message>
+        <source>No printers found.</source>
+        <translation>कोई प्रिंटर नहीं मिला।</translation>
     </message>
 </context>
 <context>

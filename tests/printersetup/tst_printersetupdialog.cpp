@@ -89,9 +89,9 @@ private Q_SLOTS:
         QVERIFY(!find<QFrame>("noPrintersBox")->isVisible());
         QVERIFY(find<QPushButton>("connectButton")->isVisible());
         QVERIFY(find<QPushButton>("saveButton")->isVisible());
-        // No printer connected in this run: false, in grey.
+        // No printer connected in this run: said in words, in grey.
         auto *connected = find<QLabel>("connectedValueLabel");
-        QCOMPARE(connected->text(), QStringLiteral("false"));
+        QCOMPARE(connected->text(), QStringLiteral("Not connected"));
         QVERIFY(connected->styleSheet().contains(ColorClass::css(ColorClass::textSoft)));
         QVERIFY(!find<QLabel>("printerValueLabel")->isVisible());
     }
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(connectButton->isEnabled());
         QCOMPARE(snackBars()->currentText(), QStringLiteral("Connected to Zebra_A"));
         auto *connected = find<QLabel>("connectedValueLabel");
-        QCOMPARE(connected->text(), QStringLiteral("true"));
+        QCOMPARE(connected->text(), QStringLiteral("Connected"));
         QVERIFY(connected->styleSheet().contains(ColorClass::css(ColorClass::successText)));
         QCOMPARE(find<QLabel>("printerValueLabel")->text(), QStringLiteral("Zebra_A"));
         // Connecting saves nothing.

@@ -8,6 +8,7 @@
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/colorclass.h"
+#include "app/screens/common/printeradvice.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QFrame>
@@ -102,9 +103,9 @@ QWidget *QROnlyPrinterDialog::buildBody()
     auto *noPrinters = new QVBoxLayout(m_noPrinters);
     noPrinters->setContentsMargins(0, 0, 0, 0);
     noPrinters->setSpacing(4);
-    noPrinters->addWidget(wrapped(styledLabel(tr("No printers found. Ensure your printer is added "
-                                                 "in System Settings > Printers & Scanners."),
-        m_noPrinters, { .objectName = QStringLiteral("noPrintersLabel") })));
+    noPrinters->addWidget(wrapped(
+        styledLabel(tr("No printers found.") + QLatin1Char(' ') + PrinterAdvice::noPrinters(),
+            m_noPrinters, { .objectName = QStringLiteral("noPrintersLabel") })));
     auto *refreshButton = new QPushButton(
         Icons::icon(Icons::Kind::Refresh, QColor::fromRgba(ColorClass::primaryBase), 18),
         tr("Refresh"), m_noPrinters);

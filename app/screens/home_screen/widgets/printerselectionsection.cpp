@@ -2,6 +2,7 @@
 
 #include "app/provider/models/printersetupmodel.h"
 #include "app/screens/common/colorclass.h"
+#include "app/screens/common/printeradvice.h"
 #include "app/screens/common/styledlabel.h"
 
 #include <QAbstractItemView>
@@ -49,9 +50,8 @@ PrinterSelectionSection::PrinterSelectionSection(PrinterSetupModel &model, QWidg
         styledLabel(tr("No Printers Found"), m_noPrintersBox,
             { .weight = QFont::DemiBold, .objectName = QStringLiteral("noPrintersTitleLabel") }),
         0, 1);
-    auto *advice
-        = styledLabel(tr("Ensure your printer is added in System Settings > Printers & Scanners."),
-            m_noPrintersBox, { .objectName = QStringLiteral("noPrintersLabel") });
+    auto *advice = styledLabel(PrinterAdvice::noPrinters(), m_noPrintersBox,
+        { .objectName = QStringLiteral("noPrintersLabel") });
     advice->setWordWrap(true);
     box->addWidget(advice, 1, 1);
     auto *refreshButton = new QPushButton(

@@ -22,6 +22,7 @@ PrinterSetupGuide::PrinterSetupGuide(QWidget *parent)
         QString title;
         QString description;
     };
+#ifdef Q_OS_MACOS
     const Step steps[] = {
         { QStringLiteral("1"), tr("Open Settings"), tr("Go to Settings > Printers & Scanners.") },
         { QStringLiteral("2"), tr("Add a Printer"),
@@ -31,6 +32,19 @@ PrinterSetupGuide::PrinterSetupGuide(QWidget *parent)
         { QStringLiteral("3"), tr("Restart the App"),
             tr("Close the app and reopen it to ensure the printer is detected and ready to use.") },
     };
+#else
+    // A desk on Linux prints through CUPS: its queues are what the list shows.
+    const Step steps[] = {
+        { QStringLiteral("1"), tr("Open CUPS"),
+            tr("Open http://localhost:631 in a browser, or the desktop's printer settings.") },
+        { QStringLiteral("2"), tr("Add a Printer"),
+            tr("Choose Administration > Add Printer, then the printer.") + QLatin1Char('\n')
+                + tr("• For a label printer, choose the make “Raw”: badges go to it as ZPL.")
+                + QLatin1Char('\n') + tr("• Or, as root: lpadmin -p Zebra -E -v usb://… -m raw") },
+        { QStringLiteral("3"), tr("Refresh the List"),
+            tr("Press Refresh here: the new queue shows without a restart.") },
+    };
+#endif
     for (const Step &step : steps) {
         auto *line = new QWidget(this);
         auto *lineLayout = new QHBoxLayout(line);

@@ -60,8 +60,11 @@ QWidget *PrinterStatusSection::addRow(
 void PrinterStatusSection::refresh()
 {
     setVisible(!m_model.printerStatus().isEmpty());
-    m_connectedValue->setText(
-        m_model.statusText(QStringLiteral("connected")).value_or(tr("Unknown")));
+    // Said in words, not as the host's true or false.
+    const bool known = m_model.statusText(QStringLiteral("connected")).has_value();
+    m_connectedValue->setText(!known ? tr("Unknown")
+            : m_model.isConnected()  ? tr("Connected", "a printer's state")
+                                     : tr("Not connected"));
     m_connectedValue->setStyleSheet(
         colorRule(m_model.isConnected() ? ColorClass::successText : ColorClass::textSoft));
 

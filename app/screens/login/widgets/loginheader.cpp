@@ -39,7 +39,7 @@ LoginHeader::LoginHeader(QWidget *parent)
             .color = QColor::fromRgba(ColorClass::textMain),
             .alignment = Qt::AlignHCenter }));
     layout->addSpacing(8);
-    layout->addWidget(styledLabel(tr("Sign in to access the Kavrin"), this,
+    layout->addWidget(styledLabel(tr("Sign in to Kavrin"), this,
         { .pixelSize = 16,
             .color = QColor::fromRgba(ColorClass::textMuted),
             .alignment = Qt::AlignHCenter }));
