@@ -6,6 +6,7 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/detachedtask.h"
+#include "app/core/utils/waitwhilealive.h"
 #include "app/database/databaseservice.h"
 #include "app/model/jsonreader.h"
 #include "app/provider/registrationfetch.h"
@@ -14,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-#include <qcoro/qcorotimer.h>
 
 #include <typeinfo>
 
@@ -180,10 +180,12 @@ QCoro::Task<Registrations> TicketRegistrationProvider::participantsToMerge(
 {
     // "Sync" fetches the participants beside the registrations: the ones it fetches belong in
     // the list it saves, whichever answer comes first. The wait ends with the participant
-    // request, within its time-out; a timer, unlike a signal of the provider, fires even when
-    // the provider is gone meanwhile.
-    while (self && self->m_participantFetches > 0)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    // request, within its time-out; the wait ends at once when the provider goes meanwhile.
+    while (self && self->m_participantFetches > 0) {
+        const bool waited = co_await waitWhileAlive(self, std::chrono::milliseconds(10));
+        if (!waited)
+            co_return Registrations();
+    }
     // Only this event's participants join its list.
     if (!self || self->m_participantsEventId != eventId)
         co_return Registrations();
@@ -244,8 +246,11 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     try {
         // A start reads the cache while the splash shows: the fetch keeps what it read, and
         // lets go of a list read for another event.
-        while (self && self->m_cacheLoads > 0)
-            co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+        while (self && self->m_cacheLoads > 0) {
+            const bool waited = co_await waitWhileAlive(self, std::chrono::milliseconds(10));
+            if (!waited)
+                co_return;
+        }
         if (!self)
             co_return;
         if (!self->adoptPreloaded() && self->m_preloaded) {
@@ -512,8 +517,11 @@ QCoro::Task<bool> TicketRegistrationProvider::fetchParticipantsFor(
     QElapsedTimer clock;
     clock.start();
     // The fetch goes on after the wait gives up; its participants are merged when they come.
-    while (self && self->m_participantFetches > 0 && clock.elapsed() < timeout.count())
-        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    while (self && self->m_participantFetches > 0 && clock.elapsed() < timeout.count()) {
+        const bool waited = co_await waitWhileAlive(self, std::chrono::milliseconds(10));
+        if (!waited)
+            co_return false;
+    }
     co_return self && self->m_participantFetches == 0 && !self->isOffline();
 }
 

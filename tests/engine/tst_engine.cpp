@@ -191,7 +191,10 @@ private Q_SLOTS:
         QCOMPARE(testsupport::awaitTask(client.invokeMethod(QStringLiteral("ping"))),
             QVariant(QStringLiteral("ok")));
         QCOMPARE(answeredOn, &worker);
-        QMetaObject::invokeMethod(host, &QObject::deleteLater);
+        // Deleted on its thread before the thread ends: a deleteLater queued behind quit()
+        // would never run.
+        QMetaObject::invokeMethod(
+            host, [host] { delete host; }, Qt::BlockingQueuedConnection);
         worker.quit();
         worker.wait();
     }

@@ -1,4 +1,5 @@
 #include "app/core/session/sharedutils.h"
+#include "app/core/utils/waitwhilealive.h"
 #include "app/main.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
@@ -23,6 +24,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
@@ -173,6 +175,22 @@ private Q_SLOTS:
         // The splash's wait ends after its page is gone: it routes nothing and stores nothing.
         QTest::qWait(int(Initial.count()) * 3);
         QCOMPARE(SharedUtils::getString(), QStringLiteral("evt-42"));
+    }
+
+    // A wait for a page ends when the page goes, at once and with false, so that no coroutine
+    // is left behind waiting on a timer nobody fires; a page that stays sees the whole wait.
+    void waitWhileAlive_endsWithItsOwner()
+    {
+        auto owner = std::make_unique<QObject>();
+        QCoro::Task<bool> longWait = waitWhileAlive(owner.get(), std::chrono::hours(1));
+        QCoro::Task<bool> shortWait = waitWhileAlive(owner.get(), std::chrono::milliseconds(5));
+        QVERIFY(testsupport::awaitTask(std::move(shortWait)));
+        QElapsedTimer clock;
+        clock.start();
+        owner.reset();
+        QVERIFY(!testsupport::awaitTask(std::move(longWait)));
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!testsupport::awaitTask(waitWhileAlive(nullptr, std::chrono::hours(1))));
     }
 
     void snackBar_floatsAboveTheEdgeAndQueuesTheNextMessage()

@@ -4,6 +4,7 @@
 
 #include "app/core/utils/applog.h"
 #include "app/core/utils/timetext.h"
+#include "app/core/utils/waitwhilealive.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printjobs.h"
@@ -16,7 +17,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <qcoro/qcorotimer.h>
 
 namespace kavrin::app {
 
@@ -54,8 +54,9 @@ QCoro::Task<> QRScannerModel::submitManually(QString text)
     co_await processScannedData(std::move(text));
     if (!self)
         co_return;
-    co_await QCoro::sleepFor(m_pause);
-    if (self && self->m_lock == lock)
+    // A scanner closed meanwhile ends the pause at once.
+    const bool paused = co_await waitWhileAlive(self, self->m_pause);
+    if (paused && self && self->m_lock == lock)
         self->setLocked(false);
 }
 

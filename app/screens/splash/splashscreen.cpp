@@ -3,6 +3,7 @@
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/detachedtask.h"
+#include "app/core/utils/waitwhilealive.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
-
-#include <qcoro/qcorotimer.h>
 
 namespace kavrin::app {
 
@@ -91,9 +90,9 @@ QCoro::Task<> SplashScreen::route()
 
     QString failure;
     try {
-        co_await QCoro::sleepFor(delays.initial);
         // A splash that was taken away while it waited routes nowhere and sets nothing.
-        if (!self)
+        const bool waited = co_await waitWhileAlive(this, delays.initial);
+        if (!waited || !self)
             co_return;
         const QString eventId = co_await registry->get<SessionProvider>().restore();
         if (!self)
@@ -126,8 +125,8 @@ QCoro::Task<> SplashScreen::route()
 
     qCDebug(lcApp).noquote() << QStringLiteral("Error initializing ticket registration data: ")
             + failure;
-    co_await QCoro::sleepFor(delays.afterFailure);
-    if (!self)
+    const bool waited = co_await waitWhileAlive(self, delays.afterFailure);
+    if (!waited || !self)
         co_return;
     if (Navigator *navigator = Navigator::of(self); navigator && navigator->isMounted(self))
         navigator->replace(new HomeScreen(*registry));
