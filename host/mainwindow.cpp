@@ -8,15 +8,18 @@
 #include "engine/pluginregistry.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
+#include <QSettings>
 
 namespace kavrin::host {
 namespace {
 
 struct WindowDescription
 {
-    QRect frame { 120, 80, 1180, 800 };
+    QRect frame { 120, 80, 1280, 800 };
     QSize minimumSize { 900, 640 };
     QString title = QStringLiteral("Kavrin");
 };
@@ -40,6 +43,24 @@ WindowDescription readDescription()
     return description;
 }
 
+const QString GeometryKey = QStringLiteral("window/geometry");
+
+// `frame`'s size, no larger than the screen's room for windows with a title bar and edges
+// around it, in the middle of that room: the title bar is never above the screen.
+QRect fitted(const QRect &frame)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return frame;
+    const QRect room = screen->availableGeometry();
+    constexpr int TitleBar = 32;
+    constexpr int Edge = 8;
+    const QSize size = frame.size().boundedTo(room.size() - QSize(2 * Edge, TitleBar + 2 * Edge));
+    return QRect(QPoint(room.left() + (room.width() - size.width()) / 2,
+                     room.top() + TitleBar + (room.height() - TitleBar - size.height()) / 2),
+        size);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -50,12 +71,16 @@ MainWindow::MainWindow(QWidget *parent)
     const WindowDescription description = readDescription();
     setWindowTitle(description.title);
     setMinimumSize(description.minimumSize);
-    setGeometry(description.frame);
+    const QRect frame = fitted(description.frame);
+    setGeometry(frame);
 
     // The view would otherwise resize the window to what its content asks for.
-    const QRect frame = geometry();
     setCentralWidget(m_engine->view());
     setGeometry(frame);
+    // Where staff left it last time, when that still lies on a screen.
+    const QByteArray saved = QSettings().value(GeometryKey).toByteArray();
+    if (!saved.isEmpty())
+        restoreGeometry(saved);
 
     RegisterGeneratedPlugins(m_engine->registry());
     ZebraPrinterPlugin::registerWithRegistrar(
@@ -65,5 +90,11 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings().setValue(GeometryKey, saveGeometry());
+    QMainWindow::closeEvent(event);
+}
 
 } // namespace kavrin::host

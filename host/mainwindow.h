@@ -21,6 +21,10 @@ public:
 
     engine::Engine *engine() const { return m_engine; }
 
+protected:
+    // Keeps the window's size and place for the next start.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     engine::Engine *m_engine;
 };

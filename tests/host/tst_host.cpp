@@ -8,6 +8,8 @@
 #include "support/settingsdir.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,13 +32,36 @@ private Q_SLOTS:
     {
         host::MainWindow window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Kavrin"));
-        QCOMPARE(window.geometry().size(), QSize(1180, 800));
+        // 1280 x 800 does not fit a 1366 x 768 screen: the window opens inside its room, with
+        // the title bar on the screen.
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(room.size(), QSize(1366, 768));
+        QCOMPARE(window.geometry().width(), 1280);
+        QVERIFY(window.geometry().height() >= 700);
+        QVERIFY(room.contains(window.geometry().adjusted(0, -32, 0, 0)));
         QCOMPARE(window.centralWidget(), window.engine()->view());
         QCOMPARE(
             window.engine()->registry()->keys().constLast(), QStringLiteral("ZebraPrinterPlugin"));
         // The app's root arrives once the database is ready.
         QTRY_VERIFY(window.engine()->rootWidget());
         QVERIFY(window.engine()->view()->isAncestorOf(window.engine()->rootWidget()));
+    }
+
+    // Staff who move or size the window find it so at the next start.
+    void mainWindow_isWhereItWasLeft()
+    {
+        const QRect left(40, 60, 1000, 680);
+        {
+            host::MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.setGeometry(left);
+            QTRY_COMPARE(window.geometry(), left);
+            window.close();
+        }
+        host::MainWindow again;
+        QCOMPARE(again.geometry(), left);
+        QSettings().remove(QStringLiteral("window/geometry"));
     }
 
     void printerChannel_isServedByTheHost()

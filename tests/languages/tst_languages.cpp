@@ -45,6 +45,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -409,7 +411,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (const QString &language :
             DeskLanguage::shipped() + QStringList { QStringLiteral("en") })
-            for (const QSize size : { QSize(1440, 900), QSize(1280, 800), QSize(1024, 640) })
+            for (const QSize size :
+                { QSize(1440, 900), QSize(1366, 768), QSize(1280, 720), QSize(1024, 640) })
                 QTest::addRow("%s %dx%d", qPrintable(language), size.width(), size.height())
                     << language << size;
     }
@@ -435,6 +438,14 @@ private Q_SLOTS:
                         .top()
                         ->findChild<QLabel *>(QStringLiteral("printerStateLabel"))
                         ->isVisibleTo(navigator().top()));
+        // From 1280 x 720 up, the whole home screen shows without scrolling, the line about a
+        // gone printer included.
+        if (size.width() >= 1280 && size.height() >= 720) {
+            auto *scroll
+                = navigator().top()->findChild<QScrollArea *>(QStringLiteral("homeScrollArea"));
+            QVERIFY(scroll);
+            QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        }
         // Its items paint labels that wrap: each says how tall it must be, so the look above
         // finds one cut at the bottom.
         for (const HomeActionButton *item : navigator().top()->findChildren<HomeActionButton *>())

@@ -18,6 +18,7 @@
 #include "app/screens/common/printerproblembar.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/common/styledlabel.h"
+#include "app/screens/common/theme.h"
 #include "app/screens/home_screen/logoutdialog.h"
 #include "app/screens/home_screen/widgets/homeactionbutton.h"
 #include "app/screens/home_screen/widgets/homeappbar.h"
@@ -91,14 +92,15 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     // Room for the seven items of the row below in languages that run longer than English.
     content->setMaximumWidth(980);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 24, 0, 32);
+    // Everything fits a 1280 x 720 window without scrolling.
+    column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(0);
     column->addWidget(new HomeHeader);
-    column->addSpacing(30); // the cards keep 10 of the 40 as room to grow
+    column->addSpacing(12); // the cards keep 10 of the 22 as room to grow
     column->addWidget(m_cards);
-    column->addSpacing(24); // and 16 of these 40 lie under the cards, for their shadows
+    column->addSpacing(10); // and 16 of these 26 lie under the cards, for their shadows
     column->addWidget(m_actions);
-    column->addSpacing(50);
+    column->addSpacing(12);
     column->addWidget(m_status);
     column->addSpacing(12);
     column->addWidget(m_printedToday);
@@ -122,8 +124,10 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(centred);
+    scroll->setObjectName(QStringLiteral("homeScrollArea"));
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                                         "{ background: white; }"));
+                                         "{ background: white; }")
+        + Theme::scrollBarStyle());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -141,7 +145,7 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     inBar->setContentsMargins(16, 10, 16, 10);
     inBar->addWidget(m_printerState);
     auto *printerRow = new QHBoxLayout;
-    printerRow->setContentsMargins(24, 12, 24, 0);
+    printerRow->setContentsMargins(24, 8, 24, 0);
     printerRow->addWidget(printerBar);
     layout->addLayout(printerRow);
     layout->addWidget(scroll, 1);

@@ -17,8 +17,9 @@ HomeHeader::HomeHeader(QWidget *parent)
     const qreal ratio = devicePixelRatioF();
     QColor fill = primary;
     fill.setAlphaF(0.1f);
-    const QPixmap badge = Assets::circleBadge(120, fill,
-        Icons::icon(Icons::Kind::QrScanner, primary, 48).pixmap(QSize(48, 48), ratio), ratio);
+    // Sized so that the whole home screen fits a 1280 x 720 window.
+    const QPixmap badge = Assets::circleBadge(64, fill,
+        Icons::icon(Icons::Kind::QrScanner, primary, 32).pixmap(QSize(32, 32), ratio), ratio);
     auto *icon = new QLabel(this);
     icon->setPixmap(badge);
 
@@ -26,15 +27,15 @@ HomeHeader::HomeHeader(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(icon, 0, Qt::AlignHCenter);
-    layout->addSpacing(20);
+    layout->addSpacing(8);
     layout->addWidget(styledLabel(tr("Kavrin"), this,
-        { .pixelSize = 36,
+        { .pixelSize = 28,
             .weight = QFont::Bold,
             .color = QColor::fromRgba(ColorClass::textMain),
             .alignment = Qt::AlignHCenter }));
-    layout->addSpacing(6);
+    layout->addSpacing(4);
     layout->addWidget(styledLabel(tr("Scan tickets to generate badges"), this,
-        { .pixelSize = 18,
+        { .pixelSize = 16,
             .color = QColor::fromRgba(ColorClass::textMuted),
             .alignment = Qt::AlignHCenter }));
 }
