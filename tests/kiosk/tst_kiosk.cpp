@@ -582,6 +582,51 @@ private Q_SLOTS:
 
     // A prompt opened and left: it closes by itself, and a ticket scanned while it is up closes
     // it and prints.
+    // Keys are judged by when they were typed, as the window system stamps them, not by when
+    // the desk got round to them: a person's PIN that waited while the prompt opened loses no
+    // digit, and a scanner's burst is still one code.
+    void keysThatWaited_areJudgedByWhenTheyWereTyped_data()
+    {
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<bool>("person");
+        QTest::newRow("a person, 150 ms apart") << 150 << true;
+        QTest::newRow("a scanner, 5 ms apart") << 5 << false;
+    }
+
+    void keysThatWaited_areJudgedByWhenTheyWereTyped()
+    {
+        QFETCH(int, gapMs);
+        QFETCH(bool, person);
+        openKiosk();
+        QPointer<QDialog> dialog = openPrompt();
+        QVERIFY(dialog);
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("pinLineEdit"));
+        QTRY_VERIFY(field->hasFocus());
+        const QString typed = person ? QStringLiteral("2468") : freshAttendee();
+        // All sent at once, as a busy UI thread finds them queued.
+        ulong at = 1'000'000;
+        const auto send = [&](int key, const QString &text) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            press.setTimestamp(at);
+            QApplication::sendEvent(field, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            release.setTimestamp(at);
+            QApplication::sendEvent(field, &release);
+            at += ulong(gapMs);
+        };
+        for (const QChar c : typed)
+            send(c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, QString(c));
+        if (person)
+            QCOMPARE(field->text(), typed);
+        send(Qt::Key_Return, QStringLiteral("\r"));
+        if (person) {
+            QTRY_COMPARE(m_desk.navigator().top()->objectName(), QStringLiteral("homeScreen"));
+            return;
+        }
+        QTRY_COMPARE(m_desk.host().printed.size(), 1);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
     void pinPrompt_leftOpen_givesWayToTheScanner()
     {
         openKiosk(std::nullopt, [](KioskScreen::Options &o) { o.pinIdle = 400ms; });

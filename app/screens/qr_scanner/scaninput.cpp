@@ -122,7 +122,16 @@ bool ScanInput::eventFilter(QObject *watched, QEvent *event)
     if (watched != target)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    const qint64 now = m_clock.elapsed();
+    // A key is timed by when it was typed, as the window system stamped it: keys that waited
+    // while the UI thread was busy (a prompt opening, say) arrive together, and a person's
+    // would pass for a scanner's burst and be lost. Keys made without a stamp are timed as
+    // they arrive; the two clocks are never compared.
+    const bool stamped = key->timestamp() != 0;
+    if (stamped != m_stamped) {
+        m_handheld.clear();
+        m_stamped = stamped;
+    }
+    const qint64 now = stamped ? qint64(key->timestamp()) : m_clock.elapsed();
     const bool nowhere = !overDialog && m_typing == Typing::Nowhere;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         if (const std::optional<QString> code = m_handheld.finish(now)) {

@@ -107,6 +107,8 @@ private:
     std::unique_ptr<CameraSource> m_camera;
     HandheldScanBuffer m_handheld;
     QElapsedTimer m_clock;
+    // Whether the keys so far carried the window system's time.
+    bool m_stamped = false;
     bool m_stopped = false;
 
     QString m_lastId;
