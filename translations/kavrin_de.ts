@@ -208,6 +208,13 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::AddTicketRegistrationProvider</name>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 wurde hinzugefügt</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::AuthProvider</name>
     <message>
         <source>Access code is required</source>

@@ -208,6 +208,13 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::AddTicketRegistrationProvider</name>
+    <message>
+        <source>%1 was added</source>
+        <translation>Se añadió a %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::AuthProvider</name>
     <message>
         <source>Access code is required</source>

@@ -3,11 +3,13 @@
 #include "app/core/net/apiurls.h"
 #include "app/core/net/getserviceutils.h"
 #include "app/core/utils/applog.h"
+#include "app/core/utils/countrylist.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/ticketregistrationprovider.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -20,6 +22,16 @@ AddTicketRegistrationProvider::AddTicketRegistrationProvider(
     , m_session(session)
 {
     connect(&m_session, &SessionProvider::ended, this, &AddTicketRegistrationProvider::endSession);
+    // Most walk-ins have a number of the country the desk is in: its code is offered first,
+    // India's when the desk's locale names no country.
+    const QString region = QLocale::territoryToCode(QLocale().territory());
+    for (const Country &country : CountryList::all()) {
+        if (country.regionCode != region)
+            continue;
+        m_countryDialCode = QLatin1Char('+') + QString::number(country.dialCode);
+        m_countryFlag = country.flag;
+        break;
+    }
 }
 
 AddTicketRegistrationProvider::~AddTicketRegistrationProvider() = default;
@@ -199,6 +211,8 @@ QCoro::Task<bool> AddTicketRegistrationProvider::submitTicketRegistration(UiCont
                           : QStringLiteral("null"));
         accepted = answer
             && answer->value(QStringLiteral("status")).toString() == QLatin1String("success");
+        if (accepted)
+            showWhileMounted(context, tr("%1 was added").arg(firstName));
         if (accepted && refresh)
             co_await refresh->refreshAfterAdd(context);
     } catch (const std::exception &error) {

@@ -217,12 +217,12 @@ private Q_SLOTS:
         QTest::keyClicks(search, QStringLiteral("kingdom"));
         QVERIFY(sheet->shownCount() >= 1);
         QTest::keyClick(search, Qt::Key_Return);
-        QCOMPARE(members().countryDialCode(), QStringLiteral("44"));
-        QVERIFY(find<QPushButton>("countryButton")->text().contains(QStringLiteral("44")));
+        QCOMPARE(members().countryDialCode(), QStringLiteral("+44"));
+        QVERIFY(find<QPushButton>("countryButton")->text().contains(QStringLiteral("+44")));
         m_dialog->reject();
         QTRY_VERIFY(!m_dialog);
         openDialog();
-        QVERIFY(find<QPushButton>("countryButton")->text().contains(QStringLiteral("44")));
+        QVERIFY(find<QPushButton>("countryButton")->text().contains(QStringLiteral("+44")));
         members().setCountry(QStringLiteral("\U0001F1EE\U0001F1F3"), QStringLiteral("+91"));
     }
 };

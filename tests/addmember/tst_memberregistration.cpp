@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +59,8 @@ private Q_SLOTS:
         m_database = std::make_unique<DatabaseService>([path] { return path; });
         awaitTask(m_database->initialize());
         m_registrations = std::make_unique<TicketRegistrationProvider>(*m_database, m_session);
+        // A desk whose locale names no country offers India's code first.
+        QLocale::setDefault(QLocale::c());
         m_members = std::make_unique<AddTicketRegistrationProvider>(m_session);
         m_context = std::make_shared<testsupport::RecordingContext>();
     }
@@ -181,6 +184,8 @@ private Q_SLOTS:
                 + "\",\"firstName\":\"Walk In\",\"notifyUser\":false,\"ticket\":\""
                 + m_members->selectedTicketId()->toUtf8() + "\"}");
         QVERIFY(!m_members->isSubmitting());
+        QVERIFY2(m_context->messages.contains(QStringLiteral("Walk In was added")),
+            qPrintable(m_context->messages.join(QLatin1Char('|'))));
         const auto &list = m_registrations->registrationList();
         QVERIFY(list);
         QVERIFY(std::any_of(list->cbegin(), list->cend(), [](const TicketRegistrationList &r) {
@@ -189,12 +194,46 @@ private Q_SLOTS:
         }));
     }
 
+    // The picker gives "+44"; the code without its "+" is taken as well.
+    void post_afterAPick_sendsThatCountry_data()
+    {
+        QTest::addColumn<QString>("dialCode");
+        QTest::newRow("+44") << QStringLiteral("+44");
+        QTest::newRow("44") << QStringLiteral("44");
+    }
+
     void post_afterAPick_sendsThatCountry()
     {
+        QFETCH(QString, dialCode);
         awaitTask(m_members->getTicketsList(m_context, m_session.eventId()));
-        m_members->setCountry(CountryList::flagOf(QStringLiteral("GB")), QStringLiteral("44"));
+        m_members->setCountry(CountryList::flagOf(QStringLiteral("GB")), dialCode);
         QVERIFY(submit());
         QVERIFY(m_backend->lastPostedBody().contains("\"country\":44,"));
+    }
+
+    // The desk's own country is offered first; India's when its locale names none.
+    void deskCountry_isOfferedFirst_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("dialCode");
+        QTest::addColumn<QString>("region");
+        QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("+49")
+                               << QStringLiteral("DE");
+        QTest::newRow("en_GB") << QStringLiteral("en_GB") << QStringLiteral("+44")
+                               << QStringLiteral("GB");
+        QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("+91") << QStringLiteral("IN");
+    }
+
+    void deskCountry_isOfferedFirst()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, dialCode);
+        QFETCH(QString, region);
+        QLocale::setDefault(QLocale(locale));
+        const AddTicketRegistrationProvider members(m_session);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(members.countryDialCode(), dialCode);
+        QCOMPARE(members.countryFlag(), CountryList::flagOf(region));
     }
 
     void ticketLoads_keepAChoiceOfTheirOwnListOnly()

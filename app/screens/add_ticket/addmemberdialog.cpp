@@ -120,7 +120,7 @@ void AddMemberDialog::pickCountry()
     auto *sheet = new CountryPickerSheet(parentWidget() ? parentWidget()->window() : window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &CountryPickerSheet::picked, this, [this](const Country &country) {
-        m_members.setCountry(country.flag, QString::number(country.dialCode));
+        m_members.setCountry(country.flag, QLatin1Char('+') + QString::number(country.dialCode));
     });
     sheet->open();
 }

@@ -92,7 +92,7 @@ PhoneInputRow::~PhoneInputRow() = default;
 
 void PhoneInputRow::setCountry(const QString &flag, const QString &dialCode)
 {
-    // The dialling code as stored: "+91" at first, the digits alone after a pick.
+    // The dialling code as stored, with its "+": "+49".
     m_country->setText(flag + QStringLiteral("  ") + dialCode + QStringLiteral("  \u25BE"));
     m_country->setAccessibleName(tr("Country code %1").arg(dialCode));
     m_country->setToolTip(tr("Choose the telephone country"));
