@@ -50,6 +50,10 @@
         <source>9 x 4 inches</source>
         <translation>9 × 4 pulgadas</translation>
     </message>
+    <message>
+        <source>%1 · prints %2 x %3 inches</source>
+        <translation>%1 · imprime %2 × %3 pulgadas</translation>
+    </message>
 </context>
 <context>
     <name>BadgePrinting</name>

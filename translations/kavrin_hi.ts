@@ -50,6 +50,10 @@
         <source>9 x 4 inches</source>
         <translation>9 × 4 इंच</translation>
     </message>
+    <message>
+        <source>%1 · prints %2 x %3 inches</source>
+        <translation>%1 · %2 × %3 इंच छपता है</translation>
+    </message>
 </context>
 <context>
     <name>BadgePrinting</name>

@@ -325,8 +325,8 @@ private Q_SLOTS:
         QVERIFY(preview->isVisible());
         QCOMPARE(ZPLGenerator::zpl(preview->label()),
             KavrinService::badgeZpl(full(), BadgeLayout::size3x1_5));
-        QCOMPARE(
-            find<QLabel>(screen, "previewSizeLabel")->text(), QStringLiteral("3 x 1.5 inches"));
+        QCOMPARE(find<QLabel>(screen, "previewSizeLabel")->text(),
+            QStringLiteral("3 x 1.5 inches · prints 4 x 3 inches"));
         QCOMPARE(preview->accessibleName(), QStringLiteral("Label Preview"));
         m_registry->get<PrinterProvider>().saveSetup(BadgeLayout::size9x4, QStringLiteral("Z"));
         QCOMPARE(ZPLGenerator::zpl(preview->label()),

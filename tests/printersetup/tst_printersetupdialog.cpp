@@ -84,8 +84,8 @@ private Q_SLOTS:
         QCOMPARE(printers->count(), 2);
         QCOMPARE(printers->currentText(), QStringLiteral("Zebra_B"));
         QCOMPARE(printers->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("Zebra_A"));
-        QCOMPARE(
-            find<QComboBox>("badgeSizeComboBox")->currentText(), QStringLiteral("3 x 1.5 inches"));
+        QCOMPARE(find<QComboBox>("badgeSizeComboBox")->currentText(),
+            QStringLiteral("3 x 1.5 inches · prints 4 x 3 inches"));
         QVERIFY(!find<QFrame>("noPrintersBox")->isVisible());
         QVERIFY(find<QPushButton>("connectButton")->isVisible());
         QVERIFY(find<QPushButton>("saveButton")->isVisible());

@@ -1,6 +1,9 @@
 #include "app/core/printing/badgelayout.h"
 
+#include "app/core/printing/labellayout.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace kavrin::app {
 
@@ -20,6 +23,34 @@ QString displayLabel(BadgeLayout layout)
         return QCoreApplication::translate("BadgeLayout", "9 x 4 inches");
     }
     return QString();
+}
+
+QString displayLabelWithPrint(BadgeLayout layout)
+{
+    QSizeF named;
+    LabelLayout label;
+    switch (layout) {
+    case BadgeLayout::size3x1_5:
+        named = QSizeF(3, 1.5);
+        label = LabelLayout::badge3x1_5({}, {}, {}, {});
+        break;
+    case BadgeLayout::size2x1:
+        named = QSizeF(2, 1);
+        label = LabelLayout::badge2x1({}, {}, {}, {});
+        break;
+    case BadgeLayout::size9x4:
+        named = QSizeF(9, 4);
+        label = LabelLayout::badge9x4({}, {}, {}, {}, {});
+        break;
+    }
+    const QSizeF printed = label.inches();
+    const auto near = [](qreal a, qreal b) { return qAbs(a - b) < 0.05; };
+    if (near(printed.width(), named.width()) && near(printed.height(), named.height()))
+        return displayLabel(layout);
+    const QLocale locale;
+    const auto inches = [&locale](qreal value) { return locale.toString(value, 'g', 3); };
+    return QCoreApplication::translate("BadgeLayout", "%1 · prints %2 x %3 inches")
+        .arg(displayLabel(layout), inches(printed.width()), inches(printed.height()));
 }
 
 QString toString(BadgeLayout layout)

@@ -18,6 +18,10 @@ enum class BadgeLayout
 KAVRIN_APP_EXPORT QList<BadgeLayout> allBadgeLayouts();
 // What the printer setup shows, such as "3 x 1.5 inches".
 KAVRIN_APP_EXPORT QString displayLabel(BadgeLayout layout);
+// The name, and beside it the size the label really prints at when that is another: "3 x 1.5
+// inches · prints 4 x 3 inches". Desks have stock for each layout as it is, so the layouts stay;
+// staff are told what comes out.
+KAVRIN_APP_EXPORT QString displayLabelWithPrint(BadgeLayout layout);
 // The form debug lines use, such as "BadgeLayout.size2x1".
 KAVRIN_APP_EXPORT QString toString(BadgeLayout layout);
 

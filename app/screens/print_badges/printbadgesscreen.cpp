@@ -281,7 +281,7 @@ void PrintBadgesScreen::showChoices()
     else
         m_printerLine->setText(
             tr("%1 on %2")
-                .arg(displayLabel(setup->layout.value_or(BadgeLayout::size3x1_5)),
+                .arg(displayLabelWithPrint(setup->layout.value_or(BadgeLayout::size3x1_5)),
                     setup->printerName));
     showProgress();
 }

@@ -13,7 +13,6 @@
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -77,10 +76,11 @@ PrintButtons::PrintButtons(TicketRegistrationList registration, PrinterProvider 
     layout->addSpacing(32);
     layout->addWidget(m_status);
     layout->addSpacing(24);
-    auto *previewRow = new QHBoxLayout;
-    previewRow->addWidget(previewTitle, 1);
-    previewRow->addWidget(m_previewSize, 0, Qt::AlignRight | Qt::AlignTop);
-    layout->addLayout(previewRow);
+    layout->addWidget(previewTitle);
+    // The size under the title: it says what prints as well as the layout's name.
+    m_previewSize->setWordWrap(true);
+    layout->addSpacing(2);
+    layout->addWidget(m_previewSize);
     layout->addSpacing(8);
     layout->addWidget(m_preview);
     layout->addStretch(1);
@@ -104,7 +104,7 @@ void PrintButtons::showPreview()
 {
     const std::optional<PrinterSetup> setup = m_printers.savedSetup();
     const std::optional<BadgeLayout> size = setup ? setup->layout : std::nullopt;
-    const QString sizeText = displayLabel(size.value_or(BadgeLayout::size3x1_5));
+    const QString sizeText = displayLabelWithPrint(size.value_or(BadgeLayout::size3x1_5));
     m_previewSize->setText(sizeText);
     m_preview->setLabel(BadgePrinting::badgeLabel(m_registration, size), sizeText);
 }

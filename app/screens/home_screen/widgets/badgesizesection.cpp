@@ -20,7 +20,7 @@ BadgeSizeSection::BadgeSizeSection(PrinterSetupModel &model, QWidget *parent)
     m_badgeSizeCombo->setObjectName(QStringLiteral("badgeSizeComboBox"));
     m_badgeSizeCombo->setAccessibleName(tr("Select Badge Size"));
     for (const BadgeLayout layoutValue : allBadgeLayouts())
-        m_badgeSizeCombo->addItem(displayLabel(layoutValue), int(layoutValue));
+        m_badgeSizeCombo->addItem(displayLabelWithPrint(layoutValue), int(layoutValue));
     connect(m_badgeSizeCombo, &QComboBox::activated, this, [this](int index) {
         m_model.selectBadgeLayout(BadgeLayout(m_badgeSizeCombo->itemData(index).toInt()));
     });
