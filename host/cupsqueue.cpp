@@ -116,23 +116,16 @@ CupsQueue::State CupsQueue::state(const QString &queue)
 std::optional<QMap<int, CupsQueue::JobState>> CupsQueue::jobStates(
     const QString &queue, const QList<int> &jobIds)
 {
-    neverPrompt();
+    const std::optional<QList<Job>> listed = jobs(queue);
+    if (!listed)
+        return std::nullopt;
     QMap<int, JobState> states;
     for (int id : jobIds)
         states.insert(id, JobState::Unknown);
-    cups_job_t *jobs = nullptr;
-    const QByteArray name = queue.toUtf8();
-    const int count
-        = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
-    // No jobs and an error: the scheduler did not answer, which says nothing of the jobs.
-    if (count <= 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING
-        && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-        return std::nullopt;
-    for (int i = 0; i < count; ++i) {
-        if (states.contains(jobs[i].id))
-            states.insert(jobs[i].id, jobStateOf(jobs[i].state));
+    for (const Job &job : *listed) {
+        if (states.contains(job.id))
+            states.insert(job.id, job.state);
     }
-    cupsFreeJobs(count, jobs);
     return states;
 }
 
@@ -143,6 +136,7 @@ std::optional<QList<CupsQueue::Job>> CupsQueue::jobs(const QString &queue)
     const QByteArray name = queue.toUtf8();
     const int count
         = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+    // No jobs and an error: the scheduler did not answer, which says nothing of the jobs.
     if (count <= 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING
         && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
         return std::nullopt;
@@ -150,7 +144,8 @@ std::optional<QList<CupsQueue::Job>> CupsQueue::jobs(const QString &queue)
     listed.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i)
         listed.append(Job { jobs[i].id, QString::fromUtf8(jobs[i].title),
-            QDateTime::fromSecsSinceEpoch(jobs[i].creation_time, Qt::UTC) });
+            QDateTime::fromSecsSinceEpoch(jobs[i].creation_time, Qt::UTC),
+            jobStateOf(jobs[i].state) });
     cupsFreeJobs(count, jobs);
     std::sort(listed.begin(), listed.end(), [](const Job &a, const Job &b) { return a.id < b.id; });
     return listed;

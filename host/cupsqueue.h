@@ -67,6 +67,7 @@ public:
         int id = 0;
         QString title;
         QDateTime createdAt;
+        JobState state = JobState::Unknown;
     };
 
     // The job id in lp's answer, "request id is Kavrin_Virtual_Zebra-123 (1 file(s))".
