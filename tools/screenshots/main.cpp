@@ -178,7 +178,8 @@ int main(int argc, char *argv[])
     app::DatabaseService::instance().initialize();
     app::MyApp desk(app::MyApp::Options { { std::chrono::hours(1), std::chrono::hours(1) } });
     desk.registry().get<app::SessionProvider>().setEventId(backend.event().id);
-    desk.resize(window.size());
+    // The program's size on a screen with room for it, whatever screen this runs on.
+    desk.resize(QSize(1280, 800));
     desk.show();
     app::LoginScreen *login = nullptr;
     app::HomeScreen *home = nullptr;
