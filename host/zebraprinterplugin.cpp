@@ -7,7 +7,6 @@
 #include "app/core/printing/printerchannel.h"
 #include "app/core/printing/zpltext.h"
 #include "app/core/utils/backgroundtask.h"
-#include "app/core/utils/showntext.h"
 
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
@@ -244,7 +243,8 @@ void ZebraPrinterPlugin::handleMethodCall(
         else
             result.success(QVariantMap { { channel::key::Connected, false } });
     } else if (method == channel::method::FollowJobs || method == channel::method::CancelJobs
-        || method == channel::method::ReleaseJobs || method == channel::method::ResumePrinter) {
+        || method == channel::method::ReleaseJobs || method == channel::method::ResumePrinter
+        || method == channel::method::ListJobs) {
         const auto queue = textArgument(call.arguments, channel::key::PrinterName);
         if (!queue || queue->isEmpty()) {
             result.error(
@@ -262,16 +262,10 @@ void ZebraPrinterPlugin::handleMethodCall(
             answerEachJob(*queue, jobIds, &CupsQueue::cancel, result);
         else if (method == channel::method::ReleaseJobs)
             answerEachJob(*queue, jobIds, &CupsQueue::release, result);
+        else if (method == channel::method::ListJobs)
+            answerListJobs(*queue, result);
         else
             answerResume(*queue, result);
-    } else if (method == channel::method::ListJobs) {
-        const auto queue = textArgument(call.arguments, channel::key::PrinterName);
-        if (!queue || queue->isEmpty()) {
-            result.error(
-                channel::error::InvalidArguments, QStringLiteral("printerName is required"));
-            return;
-        }
-        answerListJobs(*queue, result);
     } else if (method == channel::method::Disconnect) {
         m_currentPrinterName.reset();
         result.success(true);

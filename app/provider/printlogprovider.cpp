@@ -327,14 +327,10 @@ QCoro::Task<QList<PrintRecord>> PrintLogProvider::beginSending(QList<PrintRecord
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }
-    // A desk that cannot write prints all the same, and says so once: what the tool takes is
-    // written in full when it answers.
-    if (!failure.isNull()) {
-        qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be written: ")
-                + failure;
-        if (self && !std::exchange(self->m_writeFailing, true))
-            Q_EMIT self->writeFailed(failure);
-    }
+    // A desk that cannot write prints all the same: what the tool takes is written in full
+    // when it answers.
+    if (self)
+        self->noteWrite(failure);
     co_return prints;
 }
 
@@ -441,15 +437,19 @@ QCoro::Task<> PrintLogProvider::write(QList<PrintRecord> prints)
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }
-    if (!self)
-        co_return;
+    if (self)
+        self->noteWrite(failure);
+}
+
+void PrintLogProvider::noteWrite(const QString &failure)
+{
     if (failure.isNull()) {
-        self->m_writeFailing = false;
-        co_return;
+        m_writeFailing = false;
+        return;
     }
     qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be written: ") + failure;
-    if (!std::exchange(self->m_writeFailing, true))
-        Q_EMIT self->writeFailed(failure);
+    if (!std::exchange(m_writeFailing, true))
+        Q_EMIT writeFailed(failure);
 }
 
 void PrintLogProvider::startDetachedWrite(QList<PrintRecord> prints)

@@ -118,6 +118,9 @@ private:
     QCoro::Task<> write(QList<PrintRecord> prints);
     QCoro::Task<> writeState(QString printer, int jobId, PrintRecord::State state);
     void startDetachedWrite(QList<PrintRecord> prints);
+    // A write to the cache ended, with `failure` unless it succeeded: `writeFailed` is emitted
+    // for the first failure after a success.
+    void noteWrite(const QString &failure);
     QCoro::Task<> forget(QList<qint64> rows);
     // The labels sending when the desk last stopped: the job CUPS made of each is followed, a
     // label CUPS never had is not printed, and one it cannot tell of is unconfirmed.

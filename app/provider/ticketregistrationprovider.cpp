@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-
 #include <typeinfo>
 
 namespace kavrin::app {
@@ -92,17 +91,19 @@ QCoro::Task<> TicketRegistrationProvider::indexIds()
     // A list shares its data with its copies: the same data is the same list.
     while (self && self->m_registrationList
         && self->m_registrationList->constData() != self->m_indexedList) {
-        const Registrations list = *self->m_registrationList;
-        self->m_indexedList = list.constData();
-        // A hundred thousand ids take longer than a frame to hash.
-        std::function<std::shared_ptr<const QSet<QString>>()> index = [list] {
-            auto ids = std::make_shared<QSet<QString>>();
-            ids->reserve(list.size());
-            for (const TicketRegistrationList &registration : list)
-                if (registration.id)
-                    ids->insert(*registration.id);
-            return std::shared_ptr<const QSet<QString>>(std::move(ids));
-        };
+        self->m_indexedList = self->m_registrationList->constData();
+        // A hundred thousand ids take longer than a frame to hash. The copy of the list lives in
+        // the job alone: when a newer list replaced it meanwhile, it is freed on the pool's
+        // thread, not here.
+        std::function<std::shared_ptr<const QSet<QString>>()> index
+            = [list = *self->m_registrationList] {
+                  auto ids = std::make_shared<QSet<QString>>();
+                  ids->reserve(list.size());
+                  for (const TicketRegistrationList &registration : list)
+                      if (registration.id)
+                          ids->insert(*registration.id);
+                  return std::shared_ptr<const QSet<QString>>(std::move(ids));
+              };
         std::shared_ptr<const QSet<QString>> ids = co_await inBackground(std::move(index));
         if (!self)
             co_return;
