@@ -1117,6 +1117,14 @@
         <source>Save Setup</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Print Test Label</source>
+        <translation>Testetikett drucken</translation>
+    </message>
+    <message>
+        <source>Prints a label naming the queue, the size and the time</source>
+        <translation>Druckt ein Etikett mit Warteschlange, Größe und Uhrzeit</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSetupGuide</name>
@@ -1218,6 +1226,42 @@
     <message>
         <source>Error saving printer setup: %1</source>
         <translation>Fehler beim Speichern der Druckereinrichtung: %1</translation>
+    </message>
+    <message>
+        <source>Sending a test label to “%1”…</source>
+        <translation>Testetikett wird an „%1“ gesendet …</translation>
+    </message>
+    <message>
+        <source>Test label sent to “%1” · waiting for the printer</source>
+        <translation>Testetikett an „%1“ gesendet · wartet auf den Drucker</translation>
+    </message>
+    <message>
+        <source>The queue “%1” is stopped: the test label waits until it is resumed</source>
+        <translation>Die Warteschlange „%1“ ist angehalten: Das Testetikett wartet, bis sie fortgesetzt wird</translation>
+    </message>
+    <message>
+        <source>The queue “%1” holds the test label back</source>
+        <translation>Die Warteschlange „%1“ hält das Testetikett zurück</translation>
+    </message>
+    <message>
+        <source>Test label printed on “%1”: check that it fits the labels in the printer</source>
+        <translation>Testetikett auf „%1“ gedruckt: Prüfen Sie, ob es zu den Etiketten im Drucker passt</translation>
+    </message>
+    <message>
+        <source>The test label did not print on “%1”</source>
+        <translation>Das Testetikett wurde auf „%1“ nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>“%1” has not printed the test label yet: check the printer</source>
+        <translation>„%1“ hat das Testetikett noch nicht gedruckt: Prüfen Sie den Drucker</translation>
+    </message>
+    <message>
+        <source>Test Label</source>
+        <translation>Testetikett</translation>
+    </message>
+    <message>
+        <source>Kavrin test label</source>
+        <translation>Kavrin-Testetikett</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,14 @@
         <source>Save Setup</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Print Test Label</source>
+        <translation>Imprimir etiqueta de prueba</translation>
+    </message>
+    <message>
+        <source>Prints a label naming the queue, the size and the time</source>
+        <translation>Imprime una etiqueta con la cola, el tamaño y la hora</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSetupGuide</name>
@@ -1218,6 +1226,42 @@
     <message>
         <source>Error saving printer setup: %1</source>
         <translation>Error al guardar la configuración de la impresora: %1</translation>
+    </message>
+    <message>
+        <source>Sending a test label to “%1”…</source>
+        <translation>Enviando una etiqueta de prueba a «%1»…</translation>
+    </message>
+    <message>
+        <source>Test label sent to “%1” · waiting for the printer</source>
+        <translation>Etiqueta de prueba enviada a «%1» · esperando a la impresora</translation>
+    </message>
+    <message>
+        <source>The queue “%1” is stopped: the test label waits until it is resumed</source>
+        <translation>La cola «%1» está detenida: la etiqueta de prueba espera hasta que se reanude</translation>
+    </message>
+    <message>
+        <source>The queue “%1” holds the test label back</source>
+        <translation>La cola «%1» retiene la etiqueta de prueba</translation>
+    </message>
+    <message>
+        <source>Test label printed on “%1”: check that it fits the labels in the printer</source>
+        <translation>Etiqueta de prueba impresa en «%1»: compruebe que encaja en las etiquetas de la impresora</translation>
+    </message>
+    <message>
+        <source>The test label did not print on “%1”</source>
+        <translation>La etiqueta de prueba no se imprimió en «%1»</translation>
+    </message>
+    <message>
+        <source>“%1” has not printed the test label yet: check the printer</source>
+        <translation>«%1» aún no ha impreso la etiqueta de prueba: revise la impresora</translation>
+    </message>
+    <message>
+        <source>Test Label</source>
+        <translation>Etiqueta de prueba</translation>
+    </message>
+    <message>
+        <source>Kavrin test label</source>
+        <translation>Etiqueta de prueba de Kavrin</translation>
     </message>
 </context>
 <context>

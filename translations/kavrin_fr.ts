@@ -1117,6 +1117,14 @@
         <source>Save Setup</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>Print Test Label</source>
+        <translation>Imprimer une étiquette de test</translation>
+    </message>
+    <message>
+        <source>Prints a label naming the queue, the size and the time</source>
+        <translation>Imprime une étiquette indiquant la file, le format et l’heure</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSetupGuide</name>
@@ -1218,6 +1226,42 @@
     <message>
         <source>Error saving printer setup: %1</source>
         <translation>Erreur lors de l&apos;enregistrement de la configuration : %1</translation>
+    </message>
+    <message>
+        <source>Sending a test label to “%1”…</source>
+        <translation>Envoi d’une étiquette de test à « %1 »…</translation>
+    </message>
+    <message>
+        <source>Test label sent to “%1” · waiting for the printer</source>
+        <translation>Étiquette de test envoyée à « %1 » · en attente de l’imprimante</translation>
+    </message>
+    <message>
+        <source>The queue “%1” is stopped: the test label waits until it is resumed</source>
+        <translation>La file « %1 » est arrêtée : l’étiquette de test attend sa reprise</translation>
+    </message>
+    <message>
+        <source>The queue “%1” holds the test label back</source>
+        <translation>La file « %1 » retient l’étiquette de test</translation>
+    </message>
+    <message>
+        <source>Test label printed on “%1”: check that it fits the labels in the printer</source>
+        <translation>Étiquette de test imprimée sur « %1 » : vérifiez qu’elle correspond aux étiquettes de l’imprimante</translation>
+    </message>
+    <message>
+        <source>The test label did not print on “%1”</source>
+        <translation>L’étiquette de test ne s’est pas imprimée sur « %1 »</translation>
+    </message>
+    <message>
+        <source>“%1” has not printed the test label yet: check the printer</source>
+        <translation>« %1 » n’a pas encore imprimé l’étiquette de test : vérifiez l’imprimante</translation>
+    </message>
+    <message>
+        <source>Test Label</source>
+        <translation>Étiquette de test</translation>
+    </message>
+    <message>
+        <source>Kavrin test label</source>
+        <translation>Étiquette de test Kavrin</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,14 @@
         <source>Save Setup</source>
         <translation>सहेजें</translation>
     </message>
+    <message>
+        <source>Print Test Label</source>
+        <translation>टेस्ट लेबल प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Prints a label naming the queue, the size and the time</source>
+        <translation>कतार, आकार और समय वाला एक लेबल प्रिंट करता है</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::PrinterSetupGuide</name>
@@ -1218,6 +1226,42 @@
     <message>
         <source>Error saving printer setup: %1</source>
         <translation>प्रिंटर सेटअप सहेजने में त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Sending a test label to “%1”…</source>
+        <translation>“%1” को टेस्ट लेबल भेजा जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Test label sent to “%1” · waiting for the printer</source>
+        <translation>टेस्ट लेबल “%1” को भेजा गया · प्रिंटर की प्रतीक्षा</translation>
+    </message>
+    <message>
+        <source>The queue “%1” is stopped: the test label waits until it is resumed</source>
+        <translation>कतार “%1” रुकी हुई है: टेस्ट लेबल उसके फिर से चलने तक प्रतीक्षा करेगा</translation>
+    </message>
+    <message>
+        <source>The queue “%1” holds the test label back</source>
+        <translation>कतार “%1” ने टेस्ट लेबल रोक रखा है</translation>
+    </message>
+    <message>
+        <source>Test label printed on “%1”: check that it fits the labels in the printer</source>
+        <translation>टेस्ट लेबल “%1” पर प्रिंट हुआ: जाँचें कि यह प्रिंटर के लेबल पर ठीक बैठता है</translation>
+    </message>
+    <message>
+        <source>The test label did not print on “%1”</source>
+        <translation>टेस्ट लेबल “%1” पर प्रिंट नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>“%1” has not printed the test label yet: check the printer</source>
+        <translation>“%1” ने अभी तक टेस्ट लेबल प्रिंट नहीं किया: प्रिंटर जाँचें</translation>
+    </message>
+    <message>
+        <source>Test Label</source>
+        <translation>टेस्ट लेबल</translation>
+    </message>
+    <message>
+        <source>Kavrin test label</source>
+        <translation>Kavrin टेस्ट लेबल</translation>
     </message>
 </context>
 <context>

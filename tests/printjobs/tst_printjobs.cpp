@@ -1,5 +1,6 @@
 #include "app/provider/badgeprinting.h"
 #include "app/provider/batchprinting.h"
+#include "app/provider/models/printersetupmodel.h"
 #include "app/provider/models/qrscannermodel.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printjobs.h"
@@ -152,6 +153,50 @@ private Q_SLOTS:
         QCOMPARE(m_cups->jobs().size(), 1);
         QCOMPARE(log().summaryOf(QStringLiteral("r1"))->count, 1);
         QCOMPARE(log().badgesPrintedOn(QDate::currentDate()), 1);
+    }
+
+    // "Print Test Label" goes the way a badge goes and is followed to paper: the dialog says
+    // whether it came out, and why not.
+    void testLabel_isFollowedToPaper_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("state");
+        QTest::newRow("printed") << 0 << int(PrinterSetupModel::TestLabel::Printed);
+        QTest::newRow("the queue disabled") << 1 << int(PrinterSetupModel::TestLabel::QueueStopped);
+        QTest::newRow("the printer never closing the connection")
+            << 2 << int(PrinterSetupModel::TestLabel::NoAnswer);
+        QTest::newRow("a queue CUPS does not have")
+            << 3 << int(PrinterSetupModel::TestLabel::NotPrinted);
+    }
+
+    void testLabel_isFollowedToPaper()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, state);
+        QString queue = m_cups->queue();
+        if (fault == 1)
+            queueCommand(QStringLiteral("cupsdisable"), queue);
+        else if (fault == 2)
+            m_cups->freezePrinter(true);
+        else if (fault == 3)
+            queue = QStringLiteral("Kavrin_No_Such_Queue");
+        PrinterSetupModel model;
+        model.selectPrinter(queue);
+        model.selectBadgeLayout(BadgeLayout::size2x1);
+        awaitTask(model.printTestLabel({ 50ms, 2500ms }));
+        if (fault == 2)
+            m_cups->freezePrinter(false);
+        QCOMPARE(int(model.testLabel()), state);
+        QVERIFY(model.testLabelText().contains(queue));
+        if (fault != 0)
+            return;
+        QCOMPARE(m_cups->jobs().size(), 1);
+        // The label names the size and the queue, whose "_" ZPL writes escaped.
+        const QString zpl = QString::fromUtf8(m_cups->jobs().first());
+        QVERIFY(zpl.contains(displayLabel(BadgeLayout::size2x1)));
+        QVERIFY2(zpl.contains(QString(queue).replace(QLatin1Char('_'), QStringLiteral("_5F"))),
+            qPrintable(zpl));
+        QVERIFY(zpl.contains(QStringLiteral("^PW406")));
     }
 
     // "Print Again" for a badge that has not come out cancels the waiting job first: once the

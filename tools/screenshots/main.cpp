@@ -153,6 +153,15 @@ int main(int argc, char *argv[])
                 if (!printers.isEmpty())
                     status.insert(QStringLiteral("printerName"), printers.first());
                 result.success(status);
+            } else if (call.method == QLatin1String("printJob")) {
+                // A test label that comes out at once.
+                result.success(QVariantMap {
+                    { QStringLiteral("accepted"), true }, { QStringLiteral("jobId"), 7 } });
+            } else if (call.method == QLatin1String("followJobs")) {
+                result.success(QVariantMap { { QStringLiteral("known"), true },
+                    { QStringLiteral("state"), QStringLiteral("idle") },
+                    { QStringLiteral("jobs"),
+                        QVariantMap { { QStringLiteral("7"), QStringLiteral("completed") } } } });
             } else {
                 result.success(true);
             }
@@ -267,6 +276,13 @@ int main(int argc, char *argv[])
                 openDialog();
             } },
         { 300, [&] { grabDialog(&window, dialog, QStringLiteral("printer-setup-ready")); } },
+        { 0,
+            [&] {
+                if (auto *test
+                    = dialog->findChild<QPushButton *>(QStringLiteral("testLabelButton")))
+                    test->click();
+            } },
+        { 800, [&] { grabDialog(&window, dialog, QStringLiteral("printer-setup-test-label")); } },
         { 0,
             [&] {
                 if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("printerComboBox")))

@@ -2,8 +2,12 @@
 
 #include "app/core/printing/zebraprinterservice.h"
 #include "app/core/utils/applog.h"
+#include "app/core/utils/waitwhilealive.h"
+#include "app/provider/badgeprinting.h"
 #include "app/provider/printerprovider.h"
 
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QPointer>
 
 namespace kavrin::app {
@@ -165,6 +169,118 @@ QCoro::Task<> PrinterSetupModel::connectToPrinter()
         Q_EMIT self->message(tr("Error connecting to printer: %1").arg(failure));
     self->m_isConnecting = false;
     self->notifyListeners();
+}
+
+QString PrinterSetupModel::testLabelText() const
+{
+    switch (m_testLabel) {
+    case TestLabel::None:
+        return {};
+    case TestLabel::Sending:
+        return tr("Sending a test label to “%1”…").arg(m_testQueue);
+    case TestLabel::Waiting:
+        return tr("Test label sent to “%1” · waiting for the printer").arg(m_testQueue);
+    case TestLabel::QueueStopped:
+        return tr("The queue “%1” is stopped: the test label waits until it is resumed")
+            .arg(m_testQueue);
+    case TestLabel::Held:
+        return tr("The queue “%1” holds the test label back").arg(m_testQueue);
+    case TestLabel::Printed:
+        return tr("Test label printed on “%1”: check that it fits the labels in the printer")
+            .arg(m_testQueue);
+    case TestLabel::NotPrinted:
+        return tr("The test label did not print on “%1”").arg(m_testQueue);
+    case TestLabel::NoAnswer:
+        return tr("“%1” has not printed the test label yet: check the printer").arg(m_testQueue);
+    }
+    return {};
+}
+
+LabelLayout PrinterSetupModel::testLabelLayout(
+    const QString &queue, BadgeLayout layout, const QDateTime &at)
+{
+    // Laid out as a badge of that size, so that what comes out shows whether the stock fits.
+    TicketRegistrationList label;
+    label.id = QStringLiteral("KAVRIN-TEST");
+    label.fullName = tr("Test Label");
+    label.formattedTicketNumber = QLocale().toString(at, QLocale::ShortFormat);
+    const QString detail = queue + QStringLiteral(" · ") + displayLabel(layout);
+    label.ticket = Ticket { .id = {}, .title = detail, .thumbnail = {} };
+    FormData form;
+    form.company = detail;
+    label.formData = std::move(form);
+    return BadgePrinting::badgeLabel(label, layout);
+}
+
+QCoro::Task<> PrinterSetupModel::printTestLabel(TestLabelTiming timing)
+{
+    const std::optional<QString> queue = m_selectedPrinter ? m_selectedPrinter : m_defaultPrinter;
+    if (!queue || queue->isEmpty()) {
+        Q_EMIT message(tr("Please select a printer first"));
+        co_return;
+    }
+    const QPointer<PrinterSetupModel> self(this);
+    const int run = ++m_testRun;
+    // A newer test label, or the dialog gone, ends this one's following.
+    const auto current = [&self, run] { return self && self->m_testRun == run; };
+    const auto show = [&self](TestLabel state) {
+        if (self->m_testLabel != state) {
+            self->m_testLabel = state;
+            self->notifyListeners();
+        }
+    };
+    m_testQueue = *queue;
+    show(TestLabel::Sending);
+
+    LabelLayout label = testLabelLayout(*queue,
+        m_selectedBadgeLayout.value_or(BadgeLayout::size3x1_5), QDateTime::currentDateTime());
+    const PrintJob job = co_await ZebraPrinterService::printLabelJob(
+        std::move(label), *queue, tr("Kavrin test label"));
+    if (!current())
+        co_return;
+    if (!job.accepted) {
+        show(TestLabel::NotPrinted);
+        co_return;
+    }
+    // A host that cannot name its jobs can say no more than that the label was taken.
+    if (job.jobId <= 0) {
+        show(TestLabel::Printed);
+        co_return;
+    }
+    show(TestLabel::Waiting);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timing.giveUp.count()) {
+        if (!co_await waitWhileAlive(self, timing.poll) || !current())
+            co_return;
+        const QList<int> ids { job.jobId };
+        const std::optional<QueueReport> report
+            = co_await ZebraPrinterService::followJobs(*queue, ids, true);
+        if (!current())
+            co_return;
+        if (!report)
+            continue;
+        const QString state = report->jobs.value(job.jobId);
+        if (state == QLatin1String("completed")) {
+            show(TestLabel::Printed);
+            co_return;
+        }
+        if (state == QLatin1String("cancelled") || state == QLatin1String("aborted")
+            || !report->known) {
+            show(TestLabel::NotPrinted);
+            co_return;
+        }
+        if (state == QLatin1String("held"))
+            show(TestLabel::Held);
+        else if (report->state == QLatin1String("stopped"))
+            show(TestLabel::QueueStopped);
+        else
+            show(TestLabel::Waiting);
+    }
+    // A stopped queue or a held job already says why; only a queue that seems to run but does
+    // not print the label is reported as silent.
+    if (m_testLabel == TestLabel::Waiting)
+        show(TestLabel::NoAnswer);
 }
 
 bool PrinterSetupModel::savePrinterSetup(PrinterProvider &printers)

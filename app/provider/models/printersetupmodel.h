@@ -1,20 +1,30 @@
 #pragma once
 
 #include "app/core/printing/badgelayout.h"
+#include "app/core/printing/labellayout.h"
 #include "app/core/printing/printerchannel.h"
 #include "app/provider/changenotifier.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <optional>
 
 namespace kavrin::app {
 
 class PrinterProvider;
+
+// How a test label is followed to paper.
+struct TestLabelTiming
+{
+    std::chrono::milliseconds poll { 250 };
+    std::chrono::milliseconds giveUp { std::chrono::seconds(30) };
+};
 
 // What a printer dialog knows and does: the host's printers, its default and its status, the
 // printer and badge size chosen, connecting the host and saving the choice. The printer setup
@@ -33,12 +43,32 @@ public:
         NotChosen
     };
 
+    // What became of the last test label.
+    enum class TestLabel
+    {
+        None,
+        Sending,
+        // CUPS has the job; the printer has not finished it.
+        Waiting,
+        // The queue is stopped: the label waits until it is resumed.
+        QueueStopped,
+        // The queue holds the job back.
+        Held,
+        Printed,
+        NotPrinted,
+        // The printer did not finish it in the time a label takes.
+        NoAnswer,
+    };
+
     explicit PrinterSetupModel(BadgeSize badgeSize = BadgeSize::Chosen, QObject *parent = nullptr);
     ~PrinterSetupModel() override;
 
     bool isInitialized() const { return m_isInitialized; }
     bool isConnecting() const { return m_isConnecting; }
     bool isSaving() const { return m_isSaving; }
+    TestLabel testLabel() const { return m_testLabel; }
+    // What the dialog says of the last test label; empty before the first.
+    QString testLabelText() const;
     QStringList availablePrinters() const { return m_availablePrinters; }
     std::optional<QString> selectedPrinter() const { return m_selectedPrinter; }
     QVariantMap printerStatus() const { return m_printerStatus; }
@@ -67,6 +97,12 @@ public:
     QCoro::Task<> initializeZebraPrinter();
     QCoro::Task<> checkPrinterStatus();
     QCoro::Task<> connectToPrinter();
+    // A label naming the queue, the badge size and the time, in the chosen size on the chosen
+    // queue, sent as a badge is sent and followed until it comes out or cannot.
+    QCoro::Task<> printTestLabel(TestLabelTiming timing = {});
+    // The test label as it is printed, for `queue` in `layout` at `at`.
+    static LabelLayout testLabelLayout(
+        const QString &queue, BadgeLayout layout, const QDateTime &at);
     // Saves the chosen printer and size for the rest of the run. True when the dialog may close.
     bool savePrinterSetup(PrinterProvider &printers);
 
@@ -84,6 +120,9 @@ private:
     std::optional<QString> m_defaultPrinter;
     QHash<QString, printerchannel::QueueKind> m_queueKinds;
     std::optional<BadgeLayout> m_selectedBadgeLayout;
+    TestLabel m_testLabel = TestLabel::None;
+    QString m_testQueue;
+    int m_testRun = 0;
 };
 
 } // namespace kavrin::app

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kavrin::app {
@@ -38,6 +39,12 @@ QFrame#statusBox { background: %5; border-radius: 12px; }
 QPushButton { border-radius: 10px; padding: 11px 12px; font-weight: 600; }
 QPushButton#cancelButton { border: 1px solid %6; background: white; color: %2; }
 QPushButton#cancelButton:hover { background: %5; }
+QPushButton#testLabelButton { border: 1.5px solid %1; background: white; color: %1;
+                              padding: 8px 14px; }
+QPushButton#testLabelButton:hover { background: %4; }
+QLabel#testLabelText[tone="good"] { color: %11; }
+QLabel#testLabelText[tone="bad"] { color: %12; }
+QLabel#testLabelText[tone="warn"] { color: %10; }
 QPushButton#connectButton { border: 1.5px solid %1; background: white; color: %1; }
 QPushButton#connectButton:hover { background: %4; }
 QPushButton#saveButton { border: none; background: %1; color: white; }
@@ -52,7 +59,7 @@ QString cardStyle()
     return CardStyle.arg(C::css(C::primaryBase), C::css(C::textMain), C::css(C::textSub),
                C::css(C::primaryTint), C::css(C::surfaceSoft), C::css(C::strokeMain),
                C::css(C::primaryHover), C::css(C::warningSurface), C::css(C::warningStroke),
-               C::css(C::warningText))
+               C::css(C::warningText), C::css(C::successText), C::css(C::error))
         + Theme::comboBoxStyle();
 }
 
@@ -134,11 +141,34 @@ QWidget *PrinterSetupDialog::buildBody()
     content->setSpacing(24);
     content->addWidget(new PrinterSelectionSection(m_model, m_content));
     content->addWidget(new BadgeSizeSection(m_model, m_content));
+    content->addWidget(buildTestLabel(m_content));
     content->addWidget(new PrinterStatusSection(m_model, m_content));
     content->addWidget(new PrinterSetupGuide(m_content));
     bodyLayout->addWidget(m_content);
     bodyLayout->addStretch(1);
     return body;
+}
+
+QWidget *PrinterSetupDialog::buildTestLabel(QWidget *parent)
+{
+    m_testRow = new QWidget(parent);
+    auto *row = new QHBoxLayout(m_testRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    m_testButton = new BusyButton(
+        tr("Print Test Label"), QColor::fromRgba(ColorClass::primaryBase), m_testRow);
+    m_testButton->setObjectName(QStringLiteral("testLabelButton"));
+    m_testButton->setCursor(Qt::PointingHandCursor);
+    m_testButton->setToolTip(tr("Prints a label naming the queue, the size and the time"));
+    row->addWidget(m_testButton, 0, Qt::AlignTop);
+    // The queue's name is CUPS's, shown as it is.
+    m_testText
+        = styledLabel(QString(), m_testRow, { .objectName = QStringLiteral("testLabelText") });
+    m_testText->setTextFormat(Qt::PlainText);
+    m_testText->setWordWrap(true);
+    row->addWidget(m_testText, 1, Qt::AlignVCenter);
+    connect(m_testButton, &QPushButton::clicked, this, [this] { m_model.printTestLabel(); });
+    return m_testRow;
 }
 
 QWidget *PrinterSetupDialog::buildActions()
@@ -179,6 +209,22 @@ void PrinterSetupDialog::refresh()
     m_saveButton->setVisible(actions);
     m_connectButton->setBusy(m_model.isConnecting());
     m_saveButton->setBusy(m_model.isSaving());
+
+    using Test = PrinterSetupModel::TestLabel;
+    const Test test = m_model.testLabel();
+    m_testRow->setVisible(actions);
+    m_testButton->setBusy(test == Test::Sending);
+    m_testText->setText(m_model.testLabelText());
+    m_testText->setAccessibleName(m_model.testLabelText());
+    const char *tone = test == Test::Printed                 ? "good"
+        : test == Test::NotPrinted || test == Test::NoAnswer ? "bad"
+        : test == Test::QueueStopped || test == Test::Held   ? "warn"
+                                                             : "";
+    if (m_testText->property("tone").toByteArray() != tone) {
+        m_testText->setProperty("tone", QByteArray(tone));
+        m_testText->style()->unpolish(m_testText);
+        m_testText->style()->polish(m_testText);
+    }
     fitBody();
 }
 

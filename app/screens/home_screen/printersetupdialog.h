@@ -4,6 +4,7 @@
 #include "app/provider/models/printersetupmodel.h"
 #include "app/screens/common/overlaydialog.h"
 
+class QLabel;
 class QPushButton;
 
 namespace kavrin::app {
@@ -11,8 +12,8 @@ namespace kavrin::app {
 class BusyButton;
 class StateRegistry;
 
-// Where the desk picks the print queue and the badge size for this run, connects the host to
-// that queue, and saves the choice. Nothing here is written to disk.
+// Where the desk picks the print queue and the badge size, connects the host to that queue,
+// tries it with a test label, and saves the choice for this computer.
 class KAVRIN_APP_EXPORT PrinterSetupDialog final : public OverlayDialog
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ private:
     QWidget *buildHeader();
     QWidget *buildBody();
     QWidget *buildActions();
+    QWidget *buildTestLabel(QWidget *parent);
     void refresh();
     void save();
 
@@ -45,6 +47,9 @@ private:
     QWidget *m_actionRow = nullptr;
     BusyButton *m_connectButton = nullptr;
     BusyButton *m_saveButton = nullptr;
+    QWidget *m_testRow = nullptr;
+    BusyButton *m_testButton = nullptr;
+    QLabel *m_testText = nullptr;
 };
 
 } // namespace kavrin::app
