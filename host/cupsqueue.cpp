@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 #include <algorithm>
 #include <mutex>
@@ -174,8 +175,33 @@ std::optional<CupsQueue::Media> CupsQueue::defaultMedia(const QString &queue)
         return std::nullopt;
     std::optional<Media> media;
     if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        // The paper the queue is set to: the user's own default ("media" in lpoptions), else
+        // the queue's "media-default". cupsGetDestMediaDefault is not asked: it answers Letter
+        // for a queue whose default is A4.
+        QByteArray named(cupsGetOption("media", dest->num_options, dest->options));
+        if (named.isEmpty()) {
+            if (ipp_attribute_t *byDefault
+                = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media"))
+                named = ippGetString(byDefault, 0, nullptr);
+        }
         cups_size_t size {};
-        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
+        bool found = named.isEmpty()
+            ? cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)
+            : cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, named.constData(), 0, &size);
+        // A paper the queue names but does not describe: its standard size, with a printer's
+        // usual quarter inch all round.
+        if (!found && !named.isEmpty()) {
+            if (const pwg_media_t *paper = pwgMediaForPWG(named.constData())) {
+                constexpr int QuarterInch = 635;
+                size = cups_size_t {};
+                qstrncpy(size.media, named.constData(), sizeof(size.media));
+                size.width = paper->width;
+                size.length = paper->length;
+                size.left = size.right = size.top = size.bottom = QuarterInch;
+                found = size.width > 0 && size.length > 0;
+            }
+        }
+        if (found) {
             // IPP measures paper in hundredths of a millimetre.
             const auto points = [](int hundredths) { return hundredths * 72.0 / 2540.0; };
             media = Media { QString::fromUtf8(size.media),

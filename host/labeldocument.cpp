@@ -136,11 +136,11 @@ SheetLayout LabelDocument::sheetsFor(
     const QSizeF cell = sheets.turned ? label.transposed() : label;
     sheets.columns = std::max(1, across(printable.width(), cell.width()));
     sheets.rows = std::max(1, across(printable.height(), cell.height()));
-    QSizeF grid(cell.width() * sheets.columns, cell.height() * sheets.rows);
-    if (grid.width() > printable.width() || grid.height() > printable.height())
-        grid = grid.scaled(printable.size(), Qt::KeepAspectRatio);
+    const QSizeF grid(cell.width() * sheets.columns, cell.height() * sheets.rows);
     sheets.grid = QRectF(QPointF(), grid);
-    sheets.grid.moveCenter(printable.center());
+    const bool fits
+        = grid.width() <= printable.width() + 0.5 && grid.height() <= printable.height() + 0.5;
+    sheets.grid.moveCenter(fits ? printable.center() : QRectF(QPointF(), paperPoints).center());
     return sheets;
 }
 

@@ -50,7 +50,8 @@ public:
 
     // As many labels of `labelInches` as fit on a sheet of `paperPoints` inside `margins`,
     // turned when more fit that way, the grid in the middle of what the printer can print on.
-    // A label larger than that gets a sheet of its own, smaller.
+    // A badge is never scaled (holders and stock are cut to its size): one larger than that
+    // gets a sheet of its own, in the middle of the paper.
     static SheetLayout sheetsFor(
         const QSizeF &labelInches, const QSizeF &paperPoints, const QMarginsF &margins);
     // One label on each page, the page as `pageFor` chooses it.

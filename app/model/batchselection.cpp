@@ -40,21 +40,48 @@ QList<TicketRegistrationList> BatchSelection::pick(
         return picked;
 
     // A key for each name once: comparing through the collator at each step of the sort would
-    // take it longer than drawing the badges.
-    QCollator collator(language);
+    // take it longer than drawing the badges. A desk without a language (the C locale) sorts
+    // as English does, not by code point, which would put "Łukasz" after "Zoë".
+    QCollator collator(language.language() == QLocale::C ? QLocale(QLocale::English) : language);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    struct Key
+    {
+        QCollatorSortKey surname;
+        QCollatorSortKey first;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
     keys.reserve(std::size_t(picked.size()));
-    for (qsizetype i = 0; i < picked.size(); ++i)
-        keys.emplace_back(collator.sortKey(picked.at(i).fullName.value_or(QString()).trimmed()), i);
-    std::stable_sort(keys.begin(), keys.end(),
-        [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    for (qsizetype i = 0; i < picked.size(); ++i) {
+        const auto [surname, first] = sortName(picked.at(i));
+        keys.push_back({ collator.sortKey(surname), collator.sortKey(first), i });
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        const int bySurname = a.surname.compare(b.surname);
+        return bySurname != 0 ? bySurname < 0 : a.first.compare(b.first) < 0;
+    });
     QList<TicketRegistrationList> sorted;
     sorted.reserve(picked.size());
     for (const auto &key : std::as_const(keys))
-        sorted.append(picked.at(key.second));
+        sorted.append(picked.at(key.index));
     return sorted;
+}
+
+std::pair<QString, QString> BatchSelection::sortName(const TicketRegistrationList &registration)
+{
+    const QString full = registration.fullName.value_or(QString()).simplified();
+    const qsizetype comma = full.indexOf(QLatin1Char(','));
+    if (comma > 0)
+        return { full.left(comma).trimmed(), full.mid(comma + 1).trimmed() };
+    const QString first = registration.firstName.value_or(QString()).simplified();
+    if (!first.isEmpty() && full.size() > first.size() + 1
+        && full.startsWith(first + QLatin1Char(' '), Qt::CaseInsensitive))
+        return { full.mid(first.size() + 1), first };
+    const qsizetype space = full.lastIndexOf(QLatin1Char(' '));
+    if (space < 0)
+        return { full, QString() };
+    return { full.mid(space + 1), full.left(space) };
 }
 
 } // namespace kavrin::app

@@ -23,7 +23,8 @@ struct KAVRIN_APP_EXPORT BatchSelection
     };
     enum class Order
     {
-        // As the desk's language sorts names: "Álvarez" beside "Alvarez".
+        // By surname, then first name, as the desk's language sorts them: "Álvarez" beside
+        // "Alvarez".
         ByName,
         ByTicketNumber,
     };
@@ -41,6 +42,11 @@ struct KAVRIN_APP_EXPORT BatchSelection
     // no badge to log and is left out. Equal names keep their ticket numbers' order.
     QList<TicketRegistrationList> pick(const QList<TicketRegistrationList> &all,
         const Printed &printed, const QLocale &language) const;
+
+    // The surname and the first name of `registration`, as a name list sorts it: "Álvarez, José"
+    // names its surname first; otherwise the surname is what follows the first name, or the
+    // last word.
+    static std::pair<QString, QString> sortName(const TicketRegistrationList &registration);
 };
 
 } // namespace kavrin::app

@@ -144,11 +144,22 @@ private Q_SLOTS:
         QVERIFY(log().summaryOf(QStringLiteral("reg-077")).has_value());
     }
 
-    // 14 badges of 4 x 3 inches on Letter: six to a sheet, so three pages, each QR code on each
-    // page decoding to its registration and each name readable.
+    // 14 badges of 4 x 3 inches on the queue's own paper: six to a sheet, so three pages, each
+    // QR code on each page decoding to its registration (so at its size: never scaled) and each
+    // name readable.
+    void driverQueue_getsSheetsOfLabels_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("Letter") << QStringLiteral("Letter") << QSizeF(612, 792);
+        QTest::newRow("A4") << QStringLiteral("A4") << QSizeF(595, 842);
+    }
+
     void driverQueue_getsSheetsOfLabels()
     {
-        testsupport::PdfQueueFixture pdf(QStringLiteral("Letter"));
+        QFETCH(QString, paper);
+        QFETCH(QSizeF, points);
+        testsupport::PdfQueueFixture pdf(paper);
         if (!pdf.reason().isEmpty())
             QSKIP(qPrintable(pdf.reason()));
         const QList<TicketRegistrationList> badges = attendees(14);
@@ -156,7 +167,7 @@ private Q_SLOTS:
         const BatchLayout layout = awaitTask(BatchPrinting::layoutFor(setup, false));
         QVERIFY(layout.known);
         QCOMPARE(layout.kind, printerchannel::QueueKind::Driver);
-        QCOMPARE(layout.paper, QStringLiteral("Letter"));
+        QCOMPARE(layout.paper, paper);
         QCOMPARE(layout.perPage, 6);
         const auto printing = batch();
 
@@ -166,7 +177,8 @@ private Q_SLOTS:
         const QString written = pdf.pdfs().first();
         QCOMPARE(testsupport::PdfQueueFixture::pageCount(written), 3);
         const QSizeF page = testsupport::PdfQueueFixture::pageSize(written);
-        QVERIFY2(qAbs(page.width() - 612) <= 1 && qAbs(page.height() - 792) <= 1,
+        QVERIFY2(
+            qAbs(page.width() - points.width()) <= 1 && qAbs(page.height() - points.height()) <= 1,
             qPrintable(QStringLiteral("%1 x %2 pt").arg(page.width()).arg(page.height())));
 
         const QString text = testsupport::PdfQueueFixture::text(written);

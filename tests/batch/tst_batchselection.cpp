@@ -29,10 +29,10 @@ TicketRegistrationList registration(
 const QList<TicketRegistrationList> &fixture()
 {
     static const QList<TicketRegistrationList> all {
-        registration("a", QStringLiteral("Zoë Berg"), 4, "vip"),
+        registration("a", QStringLiteral("Zoë Zimmer"), 4, "vip"),
         registration("b", QStringLiteral("Álvarez, José"), 2, "day"),
         registration("c", QStringLiteral("alvarez, Ana"), 6, "day"),
-        registration("d", QStringLiteral("Ørsted Lund"), 1, "vip"),
+        registration("d", QStringLiteral("Lars Ørsted"), 1, "vip"),
         registration("e", QStringLiteral("Bernd 10"), 5, "day"),
         registration("f", QStringLiteral("Bernd 9"), 3, "day"),
     };
@@ -55,15 +55,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("ids");
 
-        // German sorts an accent beside its letter, case aside, and numbers as numbers.
+        // By surname, then first name. German sorts an accent beside its letter, case aside,
+        // and numbers as numbers.
         QTest::newRow("everyone by name") << Which::Everyone << QString() << Order::ByName
-                                          << QStringLiteral("de") << QStringLiteral("cbfeda");
+                                          << QStringLiteral("de") << QStringLiteral("fecbda");
         QTest::newRow("everyone by ticket number")
             << Which::Everyone << QString() << Order::ByTicketNumber << QStringLiteral("de")
             << QStringLiteral("dbfaec");
         QTest::newRow("not yet printed by name")
             << Which::NotYetPrinted << QString() << Order::ByName << QStringLiteral("de")
-            << QStringLiteral("cfda");
+            << QStringLiteral("fcda");
         QTest::newRow("one ticket type by ticket number")
             << Which::TicketType << QStringLiteral("vip") << Order::ByTicketNumber
             << QStringLiteral("de") << QStringLiteral("da");
@@ -73,7 +74,12 @@ private Q_SLOTS:
         // Danish sorts Ø after Z.
         QTest::newRow("everyone by name in Danish")
             << Which::Everyone << QString() << Order::ByName << QStringLiteral("da")
-            << QStringLiteral("cbfead");
+            << QStringLiteral("fecbad");
+        // A desk without a language sorts as English does, not by code point (which would put
+        // "alvarez" after "Zimmer" and "Ørsted" last).
+        QTest::newRow("everyone by name, no language")
+            << Which::Everyone << QString() << Order::ByName << QStringLiteral("C")
+            << QStringLiteral("fecbda");
     }
 
     void pick()
@@ -95,6 +101,41 @@ private Q_SLOTS:
         for (const TicketRegistrationList &r : picked)
             got += *r.id;
         QCOMPARE(got, ids);
+    }
+
+    void sortName_data()
+    {
+        QTest::addColumn<QString>("fullName");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("first and last") << QStringLiteral("Łukasz Nowak") << QString()
+                                        << QStringLiteral("Nowak") << QStringLiteral("Łukasz");
+        QTest::newRow("surname first, with a comma")
+            << QStringLiteral("Álvarez, José") << QString() << QStringLiteral("Álvarez")
+            << QStringLiteral("José");
+        QTest::newRow("a two-word surname after the first name")
+            << QStringLiteral("María José García López") << QStringLiteral("María José")
+            << QStringLiteral("García López") << QStringLiteral("María José");
+        QTest::newRow("one word") << QStringLiteral("Madonna") << QString()
+                                  << QStringLiteral("Madonna") << QString();
+        QTest::newRow("no name") << QString() << QString() << QString() << QString();
+    }
+
+    void sortName()
+    {
+        QFETCH(QString, fullName);
+        QFETCH(QString, firstName);
+        QFETCH(QString, surname);
+        QFETCH(QString, first);
+        TicketRegistrationList r;
+        if (!fullName.isNull())
+            r.fullName = fullName;
+        if (!firstName.isNull())
+            r.firstName = firstName;
+        const auto [gotSurname, gotFirst] = BatchSelection::sortName(r);
+        QCOMPARE(gotSurname, surname);
+        QCOMPARE(gotFirst, first);
     }
 
     // A registration without an id cannot be logged, so it is not printed in a batch either.

@@ -145,8 +145,11 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = shownDialog("startBatchDialog")));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), asked);
         grab(dialog, QStringLiteral("kavrin-printbadges-ask-%1.png").arg(language));
+        // "Start Printing" is drawn as the default, and Return presses it.
         auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("confirmStartButton"));
-        pressAccessibly(confirm, confirm->text());
+        QVERIFY(confirm->isDefault());
+        QCOMPARE(heard(confirm), confirm->text());
+        QTest::keyClick(dialog, Qt::Key_Return);
 
         auto *progress = find<QLabel>("batchProgressLabel");
         QTRY_VERIFY_WITH_TIMEOUT(m_desk.registry().get<BatchPrinting>().progress().done > 0, 30000);
@@ -162,6 +165,8 @@ private Q_SLOTS:
         QCOMPARE(which->currentIndex(), 1);
         QTRY_COMPARE(find<QLabel>("batchCountLabel")->text(), none);
         QVERIFY(!start->isEnabled());
+        // The last batch's result is not this choice's.
+        QVERIFY(!progress->isVisible());
     }
 
     // The desk signed out while the printer holds the batch back: nothing more is handed over,

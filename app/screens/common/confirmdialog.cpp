@@ -2,25 +2,33 @@
 
 #include "app/screens/common/colorclass.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kavrin::app {
+namespace {
 
-ConfirmDialog::ConfirmDialog(const Texts &texts, QWidget *parent)
-    : QDialog(parent)
+constexpr int MaxWidth = 460;
+
+} // namespace
+
+ConfirmDialog::ConfirmDialog(const Texts &texts, QWidget *window)
+    : OverlayDialog(window, MaxWidth)
 {
     setObjectName(texts.objectName);
     setWindowTitle(texts.title);
-    setMinimumWidth(400);
+    setAccessibleName(texts.title);
+    card()->setObjectName(QStringLiteral("confirmCard"));
     using C = ColorClass;
     const QRgb confirm = texts.destructive ? C::error : C::primaryBase;
     const QRgb confirmHover = texts.destructive ? C::errorDark : C::primaryDark;
-    setStyleSheet(
+    card()->setStyleSheet(
         QStringLiteral(
-            "QDialog { background: white; }"
+            "QFrame#confirmCard { background: white; border-radius: 20px; }"
+            "QFrame#confirmCard QLabel { background: transparent; }"
             "QLabel#titleLabel { color: %1; }"
             "QLabel#messageLabel { color: %2; }"
             "QPushButton { border-radius: 10px; padding: 10px 22px; font-weight: 600; }"
@@ -34,36 +42,42 @@ ConfirmDialog::ConfirmDialog(const Texts &texts, QWidget *parent)
                 C::css(confirmHover), C::css(texts.destructive ? C::primaryBase : C::primaryDark),
                 texts.confirmObjectName));
 
-    auto *title = new QLabel(texts.title, this);
+    auto *title = new QLabel(texts.title, card());
     title->setObjectName(QStringLiteral("titleLabel"));
+    title->setWordWrap(true);
     QFont font = title->font();
     font.setPixelSize(20);
     font.setWeight(QFont::Bold);
     title->setFont(font);
-    auto *message = new QLabel(texts.message, this);
+    setHeader(title);
+
+    auto *message = new QLabel(texts.message);
     message->setObjectName(QStringLiteral("messageLabel"));
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
+    setBody(message);
 
-    auto *cancel = new QPushButton(texts.cancel, this);
+    auto *row = new QWidget(card());
+    auto *buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(10);
+    auto *cancel = new QPushButton(texts.cancel, row);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto *go = new QPushButton(texts.confirm, this);
+    auto *go = new QPushButton(texts.confirm, row);
     go->setObjectName(texts.confirmObjectName);
-    cancel->setDefault(true);
+    QPushButton *byDefault = texts.destructive ? cancel : go;
+    for (QPushButton *button : { cancel, go }) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+    }
+    byDefault->setDefault(true);
+    byDefault->setFocus();
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(go, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cancel);
     buttons->addWidget(go);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 24, 28, 22);
-    layout->setSpacing(12);
-    layout->addWidget(title);
-    layout->addWidget(message);
-    layout->addSpacing(12);
-    layout->addLayout(buttons);
+    setActions(row);
 }
 
 ConfirmDialog::~ConfirmDialog() = default;

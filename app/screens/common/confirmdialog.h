@@ -2,13 +2,15 @@
 
 #include "app/app_export.h"
 
-#include <QDialog>
+#include "app/screens/common/overlaydialog.h"
 
 namespace kavrin::app {
 
-// A question before a step that is not easily undone: a title, a line of plain text, and Cancel
-// (the default, so that Return does nothing rash) beside the button that goes ahead.
-class KAVRIN_APP_EXPORT ConfirmDialog : public QDialog
+// A question before a step that is not easily undone, on the app's card over the window: a
+// title, a line of plain text, and Cancel beside the button that goes ahead. The button drawn
+// filled is the one Return presses: going ahead, unless going ahead is destructive, when Cancel
+// is filled-looking neither and Return cancels.
+class KAVRIN_APP_EXPORT ConfirmDialog : public OverlayDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConfirmDialog)
@@ -27,7 +29,8 @@ public:
         bool destructive = false;
     };
 
-    ConfirmDialog(const Texts &texts, QWidget *parent = nullptr);
+    // `window` is the window the card is drawn over.
+    ConfirmDialog(const Texts &texts, QWidget *window);
     ~ConfirmDialog() override;
 };
 

@@ -204,6 +204,14 @@ PrintBadgesScreen::PrintBadgesScreen(StateRegistry &registry, QWidget *parent)
         [this] { startDetached(askLayout(), QStringLiteral("Asking how a batch prints")); });
     connect(&m_batch, &ChangeNotifier::changed, this, &PrintBadgesScreen::showProgress);
     connect(m_which, &QComboBox::currentIndexChanged, this, &PrintBadgesScreen::showChoices);
+    // Staff who choose again are setting up the next batch: the last one's result goes.
+    for (QComboBox *choice : { m_which, m_order, m_sheets })
+        connect(choice, &QComboBox::activated, this, [this] {
+            if (!m_batch.isRunning() && m_batch.progress().state != State::Idle) {
+                m_putAside = m_batch.progress();
+                showProgress();
+            }
+        });
     connect(
         m_setup, &QPushButton::clicked, this, [this] { AppUtils::showPrinterSetupDialog(this); });
     connect(m_start, &QPushButton::clicked, this, &PrintBadgesScreen::start);
@@ -359,7 +367,7 @@ void PrintBadgesScreen::showProgress()
 {
     const BatchPrinting::Progress &progress = m_batch.progress();
     const bool running = m_batch.isRunning();
-    const bool shown = progress.state != State::Idle;
+    const bool shown = progress.state != State::Idle && m_putAside != progress;
     m_progressText->setText(progressText());
     m_progressText->setVisible(shown);
     m_progressBar->setVisible(shown);

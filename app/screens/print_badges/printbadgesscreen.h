@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "app/core/printing/zebraprinterservice.h"
 #include "app/model/batchselection.h"
+#include "app/provider/batchprinting.h"
 
 #include <QWidget>
 
@@ -17,7 +18,6 @@ class QPushButton;
 
 namespace kavrin::app {
 
-class BatchPrinting;
 class PrinterProvider;
 class PrintLogProvider;
 class StateRegistry;
@@ -70,6 +70,9 @@ private:
     QProgressBar *m_progressBar;
     QPushButton *m_cancel;
     int m_selected = 0;
+    // The finished batch whose result was put aside when another choice was made: it is not the
+    // result of what is chosen now.
+    std::optional<BatchPrinting::Progress> m_putAside;
 };
 
 } // namespace kavrin::app
