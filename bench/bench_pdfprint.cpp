@@ -83,7 +83,8 @@ int main(int argc, char *argv[])
         clock.restart();
         {
             const benchsupport::GapWatch watch;
-            if (testsupport::awaitTask(app::BadgePrinting::printBadge(guest, setup, log.log))
+            if (testsupport::awaitTask(app::BadgePrinting::printBadge(
+                    guest, setup, log.log, app::PrintRecord::Source::Search))
                 != app::PrintOutcome::Printed) {
                 out << "the print flow failed" << Qt::endl;
                 return 1;

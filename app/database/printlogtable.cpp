@@ -17,7 +17,8 @@ QStringList createPrintLogSql()
                        "\"printed_at\" INTEGER NOT NULL, "
                        "\"state\" TEXT NOT NULL DEFAULT 'printed', "
                        "\"job_id\" INTEGER NOT NULL DEFAULT 0, "
-                       "\"job_name\" TEXT NOT NULL DEFAULT '')")
+                       "\"job_name\" TEXT NOT NULL DEFAULT '', "
+                       "\"source\" TEXT NOT NULL DEFAULT '')")
             .arg(PrintLogTable),
         QStringLiteral("CREATE INDEX \"%1_by_event\" ON \"%1\" (\"event_id\", \"printed_at\")")
             .arg(PrintLogTable),
@@ -90,7 +91,7 @@ QList<qint64> writePrints(QSqlDatabase &db, const QList<PrintRecord> &records)
         Statement insert(handle,
             QStringLiteral("INSERT INTO \"%1\" (\"registration_id\", \"event_id\", \"kind\", "
                            "\"printer\", \"desk\", \"printed_at\", \"state\", \"job_id\", "
-                           "\"job_name\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                           "\"job_name\", \"source\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(PrintLogTable));
         // A label written as sending is settled in its own row; one that is not sending any
         // more was settled already, at a start while this desk still waited for its tool.
@@ -118,6 +119,8 @@ QList<qint64> writePrints(QSqlDatabase &db, const QList<PrintRecord> &records)
             insert.bindText(7, state);
             insert.bindInteger(8, record.jobId);
             insert.bindText(9, record.jobName);
+            const QString source = PrintRecord::sourceName(record.source);
+            insert.bindText(10, source);
             insert.run();
             rows.append(sqlite3_last_insert_rowid(handle));
         }
@@ -165,7 +168,8 @@ QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId)
 {
     Statement select(handleOf(db),
         QStringLiteral("SELECT \"registration_id\", \"kind\", \"printer\", \"desk\", "
-                       "\"printed_at\", \"state\", \"job_id\", \"job_name\", \"id\" FROM \"%1\" "
+                       "\"printed_at\", \"state\", \"job_id\", \"job_name\", \"id\", \"source\" "
+                       "FROM \"%1\" "
                        "WHERE \"event_id\" = ? "
                        "ORDER BY \"printed_at\", "
                        "\"id\"")
@@ -185,6 +189,7 @@ QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId)
         record.jobId = int(select.integer(6).value_or(0));
         record.jobName = select.text(7).value_or(QString());
         record.rowId = select.integer(8).value_or(0);
+        record.source = PrintRecord::sourceFromName(select.text(9).value_or(QString()));
         prints.append(std::move(record));
     }
     if (status != SQLITE_DONE)

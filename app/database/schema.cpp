@@ -116,6 +116,11 @@ void upgrade(QSqlDatabase &db, int from)
         exec(db,
             QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"job_name\" TEXT NOT NULL DEFAULT ''")
                 .arg(PrintLogTable));
+    if (from >= 6 && from <= 9)
+        // Each label says how it came to be printed: an arrival or a batch's pre-print.
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"source\" TEXT NOT NULL DEFAULT ''")
+                .arg(PrintLogTable));
     if (from == 8) {
         // The outbox leaves out labels still sending.
         for (const QString &trigger : { QStringLiteral("logged"), QStringLiteral("settled") })

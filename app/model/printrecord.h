@@ -24,6 +24,18 @@ struct PrintRecord
         Unconfirmed,
     };
 
+    // How the label came to be printed: an arrival at the desk (a scan, a print from search or
+    // the kiosk) or a badge printed in advance in a batch. Prints logged before desks said so
+    // are of no known source.
+    enum class Source
+    {
+        Unknown,
+        Scan,
+        Search,
+        Kiosk,
+        Batch,
+    };
+
     QString registrationId;
     QString eventId;
     // What was printed: "badge-3x1.5", "badge-2x1", "badge-9x4" or "qr-only".
@@ -41,6 +53,7 @@ struct PrintRecord
     QString jobName = {};
     // The record's row in the cache; 0 before it is written.
     qint64 rowId = 0;
+    Source source = Source::Unknown;
 
     bool isBadge() const { return kind.startsWith(QLatin1String("badge-")); }
 
@@ -59,6 +72,30 @@ struct PrintRecord
             break;
         }
         return QStringLiteral("printed");
+    }
+    // As the cache stores it: "scan", "search", "kiosk", "batch", or empty.
+    static QString sourceName(Source source)
+    {
+        switch (source) {
+        case Source::Scan:
+            return QStringLiteral("scan");
+        case Source::Search:
+            return QStringLiteral("search");
+        case Source::Kiosk:
+            return QStringLiteral("kiosk");
+        case Source::Batch:
+            return QStringLiteral("batch");
+        case Source::Unknown:
+            break;
+        }
+        return QString();
+    }
+    static Source sourceFromName(const QString &name)
+    {
+        for (const Source source : { Source::Scan, Source::Search, Source::Kiosk, Source::Batch })
+            if (name == sourceName(source))
+                return source;
+        return Source::Unknown;
     }
     static State stateFromName(const QString &name)
     {

@@ -16,7 +16,7 @@ const QString NotAvailable = QStringLiteral("N/A");
 // for the event that was signed in when the print started, as sent until CUPS says its job
 // completed.
 QCoro::Task<PrintOutcome> printRecorded(QString registrationId, QString kind, LabelLayout label,
-    QString queue, PrintLogProvider &log, QString jobName = {})
+    QString queue, PrintLogProvider &log, PrintRecord::Source source, QString jobName = {})
 {
     const QPointer<PrintLogProvider> recorder(&log);
     // Written before the label is handed over: a desk that stops before lp answers still has
@@ -24,7 +24,7 @@ QCoro::Task<PrintOutcome> printRecorded(QString registrationId, QString kind, La
     // Named first (hacking: GCC 12 and co_await temporaries).
     QList<PrintRecord> begun { PrintRecord { registrationId, log.eventId(), kind, queue,
         PrintLogProvider::deskName(), QDateTime::currentDateTimeUtc(), PrintRecord::State::Sending,
-        0, jobName } };
+        0, jobName, 0, source } };
     const QList<PrintRecord> sending = co_await log.beginSending(std::move(begun));
     const PrintJob job
         = co_await ZebraPrinterService::printLabelJob(std::move(label), queue, std::move(jobName));
@@ -93,12 +93,13 @@ QCoro::Task<PrintOutcome> BadgePrinting::printLabel(LabelLayout label, QString q
 QCoro::Task<PrintOutcome> BadgePrinting::printQrOnly(
     QString registrationId, LabelLayout label, QString queue, PrintLogProvider &log)
 {
-    return printRecorded(
-        std::move(registrationId), QrOnlyKind, std::move(label), std::move(queue), log);
+    // A QR-only label is printed from an attendee's badge page, found by search.
+    return printRecorded(std::move(registrationId), QrOnlyKind, std::move(label), std::move(queue),
+        log, PrintRecord::Source::Search);
 }
 
-QCoro::Task<PrintOutcome> BadgePrinting::printBadge(
-    TicketRegistrationList registration, std::optional<PrinterSetup> setup, PrintLogProvider &log)
+QCoro::Task<PrintOutcome> BadgePrinting::printBadge(TicketRegistrationList registration,
+    std::optional<PrinterSetup> setup, PrintLogProvider &log, PrintRecord::Source source)
 {
     if (!setup)
         co_return PrintOutcome::NoSetup;
@@ -115,7 +116,7 @@ QCoro::Task<PrintOutcome> BadgePrinting::printBadge(
             jobName.append(part->trimmed());
     co_return co_await printRecorded(registration.id.value_or(QString()),
         PrintLogProvider::badgeKind(setup->layout), badgeLabel(registration, setup->layout),
-        setup->printerName, log, jobName.join(QStringLiteral(" · ")));
+        setup->printerName, log, source, jobName.join(QStringLiteral(" · ")));
 }
 
 } // namespace kavrin::app

@@ -2,6 +2,7 @@
 
 #include "app/core/printing/badgelayout.h"
 #include "app/core/printing/labellayout.h"
+#include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
 #include "app/provider/printerprovider.h"
 
@@ -34,7 +35,7 @@ class KAVRIN_APP_EXPORT BadgePrinting
 public:
     // The badge of `registration` in the setup's size, on the setup's queue.
     static QCoro::Task<PrintOutcome> printBadge(TicketRegistrationList registration,
-        std::optional<PrinterSetup> setup, PrintLogProvider &log);
+        std::optional<PrinterSetup> setup, PrintLogProvider &log, PrintRecord::Source source);
     // The QR-only `label` of `registrationId`, on `queue`.
     static QCoro::Task<PrintOutcome> printQrOnly(
         QString registrationId, LabelLayout label, QString queue, PrintLogProvider &log);

@@ -173,7 +173,8 @@ QCoro::Task<> BatchPrinting::print(
         const QDateTime sentAt = QDateTime::currentDateTimeUtc();
         for (const TicketRegistrationList &registration : chunk)
             records.append(PrintRecord { registration.id.value_or(QString()), eventId, kind, queue,
-                PrintLogProvider::deskName(), sentAt, PrintRecord::State::Sending, 0 });
+                PrintLogProvider::deskName(), sentAt, PrintRecord::State::Sending, 0, {}, 0,
+                PrintRecord::Source::Batch });
         if (!recorder)
             co_return;
         records = co_await recorder->beginSending(std::move(records));

@@ -49,6 +49,25 @@ void appendRow(QByteArray &out, const QStringList &cells)
 }
 
 // The desk's local time with its offset from UTC, such as "2026-12-15T10:32:05+01:00".
+// How the badge came to be printed, for a reader of the sheet: only a batch's pre-print is no
+// arrival.
+QString sourceText(PrintRecord::Source source)
+{
+    switch (source) {
+    case PrintRecord::Source::Scan:
+        return QStringLiteral("Scan");
+    case PrintRecord::Source::Search:
+        return QStringLiteral("Search");
+    case PrintRecord::Source::Kiosk:
+        return QStringLiteral("Kiosk");
+    case PrintRecord::Source::Batch:
+        return QStringLiteral("Batch pre-print");
+    case PrintRecord::Source::Unknown:
+        break;
+    }
+    return QString();
+}
+
 QString localTime(const QDateTime &utc)
 {
     const QDateTime local = utc.toLocalTime();
@@ -79,7 +98,7 @@ QByteArray CheckinExport::csv(
     appendRow(out,
         { QStringLiteral("Time"), QStringLiteral("Registration ID"), QStringLiteral("Name"),
             QStringLiteral("Ticket Number"), QStringLiteral("Ticket Type"), QStringLiteral("Kind"),
-            QStringLiteral("Printer"), QStringLiteral("Desk") });
+            QStringLiteral("Source"), QStringLiteral("Printer"), QStringLiteral("Desk") });
     for (const PrintRecord &print : prints) {
         // A check-in is a label that came out.
         if (print.state != PrintRecord::State::Printed)
@@ -96,7 +115,7 @@ QByteArray CheckinExport::csv(
         }
         appendRow(out,
             { localTime(print.printedAt), print.registrationId, name, number, type, print.kind,
-                print.printer, print.desk });
+                sourceText(print.source), print.printer, print.desk });
     }
     return out;
 }

@@ -19,7 +19,8 @@ QString KavrinService::badgeZpl(
 QCoro::Task<bool> KavrinService::instantBadgePrinter(TicketRegistrationList registration,
     PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context)
 {
-    co_return co_await printBadge(std::move(registration), printers, log, std::move(context))
+    co_return co_await printBadge(
+        std::move(registration), printers, log, std::move(context), PrintRecord::Source::Search)
         == PrintOutcome::Printed;
 }
 
@@ -51,7 +52,8 @@ void tellWhenOut(PrintLogProvider &log, const QString &registrationId, UiContext
 } // namespace
 
 QCoro::Task<PrintOutcome> KavrinService::printBadge(TicketRegistrationList registration,
-    PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context)
+    PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context,
+    PrintRecord::Source source)
 {
     const QPointer<PrintLogProvider> recorder(&log);
     const QString registrationId = registration.id.value_or(QString());
@@ -61,7 +63,7 @@ QCoro::Task<PrintOutcome> KavrinService::printBadge(TicketRegistrationList regis
     qCDebug(lcApp).noquote() << QStringLiteral("defaultPrinterName: ")
             + orNull(setup ? std::optional(setup->printerName) : std::nullopt);
     const PrintOutcome outcome
-        = co_await BadgePrinting::printBadge(std::move(registration), setup, log);
+        = co_await BadgePrinting::printBadge(std::move(registration), setup, log, source);
     switch (outcome) {
     case PrintOutcome::Printed:
         if (recorder && recorder->waitingOf(registrationId)) {

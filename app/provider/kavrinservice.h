@@ -21,12 +21,14 @@ class KAVRIN_APP_EXPORT KavrinService
     Q_DECLARE_TR_FUNCTIONS(KavrinService)
 
 public:
-    // True only when the host reports that a print tool accepted the badge; then it is in `log`.
+    // True only when the host reports that a print tool accepted the badge; then it is in `log`,
+    // as printed from search.
     static QCoro::Task<bool> instantBadgePrinter(TicketRegistrationList registration,
         PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context);
-    // instantBadgePrinter, telling how the print went.
+    // instantBadgePrinter for a print from `source`, telling how the print went.
     static QCoro::Task<PrintOutcome> printBadge(TicketRegistrationList registration,
-        PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context);
+        PrinterProvider &printers, PrintLogProvider &log, UiContextPtr context,
+        PrintRecord::Source source);
 
     // The ZPL that instantBadgePrinter sends for `registration` in `layout`.
     static QString badgeZpl(

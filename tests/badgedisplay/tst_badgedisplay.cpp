@@ -511,6 +511,7 @@ private Q_SLOTS:
         QCOMPARE(log.first().kind, QStringLiteral("qr-only"));
         QCOMPARE(log.first().printer, printedOn);
         QCOMPARE(log.first().registrationId, QStringLiteral("65f1c0de"));
+        QCOMPARE(log.first().source, PrintRecord::Source::Search);
     }
 
     // The print controls say when this desk printed the badge, and follow each new print.

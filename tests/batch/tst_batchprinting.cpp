@@ -138,8 +138,10 @@ private Q_SLOTS:
         QCOMPARE(printed, idsOf(picked));
         QCOMPARE(printed.first(), QStringLiteral("reg-120")); // "Guest 001"
         QCOMPARE(loggedIds(), idsOf(picked));
-        for (const PrintRecord &print : log().records())
+        for (const PrintRecord &print : log().records()) {
             QCOMPARE(print.state, PrintRecord::State::Printed);
+            QCOMPARE(print.source, PrintRecord::Source::Batch);
+        }
         QCOMPARE(log().badgesPrintedOn(QDate::currentDate()), 120);
         QVERIFY(log().summaryOf(QStringLiteral("reg-077")).has_value());
     }

@@ -131,6 +131,27 @@ bool writeVersion8Outbox(RawFile &raw)
                                    "registration_id, 1 FROM print_log"));
 }
 
+// Version 9's: labels written as sending under their job's name, which the outbox leaves out.
+bool writeVersion9Sending(RawFile &raw)
+{
+    const QString share = QStringLiteral(
+        "INSERT INTO hub_outbox (event_id, registration_id, change) VALUES (NEW.event_id, "
+        "NEW.registration_id, 1) ON CONFLICT (event_id, registration_id) DO UPDATE SET change = "
+        "change + 1");
+    return raw.exec(QStringLiteral("ALTER TABLE print_log ADD COLUMN job_name TEXT NOT NULL "
+                                   "DEFAULT ''"))
+        && raw.exec(QStringLiteral("DROP TRIGGER hub_outbox_logged"))
+        && raw.exec(QStringLiteral("DROP TRIGGER hub_outbox_settled"))
+        && raw.exec(QStringLiteral("CREATE TRIGGER hub_outbox_logged AFTER INSERT ON print_log "
+                                   "WHEN NEW.kind LIKE 'badge-%' AND NEW.state <> 'sending' "
+                                   "BEGIN %1; END")
+                        .arg(share))
+        && raw.exec(QStringLiteral("CREATE TRIGGER hub_outbox_settled AFTER UPDATE OF state ON "
+                                   "print_log WHEN NEW.kind LIKE 'badge-%' AND NEW.state <> "
+                                   "'sending' BEGIN %1; END")
+                        .arg(share));
+}
+
 bool writeOldFile(const QString &path, int version, int rows)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -147,6 +168,7 @@ bool writeOldFile(const QString &path, int version, int rows)
         { 6, {} },
         { 7, {} },
         { 8, {} },
+        { 9, {} },
     };
     const QStringList missing = missingIn.value(version);
     QStringList columns;
@@ -177,7 +199,7 @@ bool writeOldFile(const QString &path, int version, int rows)
                                         "DEFAULT 'printed'"))
                 && raw.exec(QStringLiteral("ALTER TABLE print_log ADD COLUMN job_id INTEGER NOT "
                                            "NULL DEFAULT 0"))))
-        && (version < 8 || writeVersion8Outbox(raw))
+        && (version < 8 || writeVersion8Outbox(raw)) && (version < 9 || writeVersion9Sending(raw))
         && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
@@ -418,8 +440,10 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept);
         const QList<PrintRecord> old = awaitTask(service.getPrintLog(m_event));
         QCOMPARE(old.size(), kept);
-        for (const PrintRecord &print : old)
+        for (const PrintRecord &print : old) {
             QCOMPARE(print.state, PrintRecord::State::Printed);
+            QCOMPARE(print.source, PrintRecord::Source::Unknown);
+        }
 
         // And the upgraded file takes new saves and prints, and settles a sent one.
         awaitTask(service.saveTicketRegistrations(records(2), m_event));
@@ -452,6 +476,7 @@ private Q_SLOTS:
         PrintRecord sending = print(QStringLiteral("r2"), m_event, 2);
         sending.state = PrintRecord::State::Sending;
         sending.jobName = QStringLiteral("Ada · T-2");
+        sending.source = PrintRecord::Source::Kiosk;
         PrintRecord refused = print(QStringLiteral("r3"), m_event, 3);
         refused.state = PrintRecord::State::Sending;
         const QList<qint64> rows = awaitTask(service.recordPrints({ sending, refused }));
@@ -470,6 +495,7 @@ private Q_SLOTS:
         QCOMPARE(r2->state, PrintRecord::State::Sent);
         QCOMPARE(r2->jobId, 13);
         QCOMPARE(r2->jobName, QStringLiteral("Ada · T-2"));
+        QCOMPARE(r2->source, PrintRecord::Source::Kiosk);
         QCOMPARE(r2->rowId, rows.at(0));
         QCOMPARE(awaitTask(service.getHubOutbox(m_event)).size(), kept + 1);
     }

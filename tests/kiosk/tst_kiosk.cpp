@@ -275,6 +275,11 @@ private Q_SLOTS:
         const QVideoFrame frame = testsupport::frameShowing(*attendee.id);
         Q_EMIT m_camera->frameArrived(frame);
         QTRY_COMPARE(m_desk.host().printed.size(), 1);
+        // Logged as the kiosk's: the export tells it from the desk's scans.
+        const QList<PrintRecord> &log = m_desk.registry().get<PrintLogProvider>().records();
+        QVERIFY(!log.isEmpty());
+        QCOMPARE(log.last().registrationId, *attendee.id);
+        QCOMPARE(log.last().source, PrintRecord::Source::Kiosk);
         const QString first = attendee.firstName.value_or(QString());
         QVERIFY(!first.isEmpty());
         QTRY_COMPARE(message()->title(), QStringLiteral("Welcome, %1!").arg(first));

@@ -622,8 +622,9 @@ private Q_SLOTS:
         const PrintOutcome outcome = layout < 0
             ? awaitTask(BadgePrinting::printQrOnly(
                 guest().id.value(), BadgePrinting::qrOnlyLabel(guest()), pdf.queue(), m_log->log))
-            : awaitTask(BadgePrinting::printBadge(
-                guest(), PrinterSetup { BadgeLayout(layout), pdf.queue() }, m_log->log));
+            : awaitTask(BadgePrinting::printBadge(guest(),
+                PrinterSetup { BadgeLayout(layout), pdf.queue() }, m_log->log,
+                PrintRecord::Source::Search));
         QCOMPARE(outcome, PrintOutcome::Printed);
         QCOMPARE(m_log->log.records().size(), 1);
         QCOMPARE(m_log->log.records().first().kind, kind);

@@ -57,8 +57,9 @@ class PrintJobsTest : public QObject
 
     PrintOutcome print(const TicketRegistrationList &registration)
     {
-        return awaitTask(BadgePrinting::printBadge(
-            registration, PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, log()));
+        return awaitTask(BadgePrinting::printBadge(registration,
+            PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, log(),
+            PrintRecord::Source::Scan));
     }
 
     std::optional<PrintRecord::State> stateOf(const QString &registrationId) const
@@ -399,7 +400,8 @@ private Q_SLOTS:
         QTRY_VERIFY(stopping->isLoaded());
         QCoro::Task<PrintOutcome> printing
             = BadgePrinting::printBadge(attendee(QStringLiteral("r1"), QStringLiteral("Ana")),
-                PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, *stopping);
+                PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, *stopping,
+                PrintRecord::Source::Scan);
         const auto sending = [&] {
             const QList<PrintRecord> stored = awaitTask(database.getPrintLog(eventId));
             return stored.size() == 1 && stored.first().state == PrintRecord::State::Sending;

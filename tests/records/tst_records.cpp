@@ -280,35 +280,47 @@ private Q_SLOTS:
             attendee(QStringLiteral("r5"), QStringLiteral("José"), QStringLiteral("+TK"),
                 QStringLiteral("VIP")),
         };
+        // Each print says how it came to be: an arrival, or a batch's pre-print.
+        const auto from = [](PrintRecord print, PrintRecord::Source source) {
+            print.source = source;
+            return print;
+        };
+        using Source = PrintRecord::Source;
         const QList<PrintRecord> prints {
-            printOf(QStringLiteral("r1"), QStringLiteral("badge-3x1.5"),
-                QStringLiteral("2026-12-15T05:02:03Z")),
-            printOf(QStringLiteral("r2"), QStringLiteral("qr-only"),
-                QStringLiteral("2026-12-15T05:03:00Z")),
-            printOf(QStringLiteral("r3"), QStringLiteral("badge-2x1"),
-                QStringLiteral("2026-12-15T18:31:00Z")),
-            printOf(QStringLiteral("r4"), QStringLiteral("badge-9x4"),
-                QStringLiteral("2026-12-16T00:00:00Z")),
+            from(printOf(QStringLiteral("r1"), QStringLiteral("badge-3x1.5"),
+                     QStringLiteral("2026-12-15T05:02:03Z")),
+                Source::Scan),
+            from(printOf(QStringLiteral("r2"), QStringLiteral("qr-only"),
+                     QStringLiteral("2026-12-15T05:03:00Z")),
+                Source::Search),
+            from(printOf(QStringLiteral("r3"), QStringLiteral("badge-2x1"),
+                     QStringLiteral("2026-12-15T18:31:00Z")),
+                Source::Kiosk),
+            from(printOf(QStringLiteral("r4"), QStringLiteral("badge-9x4"),
+                     QStringLiteral("2026-12-16T00:00:00Z")),
+                Source::Batch),
+            // Logged before prints said where they came from.
             printOf(QStringLiteral("r5"), QStringLiteral("badge-3x1.5"),
                 QStringLiteral("2026-12-16T00:00:01Z")),
             // A registration no longer in the list keeps its row, without a name.
-            printOf(QStringLiteral("gone"), QStringLiteral("badge-3x1.5"),
-                QStringLiteral("2026-12-16T00:00:02Z")),
+            from(printOf(QStringLiteral("gone"), QStringLiteral("badge-3x1.5"),
+                     QStringLiteral("2026-12-16T00:00:02Z")),
+                Source::Scan),
         };
         const QByteArray expected = "\xEF\xBB\xBF"
                                     "Time,Registration ID,Name,Ticket Number,Ticket Type,Kind,"
-                                    "Printer,Desk\r\n"
+                                    "Source,Printer,Desk\r\n"
                                     "2026-12-15T10:32:03+05:30,r1,\"\xC3\x81lvarez, Jos\xC3\xA9\","
-                                    "TK-1,VIP,badge-3x1.5,Zebra_Desk,desk-1\r\n"
+                                    "TK-1,VIP,badge-3x1.5,Scan,Zebra_Desk,desk-1\r\n"
                                     "2026-12-15T10:33:00+05:30,r2,\"Ana \"\"Nan\"\" Li\",TK-2,"
-                                    "Day Pass,qr-only,Zebra_Desk,desk-1\r\n"
+                                    "Day Pass,qr-only,Search,Zebra_Desk,desk-1\r\n"
                                     "2026-12-16T00:01:00+05:30,r3,\"Line\nBreak\",TK-3,VIP,"
-                                    "badge-2x1,Zebra_Desk,desk-1\r\n"
+                                    "badge-2x1,Kiosk,Zebra_Desk,desk-1\r\n"
                                     "2026-12-16T05:30:00+05:30,r4,'=1+1,'-5,'@home,badge-9x4,"
-                                    "Zebra_Desk,desk-1\r\n"
+                                    "Batch pre-print,Zebra_Desk,desk-1\r\n"
                                     "2026-12-16T05:30:01+05:30,r5,Jos\xC3\xA9,'+TK,VIP,"
-                                    "badge-3x1.5,Zebra_Desk,desk-1\r\n"
-                                    "2026-12-16T05:30:02+05:30,gone,,,,badge-3x1.5,Zebra_Desk,"
+                                    "badge-3x1.5,,Zebra_Desk,desk-1\r\n"
+                                    "2026-12-16T05:30:02+05:30,gone,,,,badge-3x1.5,Scan,Zebra_Desk,"
                                     "desk-1\r\n";
         QCOMPARE(CheckinExport::csv(prints, registrations), expected);
     }

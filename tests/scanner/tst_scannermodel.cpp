@@ -309,6 +309,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_log->log.records().size(), 1);
         QCOMPARE(m_log->log.summaryOf(QStringLiteral("r1"))->count, 1);
         QCOMPARE(m_log->log.records().first().kind, QStringLiteral("badge-2x1"));
+        QCOMPARE(m_log->log.records().first().source, PrintRecord::Source::Scan);
         QCOMPARE(m_log->log.badgesPrintedOn(QDate::currentDate()), 1);
         QCOMPARE(awaitTask(m_log->database.getPrintLog(QStringLiteral("evt-B"))).size(), 1);
     }

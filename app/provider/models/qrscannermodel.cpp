@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-
 namespace kavrin::app {
 
 QRScannerModel::QRScannerModel(RegistrationSource registrations, PrinterProvider &printers,
@@ -270,7 +269,7 @@ QCoro::Task<bool> QRScannerModel::print(TicketRegistrationList registration)
 {
     const QPointer<QRScannerModel> self(this);
     const PrintOutcome outcome
-        = co_await KavrinService::printBadge(registration, m_printers, m_log, m_context);
+        = co_await KavrinService::printBadge(registration, m_printers, m_log, m_context, m_source);
     const bool printed = outcome == PrintOutcome::Printed;
     if (!self)
         co_return printed;

@@ -83,6 +83,8 @@ public:
     // Where the print flow shows its messages.
     void setContext(UiContextPtr context) { m_context = std::move(context); }
     void setFreshLook(FreshLook freshLook) { m_freshLook = std::move(freshLook); }
+    // How its prints are logged: scans at the desk's scanner, or the kiosk's.
+    void setSource(PrintRecord::Source source) { m_source = source; }
 
     bool isScanningEnabled() const { return m_scanningEnabled; }
     bool isProcessing() const { return m_processing; }
@@ -130,6 +132,7 @@ private:
     // Its label still waiting in the printer's queue, when that is why it is asked about.
     std::optional<PrintRecord> m_reprintWaiting;
     const std::chrono::milliseconds m_pause;
+    PrintRecord::Source m_source = PrintRecord::Source::Scan;
     UiContextPtr m_context;
     bool m_scanningEnabled = true;
     bool m_processing = false;

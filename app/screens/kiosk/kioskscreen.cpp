@@ -83,6 +83,7 @@ KioskScreen::KioskScreen(
 {
     setObjectName(QStringLiteral("kioskScreen"));
     setAccessibleName(tr("Self check-in"));
+    model().setSource(PrintRecord::Source::Kiosk);
     setAutoFillBackground(true);
     QPalette calm = palette();
     calm.setColor(QPalette::Window, QColor::fromRgba(ColorClass::surfaceSoft));
