@@ -3,7 +3,7 @@
 #include "app/core/net/appsettings.h"
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/applog.h"
-#include "app/database/databaseservice.h"
+#include "app/desk.h"
 #include "app/myapp.h"
 #include "app/screens/common/assets.h"
 #include "app/screens/common/colorclass.h"
@@ -45,7 +45,8 @@ QWidget *startFailedPage(const QString &reason)
     return page;
 }
 
-QCoro::Task<> start(QPointer<engine::Engine> target, std::function<QCoro::Task<>()> prepare)
+QCoro::Task<> start(QPointer<engine::Engine> target, std::function<QCoro::Task<>()> prepare,
+    std::unique_ptr<Desk> desk)
 {
     QString failure;
     try {
@@ -56,7 +57,7 @@ QCoro::Task<> start(QPointer<engine::Engine> target, std::function<QCoro::Task<>
     if (!target)
         co_return;
     if (failure.isEmpty()) {
-        target->setRootWidget(new MyApp);
+        target->setRootWidget(new MyApp(std::move(desk)));
         co_return;
     }
     qCDebug(lcApp).noquote() << QStringLiteral("Start-up failed: ") + failure;
@@ -65,9 +66,10 @@ QCoro::Task<> start(QPointer<engine::Engine> target, std::function<QCoro::Task<>
 
 } // namespace
 
-void startApp(engine::Engine &engine, std::function<QCoro::Task<>()> prepare)
+void startApp(
+    engine::Engine &engine, std::function<QCoro::Task<>()> prepare, std::unique_ptr<Desk> desk)
 {
-    start(QPointer<engine::Engine>(&engine), std::move(prepare));
+    start(QPointer<engine::Engine>(&engine), std::move(prepare), std::move(desk));
 }
 
 void appMain(engine::Engine &engine)
@@ -85,7 +87,11 @@ void appMain(engine::Engine &engine)
     if (AppSettings::apiToken().isEmpty())
         qCDebug(lcApp).noquote() << QStringLiteral(
             "KAVRIN_API_TOKEN is not set for this backend: walk-ins are posted without a token");
-    startApp(engine, [] { return DatabaseService::instance().initialize(); });
+    // The desk's one owner from here on is the app; until the app is shown, the start.
+    auto desk = std::make_unique<Desk>();
+    DatabaseService &database = desk->database();
+    startApp(
+        engine, [&database] { return database.initialize(); }, std::move(desk));
 }
 
 } // namespace kavrin::app

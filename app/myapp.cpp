@@ -1,6 +1,6 @@
 #include "app/myapp.h"
 
-#include "app/database/databaseservice.h"
+#include "app/desk.h"
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/batchprinting.h"
@@ -25,12 +25,13 @@
 
 namespace kavrin::app {
 
-MyApp::MyApp(QWidget *parent)
-    : MyApp(Options(), parent)
+MyApp::MyApp(std::unique_ptr<Desk> desk, QWidget *parent)
+    : MyApp(std::move(desk), Options(), parent)
 { }
 
-MyApp::MyApp(Options options, QWidget *parent)
+MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
     : QWidget(parent)
+    , m_desk(std::move(desk))
     , m_registry(std::make_unique<StateRegistry>())
     , m_stack(new QStackedWidget(this))
     , m_navigator(new Navigator(m_stack, this))
@@ -38,18 +39,18 @@ MyApp::MyApp(Options options, QWidget *parent)
     setObjectName(QStringLiteral("myApp"));
     AppShell::install(this, this);
     StateRegistry *registry = m_registry.get();
+    DatabaseService *database = &m_desk->database();
     m_registry->add<AuthProvider>([registry] { return new AuthProvider(*registry); });
-    m_registry->add<TicketRegistrationProvider>([registry] {
-        return new TicketRegistrationProvider(
-            DatabaseService::instance(), registry->get<SessionProvider>());
+    m_registry->add<TicketRegistrationProvider>([registry, database] {
+        return new TicketRegistrationProvider(*database, registry->get<SessionProvider>());
     });
     m_registry->add<AddTicketRegistrationProvider>(
         [registry] { return new AddTicketRegistrationProvider(registry->get<SessionProvider>()); });
     m_registry->add<PrinterProvider>(
         [] { return new PrinterProvider(PrinterProvider::Keeping::OnThisComputer); });
     m_registry->add<SessionProvider>();
-    m_registry->add<PrintLogProvider>([registry] {
-        return new PrintLogProvider(DatabaseService::instance(), registry->get<SessionProvider>());
+    m_registry->add<PrintLogProvider>([registry, database] {
+        return new PrintLogProvider(*database, registry->get<SessionProvider>());
     });
     m_registry->add<PlenwickSettingProvider>();
     m_registry->add<PrintJobs>([registry, timing = options.printJobs] {
@@ -60,8 +61,8 @@ MyApp::MyApp(Options options, QWidget *parent)
         return new BatchPrinting(registry->get<PrintLogProvider>(), registry->get<PrintJobs>(),
             batch.value_or(BatchPrinting::Options()));
     });
-    m_registry->add<VenueHub>([registry, hub = options.hub] {
-        return new VenueHub(DatabaseService::instance(), registry->get<SessionProvider>(),
+    m_registry->add<VenueHub>([registry, database, hub = options.hub] {
+        return new VenueHub(*database, registry->get<SessionProvider>(),
             registry->get<PrintLogProvider>(), hub.value_or(VenueHub::fromSettings()));
     });
     // The log follows the session from the start: a scan right after a sign-in already knows what

@@ -17,6 +17,7 @@ class QStackedWidget;
 
 namespace kavrin::app {
 
+class Desk;
 class Navigator;
 class StateRegistry;
 
@@ -42,10 +43,13 @@ public:
         std::optional<HubSettings> hub = std::nullopt;
     };
 
-    explicit MyApp(QWidget *parent = nullptr);
-    explicit MyApp(Options options, QWidget *parent = nullptr);
+    // The application around `desk`, which it keeps until it goes: the desk's services outlive
+    // every state object and page they were handed to.
+    explicit MyApp(std::unique_ptr<Desk> desk, QWidget *parent = nullptr);
+    MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent = nullptr);
     ~MyApp() override;
 
+    Desk &desk() const { return *m_desk; }
     StateRegistry &registry() const { return *m_registry; }
     Navigator &navigator() const { return *m_navigator; }
 
@@ -55,6 +59,8 @@ public:
     void openQrOnly(QWidget *over, const TicketRegistrationList &registration) override;
 
 private:
+    // Declared first, so that it goes last.
+    const std::unique_ptr<Desk> m_desk;
     std::unique_ptr<StateRegistry> m_registry;
     QStackedWidget *m_stack;
     Navigator *m_navigator;

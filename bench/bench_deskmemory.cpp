@@ -12,6 +12,7 @@
 #include "benchsupport.h"
 
 #include "app/database/databaseservice.h"
+#include "app/desk.h"
 #include "app/myapp.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -45,8 +46,9 @@ int runDesk()
     // As the program starts: the cache opened before the window.
     QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
     QCoreApplication::setApplicationName(QStringLiteral("kavrin"));
-    testsupport::awaitTask(DatabaseService::instance().initialize());
-    MyApp window(MyApp::Options { { 10ms, 10ms } });
+    auto desk = std::make_unique<Desk>();
+    testsupport::awaitTask(desk->database().initialize());
+    MyApp window(std::move(desk), MyApp::Options { { 10ms, 10ms } });
     window.resize(1280, 800);
     window.show();
     const auto top = [&window] { return window.navigator().top()->objectName(); };

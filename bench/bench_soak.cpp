@@ -17,6 +17,7 @@
 
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/detachedtask.h"
+#include "app/desk.h"
 #include "app/myapp.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/sessionprovider.h"
@@ -319,7 +320,7 @@ int main(int argc, char *argv[])
     // the participants fetched every second in the background.
     MyApp::Options options { { 10ms, 10ms } };
     options.sync = BackgroundSync::Intervals { 1s, 0ms, 5min };
-    auto window = std::make_unique<MyApp>(options);
+    auto window = std::make_unique<MyApp>(testsupport::newDesk(), options);
     window->resize(1280, 800);
     window->show();
     StateRegistry &registry = window->registry();

@@ -7,14 +7,6 @@
 
 namespace kavrin::app {
 
-DatabaseService &DatabaseService::instance()
-{
-    // Never destroyed: the connection's thread must not be torn down behind the event loop's
-    // back while the process exits.
-    static auto *service = new DatabaseService;
-    return *service;
-}
-
 QString DatabaseService::defaultPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))

@@ -24,15 +24,14 @@ public:
     { }
 };
 
-// The one entry to the local registration store; every operation names its event.
+// The one entry to the local registration store; every operation names its event. The desk
+// has one, its `Desk`'s.
 class KAVRIN_APP_EXPORT DatabaseService final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DatabaseService)
 
 public:
-    // The process-wide service; it lives, with its open file, until the process ends.
-    static DatabaseService &instance();
     // "kavrin.db" in the application's private data folder.
     static QString defaultPath();
 

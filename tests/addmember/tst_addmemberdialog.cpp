@@ -50,7 +50,7 @@ class AddMemberDialogTest : public QObject
 
     void openApp()
     {
-        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        m_app = std::make_unique<MyApp>(testsupport::newDesk(), MyApp::Options { { 1h, 1h } });
         // Signed in to the demo backend's event, as after a sign-in.
         m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
         m_app->resize(1000, 760);

@@ -31,9 +31,9 @@ using Fault = tools::DemoBackend::Fault;
 namespace {
 
 // One registration desk: its own cache, session and lists, signed in to `eventId`.
-struct Desk
+struct DeskUnderTest
 {
-    explicit Desk(const QString &eventId)
+    explicit DeskUnderTest(const QString &eventId)
     {
         awaitTask(database.initialize());
         session.setEventId(eventId);
@@ -85,8 +85,8 @@ class BackgroundSyncTest : public QObject
     QTemporaryDir m_settings;
     std::unique_ptr<tools::DemoBackend> m_backend;
     QString m_backendUrl;
-    std::unique_ptr<Desk> m_a;
-    std::unique_ptr<Desk> m_b;
+    std::unique_ptr<DeskUnderTest> m_a;
+    std::unique_ptr<DeskUnderTest> m_b;
 
     // Desk B registers a walk-in; true when the backend took it.
     bool registerAtDeskB(const QString &name)
@@ -122,8 +122,8 @@ private Q_SLOTS:
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
         m_backendUrl = m_backend->baseUrl();
-        m_a = std::make_unique<Desk>(m_backend->event().id);
-        m_b = std::make_unique<Desk>(m_backend->event().id);
+        m_a = std::make_unique<DeskUnderTest>(m_backend->event().id);
+        m_b = std::make_unique<DeskUnderTest>(m_backend->event().id);
         m_a->load();
         m_b->load();
         QVERIFY(m_a->registrations.registrationList());

@@ -562,7 +562,7 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(m_desk.host().printed.size(), 1);
         QCOMPARE(message()->title(), QStringLiteral("Self check-in is closed"));
-        QVERIFY(awaitTask(DatabaseService::instance().getPrintLog(QString())).isEmpty());
+        QVERIFY(awaitTask(m_desk.app().desk().database().getPrintLog(QString())).isEmpty());
 
         QDialog *dialog = openPrompt();
         QVERIFY(dialog);

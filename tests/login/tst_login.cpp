@@ -70,7 +70,7 @@ class LoginTest : public QObject
     // The desk, on the login screen.
     void openLogin()
     {
-        m_app = std::make_unique<MyApp>(MyApp::Options { { 1h, 1h } });
+        m_app = std::make_unique<MyApp>(testsupport::newDesk(), MyApp::Options { { 1h, 1h } });
         m_app->resize(1000, 760);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void typingTheCodeAndReturn_signsIn()
     {
         // As the program starts: the splash screen finds no event and routes to the login.
-        m_app = std::make_unique<MyApp>(MyApp::Options { { 10ms, 10ms } });
+        m_app = std::make_unique<MyApp>(testsupport::newDesk(), MyApp::Options { { 10ms, 10ms } });
         m_app->resize(1000, 760);
         m_app->show();
         m_app->activateWindow();
@@ -475,7 +475,7 @@ private Q_SLOTS:
         QCOMPARE(sessionEvent(), QString());
 
         // The next start of the program opens the login screen.
-        MyApp next(MyApp::Options { { 10ms, 10ms } });
+        MyApp next(testsupport::newDesk(), MyApp::Options { { 10ms, 10ms } });
         QSignalSpy routed(&next.navigator(), &Navigator::topChanged);
         QVERIFY(routed.wait(2000));
         QCOMPARE(next.navigator().top()->objectName(), QStringLiteral("loginScreen"));
@@ -603,7 +603,7 @@ private Q_SLOTS:
     // be reached, the background fetches say nothing but that the desk uses its local copy.
     void home_saysWhenItSyncedAndWhenItIsOffline()
     {
-        m_app = std::make_unique<MyApp>(
+        m_app = std::make_unique<MyApp>(testsupport::newDesk(),
             MyApp::Options { { 1h, 1h }, BackgroundSync::Intervals { 30ms, 0ms, 120ms } });
         m_app->resize(1000, 760);
         m_app->show();
@@ -637,7 +637,7 @@ private Q_SLOTS:
         const MyApp::Options options { { 1h, 1h }, BackgroundSync::Intervals { 30ms, 0ms, 120ms } };
         const QString event = m_backend->event().id;
         const auto openHome = [&] {
-            m_app = std::make_unique<MyApp>(options);
+            m_app = std::make_unique<MyApp>(testsupport::newDesk(), options);
             m_app->resize(1000, 760);
             m_app->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
@@ -681,13 +681,14 @@ private Q_SLOTS:
             r.fullName = QStringLiteral("Cached %1").arg(i);
             cached.append(r);
         }
-        awaitTask(DatabaseService::instance().saveTicketRegistrations(cached, event));
+        std::unique_ptr<Desk> desk = testsupport::newDesk();
+        awaitTask(desk->database().saveTicketRegistrations(cached, event));
         SharedUtils::setString(event);
         testsupport::pointBackendAtAClosedPort();
         const auto restoreBackend
             = qScopeGuard([this] { qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8()); });
         testsupport::LogCapture log;
-        m_app = std::make_unique<MyApp>(MyApp::Options { { 300ms, 1h } });
+        m_app = std::make_unique<MyApp>(std::move(desk), MyApp::Options { { 300ms, 1h } });
         m_app->resize(1000, 760);
         m_app->show();
         QString shownFirst;
@@ -721,7 +722,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!registrations.isRegistrationFetchRunning() && sync->isEnabled());
         };
         syncAndWait();
-        DatabaseService &cache = DatabaseService::instance();
+        DatabaseService &cache = m_app->desk().database();
         const auto cached = [&] { return awaitTask(cache.getTicketRegistrations(event)).size(); };
         const qsizetype before = cached();
         QVERIFY(before > 0);

@@ -1,5 +1,6 @@
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/waitwhilealive.h"
+#include "app/desk.h"
 #include "app/main.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
 
     void myApp_registersTheStateObjectsInOrder()
     {
-        MyApp app(MyApp::Options { { 1h, 1h } });
+        MyApp app(std::make_unique<Desk>(), MyApp::Options { { 1h, 1h } });
         const std::vector<std::type_index> expected { typeid(AuthProvider),
             typeid(TicketRegistrationProvider), typeid(AddTicketRegistrationProvider),
             typeid(PrinterProvider), typeid(SessionProvider), typeid(PrintLogProvider),
@@ -118,7 +119,7 @@ private Q_SLOTS:
         if (stored.isValid())
             SharedUtils::setString(stored.toString());
 
-        MyApp app(MyApp::Options { { Initial, AfterFailure } });
+        MyApp app(std::make_unique<Desk>(), MyApp::Options { { Initial, AfterFailure } });
         auto &loads = app.registry().get<TicketRegistrationProvider>();
         QSignalSpy registrations(&loads, &TicketRegistrationProvider::registrationFetchStarted);
         QSignalSpy participants(&loads, &TicketRegistrationProvider::participantFetchStarted);
@@ -147,7 +148,7 @@ private Q_SLOTS:
         // A folder where the settings file should be: the store cannot be read.
         QDir(m_settingsDir.path()).mkpath(QStringLiteral("Kavrin/kavrin.conf"));
 
-        MyApp app(MyApp::Options { { Initial, AfterFailure } });
+        MyApp app(std::make_unique<Desk>(), MyApp::Options { { Initial, AfterFailure } });
         app.registry().get<SessionProvider>().setEventId(QStringLiteral("unset"));
         auto &loads = app.registry().get<TicketRegistrationProvider>();
         QSignalSpy registrations(&loads, &TicketRegistrationProvider::registrationFetchStarted);
@@ -169,7 +170,7 @@ private Q_SLOTS:
     {
         SharedUtils::setString(QStringLiteral("evt-42"));
         {
-            MyApp app(MyApp::Options { { Initial, AfterFailure } });
+            MyApp app(std::make_unique<Desk>(), MyApp::Options { { Initial, AfterFailure } });
             QCoreApplication::processEvents();
         }
         // The splash's wait ends after its page is gone: it routes nothing and stores nothing.
@@ -261,11 +262,20 @@ private Q_SLOTS:
         QFETCH(bool, prepareFails);
         testsupport::LogCapture log;
         kavrin::engine::Engine engine;
-        startApp(engine, [prepareFails]() -> QCoro::Task<> {
-            co_await QCoro::sleepFor(1ms);
-            if (prepareFails)
-                throw std::runtime_error("unable to open database file");
-        });
+        // The cache in a folder of the test's, should the start open it.
+        const QTemporaryDir folder;
+        auto desk = std::make_unique<Desk>(Desk::Options {
+            [path = folder.filePath(QStringLiteral("kavrin.db"))] { return path; } });
+        DatabaseService &database = desk->database();
+        startApp(
+            engine,
+            [prepareFails, &database]() -> QCoro::Task<> {
+                co_await QCoro::sleepFor(1ms);
+                if (prepareFails)
+                    throw std::runtime_error("unable to open database file");
+                co_await database.initialize();
+            },
+            std::move(desk));
         QTRY_VERIFY(engine.rootWidget());
         if (!prepareFails) {
             QCOMPARE(engine.rootWidget()->objectName(), QStringLiteral("myApp"));
@@ -281,7 +291,7 @@ private Q_SLOTS:
 
     void signOutFromAPageBelowTheTop_leavesTheLoginAlone()
     {
-        MyApp app(MyApp::Options { { 1h, 1h } });
+        MyApp app(std::make_unique<Desk>(), MyApp::Options { { 1h, 1h } });
         auto *home = new QWidget;
         app.navigator().replace(home);
         // A 401 answers a request the home screen made while a search page is on top.

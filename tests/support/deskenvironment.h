@@ -2,6 +2,7 @@
 
 #include "app/core/net/getserviceutils.h"
 #include "app/database/databaseservice.h"
+#include "app/desk.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
@@ -30,7 +31,15 @@ inline void setUpDesk(const QTemporaryDir &settings)
         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(kavrin::app::DatabaseService::defaultPath());
-    awaitTask(kavrin::app::DatabaseService::instance().initialize());
+}
+
+// A desk as the program builds it, its cache opened: each window of a test has its own, as each
+// start of the program does, on the one cache file.
+inline std::unique_ptr<kavrin::app::Desk> newDesk()
+{
+    auto desk = std::make_unique<kavrin::app::Desk>();
+    awaitTask(desk->database().initialize());
+    return desk;
 }
 
 // A demo backend on loopback that the app talks to, with the request time-outs as shipped. Null

@@ -44,7 +44,7 @@ public:
         QSize size = QSize(1280, 800), std::chrono::milliseconds splash = std::chrono::hours(1))
     {
         m_app = std::make_unique<kavrin::app::MyApp>(
-            kavrin::app::MyApp::Options { { splash, splash } });
+            newDesk(), kavrin::app::MyApp::Options { { splash, splash } });
         m_app->resize(size);
         m_app->show();
         m_app->activateWindow();

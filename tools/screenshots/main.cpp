@@ -3,6 +3,7 @@
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/desklanguage.h"
 #include "app/database/databaseservice.h"
+#include "app/desk.h"
 #include "app/main.h"
 #include "app/myapp.h"
 #include "app/provider/addticketregistrationprovider.h"
@@ -184,8 +185,10 @@ int main(int argc, char *argv[])
     // The cache goes to the test-mode data folder, away from a real desk's.
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(app::DatabaseService::defaultPath());
-    app::DatabaseService::instance().initialize();
-    app::MyApp desk(app::MyApp::Options { { std::chrono::hours(1), std::chrono::hours(1) } });
+    auto owner = std::make_unique<app::Desk>();
+    owner->database().initialize();
+    app::MyApp desk(
+        std::move(owner), app::MyApp::Options { { std::chrono::hours(1), std::chrono::hours(1) } });
     desk.registry().get<app::SessionProvider>().setEventId(backend.event().id);
     // The program's size on a screen with room for it, whatever screen this runs on.
     desk.resize(QSize(1280, 800));
@@ -325,11 +328,14 @@ int main(int argc, char *argv[])
     };
     engine::Engine failedStart;
     steps.append({ 0, [&] {
-                      app::startApp(failedStart, []() -> QCoro::Task<> {
-                          throw std::runtime_error(
-                              "unable to open database file: the data folder is read-only");
-                          co_return;
-                      });
+                      app::startApp(
+                          failedStart,
+                          []() -> QCoro::Task<> {
+                              throw std::runtime_error(
+                                  "unable to open database file: the data folder is read-only");
+                              co_return;
+                          },
+                          std::make_unique<app::Desk>());
                   } });
     steps.append({ 100, [&] {
                       QWidget *view = failedStart.view();
