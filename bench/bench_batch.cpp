@@ -11,7 +11,6 @@
 #include "app/provider/batchprinting.h"
 #include "app/provider/printjobs.h"
 #include "app/provider/printlogprovider.h"
-#include "host/hostlog.h"
 
 #include "support/cupsfixture.h"
 #include "support/hostprinter.h"
@@ -82,7 +81,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.host.info=false"));
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     QTextStream out(stdout);
 
@@ -92,7 +91,6 @@ int main(int argc, char *argv[])
         out << "skipped: " << cups.reason() << pdf.reason() << Qt::endl;
         return 0;
     }
-    host::HostLog::setSink([](const QString &) {});
     const testsupport::HostPrinter host;
     testsupport::PrintLogFixture log;
     while (log.log.eventId().isEmpty() || !log.log.isLoaded())

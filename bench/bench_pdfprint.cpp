@@ -10,7 +10,6 @@
 #include "app/provider/badgeprinting.h"
 #include "app/provider/printerprovider.h"
 
-#include "host/hostlog.h"
 #include "host/labeldocument.h"
 
 #include "support/awaittask.h"
@@ -30,7 +29,8 @@ using namespace kavrin;
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.*.debug=false"));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("default.debug=false\nkavrin.*.debug=false\nkavrin.host.info=false"));
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
     QTextStream out(stdout);
 
@@ -39,7 +39,6 @@ int main(int argc, char *argv[])
         out << "skipped: " << pdf.reason() << Qt::endl;
         return 0;
     }
-    host::HostLog::setSink([](const QString &) {});
     const testsupport::HostPrinter host;
 
     app::TicketRegistrationList guest;

@@ -16,7 +16,6 @@
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"
 #include "host/cupsqueue.h"
-#include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
 
 #include "support/awaittask.h"
@@ -41,7 +40,7 @@ using namespace kavrin;
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.host.info=false"));
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
     QTextStream out(stdout);
 
@@ -50,7 +49,6 @@ int main(int argc, char *argv[])
         out << "skipped: " << cups.reason() << Qt::endl;
         return 0;
     }
-    host::HostLog::setSink([](const QString &) {});
     const testsupport::HostPrinter host;
 
     app::PrinterProvider printers;

@@ -17,7 +17,6 @@
 
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"
-#include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
 
 #include "support/awaittask.h"
@@ -43,7 +42,8 @@ using namespace kavrin;
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("kavrin.*.debug=false"));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("kavrin.*.debug=false\nkavrin.host.info=false"));
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 31;
     QTextStream out(stdout);
 
@@ -95,7 +95,6 @@ int main(int argc, char *argv[])
         out << "print part skipped: " << cups.reason() << Qt::endl;
         return 0;
     }
-    host::HostLog::setSink([](const QString &) {});
     const testsupport::HostPrinter host;
 
     app::TicketRegistrationList guest;

@@ -29,7 +29,6 @@
 #include "app/screens/kiosk/kioskscreen.h"
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/ticket_search/ticketsearchscreen.h"
-#include "host/hostlog.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
@@ -270,7 +269,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.*=false"));
-    host::HostLog::setSink([](const QString &) {});
     const double minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 20;
     const QDir output(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("."));
     const double scale = minutes / 20.0;

@@ -15,7 +15,6 @@
 
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"
-#include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
 
 #include "support/awaittask.h"
@@ -33,6 +32,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -136,7 +136,8 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale::c());
         qputenv("TZ", "UTC");
         tzset();
-        host::HostLog::setSink([](const QString &) {});
+        // The host's lines of each print would drown the test's.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavrin.host.info=false"));
     }
 
     void init()

@@ -2,7 +2,6 @@
 #include "app/provider/batchprinting.h"
 #include "app/provider/printjobs.h"
 #include "app/provider/printlogprovider.h"
-#include "host/hostlog.h"
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
@@ -12,6 +11,7 @@
 #include "support/qrdecode.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -94,7 +94,8 @@ class BatchPrintingTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        host::HostLog::setSink([](const QString &) {});
+        // The host's lines of each print would drown the test's.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavrin.host.info=false"));
     }
 
     void init()

@@ -5,7 +5,6 @@
 #include "app/provider/sessionprovider.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/print_badges/printbadgesscreen.h"
-#include "host/hostlog.h"
 
 #include "support/accessiblenames.h"
 #include "support/cupsfixture.h"
@@ -18,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTest>
 
@@ -87,7 +87,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         testsupport::setUpDesk(m_settings);
-        host::HostLog::setSink([](const QString &) {});
+        // The host's lines of each print would drown the test's.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavrin.host.info=false"));
     }
 
     void init() { QVERIFY(m_desk.start()); }

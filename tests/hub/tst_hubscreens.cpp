@@ -8,7 +8,6 @@
 #include "app/screens/common/navigator.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/qr_scanner/qrscannerscreen.h"
-#include "host/hostlog.h"
 
 #include "support/deskenvironment.h"
 #include "support/handheldscanner.h"
@@ -20,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,7 +70,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         testsupport::setUpDesk(m_settings);
-        host::HostLog::setSink([](const QString &) {});
+        // The host's lines of each print would drown the test's.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavrin.host.info=false"));
     }
 
     void init()

@@ -10,6 +10,7 @@
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
+#include "support/recordingcontext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +53,8 @@ class PrinterPluginTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QStringList m_log;
+    // The host's lines, as its logging category writes them.
+    std::unique_ptr<testsupport::LogCapture> m_capture;
     std::unique_ptr<engine::BinaryMessenger> m_messenger;
     std::unique_ptr<engine::PluginRegistry> m_registry;
     std::unique_ptr<engine::MethodChannel> m_channel;
@@ -109,15 +111,13 @@ class PrinterPluginTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        host::HostLog::setSink([this](const QString &line) { m_log.append(line); });
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void init()
     {
-        m_log.clear();
+        // The last test's capture goes first: it puts back the handler it found.
+        m_capture.reset();
+        m_capture = std::make_unique<testsupport::LogCapture>();
         startPlugin(fakeTools(QStringLiteral("echo 'system default destination: Zebra_1'")));
     }
 
@@ -368,7 +368,9 @@ private Q_SLOTS:
         QVariantMap print { { QStringLiteral("printerName"), QStringLiteral("Office") },
             { QStringLiteral("zplCommands"), QStringLiteral("^XA^XZ") } };
         QCOMPARE(call(QStringLiteral("printZPL"), print).value, QVariant(false));
-        QVERIFY(m_log.join(QLatin1Char('\n')).contains(QStringLiteral("without its label")));
+        QVERIFY(m_capture->lines()
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("without its label")));
 
         print.insert(QStringLiteral("label"), QVariantMap { { QStringLiteral("printWidth"), 1 } });
         QCOMPARE(
@@ -465,10 +467,11 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), calls.size());
         for (qsizetype i = 0; i < calls.size(); ++i)
             QVERIFY2(lines[i].startsWith(calls[i]), qPrintable(lines[i]));
+        const QStringList written = m_capture->lines();
         for (const QString &line : logged)
-            QVERIFY2(std::any_of(m_log.cbegin(), m_log.cend(),
+            QVERIFY2(std::any_of(written.cbegin(), written.cend(),
                          [&line](const QString &l) { return l.startsWith(line); }),
-                qPrintable(m_log.join(QLatin1Char('|'))));
+                qPrintable(written.join(QLatin1Char('|'))));
         if (!fileWritten) {
             QFile input(record + QStringLiteral(".stdin"));
             QVERIFY(input.open(QIODevice::ReadOnly));

@@ -11,7 +11,6 @@
 #include "engine/binarymessenger.h"
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"
-#include "host/hostlog.h"
 #include "host/labeldocument.h"
 #include "host/zebraprinterplugin.h"
 
@@ -24,6 +23,7 @@
 #include "support/recordingcontext.h"
 
 #include <QHostInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -116,7 +116,8 @@ private Q_SLOTS:
         m_printedOn.clear();
         m_calls = 0;
         m_log = std::make_unique<testsupport::PrintLogFixture>();
-        host::HostLog::setSink([](const QString &) {});
+        // The host's lines of each print would drown the test's.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavrin.host.info=false"));
     }
 
     void layouts_matchTheirGoldenText_data()

@@ -5,7 +5,6 @@
 #include "app/provider/printerprovider.h"
 #include "app/provider/printjobs.h"
 #include "app/provider/printlogprovider.h"
-#include "host/hostlog.h"
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
@@ -14,6 +13,7 @@
 #include "support/printlog.h"
 #include "support/recordingcontext.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,7 +74,8 @@ class PrintJobsTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        host::HostLog::setSink([](const QString &) {});
+        // The host's lines of each print would drown the test's.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavrin.host.info=false"));
     }
 
     void init()

@@ -22,7 +22,6 @@
 #include "app/screens/qr_scanner/widgets/scanresultpanel.h"
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"
-#include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
 #include "tools/demobackend/demobackend.h"
 
@@ -44,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -140,7 +140,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         testsupport::setUpDesk(m_settings);
-        host::HostLog::setSink([](const QString &) {});
+        // The host's lines of each print would drown the test's.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavrin.host.info=false"));
     }
 
     void init() { QVERIFY(m_desk.start()); }
