@@ -43,13 +43,13 @@ QStringList createHubOutboxSql()
                        "PRIMARY KEY (\"event_id\", \"registration_id\"))")
             .arg(HubOutboxTable),
         QStringLiteral("CREATE TRIGGER \"%1_logged\" AFTER INSERT ON \"%2\" "
-                       "WHEN NEW.\"kind\" LIKE 'badge-%' AND NEW.\"state\" <> 'sending' "
+                       "WHEN NEW.\"kind\" LIKE '%4%' AND NEW.\"state\" <> 'sending' "
                        "BEGIN %3; END")
-            .arg(HubOutboxTable, PrintLogTable, share),
+            .arg(HubOutboxTable, PrintLogTable, share, BadgeKindPrefix),
         QStringLiteral("CREATE TRIGGER \"%1_settled\" AFTER UPDATE OF \"state\" ON \"%2\" "
-                       "WHEN NEW.\"kind\" LIKE 'badge-%' AND NEW.\"state\" <> 'sending' "
+                       "WHEN NEW.\"kind\" LIKE '%4%' AND NEW.\"state\" <> 'sending' "
                        "BEGIN %3; END")
-            .arg(HubOutboxTable, PrintLogTable, share),
+            .arg(HubOutboxTable, PrintLogTable, share, BadgeKindPrefix),
     };
 }
 

@@ -108,8 +108,8 @@ void upgrade(QSqlDatabase &db, int from)
         exec(db,
             QStringLiteral("INSERT INTO \"%1\" (\"event_id\", \"registration_id\", \"change\") "
                            "SELECT DISTINCT \"event_id\", \"registration_id\", 1 FROM \"%2\" "
-                           "WHERE \"kind\" LIKE 'badge-%'")
-                .arg(HubOutboxTable, PrintLogTable));
+                           "WHERE \"kind\" LIKE '%3%'")
+                .arg(HubOutboxTable, PrintLogTable, BadgeKindPrefix));
     }
     if (from >= 6 && from <= 8)
         // A label is written as sending before it is handed over, under the name of its job.

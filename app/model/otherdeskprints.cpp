@@ -132,8 +132,7 @@ void OtherDeskPrints::release(const Held &print)
 
 void OtherDeskPrints::count(const Held &print, int by)
 {
-    if (print.kind.startsWith(QLatin1String("badge-"))
-        && print.state == PrintRecord::State::Printed)
+    if (PrintRecord::isBadgeKind(print.kind) && print.state == PrintRecord::State::Printed)
         m_badgesByDay[localDay(print.at)] += by;
 }
 
@@ -161,8 +160,7 @@ std::optional<PrintSummary> OtherDeskPrints::summaryOf(const QString &registrati
         return std::nullopt;
     std::optional<PrintSummary> summary;
     for (const Held &print : *found) {
-        if (!print.kind.startsWith(QLatin1String("badge-"))
-            || print.state != PrintRecord::State::Printed)
+        if (!PrintRecord::isBadgeKind(print.kind) || print.state != PrintRecord::State::Printed)
             continue;
         if (!summary)
             summary.emplace();
@@ -183,8 +181,7 @@ std::optional<PrintSummary> OtherDeskPrints::waitingOf(const QString &registrati
         return std::nullopt;
     std::optional<PrintSummary> waiting;
     for (const Held &print : *found) {
-        if (!print.kind.startsWith(QLatin1String("badge-"))
-            || print.state != PrintRecord::State::Sent)
+        if (!PrintRecord::isBadgeKind(print.kind) || print.state != PrintRecord::State::Sent)
             continue;
         if (!waiting || waiting->last < print.at)
             waiting = PrintSummary { 1, print.at, print.deskName, false };

@@ -55,7 +55,9 @@ struct PrintRecord
     qint64 rowId = 0;
     Source source = Source::Unknown;
 
-    bool isBadge() const { return kind.startsWith(QLatin1String("badge-")); }
+    bool isBadge() const { return isBadgeKind(kind); }
+    // Whether a print of `kind` is a badge (of whatever size), not a QR-only label.
+    static bool isBadgeKind(const QString &kind);
 
     static QString stateName(State state)
     {
@@ -123,6 +125,14 @@ struct PrintSummary
     bool unconfirmed = false;
 };
 
+// The kinds of label the print log, the hub and the export name: "badge-" and the badge's size
+// (see `badgeKind`), or "qr-only". The cache's triggers match the prefix too.
+inline const QString BadgeKindPrefix = QStringLiteral("badge-");
 inline const QString QrOnlyKind = QStringLiteral("qr-only");
+
+inline bool PrintRecord::isBadgeKind(const QString &kind)
+{
+    return kind.startsWith(BadgeKindPrefix);
+}
 
 } // namespace kavrin::app

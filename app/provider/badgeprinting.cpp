@@ -114,9 +114,9 @@ QCoro::Task<PrintOutcome> BadgePrinting::printBadge(TicketRegistrationList regis
         { registration.fullName, registration.formattedTicketNumber })
         if (part && !part->trimmed().isEmpty())
             jobName.append(part->trimmed());
-    co_return co_await printRecorded(registration.id.value_or(QString()),
-        PrintLogProvider::badgeKind(setup->layout), badgeLabel(registration, setup->layout),
-        setup->printerName, log, source, jobName.join(QStringLiteral(" · ")));
+    co_return co_await printRecorded(registration.id.value_or(QString()), badgeKind(setup->layout),
+        badgeLabel(registration, setup->layout), setup->printerName, log, source,
+        jobName.join(QStringLiteral(" · ")));
 }
 
 } // namespace kavrin::app

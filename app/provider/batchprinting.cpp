@@ -116,7 +116,7 @@ QCoro::Task<> BatchPrinting::print(
     const QPointer<PrintLogProvider> recorder(&m_log);
     const QString eventId = m_log.eventId();
     const QString queue = setup.printerName;
-    const QString kind = PrintLogProvider::badgeKind(setup.layout);
+    const QString kind = badgeKind(setup.layout);
     m_cancel = false;
     m_eventId = eventId;
     m_notPrinted = 0;

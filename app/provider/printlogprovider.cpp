@@ -522,19 +522,6 @@ QCoro::Task<> PrintLogProvider::reload()
         co_await self->settleUnfinished();
 }
 
-QString PrintLogProvider::badgeKind(std::optional<BadgeLayout> layout)
-{
-    switch (layout.value_or(BadgeLayout::size3x1_5)) {
-    case BadgeLayout::size2x1:
-        return QStringLiteral("badge-2x1");
-    case BadgeLayout::size9x4:
-        return QStringLiteral("badge-9x4");
-    case BadgeLayout::size3x1_5:
-        break;
-    }
-    return QStringLiteral("badge-3x1.5");
-}
-
 QString PrintLogProvider::deskName()
 {
     return AppSettings::deskName();

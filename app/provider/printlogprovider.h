@@ -97,8 +97,6 @@ public:
     // was still sending. Runs by itself whenever the session's event changes.
     QCoro::Task<> reload();
 
-    // The kind a badge of `layout` is logged as (3 x 1.5 inches when there is none).
-    static QString badgeKind(std::optional<BadgeLayout> layout);
     // This desk's name in the log.
     static QString deskName();
 

@@ -320,7 +320,7 @@ private Q_SLOTS:
         PrintRecord gone;
         gone.registrationId = QStringLiteral("r2");
         gone.eventId = log().eventId();
-        gone.kind = PrintLogProvider::badgeKind(BadgeLayout::size3x1_5);
+        gone.kind = badgeKind(BadgeLayout::size3x1_5);
         gone.printer = QStringLiteral("Kavrin_No_Such_Queue");
         gone.desk = PrintLogProvider::deskName();
         gone.printedAt = QDateTime::currentDateTimeUtc();
@@ -450,8 +450,8 @@ private Q_SLOTS:
         QList<PrintRecord> batch;
         const QDateTime sentAt = QDateTime::currentDateTimeUtc();
         for (const QString &id : { QStringLiteral("b1"), QStringLiteral("b2") })
-            batch.append(PrintRecord { id, eventId, PrintLogProvider::badgeKind(std::nullopt),
-                m_cups->queue(), PrintLogProvider::deskName(), sentAt });
+            batch.append(PrintRecord { id, eventId, badgeKind(std::nullopt), m_cups->queue(),
+                PrintLogProvider::deskName(), sentAt });
         {
             PrintLogProvider stopping(database, m_log->session);
             QTRY_VERIFY(stopping.isLoaded());

@@ -1,5 +1,7 @@
 #include "app/core/hub/hubmessage.h"
 
+#include "app/core/printing/badgelayout.h"
+
 #include "app/core/utils/showntext.h"
 
 #include <QJsonDocument>
@@ -43,9 +45,7 @@ bool isPlainText(const QString &text, qsizetype most)
 
 bool isKnownKind(const QString &kind)
 {
-    static const QStringList kinds { QStringLiteral("badge-3x1.5"), QStringLiteral("badge-2x1"),
-        QStringLiteral("badge-9x4"), QrOnlyKind };
-    return kinds.contains(kind);
+    return allPrintKinds().contains(kind);
 }
 
 std::optional<PrintRecord::State> stateOf(const QString &name)

@@ -1,5 +1,7 @@
 #include "app/core/printing/badgelayout.h"
 
+#include "app/model/printrecord.h"
+
 #include "app/core/printing/labellayout.h"
 
 #include <QCoreApplication>
@@ -51,6 +53,31 @@ QString displayLabelWithPrint(BadgeLayout layout)
     const auto inches = [&locale](qreal value) { return locale.toString(value, 'g', 3); };
     return QCoreApplication::translate("BadgeLayout", "%1 · prints %2 x %3 inches")
         .arg(displayLabel(layout), inches(printed.width()), inches(printed.height()));
+}
+
+QString badgeKind(std::optional<BadgeLayout> layout)
+{
+    switch (layout.value_or(BadgeLayout::size3x1_5)) {
+    case BadgeLayout::size2x1:
+        return BadgeKindPrefix + QStringLiteral("2x1");
+    case BadgeLayout::size9x4:
+        return BadgeKindPrefix + QStringLiteral("9x4");
+    case BadgeLayout::size3x1_5:
+        break;
+    }
+    return BadgeKindPrefix + QStringLiteral("3x1.5");
+}
+
+const QStringList &allPrintKinds()
+{
+    static const QStringList kinds = [] {
+        QStringList all;
+        for (const BadgeLayout layout : allBadgeLayouts())
+            all.append(badgeKind(layout));
+        all.append(QrOnlyKind);
+        return all;
+    }();
+    return kinds;
 }
 
 QString toString(BadgeLayout layout)

@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace kavrin::app {
 
@@ -22,6 +25,11 @@ KAVRIN_APP_EXPORT QString displayLabel(BadgeLayout layout);
 // inches · prints 4 x 3 inches". Desks have stock for each layout as it is, so the layouts stay;
 // staff are told what comes out.
 KAVRIN_APP_EXPORT QString displayLabelWithPrint(BadgeLayout layout);
+// The print log's kind of a badge in `layout` (3 x 1.5 inches when none): "badge-3x1.5",
+// "badge-2x1" or "badge-9x4".
+KAVRIN_APP_EXPORT QString badgeKind(std::optional<BadgeLayout> layout);
+// Every kind a label may have: each badge size's, and "qr-only".
+KAVRIN_APP_EXPORT const QStringList &allPrintKinds();
 // The form debug lines use, such as "BadgeLayout.size2x1".
 KAVRIN_APP_EXPORT QString toString(BadgeLayout layout);
 
