@@ -63,6 +63,10 @@ struct KAVRIN_APP_EXPORT TicketRegistrationList
     std::optional<QDateTime> createdAt;
     bool isParticipant = false;
 
+    // What its badge's QR code carries, on every badge, QR-only label and preview: the
+    // registration id, or "N/A" without one. A scan reads it back as the id.
+    QString qrPayload() const { return id.value_or(QStringLiteral("N/A")); }
+
     // Field by field; two date-times that name the same moment are equal, in UTC or local time.
     friend bool operator==(const TicketRegistrationList &, const TicketRegistrationList &)
         = default;

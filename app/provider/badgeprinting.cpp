@@ -55,7 +55,7 @@ QString BadgePrinting::badgeZpl(
 
 LabelLayout BadgePrinting::qrOnlyLabel(const TicketRegistrationList &registration)
 {
-    return LabelLayout::qrOnly(registration.id.value_or(NotAvailable));
+    return LabelLayout::qrOnly(registration.qrPayload());
 }
 
 LabelLayout BadgePrinting::badgeLabel(
@@ -63,7 +63,7 @@ LabelLayout BadgePrinting::badgeLabel(
 {
     const QString ticketNumber = registration.formattedTicketNumber.value_or(NotAvailable);
     const QString name = registration.fullName.value_or(NotAvailable);
-    const QString id = registration.id.value_or(NotAvailable);
+    const QString id = registration.qrPayload();
     // The label's one fixed word, in the desk's language; the rest is the attendee's.
     const QString eventTicket = tr("Event Ticket", "printed on a badge whose ticket has no title");
     const QString subtitle

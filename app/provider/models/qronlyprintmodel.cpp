@@ -25,7 +25,7 @@ QROnlyPrintModel::~QROnlyPrintModel() = default;
 
 QString QROnlyPrintModel::generateQRData() const
 {
-    return m_registration.id.value_or(QStringLiteral("N/A"));
+    return m_registration.qrPayload();
 }
 
 QCoro::Task<bool> QROnlyPrintModel::printQROnly()

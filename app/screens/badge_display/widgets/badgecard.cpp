@@ -105,7 +105,7 @@ BadgeCard::~BadgeCard() = default;
 
 QString BadgeCard::generateQRData(const TicketRegistrationList &registration)
 {
-    return registration.id.value_or(QStringLiteral("N/A"));
+    return registration.qrPayload();
 }
 
 QWidget *BadgeCard::buildHeader(const TicketRegistrationList &registration)
