@@ -607,37 +607,40 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::handedOver(
 QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitFile(PrinterTools tools,
     QString printerName, QStringList options, QString path, QString what, QString title)
 {
+    return submitThroughTools(std::move(tools), std::move(printerName), std::move(options),
+        std::move(path), QString(), std::move(what), std::move(title));
+}
+
+QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitThroughTools(
+    PrinterTools tools, QString printerName, QStringList options, std::optional<QString> path,
+    QString input, QString what, QString title)
+{
     // A tool that ran may have queued the job before it failed or was stopped: the queue is
     // asked then, and the label is never sent a second time.
     const int before = co_await newestJobOn(printerName);
-    const QStringList lpTitle
-        = title.isEmpty() ? QStringList() : QStringList { QStringLiteral("-t"), title };
-    const QStringList lprTitle
-        = title.isEmpty() ? QStringList() : QStringList { QStringLiteral("-T"), title };
-    const QStringList lpFile = QStringList { QStringLiteral("-d"), printerName } + lpTitle + options
-        + QStringList { path };
-    const ToolStatus lp = co_await ToolRunner::runShellStatus(tools.lp, lpFile, tools.toolTimeout);
-    if (lp.status == 0)
-        co_return co_await handedOver(printerName, before, lp.output.value_or(QString()));
-    HostLog::write(QStringLiteral("lp(%1) failed (status %2): %3")
-                       .arg(what)
-                       .arg(lp.status)
-                       .arg(lp.errorOutput.value_or(QString())));
-    if (lp.started)
-        co_return co_await handedOver(printerName, before, std::nullopt);
-
-    const QStringList lprFile = QStringList { QStringLiteral("-P"), printerName } + lprTitle
-        + options + QStringList { path };
-    const ToolStatus lpr
-        = co_await ToolRunner::runShellStatus(tools.lpr, lprFile, tools.toolTimeout);
-    if (lpr.status == 0)
-        co_return co_await handedOver(printerName, before, lpr.output.value_or(QString()));
-    HostLog::write(QStringLiteral("lpr(%1) failed (status %2): %3")
-                       .arg(what)
-                       .arg(lpr.status)
-                       .arg(lpr.errorOutput.value_or(QString())));
-    if (lpr.started)
-        co_return co_await handedOver(printerName, before, std::nullopt);
+    for (const bool useLp : { true, false }) {
+        // lp and lpr say the same in their own words.
+        QStringList arguments { useLp ? QStringLiteral("-d") : QStringLiteral("-P"), printerName };
+        if (!title.isEmpty())
+            arguments += { useLp ? QStringLiteral("-t") : QStringLiteral("-T"), title };
+        arguments += options;
+        arguments.append(path.value_or(QStringLiteral("-")));
+        const QString &tool = useLp ? tools.lp : tools.lpr;
+        ToolStatus ran;
+        if (path)
+            ran = co_await ToolRunner::runShellStatus(tool, arguments, tools.toolTimeout);
+        else
+            ran = co_await ToolRunner::runShellStatusWithInput(
+                tool, arguments, input, tools.toolTimeout);
+        if (ran.status == 0)
+            co_return co_await handedOver(printerName, before, ran.output.value_or(QString()));
+        HostLog::write(QStringLiteral("%1(%2) failed (status %3): %4")
+                           .arg(useLp ? QStringLiteral("lp") : QStringLiteral("lpr"), what)
+                           .arg(ran.status)
+                           .arg(ran.errorOutput.value_or(QString())));
+        if (ran.started)
+            co_return co_await handedOver(printerName, before, std::nullopt);
+    }
     co_return Submitted {};
 }
 
@@ -647,8 +650,8 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitZplToPrinte
     if (!zpl.contains(QLatin1String("^XZ")))
         zpl += QLatin1String("^XZ");
     const QString text = app::normalizeZplLineEndings(zpl);
+    const QStringList raw { QStringLiteral("-o"), QStringLiteral("raw") };
     if (const std::optional<QString> path = writeJobFile(tools.jobDirectory, text)) {
-        const QStringList raw { QStringLiteral("-o"), QStringLiteral("raw") };
         const Submitted handed
             = co_await submitFile(tools, printerName, raw, *path, QStringLiteral("file"), title);
         // lp and lpr have handed the file to the scheduler when they exit, so it may go now.
@@ -658,25 +661,8 @@ QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitZplToPrinte
             co_return handed;
     }
 
-    const int before = co_await newestJobOn(printerName);
-    const QStringList lpInput = QStringList { QStringLiteral("-d"), printerName }
-        + (title.isEmpty() ? QStringList() : QStringList { QStringLiteral("-t"), title })
-        + QStringList { QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-") };
-    const ToolStatus lp
-        = co_await ToolRunner::runShellStatusWithInput(tools.lp, lpInput, text, tools.toolTimeout);
-    if (lp.status == 0 || lp.started)
-        co_return co_await handedOver(printerName, before,
-            lp.status == 0 ? lp.output.value_or(QString()) : std::optional<QString>());
-
-    const QStringList lprInput = QStringList { QStringLiteral("-P"), printerName }
-        + (title.isEmpty() ? QStringList() : QStringList { QStringLiteral("-T"), title })
-        + QStringList { QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-") };
-    const ToolStatus lpr = co_await ToolRunner::runShellStatusWithInput(
-        tools.lpr, lprInput, text, tools.toolTimeout);
-    if (lpr.status == 0 || lpr.started)
-        co_return co_await handedOver(printerName, before,
-            lpr.status == 0 ? lpr.output.value_or(QString()) : std::optional<QString>());
-    co_return Submitted {};
+    co_return co_await submitThroughTools(std::move(tools), std::move(printerName), raw,
+        std::nullopt, text, QStringLiteral("standard input"), std::move(title));
 }
 
 QCoro::Task<ZebraPrinterPlugin::Submitted> ZebraPrinterPlugin::submitLabelToDriverQueue(

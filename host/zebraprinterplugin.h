@@ -108,6 +108,11 @@ private:
     // being of `what`.
     static QCoro::Task<Submitted> submitFile(PrinterTools tools, QString printerName,
         QStringList options, QString path, QString what, QString title = {});
+    // The one way a job goes to the scheduler: the file at `path`, or `input` on standard input
+    // when there is no file, through lp, or lpr when lp cannot start.
+    static QCoro::Task<Submitted> submitThroughTools(PrinterTools tools, QString printerName,
+        QStringList options, std::optional<QString> path, QString input, QString what,
+        QString title);
     static QCoro::Task<Submitted> submitLabelToDriverQueue(PrinterTools tools, QString printerName,
         app::LabelLayout label, QString options, QString title = {});
     // `labels` as one PDF laid out as `sheets`, drawn off the UI thread.
