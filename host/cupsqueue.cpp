@@ -263,27 +263,4 @@ QString CupsQueue::lastError()
     return QString::fromUtf8(cupsLastErrorString());
 }
 
-QString CupsQueue::jobStateName(JobState state)
-{
-    switch (state) {
-    case JobState::Pending:
-        return QStringLiteral("pending");
-    case JobState::Held:
-        return QStringLiteral("held");
-    case JobState::Processing:
-        return QStringLiteral("processing");
-    case JobState::Stopped:
-        return QStringLiteral("stopped");
-    case JobState::Cancelled:
-        return QStringLiteral("cancelled");
-    case JobState::Aborted:
-        return QStringLiteral("aborted");
-    case JobState::Completed:
-        return QStringLiteral("completed");
-    case JobState::Unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
-}
-
 } // namespace kavrin::host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/printing/printerchannel.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -18,18 +20,8 @@ class CupsQueue
 {
 public:
     // A job's state as the scheduler keeps it.
-    enum class JobState
-    {
-        Pending,
-        Held,
-        Processing,
-        Stopped,
-        Cancelled,
-        Aborted,
-        Completed,
-        // The scheduler does not know the job, or could not be asked.
-        Unknown,
-    };
+    // The scheduler does not know the job, or could not be asked: Unknown.
+    using JobState = app::printerchannel::JobState;
 
     struct State
     {
@@ -90,7 +82,6 @@ public:
     static bool release(const QString &queue, int jobId);
     static Resume resume(const QString &queue);
 
-    static QString jobStateName(JobState state);
     // What the scheduler said of this thread's last request.
     static QString lastError();
 };

@@ -433,7 +433,8 @@ QCoro::Task<> ZebraPrinterPlugin::answerFollow(
         if (const auto states = CupsQueue::jobStates(queue, jobIds)) {
             QVariantMap jobs;
             for (auto it = states->cbegin(); it != states->cend(); ++it)
-                jobs.insert(QString::number(it.key()), CupsQueue::jobStateName(it.value()));
+                jobs.insert(
+                    QString::number(it.key()), app::printerchannel::jobStateName(it.value()));
             answer.insert(channel::key::Jobs, jobs);
         }
         return answer;

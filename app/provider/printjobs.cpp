@@ -12,6 +12,9 @@
 #include <algorithm>
 
 namespace kavrin::app {
+
+using printerchannel::JobState;
+using printerchannel::jobStateName;
 namespace {
 
 // The reasons a stopped queue gives that staff can act on, in the order they matter.
@@ -98,7 +101,7 @@ QCoro::Task<> PrintJobs::poll()
         // A job CUPS no longer knows on a queue it still has was dropped from the history
         // (purged, or past MaxJobs): only a queue that is gone says the label never printed.
         const bool vanished = report && std::any_of(ids.cbegin(), ids.cend(), [&report](int id) {
-            return report->jobs.value(id) == QLatin1String("unknown");
+            return report->jobState(id) == JobState::Unknown;
         });
         bool queueKnown = report && report->known;
         if (vanished && !stuckBefore) {
@@ -113,8 +116,9 @@ QCoro::Task<> PrintJobs::poll()
         QList<PrintRecord> stillOpen;
         QHash<int, bool> settled;
         for (const PrintRecord &print : it.value()) {
-            const QString state = report ? report->jobs.value(print.jobId) : QString();
-            if (state == QLatin1String("completed")) {
+            const std::optional<JobState> state
+                = report ? report->jobState(print.jobId) : std::nullopt;
+            if (state == JobState::Completed) {
                 if (!std::exchange(settled[print.jobId], true)) {
                     self->m_log.settle(queue, print.jobId, PrintRecord::State::Printed);
                     // The queue moves: the jobs behind count their wait from now.
@@ -122,7 +126,7 @@ QCoro::Task<> PrintJobs::poll()
                 }
                 continue;
             }
-            if (state == QLatin1String("unknown") && queueKnown) {
+            if (state == JobState::Unknown && queueKnown) {
                 if (!std::exchange(settled[print.jobId], true)) {
                     qCDebug(lcApp).noquote()
                         << QStringLiteral("Print job %1 on %2 left CUPS's history: unconfirmed")
@@ -133,12 +137,12 @@ QCoro::Task<> PrintJobs::poll()
                 continue;
             }
             // A job on a queue that is gone will not print either.
-            if (state == QLatin1String("cancelled") || state == QLatin1String("aborted")
-                || state == QLatin1String("unknown")) {
+            if (state == JobState::Cancelled || state == JobState::Aborted
+                || state == JobState::Unknown) {
                 if (!std::exchange(settled[print.jobId], true)) {
                     qCDebug(lcApp).noquote() << QStringLiteral("Print job %1 on %2 %3: not printed")
                                                     .arg(print.jobId)
-                                                    .arg(queue, state);
+                                                    .arg(queue, jobStateName(*state));
                     self->m_log.settle(queue, print.jobId, PrintRecord::State::NotPrinted);
                 }
                 continue;
@@ -157,8 +161,7 @@ QCoro::Task<> PrintJobs::poll()
             const PrintRecord &head = headOf(stillOpen);
             const int labels = int(std::count_if(stillOpen.cbegin(), stillOpen.cend(),
                 [&head](const PrintRecord &print) { return print.jobId == head.jobId; }));
-            const bool printing
-                = report && report->jobs.value(head.jobId) == QLatin1String("processing");
+            const bool printing = report && report->jobState(head.jobId) == JobState::Processing;
             const auto allowed = self->m_timing.stall
                 + (printing ? labels * self->m_timing.perLabel : std::chrono::milliseconds(0));
             stuck = self->waitedFor(queue, head, asked) >= allowed;
@@ -171,7 +174,7 @@ QCoro::Task<> PrintJobs::poll()
             // stands ready.
             QList<int> held;
             for (const PrintRecord &print : std::as_const(stillOpen))
-                if (report && report->jobs.value(print.jobId) == QLatin1String("held")
+                if (report && report->jobState(print.jobId) == JobState::Held
                     && !held.contains(print.jobId))
                     held.append(print.jobId);
             const PrinterProblem::Kind kind = stopped ? PrinterProblem::Kind::Stopped

@@ -103,6 +103,54 @@ inline QString kindName(QueueKind kind)
     return kind == QueueKind::Raw ? kind::Raw : kind::Driver;
 }
 
+// A CUPS job's state, as the channel names it: "pending", "held", "processing", "stopped",
+// "cancelled", "aborted", "completed", or "unknown" for a job CUPS does not know (any more).
+// Each side turns the name into this at once.
+enum class JobState
+{
+    Pending,
+    Held,
+    Processing,
+    Stopped,
+    Cancelled,
+    Aborted,
+    Completed,
+    Unknown,
+};
+
+inline QString jobStateName(JobState state)
+{
+    switch (state) {
+    case JobState::Pending:
+        return QStringLiteral("pending");
+    case JobState::Held:
+        return QStringLiteral("held");
+    case JobState::Processing:
+        return QStringLiteral("processing");
+    case JobState::Stopped:
+        return QStringLiteral("stopped");
+    case JobState::Cancelled:
+        return QStringLiteral("cancelled");
+    case JobState::Aborted:
+        return QStringLiteral("aborted");
+    case JobState::Completed:
+        return QStringLiteral("completed");
+    case JobState::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+// A name the channel does not use is a state nobody can act on: unknown.
+inline JobState jobStateFromName(const QString &name)
+{
+    for (const JobState state : { JobState::Pending, JobState::Held, JobState::Processing,
+             JobState::Stopped, JobState::Cancelled, JobState::Aborted, JobState::Completed })
+        if (name == jobStateName(state))
+            return state;
+    return JobState::Unknown;
+}
+
 namespace error {
 inline const QString NoPrinter = QStringLiteral("NO_PRINTER");
 inline const QString InvalidArguments = QStringLiteral("INVALID_ARGUMENTS");

@@ -290,7 +290,8 @@ QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
             map.value(printerchannel::key::Message).toString(), {} };
         const QVariantMap jobs = map.value(printerchannel::key::Jobs).toMap();
         for (auto it = jobs.cbegin(); it != jobs.cend(); ++it)
-            report.jobs.insert(it.key().toInt(), it.value().toString());
+            report.jobs.insert(
+                it.key().toInt(), printerchannel::jobStateFromName(it.value().toString()));
         co_return report;
     } catch (const std::exception &error) {
         logFailure("Error following print jobs: ", error);

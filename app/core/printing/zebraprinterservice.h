@@ -33,9 +33,15 @@ struct QueueReport
     // Why, as CUPS keys them: "media-empty", "media-jam", "cover-open", "offline", "paused", ...
     QStringList reasons;
     QString message;
-    // Each job's state: "pending", "held", "processing", "stopped", "cancelled", "aborted",
-    // "completed" or "unknown".
-    QHash<int, QString> jobs;
+    // Each job's state, as CUPS told it.
+    QHash<int, printerchannel::JobState> jobs;
+
+    // The state of `jobId`; nothing when the host did not tell of it.
+    std::optional<printerchannel::JobState> jobState(int jobId) const
+    {
+        const auto it = jobs.constFind(jobId);
+        return it == jobs.cend() ? std::nullopt : std::optional(*it);
+    }
 };
 
 // A job CUPS keeps for a queue, done or not.

@@ -260,17 +260,17 @@ QCoro::Task<> PrinterSetupModel::printTestLabel(TestLabelTiming timing)
             co_return;
         if (!report)
             continue;
-        const QString state = report->jobs.value(job.jobId);
-        if (state == QLatin1String("completed")) {
+        using printerchannel::JobState;
+        const std::optional<JobState> state = report->jobState(job.jobId);
+        if (state == JobState::Completed) {
             show(TestLabel::Printed);
             co_return;
         }
-        if (state == QLatin1String("cancelled") || state == QLatin1String("aborted")
-            || !report->known) {
+        if (state == JobState::Cancelled || state == JobState::Aborted || !report->known) {
             show(TestLabel::NotPrinted);
             co_return;
         }
-        if (state == QLatin1String("held"))
+        if (state == JobState::Held)
             show(TestLabel::Held);
         else if (report->state == QLatin1String("stopped"))
             show(TestLabel::QueueStopped);
