@@ -91,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         registration.ticket = ticket;
         PrintRecord print { *registration.id, QStringLiteral("evt"), field(input), field(input),
             field(input), at };
+        print.source = static_cast<PrintRecord::Source>(input.ConsumeIntegralInRange<int>(
+            int(PrintRecord::Source::Unknown), int(PrintRecord::Source::Batch)));
         registrations.append(registration);
         prints.append(print);
     }
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(rows.size() == prints.size() + 1);
     for (qsizetype i = 0; i < prints.size(); ++i) {
         const QStringList &row = rows.at(i + 1);
-        FUZZ_CHECK(row.size() == 8);
+        FUZZ_CHECK(row.size() == 9);
         FUZZ_CHECK(row.at(1) == guarded(prints.at(i).registrationId));
         const auto sameId
             = [&](const TicketRegistrationList &r) { return r.id == prints.at(i).registrationId; };
@@ -111,8 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(row.at(4) == guarded(*r.ticket->title));
         }
         FUZZ_CHECK(row.at(5) == guarded(prints.at(i).kind));
-        FUZZ_CHECK(row.at(6) == guarded(prints.at(i).printer));
-        FUZZ_CHECK(row.at(7) == guarded(prints.at(i).desk));
+        // The source is the desk's own word, in the order of the sources.
+        static const QStringList sources { QString(), QStringLiteral("Scan"),
+            QStringLiteral("Search"), QStringLiteral("Kiosk"), QStringLiteral("Batch pre-print") };
+        FUZZ_CHECK(row.at(6) == sources.at(int(prints.at(i).source)));
+        FUZZ_CHECK(row.at(7) == guarded(prints.at(i).printer));
+        FUZZ_CHECK(row.at(8) == guarded(prints.at(i).desk));
     }
     return 0;
 }

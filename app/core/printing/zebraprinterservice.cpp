@@ -15,42 +15,84 @@ namespace {
 using engine::MethodCallError;
 using engine::MethodChannel;
 
-class WrongAnswer : public std::runtime_error
+// What the host answered to one call, or why there is no answer: the channel's error becomes a
+// value where it comes in, and nothing further along the print path throws.
+struct Answer
 {
-public:
-    explicit WrongAnswer(const QString &method)
-        : std::runtime_error("unexpected answer type for " + method.toStdString())
-    { }
+    std::optional<QVariant> value;
+    // Why there is no value, as the channel said it.
+    QString failure;
+    // The channel's kind of failure; nothing for one it did not name.
+    std::optional<MethodCallError::Kind> kind;
+
+    bool notImplemented() const { return kind == MethodCallError::Kind::NotImplemented; }
 };
 
 // Every call goes through here, so the failure's text is written the same way everywhere.
 // Its awaited values are named first (hacking: GCC 12 and co_await temporaries).
-QCoro::Task<QVariant> invoke(QString method, QVariant arguments = {})
+QCoro::Task<Answer> invoke(QString method, QVariant arguments = {})
 {
     MethodChannel channel(printerchannel::Name, AppBinding::messenger());
-    QVariant answer = co_await channel.invokeMethod(method, arguments);
+    Answer answer;
+    try {
+        QVariant value = co_await channel.invokeMethod(method, arguments);
+        answer.value = std::move(value);
+    } catch (const MethodCallError &error) {
+        answer.failure = QString::fromUtf8(error.what());
+        answer.kind = error.kind();
+    } catch (const std::exception &error) {
+        answer.failure = QString::fromUtf8(error.what());
+    }
     co_return answer;
 }
 
-void logFailure(const char *prefix, const std::exception &error)
+QString wrongAnswer(const QString &method)
 {
-    qCDebug(lcApp).noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
+    return QStringLiteral("unexpected answer type for ") + method;
 }
 
-bool expectBool(const QVariant &answer, const QString &method)
+void logFailure(const char *prefix, const QString &failure)
+{
+    qCDebug(lcApp).noquote() << QString::fromLatin1(prefix) + failure;
+}
+
+// The answer read by `read`, which gives nothing for an answer of another shape; nothing, with
+// the failure logged after `prefix`, when the call failed or the answer was of another shape.
+template<class Read>
+auto readAnswer(const Answer &answer, const QString &method, const char *prefix, Read read)
+    -> decltype(read(QVariant()))
+{
+    if (!answer.value) {
+        logFailure(prefix, answer.failure);
+        return std::nullopt;
+    }
+    auto value = read(*answer.value);
+    if (!value)
+        logFailure(prefix, wrongAnswer(method));
+    return value;
+}
+
+std::optional<bool> asBool(const QVariant &answer)
 {
     if (answer.typeId() != QMetaType::Bool)
-        throw WrongAnswer(method);
+        return std::nullopt;
     return answer.toBool();
 }
 
+std::optional<QVariantMap> asMap(const QVariant &answer)
+{
+    if (answer.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return answer.toMap();
+}
+
 // The host's answer to a print that names its job: accepted, and the job's id.
-PrintJob expectJob(const QVariant &answer, const QString &method)
+std::optional<PrintJob> asJob(const QVariant &answer)
 {
     const QVariantMap job = answer.toMap();
     if (answer.typeId() != QMetaType::QVariantMap
         || job.value(printerchannel::key::Accepted).typeId() != QMetaType::Bool)
-        throw WrongAnswer(method);
+        return std::nullopt;
     return PrintJob { job.value(printerchannel::key::Accepted).toBool(),
         job.value(printerchannel::key::JobId).toInt() };
 }
@@ -64,13 +106,8 @@ QCoro::Task<bool> forEachJob(
         ids.append(id);
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
         { printerchannel::key::JobIds, ids } };
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        co_return expectBool(answer, method);
-    } catch (const std::exception &error) {
-        logFailure(failurePrefix, error);
-    }
-    co_return false;
+    const Answer answer = co_await invoke(method, arguments);
+    co_return readAnswer(answer, method, failurePrefix, asBool).value_or(false);
 }
 
 } // namespace
@@ -78,99 +115,82 @@ QCoro::Task<bool> forEachJob(
 QCoro::Task<bool> ZebraPrinterService::initialize()
 {
     const QString &method = printerchannel::method::Initialize;
-    try {
-        const QVariant answer = co_await invoke(method);
-        co_return expectBool(answer, method);
-    } catch (const std::exception &error) {
-        logFailure("Error initializing Zebra printer service: ", error);
-    }
-    co_return true;
+    const Answer answer = co_await invoke(method);
+    co_return readAnswer(answer, method, "Error initializing Zebra printer service: ", asBool)
+        .value_or(true);
 }
 
 QCoro::Task<QStringList> ZebraPrinterService::getAvailablePrinters()
 {
     const QString &method = printerchannel::method::GetAvailablePrinters;
-    try {
-        const QVariant answer = co_await invoke(method);
-        if (answer.typeId() != QMetaType::QVariantList)
-            throw WrongAnswer(method);
-        QStringList names;
-        for (const QVariant &item : answer.toList()) {
+    const Answer answer = co_await invoke(method);
+    const auto names = [](const QVariant &value) -> std::optional<QStringList> {
+        if (value.typeId() != QMetaType::QVariantList)
+            return std::nullopt;
+        QStringList all;
+        for (const QVariant &item : value.toList()) {
             if (item.typeId() != QMetaType::QString)
-                throw WrongAnswer(method);
-            names.append(item.toString());
+                return std::nullopt;
+            all.append(item.toString());
         }
-        co_return names;
-    } catch (const std::exception &error) {
-        logFailure("Error getting available printers: ", error);
-    }
-    co_return QStringList();
+        return all;
+    };
+    co_return readAnswer(answer, method, "Error getting available printers: ", names)
+        .value_or(QStringList());
 }
 
 QCoro::Task<std::optional<QString>> ZebraPrinterService::getDefaultPrinter()
 {
     const QString &method = printerchannel::method::GetDefaultPrinter;
-    try {
-        const QVariant answer = co_await invoke(method);
-        if (answer.typeId() != QMetaType::QString)
-            throw WrongAnswer(method);
-        if (answer.toString().isEmpty())
-            co_return std::nullopt;
-        co_return answer.toString();
-    } catch (const std::exception &error) {
-        logFailure("Error getting default printer: ", error);
-    }
-    co_return std::nullopt;
+    const Answer answer = co_await invoke(method);
+    const auto name = [](const QVariant &value) -> std::optional<QString> {
+        if (value.typeId() != QMetaType::QString)
+            return std::nullopt;
+        return value.toString();
+    };
+    const std::optional<QString> named
+        = readAnswer(answer, method, "Error getting default printer: ", name);
+    if (!named || named->isEmpty())
+        co_return std::nullopt;
+    co_return named;
 }
 
 QCoro::Task<bool> ZebraPrinterService::connectToPrinter(QString printerName)
 {
     const QString &method = printerchannel::method::ConnectToPrinter;
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, printerName } };
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        co_return expectBool(answer, method);
-    } catch (const std::exception &error) {
-        logFailure("Error connecting to printer: ", error);
-    }
+    const Answer answer = co_await invoke(method, arguments);
     // Not connected is the truth when the host could not be asked.
-    co_return false;
+    co_return readAnswer(answer, method, "Error connecting to printer: ", asBool).value_or(false);
 }
 
 QCoro::Task<QVariantMap> ZebraPrinterService::getPrinterStatus()
 {
     const QString &method = printerchannel::method::GetPrinterStatus;
-    try {
-        const QVariant answer = co_await invoke(method);
-        if (answer.typeId() != QMetaType::QVariantMap)
-            throw WrongAnswer(method);
-        co_return answer.toMap();
-    } catch (const std::exception &error) {
-        logFailure("Error getting printer status: ", error);
-        // A printer that could not be asked about is shown as not connected, with the reason.
-        co_return QVariantMap { { printerchannel::key::Connected, false },
-            { printerchannel::key::Error, QString::fromUtf8(error.what()) } };
-    }
+    const Answer answer = co_await invoke(method);
+    if (const std::optional<QVariantMap> status
+        = readAnswer(answer, method, "Error getting printer status: ", asMap))
+        co_return *status;
+    // A printer that could not be asked about is shown as not connected, with the reason.
+    co_return QVariantMap { { printerchannel::key::Connected, false },
+        { printerchannel::key::Error, answer.value ? wrongAnswer(method) : answer.failure } };
 }
 
 QCoro::Task<QHash<QString, printerchannel::QueueKind>> ZebraPrinterService::getQueueKinds()
 {
     const QString &method = printerchannel::method::GetQueueKinds;
     QHash<QString, printerchannel::QueueKind> kinds;
-    try {
-        const QVariant answer = co_await invoke(method);
-        if (answer.typeId() != QMetaType::QVariantMap)
-            throw WrongAnswer(method);
-        const QVariantMap map = answer.toMap();
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            const QString kind = it->toString();
-            if (kind == printerchannel::kind::Raw)
-                kinds.insert(it.key(), printerchannel::QueueKind::Raw);
-            else if (kind == printerchannel::kind::Driver)
-                kinds.insert(it.key(), printerchannel::QueueKind::Driver);
-        }
-    } catch (const std::exception &error) {
-        logFailure("Error getting the printer kinds: ", error);
+    const Answer answer = co_await invoke(method);
+    const std::optional<QVariantMap> map
+        = readAnswer(answer, method, "Error getting the printer kinds: ", asMap);
+    if (!map)
+        co_return kinds;
+    for (auto it = map->cbegin(); it != map->cend(); ++it) {
+        const QString kind = it->toString();
+        if (kind == printerchannel::kind::Raw)
+            kinds.insert(it.key(), printerchannel::QueueKind::Raw);
+        else if (kind == printerchannel::kind::Driver)
+            kinds.insert(it.key(), printerchannel::QueueKind::Driver);
     }
     co_return kinds;
 }
@@ -196,18 +216,10 @@ QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(
         { printerchannel::key::Label, label.toVariant() } };
     if (!jobName.isEmpty())
         arguments.insert(printerchannel::key::JobName, jobName);
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        co_return expectJob(answer, method);
-    } catch (const MethodCallError &error) {
-        if (error.kind() != MethodCallError::Kind::NotImplemented) {
-            logFailure("Error printing ZPL: ", error);
-            co_return PrintJob {};
-        }
-    } catch (const std::exception &error) {
-        logFailure("Error printing ZPL: ", error);
-        co_return PrintJob {};
-    }
+    const QVariant sent = arguments;
+    const Answer answer = co_await invoke(method, sent);
+    if (!answer.notImplemented())
+        co_return readAnswer(answer, method, "Error printing ZPL: ", asJob).value_or(PrintJob {});
     // A host that cannot name jobs prints as before: what its tool took counts.
     const bool accepted = co_await printLabel(std::move(label), std::move(printerName));
     co_return PrintJob { accepted, 0 };
@@ -221,24 +233,20 @@ QCoro::Task<BatchLayout> ZebraPrinterService::batchLayout(
         { printerchannel::key::LabelWidth, labelInches.width() },
         { printerchannel::key::LabelHeight, labelInches.height() },
         { printerchannel::key::OnePerPage, onePerPage } };
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        const QVariantMap map = answer.toMap();
-        if (answer.typeId() != QMetaType::QVariantMap)
-            throw WrongAnswer(method);
-        BatchLayout layout;
-        const QString kind = map.value(printerchannel::key::Kind).toString();
-        layout.known = map.value(printerchannel::key::Known).toBool()
-            && (kind == printerchannel::kind::Raw || kind == printerchannel::kind::Driver);
-        layout.kind = kind == printerchannel::kind::Driver ? printerchannel::QueueKind::Driver
-                                                           : printerchannel::QueueKind::Raw;
-        layout.perPage = std::max(1, map.value(printerchannel::key::PerPage).toInt());
-        layout.paper = map.value(printerchannel::key::Paper).toString();
-        co_return layout;
-    } catch (const std::exception &error) {
-        logFailure("Error asking how a batch prints: ", error);
-    }
-    co_return BatchLayout {};
+    const Answer answer = co_await invoke(method, arguments);
+    const std::optional<QVariantMap> map
+        = readAnswer(answer, method, "Error asking how a batch prints: ", asMap);
+    if (!map)
+        co_return BatchLayout {};
+    BatchLayout layout;
+    const QString kind = map->value(printerchannel::key::Kind).toString();
+    layout.known = map->value(printerchannel::key::Known).toBool()
+        && (kind == printerchannel::kind::Raw || kind == printerchannel::kind::Driver);
+    layout.kind = kind == printerchannel::kind::Driver ? printerchannel::QueueKind::Driver
+                                                       : printerchannel::QueueKind::Raw;
+    layout.perPage = std::max(1, map->value(printerchannel::key::PerPage).toInt());
+    layout.paper = map->value(printerchannel::key::Paper).toString();
+    co_return layout;
 }
 
 QCoro::Task<PrintJob> ZebraPrinterService::printBatchJob(
@@ -261,13 +269,8 @@ QCoro::Task<PrintJob> ZebraPrinterService::printBatchJob(
         named.insert(printerchannel::key::Labels, layouts);
     }
     const QVariant arguments = named;
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        co_return expectJob(answer, method);
-    } catch (const std::exception &error) {
-        logFailure("Error printing a batch: ", error);
-    }
-    co_return PrintJob {};
+    const Answer answer = co_await invoke(method, arguments);
+    co_return readAnswer(answer, method, "Error printing a batch: ", asJob).value_or(PrintJob {});
 }
 
 QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
@@ -279,50 +282,40 @@ QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
         ids.append(id);
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
         { printerchannel::key::JobIds, ids }, { printerchannel::key::WithQueue, withQueue } };
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        const QVariantMap map = answer.toMap();
-        if (answer.typeId() != QMetaType::QVariantMap)
-            throw WrongAnswer(method);
-        QueueReport report { map.value(printerchannel::key::Known).toBool(),
-            map.value(printerchannel::key::State).toString(),
-            map.value(printerchannel::key::Reasons).toStringList(),
-            map.value(printerchannel::key::Message).toString(), {} };
-        const QVariantMap jobs = map.value(printerchannel::key::Jobs).toMap();
-        for (auto it = jobs.cbegin(); it != jobs.cend(); ++it)
-            report.jobs.insert(
-                it.key().toInt(), printerchannel::jobStateFromName(it.value().toString()));
-        co_return report;
-    } catch (const std::exception &error) {
-        logFailure("Error following print jobs: ", error);
-    }
-    co_return std::nullopt;
+    const Answer answer = co_await invoke(method, arguments);
+    const std::optional<QVariantMap> map
+        = readAnswer(answer, method, "Error following print jobs: ", asMap);
+    if (!map)
+        co_return std::nullopt;
+    QueueReport report { map->value(printerchannel::key::Known).toBool(),
+        map->value(printerchannel::key::State).toString(),
+        map->value(printerchannel::key::Reasons).toStringList(),
+        map->value(printerchannel::key::Message).toString(), {} };
+    const QVariantMap jobs = map->value(printerchannel::key::Jobs).toMap();
+    for (auto it = jobs.cbegin(); it != jobs.cend(); ++it)
+        report.jobs.insert(
+            it.key().toInt(), printerchannel::jobStateFromName(it.value().toString()));
+    co_return report;
 }
 
 QCoro::Task<std::optional<QList<QueuedJob>>> ZebraPrinterService::listJobs(QString queue)
 {
     const QString &method = printerchannel::method::ListJobs;
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue } };
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        if (answer.typeId() != QMetaType::QVariantMap)
-            throw WrongAnswer(method);
-        const QVariantMap map = answer.toMap();
-        if (!map.value(printerchannel::key::Known).toBool())
-            co_return std::nullopt;
-        QList<QueuedJob> jobs;
-        for (const QVariant &value : map.value(printerchannel::key::Jobs).toList()) {
-            const QVariantMap job = value.toMap();
-            jobs.append(QueuedJob { job.value(printerchannel::key::JobId).toInt(),
-                job.value(printerchannel::key::JobName).toString(),
-                QDateTime::fromMSecsSinceEpoch(
-                    job.value(printerchannel::key::CreatedAt).toLongLong(), Qt::UTC) });
-        }
-        co_return jobs;
-    } catch (const std::exception &error) {
-        logFailure("Error listing print jobs: ", error);
+    const Answer answer = co_await invoke(method, arguments);
+    const std::optional<QVariantMap> map
+        = readAnswer(answer, method, "Error listing print jobs: ", asMap);
+    if (!map || !map->value(printerchannel::key::Known).toBool())
+        co_return std::nullopt;
+    QList<QueuedJob> jobs;
+    for (const QVariant &value : map->value(printerchannel::key::Jobs).toList()) {
+        const QVariantMap job = value.toMap();
+        jobs.append(QueuedJob { job.value(printerchannel::key::JobId).toInt(),
+            job.value(printerchannel::key::JobName).toString(),
+            QDateTime::fromMSecsSinceEpoch(
+                job.value(printerchannel::key::CreatedAt).toLongLong(), Qt::UTC) });
     }
-    co_return std::nullopt;
+    co_return jobs;
 }
 
 QCoro::Task<bool> ZebraPrinterService::cancelJobs(QString queue, QList<int> jobIds)
@@ -341,15 +334,15 @@ QCoro::Task<ResumeAnswer> ZebraPrinterService::resumePrinter(QString queue)
 {
     const QString &method = printerchannel::method::ResumePrinter;
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue } };
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        if (answer.toString() == printerchannel::resume::Resumed)
-            co_return ResumeAnswer::Resumed;
-        if (answer.toString() == printerchannel::resume::Forbidden)
-            co_return ResumeAnswer::Forbidden;
-    } catch (const std::exception &error) {
-        logFailure("Error resuming the printer: ", error);
+    const Answer answer = co_await invoke(method, arguments);
+    if (!answer.value) {
+        logFailure("Error resuming the printer: ", answer.failure);
+        co_return ResumeAnswer::Failed;
     }
+    if (answer.value->toString() == printerchannel::resume::Resumed)
+        co_return ResumeAnswer::Resumed;
+    if (answer.value->toString() == printerchannel::resume::Forbidden)
+        co_return ResumeAnswer::Forbidden;
     co_return ResumeAnswer::Failed;
 }
 
@@ -363,16 +356,14 @@ QCoro::Task<bool> ZebraPrinterService::print(
     if (label)
         named.insert(printerchannel::key::Label, label->toVariant());
     const QVariant arguments = named;
-    try {
-        const QVariant answer = co_await invoke(method, arguments);
-        co_return expectBool(answer, method);
-    } catch (const std::exception &error) {
-        logFailure("Error printing ZPL: ", error);
-        qCDebug(lcApp).noquote() << QStringLiteral("ZPL Commands to print:");
-        // The label holds an attendee's name and id: the log says how big it was, not what.
-        qCDebug(lcApp).noquote()
-            << QStringLiteral("(a label of %1 bytes)").arg(zplCommands.toUtf8().size());
-    }
+    const Answer answer = co_await invoke(method, arguments);
+    if (const std::optional<bool> printed
+        = readAnswer(answer, method, "Error printing ZPL: ", asBool))
+        co_return *printed;
+    qCDebug(lcApp).noquote() << QStringLiteral("ZPL Commands to print:");
+    // The label holds an attendee's name and id: the log says how big it was, not what.
+    qCDebug(lcApp).noquote()
+        << QStringLiteral("(a label of %1 bytes)").arg(zplCommands.toUtf8().size());
     // A badge that did not reach a queue was not printed, whatever the reason.
     co_return false;
 }
