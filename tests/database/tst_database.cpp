@@ -111,13 +111,19 @@ bool writeVersion6PrintLog(RawFile &raw)
                                    "'evt-A', 'badge-3x1.5', 'Desk', 'desk-1', 1700000001000)"));
 }
 
-// Version 8's outbox, whose triggers shared every badge logged, with the two old badges in it.
-bool writeVersion8Outbox(RawFile &raw)
+// What the outbox's triggers of versions 8 and 9 did for a badge.
+QString outboxShare()
 {
-    const QString share = QStringLiteral(
+    return QStringLiteral(
         "INSERT INTO hub_outbox (event_id, registration_id, change) VALUES (NEW.event_id, "
         "NEW.registration_id, 1) ON CONFLICT (event_id, registration_id) DO UPDATE SET change = "
         "change + 1");
+}
+
+// Version 8's outbox, whose triggers shared every badge logged, with the two old badges in it.
+bool writeVersion8Outbox(RawFile &raw)
+{
+    const QString share = outboxShare();
     return raw.exec(QStringLiteral("CREATE TABLE hub_outbox (event_id TEXT NOT NULL, "
                                    "registration_id TEXT NOT NULL, change INTEGER NOT NULL, "
                                    "PRIMARY KEY (event_id, registration_id))"))
@@ -134,10 +140,7 @@ bool writeVersion8Outbox(RawFile &raw)
 // Version 9's: labels written as sending under their job's name, which the outbox leaves out.
 bool writeVersion9Sending(RawFile &raw)
 {
-    const QString share = QStringLiteral(
-        "INSERT INTO hub_outbox (event_id, registration_id, change) VALUES (NEW.event_id, "
-        "NEW.registration_id, 1) ON CONFLICT (event_id, registration_id) DO UPDATE SET change = "
-        "change + 1");
+    const QString share = outboxShare();
     return raw.exec(QStringLiteral("ALTER TABLE print_log ADD COLUMN job_name TEXT NOT NULL "
                                    "DEFAULT ''"))
         && raw.exec(QStringLiteral("DROP TRIGGER hub_outbox_logged"))
