@@ -19,8 +19,8 @@ namespace kavrin::host {
 class CupsQueue
 {
 public:
-    // A job's state as the scheduler keeps it.
-    // The scheduler does not know the job, or could not be asked: Unknown.
+    // A job's state as the scheduler keeps it; Unknown when it does not know the job, or could
+    // not be asked.
     using JobState = app::printerchannel::JobState;
 
     struct State

@@ -48,7 +48,6 @@ void appendRow(QByteArray &out, const QStringList &cells)
     out.append("\r\n");
 }
 
-// The desk's local time with its offset from UTC, such as "2026-12-15T10:32:05+01:00".
 // How the badge came to be printed, for a reader of the sheet: only a batch's pre-print is no
 // arrival.
 QString sourceText(PrintRecord::Source source)
@@ -68,6 +67,7 @@ QString sourceText(PrintRecord::Source source)
     return QString();
 }
 
+// The desk's local time with its offset from UTC, such as "2026-12-15T10:32:05+01:00".
 QString localTime(const QDateTime &utc)
 {
     const QDateTime local = utc.toLocalTime();

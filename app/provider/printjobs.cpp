@@ -168,8 +168,7 @@ QCoro::Task<> PrintJobs::poll()
             young = young || !stuck;
         }
         if (stuck && !problem) {
-            const bool stopped
-                = report && report->known && report->state == QLatin1String("stopped");
+            const bool stopped = report && report->isStopped();
             // A job someone held (lp -H hold) waits for a release, however long the printer
             // stands ready.
             QList<int> held;
@@ -279,7 +278,7 @@ QCoro::Task<bool> PrintJobs::isStopped(QString queue)
 {
     const QList<int> none;
     const std::optional<QueueReport> report = co_await ZebraPrinterService::followJobs(queue, none);
-    co_return report && report->known && report->state == QLatin1String("stopped");
+    co_return report && report->isStopped();
 }
 
 QCoro::Task<bool> PrintJobs::cancel(PrintLogProvider &log, PrintRecord print)

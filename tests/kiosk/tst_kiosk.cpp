@@ -585,8 +585,6 @@ private Q_SLOTS:
         QVERIFY(!openDialog());
     }
 
-    // A prompt opened and left: it closes by itself, and a ticket scanned while it is up closes
-    // it and prints.
     // Keys are judged by when they were typed, as the window system stamps them, not by when
     // the desk got round to them: a person's PIN that waited while the prompt opened loses no
     // digit, and a scanner's burst is still one code.
@@ -632,6 +630,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
+    // A prompt opened and left: it closes by itself, and a ticket scanned while it is up closes
+    // it and prints.
     void pinPrompt_leftOpen_givesWayToTheScanner()
     {
         openKiosk(std::nullopt, [](KioskScreen::Options &o) { o.pinIdle = 400ms; });

@@ -36,6 +36,8 @@ struct QueueReport
     // Each job's state, as CUPS told it.
     QHash<int, printerchannel::JobState> jobs;
 
+    // CUPS holds the queue stopped: it takes jobs but prints none until it is resumed.
+    bool isStopped() const { return known && state == QLatin1String("stopped"); }
     // The state of `jobId`; nothing when the host did not tell of it.
     std::optional<printerchannel::JobState> jobState(int jobId) const
     {

@@ -272,7 +272,7 @@ QCoro::Task<> PrinterSetupModel::printTestLabel(TestLabelTiming timing)
         }
         if (state == JobState::Held)
             show(TestLabel::Held);
-        else if (report->state == QLatin1String("stopped"))
+        else if (report->isStopped())
             show(TestLabel::QueueStopped);
         else
             show(TestLabel::Waiting);

@@ -7,9 +7,8 @@
 namespace kavrin::app {
 
 // A question before a step that is not easily undone, on the app's card over the window: a
-// title, a line of plain text, and Cancel beside the button that goes ahead. The button drawn
-// filled is the one Return presses: going ahead, unless going ahead is destructive, when Cancel
-// is filled-looking neither and Return cancels.
+// title, a line of plain text, and Cancel beside the button that goes ahead. Return goes ahead,
+// as the filled button says, unless going ahead is destructive (Logout): then Return cancels.
 class KAVRIN_APP_EXPORT ConfirmDialog : public OverlayDialog
 {
     Q_OBJECT
