@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -474,9 +475,13 @@ quint16 DemoBackend::listen(quint16 port)
                 }
                 // A slow answer waits on a timer, so the other requests are answered meanwhile,
                 // as a real backend's are.
+                // A client that hung up meanwhile is not answered: its socket is gone.
                 auto waiting = std::make_shared<QHttpServerResponder>(std::move(responder));
-                QTimer::singleShot(
-                    fault.delayMs, server, [respond, waiting] { respond(*waiting); });
+                const QPointer<QTcpSocket> socket(waiting->socket());
+                QTimer::singleShot(fault.delayMs, server, [respond, waiting, socket] {
+                    if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                        respond(*waiting);
+                });
             });
             if (m_tls)
                 m_server->sslSetup(*m_tls);
@@ -484,6 +489,28 @@ quint16 DemoBackend::listen(quint16 port)
         },
         Qt::BlockingQueuedConnection);
     return m_port;
+}
+
+void DemoBackend::setReachable(bool reachable)
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, reachable] {
+            const QList<QTcpServer *> listeners = m_server->servers();
+            for (QTcpServer *listener : listeners) {
+                if (reachable) {
+                    if (!listener->isListening())
+                        listener->listen(QHostAddress::LocalHost, m_port);
+                    continue;
+                }
+                listener->close();
+                // The connections it accepted are its children.
+                const QList<QTcpSocket *> open = listener->findChildren<QTcpSocket *>();
+                for (QTcpSocket *socket : open)
+                    socket->abort();
+            }
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 QString DemoBackend::baseUrl() const

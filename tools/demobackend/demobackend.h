@@ -112,6 +112,9 @@ public:
     void setApiToken(const QString &token);
     void setFault(const Fault &fault);
     void clearFaults();
+    // Unreachable, as when a desk's Wi-Fi drops: the open connections close and new ones are
+    // refused, until it is reachable again at the same address.
+    void setReachable(bool reachable);
 
     // The path and query of each request received, oldest first.
     QStringList requests() const;
