@@ -7,10 +7,13 @@ Desk::Desk()
 { }
 
 Desk::Desk(Options options)
-    : m_database(std::make_unique<DatabaseService>(std::move(options.databasePath)))
+    : m_settings(options.settings ? std::move(*options.settings) : AppSettings::fromEnvironment())
+    , m_database(std::make_unique<DatabaseService>(std::move(options.databasePath)))
+    , m_backend(std::make_unique<GetServiceUtils>(m_settings, options.timeouts))
 { }
 
-// The database's worker finishes the writes it was given before it stops.
+// The backend's requests under way end first, as failures; the database's worker finishes the
+// writes it was given before it stops.
 Desk::~Desk() = default;
 
 } // namespace kavrin::app

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/core/net/appsettings.h"
+#include "app/core/net/getserviceutils.h"
 #include "app/database/databaseservice.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kavrin::app {
 
@@ -23,6 +26,9 @@ public:
     {
         // Where the cache lives: "kavrin.db" in the app's data folder unless a test says.
         std::function<QString()> databasePath = &DatabaseService::defaultPath;
+        // The environment's when not given: read here, once for the run.
+        std::optional<AppSettings> settings;
+        GetServiceUtils::Timeouts timeouts;
     };
 
     Desk();
@@ -32,9 +38,14 @@ public:
     // The cache of registrations and the print log. Its file is opened at the first statement,
     // once `database().initialize()` ran.
     DatabaseService &database() const { return *m_database; }
+    const AppSettings &settings() const { return m_settings; }
+    // The backend's client: its connections and its network thread.
+    GetServiceUtils &backend() const { return *m_backend; }
 
 private:
+    const AppSettings m_settings;
     const std::unique_ptr<DatabaseService> m_database;
+    const std::unique_ptr<GetServiceUtils> m_backend;
 };
 
 } // namespace kavrin::app

@@ -80,15 +80,15 @@ void appMain(engine::Engine &engine)
     if (const QStringList missing = Assets::missing(); !missing.isEmpty())
         qCDebug(lcApp).noquote() << QStringLiteral("Missing assets: ")
                 + missing.join(QStringLiteral(", "));
-    if (AppSettings::plainHttpAllowed())
+    // The desk's one owner from here on is the app; until the app is shown, the start.
+    auto desk = std::make_unique<Desk>();
+    if (desk->settings().plainHttpAllowed)
         qCDebug(lcApp).noquote() << QStringLiteral(
             "KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the API token may cross plain HTTP "
             "to the backend");
-    if (AppSettings::apiToken().isEmpty())
+    if (desk->settings().apiToken.isEmpty())
         qCDebug(lcApp).noquote() << QStringLiteral(
             "KAVRIN_API_TOKEN is not set for this backend: walk-ins are posted without a token");
-    // The desk's one owner from here on is the app; until the app is shown, the start.
-    auto desk = std::make_unique<Desk>();
     DatabaseService &database = desk->database();
     startApp(
         engine, [&database] { return database.initialize(); }, std::move(desk));

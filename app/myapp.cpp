@@ -39,31 +39,36 @@ MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
     setObjectName(QStringLiteral("myApp"));
     AppShell::install(this, this);
     StateRegistry *registry = m_registry.get();
-    DatabaseService *database = &m_desk->database();
-    m_registry->add<AuthProvider>([registry] { return new AuthProvider(*registry); });
-    m_registry->add<TicketRegistrationProvider>([registry, database] {
-        return new TicketRegistrationProvider(*database, registry->get<SessionProvider>());
+    Desk *owned = m_desk.get();
+    m_registry->add<AuthProvider>(
+        [registry, desk = owned] { return new AuthProvider(*registry, desk->backend()); });
+    m_registry->add<TicketRegistrationProvider>([registry, desk = owned] {
+        return new TicketRegistrationProvider(
+            desk->database(), desk->backend(), registry->get<SessionProvider>());
     });
-    m_registry->add<AddTicketRegistrationProvider>(
-        [registry] { return new AddTicketRegistrationProvider(registry->get<SessionProvider>()); });
+    m_registry->add<AddTicketRegistrationProvider>([registry, desk = owned] {
+        return new AddTicketRegistrationProvider(desk->backend(), registry->get<SessionProvider>());
+    });
     m_registry->add<PrinterProvider>(
         [] { return new PrinterProvider(PrinterProvider::Keeping::OnThisComputer); });
     m_registry->add<SessionProvider>();
-    m_registry->add<PrintLogProvider>([registry, database] {
-        return new PrintLogProvider(*database, registry->get<SessionProvider>());
+    m_registry->add<PrintLogProvider>([registry, desk = owned] {
+        return new PrintLogProvider(
+            desk->database(), registry->get<SessionProvider>(), desk->settings().deskName);
     });
     m_registry->add<PlenwickSettingProvider>();
-    m_registry->add<PrintJobs>([registry, timing = options.printJobs] {
-        return new PrintJobs(
-            registry->get<PrintLogProvider>(), timing.value_or(PrintJobs::fromSettings()));
+    m_registry->add<PrintJobs>([registry, desk = owned, timing = options.printJobs] {
+        return new PrintJobs(registry->get<PrintLogProvider>(),
+            timing.value_or(PrintJobs::fromSettings(desk->settings())));
     });
     m_registry->add<BatchPrinting>([registry, batch = options.batch] {
         return new BatchPrinting(registry->get<PrintLogProvider>(), registry->get<PrintJobs>(),
             batch.value_or(BatchPrinting::Options()));
     });
-    m_registry->add<VenueHub>([registry, database, hub = options.hub] {
-        return new VenueHub(*database, registry->get<SessionProvider>(),
-            registry->get<PrintLogProvider>(), hub.value_or(VenueHub::fromSettings()));
+    m_registry->add<VenueHub>([registry, desk = owned, hub = options.hub] {
+        return new VenueHub(desk->database(), registry->get<SessionProvider>(),
+            registry->get<PrintLogProvider>(),
+            hub.value_or(VenueHub::fromSettings(desk->settings())));
     });
     // The log follows the session from the start: a scan right after a sign-in already knows what
     // this desk printed for the event.
@@ -87,7 +92,8 @@ MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
         &m_registry->get<PrintJobs>(), &PrintJobs::problemStarted, sounds, &SoundPlayer::playError);
     m_registry->get<SessionProvider>().setDesk(std::make_shared<ShownPageContext>(m_navigator));
     m_sync = std::make_unique<BackgroundSync>(m_registry->get<TicketRegistrationProvider>(),
-        m_registry->get<SessionProvider>(), options.sync.value_or(BackgroundSync::fromSettings()));
+        m_registry->get<SessionProvider>(),
+        options.sync.value_or(BackgroundSync::fromSettings(m_desk->settings())));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,12 +10,14 @@
 
 #include "benchsupport.h"
 
-#include "app/core/utils/processsetup.h"
+#include "app//core/utils/processsetup.h"
+#include "app/core/net/getserviceutils.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/ticketregistrationprovider.h"
 
 #include "support/awaittask.h"
+#include "support/backendsettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,15 +51,18 @@ int runApp(const QString &goodUrl, const QString &badUrl, const QString &dbPath)
     awaitTask(database.initialize());
     SessionProvider session;
     session.setEventId(EventId);
-    TicketRegistrationProvider provider(database, session);
     const auto context = std::make_shared<CountingContext>();
-
-    qputenv("KAVRIN_BACKEND_URL", goodUrl.toUtf8());
-    awaitTask(provider.fetchParticipantList(context), 600000);
-    awaitTask(provider.fetchTicketRegistrationData(context), 600000);
+    {
+        GetServiceUtils good(testsupport::settingsFor(goodUrl));
+        TicketRegistrationProvider provider(database, good, session);
+        awaitTask(provider.fetchParticipantList(context), 600000);
+        awaitTask(provider.fetchTicketRegistrationData(context), 600000);
+    }
     const qsizetype before = awaitTask(database.getTicketRegistrations(EventId)).size();
 
-    qputenv("KAVRIN_BACKEND_URL", badUrl.toUtf8());
+    // The desk starts again from its cache, and the backend now sends bad data.
+    GetServiceUtils bad(testsupport::settingsFor(badUrl));
+    TicketRegistrationProvider provider(database, bad, session);
     double gap = 0;
     {
         const benchsupport::GapWatch watch;

@@ -7,6 +7,7 @@
 
 #include "benchsupport.h"
 
+#include "app/core/net/appsettings.h"
 #include "app/core/utils/detachedtask.h"
 #include "app/provider/batchprinting.h"
 #include "app/provider/printjobs.h"
@@ -95,7 +96,7 @@ int main(int argc, char *argv[])
     testsupport::PrintLogFixture log;
     while (log.log.eventId().isEmpty() || !log.log.isLoaded())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    app::PrintJobs jobs(log.log);
+    app::PrintJobs jobs(log.log, app::PrintJobs::fromSettings(app::AppSettings::builtIn()));
     app::BatchPrinting batch(log.log, jobs);
     const QList<app::TicketRegistrationList> badges = benchsupport::registrations(count);
     const qint64 atRest = benchsupport::residentKb();

@@ -18,6 +18,7 @@
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
+#include "support/backendsettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,7 +44,6 @@ const QString EventId = QStringLiteral("evt-demo-2026");
 int runApp(const QString &baseUrl, const QString &dbPath)
 {
     QTextStream out(stdout);
-    qputenv("KAVRIN_BACKEND_URL", baseUrl.toUtf8());
     const auto context = std::make_shared<benchsupport::QuietContext>();
     double signIn = 0;
     double sync = 0;
@@ -58,7 +58,8 @@ int runApp(const QString &baseUrl, const QString &dbPath)
         awaitTask(database.hasLocalRegistrations(EventId)); // opens the file
         SessionProvider session;
         session.setEventId(EventId);
-        TicketRegistrationProvider provider(database, session);
+        GetServiceUtils backend(testsupport::settingsFor(baseUrl));
+        TicketRegistrationProvider provider(database, backend, session);
         QElapsedTimer clock;
         {
             const benchsupport::GapWatch watch;

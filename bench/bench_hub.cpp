@@ -82,7 +82,7 @@ struct Desk
     }
     DatabaseService database;
     SessionProvider session;
-    PrintLogProvider log { database, session };
+    PrintLogProvider log { database, session, QStringLiteral("Bench") };
     std::unique_ptr<VenueHub> hub;
 };
 

@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     testsupport::awaitTask(database.database().run(std::move(fill)));
 
     SessionProvider fullSession;
-    PrintLogProvider fullLog(database, fullSession);
+    PrintLogProvider fullLog(database, fullSession, QStringLiteral("Bench"));
     benchsupport::GapWatch gaps;
     QElapsedTimer clock;
     clock.start();
@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
 
     SessionProvider emptySession;
     emptySession.setEventId(empty);
-    PrintLogProvider emptyLog(database, emptySession);
+    PrintLogProvider emptyLog(database, emptySession, QStringLiteral("Bench"));
 
     TicketSearchModel emptySearch(std::chrono::milliseconds(0));
     emptySearch.setPrintLog(&emptyLog);

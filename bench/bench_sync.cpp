@@ -14,6 +14,7 @@
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
+#include "support/backendsettings.h"
 #include "support/recordingcontext.h"
 
 #include <QCoreApplication>
@@ -161,13 +162,13 @@ int main(int argc, char *argv[])
     backend.setRegistrations(registrations);
     backend.setParticipants(participants);
     backend.listen();
-    qputenv("KAVRIN_BACKEND_URL", backend.baseUrl().toUtf8());
     const QString syncPath = dir.filePath(QStringLiteral("sync.db"));
     DatabaseService syncService([syncPath] { return syncPath; });
     awaitTask(syncService.initialize());
     SessionProvider session;
     session.setEventId(eventId);
-    TicketRegistrationProvider provider(syncService, session);
+    GetServiceUtils client(testsupport::settingsFor(backend.baseUrl()));
+    TicketRegistrationProvider provider(syncService, client, session);
     const auto context = std::make_shared<testsupport::RecordingContext>();
     awaitTask(provider.fetchParticipantList(context));
 

@@ -17,8 +17,9 @@
 namespace kavrin::app {
 
 AddTicketRegistrationProvider::AddTicketRegistrationProvider(
-    SessionProvider &session, QObject *parent)
+    GetServiceUtils &backend, SessionProvider &session, QObject *parent)
     : ChangeNotifier(parent)
+    , m_backend(backend)
     , m_session(session)
 {
     connect(&m_session, &SessionProvider::ended, this, &AddTicketRegistrationProvider::endSession);
@@ -90,8 +91,8 @@ QCoro::Task<> AddTicketRegistrationProvider::getTicketsList(UiContextPtr context
     std::optional<BackendFailure> refused;
     bool failed = false;
     try {
-        const QString url = ApiUrls::getTicketList(eventId);
-        const BackendResult<QString> body = co_await GetServiceUtils::fetchData(url);
+        const QString url = m_backend.urls().getTicketList(eventId);
+        const BackendResult<QString> body = co_await m_backend.fetchData(url);
         if (!body) {
             refused = body.failure();
             failed = true;
@@ -193,14 +194,13 @@ QCoro::Task<bool> AddTicketRegistrationProvider::submitTicketRegistration(UiCont
             setSubmitting(false);
             co_return false;
         }
-        const QString endpoint = ApiUrls::postTicketRegistration(*m_selectedTicketId);
+        const QString endpoint = m_backend.urls().postTicketRegistration(*m_selectedTicketId);
         qCDebug(lcApp).noquote() << QStringLiteral("endpoint: ") + endpoint;
         const QByteArray body = registrationBody(emailId, eventId, firstName, mobileNumber);
         // The body is the walk-in's name, e-mail address and number: the log keeps ids only.
         qCDebug(lcApp).noquote() << QStringLiteral("payload: a walk-in with ticket %1 for event %2")
                                         .arg(*m_selectedTicketId, eventId);
-        const BackendResult<QJsonObject> answer
-            = co_await GetServiceUtils::postJson(endpoint, body);
+        const BackendResult<QJsonObject> answer = co_await m_backend.postJson(endpoint, body);
         if (answer)
             showAnswerMessage(*answer, context);
         else

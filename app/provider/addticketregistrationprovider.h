@@ -12,6 +12,7 @@
 
 namespace kavrin::app {
 
+class GetServiceUtils;
 class SessionProvider;
 class TicketRegistrationProvider;
 
@@ -24,7 +25,8 @@ class KAVRIN_APP_EXPORT AddTicketRegistrationProvider final : public ChangeNotif
     Q_DISABLE_COPY_MOVE(AddTicketRegistrationProvider)
 
 public:
-    explicit AddTicketRegistrationProvider(SessionProvider &session, QObject *parent = nullptr);
+    AddTicketRegistrationProvider(
+        GetServiceUtils &backend, SessionProvider &session, QObject *parent = nullptr);
     ~AddTicketRegistrationProvider() override;
 
     bool isDataLoading() const { return m_isDataLoading; }
@@ -70,6 +72,7 @@ public:
 private:
     void applyTicketList(GetTicketListResponseModel model);
 
+    GetServiceUtils &m_backend;
     SessionProvider &m_session;
     bool m_isDataLoading = false;
     std::optional<GetTicketListResponseModel> m_ticketListResponse;

@@ -12,9 +12,10 @@
 
 namespace kavrin::app {
 
-AuthProvider::AuthProvider(StateRegistry &registry, QObject *parent)
+AuthProvider::AuthProvider(StateRegistry &registry, GetServiceUtils &backend, QObject *parent)
     : ChangeNotifier(parent)
     , m_registry(registry)
+    , m_backend(backend)
 {
     // The access code opens the staff's screens: it is not kept past the session it opened, nor
     // shown to whoever finds the login screen after a sign-out.
@@ -74,9 +75,9 @@ QCoro::Task<bool> AuthProvider::appLogin(QString accessCode, UiContextPtr contex
     setLoading(true);
     std::optional<BackendFailure> refused;
     try {
-        const QString url = ApiUrls::appLogin(accessCode);
+        const QString url = m_backend.urls().appLogin(accessCode);
         const BackendResult<QString> body
-            = co_await GetServiceUtils::fetchData(url, GetServiceUtils::Carries::Secret);
+            = co_await m_backend.fetchData(url, GetServiceUtils::Carries::Secret);
         if (!body) {
             refused = body.failure();
             throw FetchError(refused->message.toStdString());

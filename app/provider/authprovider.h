@@ -10,6 +10,7 @@
 
 namespace kavrin::app {
 
+class GetServiceUtils;
 class StateRegistry;
 
 // A past session; the backend sends none yet, so the list only ever gets emptied.
@@ -24,7 +25,7 @@ class KAVRIN_APP_EXPORT AuthProvider final : public ChangeNotifier
     Q_DISABLE_COPY_MOVE(AuthProvider)
 
 public:
-    explicit AuthProvider(StateRegistry &registry, QObject *parent = nullptr);
+    AuthProvider(StateRegistry &registry, GetServiceUtils &backend, QObject *parent = nullptr);
     ~AuthProvider() override;
 
     const std::optional<GetAccessCodeResponseModel> &loginResponse() const
@@ -60,6 +61,7 @@ Q_SIGNALS:
 
 private:
     StateRegistry &m_registry;
+    GetServiceUtils &m_backend;
     std::optional<GetAccessCodeResponseModel> m_loginResponse;
     std::optional<Response> m_currentAccess;
     QList<SessionModel> m_sessions;

@@ -11,10 +11,9 @@
 
 namespace kavrin::app {
 
-BackgroundSync::Intervals BackgroundSync::fromSettings()
+BackgroundSync::Intervals BackgroundSync::fromSettings(const AppSettings &settings)
 {
-    return { AppSettings::participantSyncInterval(), AppSettings::fullSyncInterval(),
-        std::chrono::minutes(5) };
+    return { settings.participantSyncInterval, settings.fullSyncInterval, std::chrono::minutes(5) };
 }
 
 BackgroundSync::BackgroundSync(TicketRegistrationProvider &registrations, SessionProvider &session,

@@ -12,6 +12,7 @@
 
 namespace kavrin::app {
 
+struct AppSettings;
 class SessionProvider;
 class TicketRegistrationProvider;
 
@@ -34,7 +35,7 @@ public:
         std::chrono::milliseconds longestRetry { std::chrono::minutes(5) };
     };
     // The intervals the desk's settings name.
-    static Intervals fromSettings();
+    static Intervals fromSettings(const AppSettings &settings);
 
     // A desk the backend rejects is signed out by the session, from wherever the desk is.
     BackgroundSync(TicketRegistrationProvider &registrations, SessionProvider &session,

@@ -23,8 +23,8 @@ QCoro::Task<PrintOutcome> printRecorded(QString registrationId, QString kind, La
     // the print on record at its next start.
     // Named first (hacking: GCC 12 and co_await temporaries).
     QList<PrintRecord> begun { PrintRecord { registrationId, log.eventId(), kind, queue,
-        PrintLogProvider::deskName(), QDateTime::currentDateTimeUtc(), PrintRecord::State::Sending,
-        0, jobName, 0, source } };
+        log.deskName(), QDateTime::currentDateTimeUtc(), PrintRecord::State::Sending, 0, jobName, 0,
+        source } };
     const QList<PrintRecord> sending = co_await log.beginSending(std::move(begun));
     const PrintJob job
         = co_await ZebraPrinterService::printLabelJob(std::move(label), queue, std::move(jobName));

@@ -168,15 +168,15 @@ QCoro::Task<> BatchPrinting::print(
             labels.append(BadgePrinting::badgeLabel(registration, setup.layout));
         // Written before the job is handed over: a desk that stops before the tool answers
         // still has the badges on record at its next start.
+        if (!recorder)
+            co_return;
         QList<PrintRecord> records;
         records.reserve(chunk.size());
         const QDateTime sentAt = QDateTime::currentDateTimeUtc();
         for (const TicketRegistrationList &registration : chunk)
             records.append(PrintRecord { registration.id.value_or(QString()), eventId, kind, queue,
-                PrintLogProvider::deskName(), sentAt, PrintRecord::State::Sending, 0, {}, 0,
+                recorder->deskName(), sentAt, PrintRecord::State::Sending, 0, {}, 0,
                 PrintRecord::Source::Batch });
-        if (!recorder)
-            co_return;
         records = co_await recorder->beginSending(std::move(records));
         if (!self || self->m_cancel || self->m_progress.state == State::Cancelled) {
             if (recorder)

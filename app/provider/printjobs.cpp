@@ -39,14 +39,10 @@ const PrintRecord &headOf(const QList<PrintRecord> &open)
 
 } // namespace
 
-PrintJobs::Timing PrintJobs::fromSettings()
+PrintJobs::Timing PrintJobs::fromSettings(const AppSettings &settings)
 {
-    return Timing { std::chrono::milliseconds(100), AppSettings::printStall() };
+    return Timing { std::chrono::milliseconds(100), settings.printStall };
 }
-
-PrintJobs::PrintJobs(PrintLogProvider &log, QObject *parent)
-    : PrintJobs(log, fromSettings(), parent)
-{ }
 
 PrintJobs::PrintJobs(PrintLogProvider &log, Timing timing, QObject *parent)
     : ChangeNotifier(parent)

@@ -14,6 +14,7 @@
 
 namespace kavrin::app {
 
+struct AppSettings;
 class PrintLogProvider;
 
 // A printer that holds this desk's labels back.
@@ -65,9 +66,8 @@ public:
         // stall time.
         std::chrono::milliseconds perLabel { std::chrono::seconds(1) };
     };
-    static Timing fromSettings();
+    static Timing fromSettings(const AppSettings &settings);
 
-    explicit PrintJobs(PrintLogProvider &log, QObject *parent = nullptr);
     PrintJobs(PrintLogProvider &log, Timing timing, QObject *parent = nullptr);
     ~PrintJobs() override;
 

@@ -106,10 +106,11 @@ struct PrintLogProvider::Held
 };
 
 PrintLogProvider::PrintLogProvider(
-    DatabaseService &database, SessionProvider &session, QObject *parent)
+    DatabaseService &database, SessionProvider &session, QString deskName, QObject *parent)
     : ChangeNotifier(parent)
     , m_database(database)
     , m_session(session)
+    , m_deskName(std::move(deskName))
     , m_held(std::make_shared<Held>())
     , m_startedAt(QDateTime::currentDateTimeUtc())
 {
@@ -520,11 +521,6 @@ QCoro::Task<> PrintLogProvider::reload()
     self->notifyListeners();
     if (!self->m_held->sending.isEmpty())
         co_await self->settleUnfinished();
-}
-
-QString PrintLogProvider::deskName()
-{
-    return AppSettings::deskName();
 }
 
 } // namespace kavrin::app

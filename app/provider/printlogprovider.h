@@ -30,8 +30,9 @@ class KAVRIN_APP_EXPORT PrintLogProvider final : public ChangeNotifier
     Q_DISABLE_COPY_MOVE(PrintLogProvider)
 
 public:
-    PrintLogProvider(
-        DatabaseService &database, SessionProvider &session, QObject *parent = nullptr);
+    // `deskName`: what this desk is called in the log.
+    PrintLogProvider(DatabaseService &database, SessionProvider &session, QString deskName,
+        QObject *parent = nullptr);
     ~PrintLogProvider() override;
 
     // The event whose log is held; empty while signed out.
@@ -98,7 +99,7 @@ public:
     QCoro::Task<> reload();
 
     // This desk's name in the log.
-    static QString deskName();
+    QString deskName() const { return m_deskName; }
 
 Q_SIGNALS:
     // A print was made but could not be written to the cache (a full disk, say). It still
@@ -126,6 +127,7 @@ private:
 
     DatabaseService &m_database;
     SessionProvider &m_session;
+    const QString m_deskName;
     QString m_eventId;
     std::shared_ptr<Held> m_held;
     // Labels this run sends are settled as they are sent, not at a reading of the log.

@@ -236,8 +236,9 @@ private:
 // Every page of the event's registrations, each id once, with the participants that
 // `participants` gives once the pages are in merged in; read and merged off the UI thread.
 QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchAllPages(
-    QString eventId, qint64 pageSize, std::function<QCoro::Task<Registrations>()> participants,
-    Registrations onScreen, Progress progress)
+    GetServiceUtils &backend, QString eventId, qint64 pageSize,
+    std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
+    Progress progress)
 {
     const qint64 PageSize = std::max<qint64>(pageSize, 1);
     // Indexed while the first page is on its way.
@@ -254,8 +255,8 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         return std::shared_ptr<const Held>(std::move(held));
     };
     QCoro::Task<std::shared_ptr<const Held>> indexing = onListThread(std::move(index));
-    const auto url = [&eventId, PageSize](qint64 page) {
-        return ApiUrls::registerList(eventId, page * PageSize, PageSize);
+    const auto url = [&eventId, PageSize, urls = backend.urls()](qint64 page) {
+        return urls.registerList(eventId, page * PageSize, PageSize);
     };
     std::shared_ptr<const Held> held;
     // A page is read and joined to the others in one job. The list thread runs one job at a
@@ -328,7 +329,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     };
 
     // The first page tells how many there are.
-    BackendResult<GetServiceUtils::Body> body = co_await GetServiceUtils::fetchBodyOnNetworkThread(
+    BackendResult<GetServiceUtils::Body> body = co_await backend.fetchBodyOnNetworkThread(
         url(0), GetServiceUtils::Carries::Nothing, arrivalOf(0));
     held = co_await std::move(indexing);
     if (!body)
@@ -362,7 +363,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         }
         if (lastPageIn)
             break;
-        body = co_await GetServiceUtils::fetchBodyOnNetworkThread(
+        body = co_await backend.fetchBodyOnNetworkThread(
             url(page), GetServiceUtils::Carries::Nothing, arrivalOf(page));
         if (!body)
             co_return body.failure();

@@ -15,6 +15,8 @@
 
 namespace kavrin::app {
 
+class GetServiceUtils;
+
 // An event's registrations as the backend lists them, page by page, merged with its
 // participants. It holds nothing between calls: the list on screen, the cache and what the desk
 // is told stay with the provider, and a backend that fails comes back as a value.
@@ -36,9 +38,9 @@ public:
     // `progress`, when given, hears how many registrations have come so far and, once an
     // answer names it, of how many, as the bytes arrive.
     using Progress = std::function<void(qint64 received, std::optional<qint64> total)>;
-    static QCoro::Task<BackendResult<Fetched>> fetchAllPages(QString eventId, qint64 pageSize,
-        std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
-        Progress progress = {});
+    static QCoro::Task<BackendResult<Fetched>> fetchAllPages(GetServiceUtils &backend,
+        QString eventId, qint64 pageSize, std::function<QCoro::Task<Registrations>()> participants,
+        Registrations onScreen, Progress progress = {});
 
     // What joining the participants changes in a list: the rows to mark, the participants to
     // add, in the backend's order.

@@ -70,9 +70,10 @@ SessionProvider::Telling tellingOf(TicketRegistrationProvider::Notices notices)
 } // namespace
 
 TicketRegistrationProvider::TicketRegistrationProvider(
-    DatabaseService &database, SessionProvider &session, QObject *parent)
+    DatabaseService &database, GetServiceUtils &backend, SessionProvider &session, QObject *parent)
     : ChangeNotifier(parent)
     , m_database(database)
+    , m_backend(backend)
     , m_session(session)
 {
     connect(&m_session, &SessionProvider::ended, this, &TicketRegistrationProvider::endSession);
@@ -289,7 +290,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
         if (notices == Notices::Shown)
             progress = progressOf(eventId);
         BackendResult<RegistrationFetch::Fetched> answer
-            = co_await RegistrationFetch::fetchAllPages(eventId, m_pageSize,
+            = co_await RegistrationFetch::fetchAllPages(m_backend, eventId, m_pageSize,
                 std::move(participants), self->m_registrationList.value_or(Registrations()),
                 std::move(progress));
         if (!self)
@@ -402,8 +403,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(
     m_sync.restore(eventId);
     std::optional<BackendFailure> refused;
     try {
-        const QString url = ApiUrls::participantList(eventId);
-        const BackendResult<QString> body = co_await GetServiceUtils::fetchData(url);
+        const QString url = m_backend.urls().participantList(eventId);
+        const BackendResult<QString> body = co_await m_backend.fetchData(url);
         if (!body) {
             // The desk goes on with the participants it has.
             refused = body.failure();

@@ -24,6 +24,7 @@
 namespace kavrin::app {
 
 class DatabaseService;
+class GetServiceUtils;
 class SessionProvider;
 
 // The registrations of the current event for every screen: the local cache first, so the desk
@@ -45,8 +46,8 @@ public:
     };
 
     // Fetches and saves for the session's event.
-    TicketRegistrationProvider(
-        DatabaseService &database, SessionProvider &session, QObject *parent = nullptr);
+    TicketRegistrationProvider(DatabaseService &database, GetServiceUtils &backend,
+        SessionProvider &session, QObject *parent = nullptr);
     ~TicketRegistrationProvider() override;
 
     bool isDataLoading() const { return m_isDataLoading; }
@@ -155,6 +156,7 @@ private:
     RegistrationFetch::Progress progressOf(const QString &eventId);
 
     DatabaseService &m_database;
+    GetServiceUtils &m_backend;
     SessionProvider &m_session;
     bool m_isDataLoading = false;
     std::optional<FetchProgress> m_fetchProgress;

@@ -17,15 +17,15 @@
 
 namespace kavrin::app {
 
-HubSettings VenueHub::fromSettings()
+HubSettings VenueHub::fromSettings(const AppSettings &app)
 {
     HubSettings settings;
-    settings.url = AppSettings::hubUrl();
-    settings.user = AppSettings::hubUser();
-    settings.password = AppSettings::hubPassword();
-    settings.caFile = AppSettings::hubCaFile();
-    settings.deskName = AppSettings::deskName();
-    settings.passwordMaySend = AppSettings::maySendSecretsTo(settings.url);
+    settings.url = app.hubUrl;
+    settings.user = app.hubUser;
+    settings.password = app.hubPassword;
+    settings.caFile = app.hubCaFile;
+    settings.deskName = app.deskName;
+    settings.passwordMaySend = app.maySendSecretsTo(settings.url);
     if (!settings.url.isEmpty() && settings.user.isEmpty()) {
         settings.deskId = storedDeskId();
         settings.storedDeskId = true;

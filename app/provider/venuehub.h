@@ -14,6 +14,7 @@
 
 namespace kavrin::app {
 
+struct AppSettings;
 class DatabaseService;
 class PrintLogProvider;
 class SessionProvider;
@@ -29,7 +30,7 @@ class KAVRIN_APP_EXPORT VenueHub final : public ChangeNotifier
 
 public:
     // The settings' hub, with this desk's id from the stored settings (made the first time).
-    static HubSettings fromSettings();
+    static HubSettings fromSettings(const AppSettings &app);
     // The id this desk's topics carry: random, kept in the settings as "deskId".
     static QString storedDeskId();
 

@@ -8,6 +8,7 @@
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
+#include "support/backendsettings.h"
 #include "support/deskenvironment.h"
 #include "support/recordingcontext.h"
 
@@ -37,6 +38,7 @@ class MemberRegistrationTest : public QObject
     SessionProvider m_session;
     std::unique_ptr<DatabaseService> m_database;
     std::unique_ptr<TicketRegistrationProvider> m_registrations;
+    std::unique_ptr<GetServiceUtils> m_client;
     std::unique_ptr<AddTicketRegistrationProvider> m_members;
     std::shared_ptr<testsupport::RecordingContext> m_context;
 
@@ -53,15 +55,16 @@ private Q_SLOTS:
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
         m_session.setEventId(m_backend->event().id);
-        // No probe address: the desk probes the backend's own origin.
-        qunsetenv("KAVRIN_PROBE_URL");
         const QString path = m_dir.filePath(QStringLiteral("run%1/kavrin.db").arg(++m_run));
         m_database = std::make_unique<DatabaseService>([path] { return path; });
         awaitTask(m_database->initialize());
-        m_registrations = std::make_unique<TicketRegistrationProvider>(*m_database, m_session);
+        m_client
+            = std::make_unique<GetServiceUtils>(testsupport::settingsFor(m_backend->baseUrl()));
+        m_registrations
+            = std::make_unique<TicketRegistrationProvider>(*m_database, *m_client, m_session);
         // A desk whose locale names no country offers India's code first.
         QLocale::setDefault(QLocale::c());
-        m_members = std::make_unique<AddTicketRegistrationProvider>(m_session);
+        m_members = std::make_unique<AddTicketRegistrationProvider>(*m_client, m_session);
         m_context = std::make_shared<testsupport::RecordingContext>();
     }
 
@@ -69,6 +72,7 @@ private Q_SLOTS:
     {
         m_members.reset();
         m_registrations.reset();
+        m_client.reset();
         m_database.reset();
         m_backend.reset();
     }
@@ -230,7 +234,8 @@ private Q_SLOTS:
         QFETCH(QString, dialCode);
         QFETCH(QString, region);
         QLocale::setDefault(QLocale(locale));
-        const AddTicketRegistrationProvider members(m_session);
+        GetServiceUtils backend(AppSettings::builtIn());
+        const AddTicketRegistrationProvider members(backend, m_session);
         QLocale::setDefault(QLocale::c());
         QCOMPARE(members.countryDialCode(), dialCode);
         QCOMPARE(members.countryFlag(), CountryList::flagOf(region));

@@ -59,19 +59,34 @@ class BackendTest : public QObject
 
     std::unique_ptr<tools::DemoBackend> m_backend;
     QTemporaryDir m_settings;
+    // The desk's settings and its client of the backend, made again whenever they change.
+    AppSettings m_using;
+    std::unique_ptr<GetServiceUtils> m_client;
+
+    GetServiceUtils &client() { return *m_client; }
+    ApiUrls urls() const { return m_client->urls(); }
+
+    void use(AppSettings settings)
+    {
+        m_client.reset();
+        m_using = std::move(settings);
+        m_client = std::make_unique<GetServiceUtils>(m_using);
+    }
 
     void pointAt(const QString &base, const QString &probe = {})
     {
-        qputenv("KAVRIN_BACKEND_URL", base.toUtf8());
-        qputenv("KAVRIN_PROBE_URL",
-            (probe.isEmpty() ? m_backend->baseUrl() + QStringLiteral("/probe") : probe).toUtf8());
+        AppSettings settings = m_using;
+        settings.backendUrl = base;
+        settings.probeUrl
+            = probe.isEmpty() ? m_backend->baseUrl() + QStringLiteral("/probe") : probe;
+        use(settings);
     }
 
     // A GET as the providers make it: a failure is reported to the desk through the session.
     GetOutcome get(const QString &url, const std::shared_ptr<RecordingContext> &context)
     {
         GetOutcome outcome;
-        const BackendResult<QString> body = awaitTask(GetServiceUtils::fetchData(url));
+        const BackendResult<QString> body = awaitTask(client().fetchData(url));
         if (body) {
             outcome.body = *body;
         } else {
@@ -87,7 +102,7 @@ class BackendTest : public QObject
     std::optional<QJsonObject> post(const QString &url, const QJsonObject &body,
         const std::shared_ptr<RecordingContext> &context)
     {
-        const BackendResult<QJsonObject> answer = awaitTask(GetServiceUtils::postData(url, body));
+        const BackendResult<QJsonObject> answer = awaitTask(client().postData(url, body));
         if (!answer) {
             showFailure(answer.failure(), context);
             return std::nullopt;
@@ -108,13 +123,18 @@ private Q_SLOTS:
     {
         m_backend = std::make_unique<tools::DemoBackend>();
         QVERIFY(m_backend->listen() != 0);
+        AppSettings settings = AppSettings::builtIn();
+        settings.apiToken = QStringLiteral("demo-token");
+        m_using = settings;
         pointAt(m_backend->baseUrl());
-        qputenv("KAVRIN_API_TOKEN", "demo-token");
-        GetServiceUtils::setTimeouts({});
         m_event = m_backend->event().id;
     }
 
-    void cleanup() { m_backend.reset(); }
+    void cleanup()
+    {
+        m_client.reset();
+        m_backend.reset();
+    }
 
     // The access code and the token go over https://, to this machine, or where a closed venue
     // network allows plain HTTP by name.
@@ -151,24 +171,26 @@ private Q_SLOTS:
         QFETCH(bool, may);
         qputenv("KAVRIN_ALLOW_PLAIN_HTTP", allowPlain);
         auto unset = qScopeGuard([] { qunsetenv("KAVRIN_ALLOW_PLAIN_HTTP"); });
-        QCOMPARE(AppSettings::maySendSecretsTo(QUrl(url)), may);
+        QCOMPARE(AppSettings::fromEnvironment().maySendSecretsTo(QUrl(url)), may);
     }
 
     void endpoints_keepTheirQueryAndEncodeValues()
     {
         qputenv("KAVRIN_BACKEND_URL", "http://desk.example:8080/");
+        auto unset = qScopeGuard([] { qunsetenv("KAVRIN_BACKEND_URL"); });
+        use(AppSettings::fromEnvironment());
         m_event = QStringLiteral("evt 1&2");
-        QCOMPARE(ApiUrls::appLogin(QStringLiteral("A&B#1 x")),
+        QCOMPARE(urls().appLogin(QStringLiteral("A&B#1 x")),
             QStringLiteral("http://desk.example:8080/api/v1/access-code?accessCode=A%26B%231%20x"));
-        QCOMPARE(ApiUrls::registerList(m_event),
+        QCOMPARE(urls().registerList(m_event),
             QStringLiteral("http://desk.example:8080/api/v1/ticket-registration/all?event="
                            "evt%201%262&ticket=&searchkey=&type=Ticket&skip=0&limit=10000"));
-        QCOMPARE(ApiUrls::participantList(m_event),
+        QCOMPARE(urls().participantList(m_event),
             QStringLiteral("http://desk.example:8080/api/v1/ticket-registration/"
                            "participant-type?event=evt%201%262&limit=1000"));
-        QCOMPARE(ApiUrls::getTicketList(QStringLiteral("e#9")),
+        QCOMPARE(urls().getTicketList(QStringLiteral("e#9")),
             QStringLiteral("http://desk.example:8080/api/v1/ticket?event=e%239&type=Ticket"));
-        QCOMPARE(ApiUrls::postTicketRegistration(QStringLiteral("t/1")),
+        QCOMPARE(urls().postTicketRegistration(QStringLiteral("t/1")),
             QStringLiteral("http://desk.example:8080/api/v1/ticket-registration/t%2F1"));
     }
 
@@ -178,7 +200,7 @@ private Q_SLOTS:
         const QString code = QStringLiteral("A&B#1");
         m_backend->setAccessCodeResponse(
             QJsonArray { QJsonObject { { QStringLiteral("accessCode"), code } } });
-        const GetOutcome outcome = get(ApiUrls::appLogin(code), context);
+        const GetOutcome outcome = get(urls().appLogin(code), context);
         QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
         QVERIFY(outcome.body.contains(QLatin1String("\"accessCode\":\"A&B#1\"")));
     }
@@ -187,7 +209,7 @@ private Q_SLOTS:
     {
         pointAt(QStringLiteral("http://kavrin-test.invalid"));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
+        const GetOutcome outcome = get(urls().registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Cannot reach server: kavrin-test.invalid"));
         QCOMPARE(outcome.kind, BackendFailure::Kind::Unreachable);
         QCOMPARE(context->messages, QStringList { outcome.failure });
@@ -208,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), status));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
+        const GetOutcome outcome = get(urls().registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Failed to get Data"));
         QCOMPARE(outcome.kind, BackendFailure::Kind::Status);
         QCOMPARE(context->messages, QStringList { message });
@@ -220,7 +242,7 @@ private Q_SLOTS:
         SharedUtils::setString(QStringLiteral("evt-demo-2026"));
         m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), 401));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
+        const GetOutcome outcome = get(urls().registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Failed to get Data"));
         QCOMPARE(SharedUtils::getString(), QString());
         QCOMPARE(context->splashReplacements, 1);
@@ -229,30 +251,30 @@ private Q_SLOTS:
         // A screen that is gone neither navigates nor shows, but the desk is signed out.
         SharedUtils::setString(QStringLiteral("evt-demo-2026"));
         context->mounted = false;
-        get(ApiUrls::registerList(m_event), context);
+        get(urls().registerList(m_event), context);
         QCOMPARE(context->splashReplacements, 1);
         QCOMPARE(SharedUtils::getString(), QString());
     }
 
     void get_slowAnswer_timesOutSilently()
     {
-        GetServiceUtils::setTimeouts({ 200ms });
+        client().setTimeouts({ 200ms });
         m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 1500));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
+        const GetOutcome outcome = get(urls().registerList(m_event), context);
         QCOMPARE(outcome.failure, QStringLiteral("Request timeout"));
         QCOMPARE(outcome.kind, BackendFailure::Kind::TimedOut);
         QVERIFY(context->messages.isEmpty());
         // The request is aborted, not left open on the hung backend until it answers.
         QTest::qWait(100);
-        QVERIFY(NetworkUtils::sharedManager().findChildren<QNetworkReply *>().isEmpty());
+        QVERIFY(client().manager().findChildren<QNetworkReply *>().isEmpty());
     }
 
     void get_refusedConnection_reachesTheCallerWithoutMessage()
     {
         pointAt(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
         const auto context = std::make_shared<RecordingContext>();
-        const GetOutcome outcome = get(ApiUrls::registerList(m_event), context);
+        const GetOutcome outcome = get(urls().registerList(m_event), context);
         QVERIFY(outcome.failure.contains(QLatin1String("refused"), Qt::CaseInsensitive));
         QCOMPARE(outcome.kind, BackendFailure::Kind::Network);
         QVERIFY(context->messages.isEmpty());
@@ -288,7 +310,7 @@ private Q_SLOTS:
         fault.body = body;
         m_backend->setFault(fault);
         const GetOutcome outcome
-            = get(ApiUrls::registerList(m_event), std::make_shared<RecordingContext>());
+            = get(urls().registerList(m_event), std::make_shared<RecordingContext>());
         if (text.isNull())
             QCOMPARE(outcome.kind, BackendFailure::Kind::BadBody);
         else
@@ -315,7 +337,7 @@ private Q_SLOTS:
         m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), status));
         const auto context = std::make_shared<RecordingContext>();
         const auto answer = post(
-            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context);
+            urls().postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context);
         QVERIFY(!answer);
         QCOMPARE(context->messages, QStringList { message });
     }
@@ -323,7 +345,7 @@ private Q_SLOTS:
     void post_success_withOtpSentShowsNothing()
     {
         const auto context = std::make_shared<RecordingContext>();
-        const auto answer = post(ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")),
+        const auto answer = post(urls().postTicketRegistration(QStringLiteral("ticket-1")),
             QJsonObject { { QStringLiteral("firstName"), QStringLiteral("Walk In") },
                 { QStringLiteral("authenticationId"),
                     QJsonObject { { QStringLiteral("number"), QStringLiteral("9876543210") },
@@ -343,7 +365,7 @@ private Q_SLOTS:
         m_backend->setFault(fault);
         const auto context = std::make_shared<RecordingContext>();
         const auto answer = post(
-            ApiUrls::postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context);
+            urls().postTicketRegistration(QStringLiteral("ticket-1")), QJsonObject {}, context);
         QVERIFY(answer);
         QCOMPARE(context->messages, QStringList { QStringLiteral("Email already registered") });
     }
@@ -355,8 +377,7 @@ private Q_SLOTS:
         m_backend->setFault(Fault::redirect(QStringLiteral("/api/v1/ticket-registration"), 307,
             (elsewhere.baseUrl() + QStringLiteral("/api/v1/ticket-registration/t")).toUtf8()));
         const auto context = std::make_shared<RecordingContext>();
-        QVERIFY(
-            !post(ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
+        QVERIFY(!post(urls().postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
         QVERIFY(elsewhere.requests().isEmpty());
         QCOMPARE(context->messages,
             QStringList { QStringLiteral("The backend redirected to another address") });
@@ -385,9 +406,9 @@ private Q_SLOTS:
         const QString query = QStringLiteral("?accessCode=") + code;
         m_backend->setFault(Fault::redirect(QStringLiteral("/api/v1/moved"), status,
             (target + QStringLiteral("/api/v1/access-code") + query).toUtf8()));
-        const BackendResult<QString> body = awaitTask(GetServiceUtils::fetchData(
-            m_backend->baseUrl() + QStringLiteral("/api/v1/moved") + query,
-            GetServiceUtils::Carries::Secret));
+        const BackendResult<QString> body = awaitTask(
+            client().fetchData(m_backend->baseUrl() + QStringLiteral("/api/v1/moved") + query,
+                GetServiceUtils::Carries::Secret));
         QVERIFY(elsewhere.requests().isEmpty());
         if (sameServer) {
             QVERIFY2(body, qPrintable(body ? QString() : body.failure().message));
@@ -408,7 +429,7 @@ private Q_SLOTS:
         m_backend->setFault(Fault::redirect(QStringLiteral("/api/v1/ticket-registration/old"), 308,
             (m_backend->baseUrl() + QStringLiteral("/api/v1/ticket-registration/t")).toUtf8()));
         const auto context = std::make_shared<RecordingContext>();
-        const auto answer = post(ApiUrls::postTicketRegistration(QStringLiteral("old")),
+        const auto answer = post(urls().postTicketRegistration(QStringLiteral("old")),
             QJsonObject { { QStringLiteral("firstName"), QStringLiteral("Walk In") },
                 { QStringLiteral("authenticationId"),
                     QJsonObject { { QStringLiteral("number"), QStringLiteral("9876543210") } } } },
@@ -420,9 +441,9 @@ private Q_SLOTS:
     {
         m_backend->setFault(Fault::withStatus(QStringLiteral("/api/v1/access-code"), 404));
         testsupport::LogCapture log;
-        get(ApiUrls::appLogin(QStringLiteral("SECRET-2026")), std::make_shared<RecordingContext>());
+        get(urls().appLogin(QStringLiteral("SECRET-2026")), std::make_shared<RecordingContext>());
         pointAt(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
-        get(ApiUrls::appLogin(QStringLiteral("SECRET-2026")), std::make_shared<RecordingContext>());
+        get(urls().appLogin(QStringLiteral("SECRET-2026")), std::make_shared<RecordingContext>());
         QVERIFY(!log.lines().isEmpty());
         for (const QString &line : log.lines())
             QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
@@ -452,18 +473,23 @@ private Q_SLOTS:
     void builtInToken_goesOnlyToTheBuiltInBackend()
     {
         qunsetenv("KAVRIN_API_TOKEN");
-        pointAt(QStringLiteral("https://events.example.org"));
-        QCOMPARE(AppSettings::apiToken(), QString());
+        qputenv("KAVRIN_BACKEND_URL", "https://events.example.org");
+        auto unset = qScopeGuard([] {
+            qunsetenv("KAVRIN_BACKEND_URL");
+            qunsetenv("KAVRIN_API_TOKEN");
+        });
+        QCOMPARE(AppSettings::fromEnvironment().apiToken, QString());
         qputenv("KAVRIN_API_TOKEN", "issued");
-        QCOMPARE(AppSettings::apiToken(), QStringLiteral("issued"));
+        QCOMPARE(AppSettings::fromEnvironment().apiToken, QStringLiteral("issued"));
     }
 
     void post_wrongTokenIsUnauthorized()
     {
-        qputenv("KAVRIN_API_TOKEN", "not-the-token");
+        AppSettings wrong = m_using;
+        wrong.apiToken = QStringLiteral("not-the-token");
+        use(wrong);
         const auto context = std::make_shared<RecordingContext>();
-        QVERIFY(
-            !post(ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
+        QVERIFY(!post(urls().postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
         QCOMPARE(context->messages, QStringList { QStringLiteral("Unauthorized") });
     }
 
@@ -492,7 +518,7 @@ private Q_SLOTS:
         else if (kind == QLatin1String("refused"))
             pointAt(closed, m_backend->baseUrl() + QStringLiteral("/probe"));
         else if (kind == QLatin1String("slow")) {
-            GetServiceUtils::setTimeouts({ 30s, 300ms, 300ms });
+            client().setTimeouts({ 30s, 300ms, 300ms });
             m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 1500));
         } else {
             Fault fault;
@@ -501,8 +527,7 @@ private Q_SLOTS:
             m_backend->setFault(fault);
         }
         const auto context = std::make_shared<RecordingContext>();
-        QVERIFY(
-            !post(ApiUrls::postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
+        QVERIFY(!post(urls().postTicketRegistration(QStringLiteral("t")), QJsonObject {}, context));
         QCOMPARE(context->messages, messages);
     }
 
@@ -521,14 +546,13 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(int, delayMs);
-        GetServiceUtils::setTimeouts({ 200ms });
+        client().setTimeouts({ 200ms });
         if (status != 200)
             m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), status));
         if (delayMs > 0)
             m_backend->setFault(Fault::delayed(QStringLiteral("/api"), delayMs));
-        const QString url = ApiUrls::registerList(m_event);
-        const BackendResult<GetServiceUtils::Body> here
-            = awaitTask(GetServiceUtils::fetchBody(url));
+        const QString url = urls().registerList(m_event);
+        const BackendResult<GetServiceUtils::Body> here = awaitTask(client().fetchBody(url));
 
         struct Arrivals
         {
@@ -538,7 +562,7 @@ private Q_SLOTS:
         };
         const auto arrivals = std::make_shared<Arrivals>();
         const BackendResult<GetServiceUtils::Body> away
-            = awaitTask(GetServiceUtils::fetchBodyOnNetworkThread(
+            = awaitTask(client().fetchBodyOnNetworkThread(
                 url, GetServiceUtils::Carries::Nothing, [arrivals](QByteArrayView piece) {
                     const QMutexLocker locked(&arrivals->lock);
                     arrivals->threads.insert(QThread::currentThread());
@@ -593,9 +617,9 @@ private Q_SLOTS:
 
     void hasInternet_isTheProbesStatus()
     {
-        QVERIFY(awaitTask(NetworkUtils::hasInternet()));
+        QVERIFY(awaitTask(client().hasInternet()));
         m_backend->setFault(Fault::withStatus(QStringLiteral("/probe"), 503));
-        QVERIFY(!awaitTask(NetworkUtils::hasInternet()));
+        QVERIFY(!awaitTask(client().hasInternet()));
     }
 };
 

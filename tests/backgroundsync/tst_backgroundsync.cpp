@@ -45,9 +45,10 @@ struct DeskUnderTest
     DatabaseService database { [path = dir.filePath(QStringLiteral("kavrin.db"))] {
         return path;
     } };
+    GetServiceUtils backend { AppSettings::fromEnvironment() };
     SessionProvider session;
-    TicketRegistrationProvider registrations { database, session };
-    PrintLogProvider log { database, session };
+    TicketRegistrationProvider registrations { database, backend, session };
+    PrintLogProvider log { database, session, QStringLiteral("Desk") };
     std::shared_ptr<RecordingContext> context = std::make_shared<RecordingContext>();
 
     // What signing in loads.
@@ -84,14 +85,13 @@ class BackgroundSyncTest : public QObject
 
     QTemporaryDir m_settings;
     std::unique_ptr<tools::DemoBackend> m_backend;
-    QString m_backendUrl;
     std::unique_ptr<DeskUnderTest> m_a;
     std::unique_ptr<DeskUnderTest> m_b;
 
     // Desk B registers a walk-in; true when the backend took it.
     bool registerAtDeskB(const QString &name)
     {
-        AddTicketRegistrationProvider members(m_b->session);
+        AddTicketRegistrationProvider members(m_b->backend, m_b->session);
         awaitTask(members.getTicketsList(m_b->context, m_b->session.eventId()));
         return awaitTask(members.submitTicketRegistration(m_b->context, m_b->registrations,
             QStringLiteral("walk.in@example.org"), m_b->session.eventId(), name,
@@ -99,8 +99,6 @@ class BackgroundSyncTest : public QObject
     }
 
     static BackgroundSync::Intervals often() { return { 40ms, 0ms, 320ms }; }
-
-    void goOnline() { qputenv("KAVRIN_BACKEND_URL", m_backendUrl.toUtf8()); }
 
     int participantRequests() const
     {
@@ -121,7 +119,6 @@ private Q_SLOTS:
     {
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
-        m_backendUrl = m_backend->baseUrl();
         m_a = std::make_unique<DeskUnderTest>(m_backend->event().id);
         m_b = std::make_unique<DeskUnderTest>(m_backend->event().id);
         m_a->load();
@@ -174,7 +171,8 @@ private Q_SLOTS:
         });
         if (!logged.isEmpty())
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logged));
-        const BackgroundSync::Intervals intervals = BackgroundSync::fromSettings();
+        const BackgroundSync::Intervals intervals
+            = BackgroundSync::fromSettings(AppSettings::fromEnvironment());
         QCOMPARE(intervals.participants, std::chrono::seconds(participantSeconds));
         QCOMPARE(intervals.full, std::chrono::minutes(fullMinutes));
     }
@@ -241,14 +239,14 @@ private Q_SLOTS:
         BackgroundSync sync(m_a->registrations, m_a->session, often());
         QCOMPARE(sync.participantDelay(), 40ms);
         const qsizetype listed = m_a->registrations.registrationList()->size();
-        testsupport::pointBackendAtAClosedPort();
+        m_backend->setReachable(false);
         QTRY_VERIFY(m_a->registrations.isOffline());
         QTRY_COMPARE(sync.participantDelay(), 320ms);
         QCOMPARE(m_a->context->messages, QStringList());
         QCOMPARE(m_a->registrations.registrationList()->size(), listed);
         QVERIFY(!m_a->registrations.isDataLoading());
 
-        goOnline();
+        m_backend->setReachable(true);
         QTRY_VERIFY_WITH_TIMEOUT(!m_a->registrations.isOffline(), 5000);
         // The delay is set again once the fetch that found the backend has ended.
         QTRY_COMPARE(sync.participantDelay(), 40ms);
@@ -314,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(looks, 2);
         QCOMPARE(dialogs.last().first().toString(), QStringLiteral("Ticket Not Found"));
 
-        testsupport::pointBackendAtAClosedPort();
+        m_backend->setReachable(false);
         awaitTask(m_a->registrations.fetchParticipantList(
             m_a->context, TicketRegistrationProvider::Notices::Quiet));
         QVERIFY(m_a->registrations.isOffline());

@@ -1,4 +1,5 @@
 #include "app/core/hub/hubmessage.h"
+#include "app/core/net/appsettings.h"
 #include "app/core/utils/timetext.h"
 #include "app/database/databaseservice.h"
 #include "app/model/otherdeskprints.h"
@@ -35,6 +36,7 @@ struct Desk
 {
     Desk(const QString &cache, const QString &url, const QString &name, HubSettings base = {})
         : database([cache] { return cache; })
+        , log(database, session, name)
     {
         awaitTask(database.initialize());
         session.setEventId(Event);
@@ -72,7 +74,7 @@ struct Desk
 
     DatabaseService database;
     SessionProvider session;
-    PrintLogProvider log { database, session };
+    PrintLogProvider log;
     std::unique_ptr<VenueHub> hub;
 };
 
@@ -505,20 +507,20 @@ private Q_SLOTS:
 
         qputenv("KAVRIN_HUB_URL", "mqtt://192.0.2.10:1883");
         qputenv("KAVRIN_HUB_PASSWORD", "s3cret venue");
-        const HubSettings plain = VenueHub::fromSettings();
+        const HubSettings plain = VenueHub::fromSettings(AppSettings::fromEnvironment());
         QVERIFY(!plain.passwordMaySend);
         HubClient client(plain, Event);
         QCOMPARE(client.state(), State::NotSent);
         qputenv("KAVRIN_HUB_URL", "mqtts://192.0.2.10:8883");
-        QVERIFY(VenueHub::fromSettings().passwordMaySend);
-        QVERIFY(!VenueHub::fromSettings().passwordInClear());
+        QVERIFY(VenueHub::fromSettings(AppSettings::fromEnvironment()).passwordMaySend);
+        QVERIFY(!VenueHub::fromSettings(AppSettings::fromEnvironment()).passwordInClear());
 
         // Allowed over plain connections, the password goes, and the desk says it does.
         qputenv("KAVRIN_ALLOW_PLAIN_HTTP", "1");
         qputenv("KAVRIN_HUB_URL", "mqtt://192.0.2.10:1883");
-        QVERIFY(VenueHub::fromSettings().passwordInClear());
+        QVERIFY(VenueHub::fromSettings(AppSettings::fromEnvironment()).passwordInClear());
         qputenv("KAVRIN_HUB_URL", "mqtt://127.0.0.1:1883");
-        QVERIFY(!VenueHub::fromSettings().passwordInClear());
+        QVERIFY(!VenueHub::fromSettings(AppSettings::fromEnvironment()).passwordInClear());
         qunsetenv("KAVRIN_ALLOW_PLAIN_HTTP");
         qunsetenv("KAVRIN_HUB_URL");
         qunsetenv("KAVRIN_HUB_PASSWORD");

@@ -320,7 +320,6 @@ private Q_SLOTS:
         if (kind == QLatin1String("unreachable")) {
             qputenv("KAVRIN_BACKEND_URL", "https://kavrin-test.invalid");
         } else if (kind == QLatin1String("timeout")) {
-            GetServiceUtils::setTimeouts({ 200ms });
             m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 800));
         } else if (kind == QLatin1String("malformed")) {
             Fault fault;
@@ -331,6 +330,8 @@ private Q_SLOTS:
             m_backend->setFault(Fault::withStatus(QStringLiteral("/api"), kind.toInt()));
         }
         openLogin();
+        if (kind == QLatin1String("timeout"))
+            m_app->desk().backend().setTimeouts({ 200ms });
         auto &auth = m_app->registry().get<AuthProvider>();
         typeAndLogin(QStringLiteral("DEMO-2026"));
         QTRY_VERIFY(!auth.isLoading());
@@ -360,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(snackBar(), QStringLiteral("The backend address must use https://"));
         QCOMPARE(topName(), QStringLiteral("loginScreen"));
         // Neither is the token posted there.
-        const BackendResult<QJsonObject> posted = awaitTask(GetServiceUtils::postData(
+        const BackendResult<QJsonObject> posted = awaitTask(m_app->desk().backend().postData(
             QStringLiteral("http://%1:9/api/v1/ticket-registration/t").arg(address), {}));
         QVERIFY(!posted);
         QCOMPARE(posted.failure().kind, BackendFailure::Kind::Insecure);
@@ -416,7 +417,7 @@ private Q_SLOTS:
         QSslConfiguration trusting = system;
         trusting.addCaCertificate(certificate);
         QSslConfiguration::setDefaultConfiguration(trusting);
-        NetworkUtils::sharedManager().clearConnectionCache();
+        m_app->desk().backend().manager().clearConnectionCache();
         typeAndLogin(QStringLiteral("DEMO-2026"));
         QTRY_COMPARE(topName(), QStringLiteral("homeScreen"));
         QTRY_COMPARE(
@@ -619,13 +620,13 @@ private Q_SLOTS:
         QVERIFY(line->isVisible());
         const QString at = line->text().right(5);
 
-        testsupport::pointBackendAtAClosedPort();
+        m_backend->setReachable(false);
         QTRY_COMPARE(line->text(), QStringLiteral("Offline · using the local copy from ") + at);
         QTest::qWait(300); // several tries, backing off
         QCOMPARE(snackBar(), QString());
         QCOMPARE(line->textFormat(), Qt::PlainText);
 
-        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        m_backend->setReachable(true);
         QTRY_VERIFY(synced.match(line->text()).hasMatch());
         QCOMPARE(snackBar(), QString());
     }
@@ -661,12 +662,11 @@ private Q_SLOTS:
         const std::optional<QDateTime> kept = SharedUtils::syncedAt(event);
         QVERIFY(kept);
         m_app.reset();
-        testsupport::pointBackendAtAClosedPort();
+        m_backend->setReachable(false);
         openHome();
         line = find<QLabel>("syncStateLabel");
         QTRY_COMPARE(line->text(),
             QStringLiteral("Offline · using the local copy from ") + TimeText::of(*kept));
-        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
     }
 
     // A start with the event's list in the cache and no backend: the list is read while the
@@ -684,9 +684,7 @@ private Q_SLOTS:
         std::unique_ptr<Desk> desk = testsupport::newDesk();
         awaitTask(desk->database().saveTicketRegistrations(cached, event));
         SharedUtils::setString(event);
-        testsupport::pointBackendAtAClosedPort();
-        const auto restoreBackend
-            = qScopeGuard([this] { qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8()); });
+        m_backend->setReachable(false);
         testsupport::LogCapture log;
         m_app = std::make_unique<MyApp>(std::move(desk), MyApp::Options { { 300ms, 1h } });
         m_app->resize(1000, 760);

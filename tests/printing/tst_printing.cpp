@@ -586,7 +586,7 @@ private Q_SLOTS:
         QCOMPARE(logged.registrationId, guest().id.value());
         QCOMPARE(logged.kind, QStringLiteral("badge-2x1"));
         QCOMPARE(logged.printer, cups.queue());
-        QCOMPARE(logged.desk, QHostInfo::localHostName());
+        QCOMPARE(logged.desk, testsupport::testDeskName());
         QCOMPARE(logged.printedAt.timeSpec(), Qt::UTC);
         QVERIFY(qAbs(logged.printedAt.secsTo(after)) < 60);
     }

@@ -322,7 +322,7 @@ private Q_SLOTS:
         gone.eventId = log().eventId();
         gone.kind = badgeKind(BadgeLayout::size3x1_5);
         gone.printer = QStringLiteral("Kavrin_No_Such_Queue");
-        gone.desk = PrintLogProvider::deskName();
+        gone.desk = testsupport::testDeskName();
         gone.printedAt = QDateTime::currentDateTimeUtc();
         gone.state = PrintRecord::State::Sent;
         gone.jobId = 7;
@@ -397,7 +397,8 @@ private Q_SLOTS:
         DatabaseService &database = m_log->database;
         const QString eventId = log().eventId();
 
-        auto stopping = std::make_unique<PrintLogProvider>(database, m_log->session);
+        auto stopping = std::make_unique<PrintLogProvider>(
+            database, m_log->session, testsupport::testDeskName());
         QTRY_VERIFY(stopping->isLoaded());
         QCoro::Task<PrintOutcome> printing
             = BadgePrinting::printBadge(attendee(QStringLiteral("r1"), QStringLiteral("Ana")),
@@ -419,7 +420,7 @@ private Q_SLOTS:
         std::unique_ptr<testsupport::FakePrinterHost> noCups;
         if (!cupsAnswers)
             noCups = std::make_unique<testsupport::FakePrinterHost>();
-        PrintLogProvider restarted(database, m_log->session);
+        PrintLogProvider restarted(database, m_log->session, testsupport::testDeskName());
         PrintJobs jobs(restarted, PrintJobs::Timing { 100ms, 1500ms });
         const auto state = [&] {
             return restarted.records().size() == 1
@@ -451,9 +452,9 @@ private Q_SLOTS:
         const QDateTime sentAt = QDateTime::currentDateTimeUtc();
         for (const QString &id : { QStringLiteral("b1"), QStringLiteral("b2") })
             batch.append(PrintRecord { id, eventId, badgeKind(std::nullopt), m_cups->queue(),
-                PrintLogProvider::deskName(), sentAt });
+                testsupport::testDeskName(), sentAt });
         {
-            PrintLogProvider stopping(database, m_log->session);
+            PrintLogProvider stopping(database, m_log->session, testsupport::testDeskName());
             QTRY_VERIFY(stopping.isLoaded());
             awaitTask(stopping.beginSending(batch));
         }
@@ -468,7 +469,7 @@ private Q_SLOTS:
                              QStringLiteral("raw"), labels.fileName() }),
                 0);
 
-        PrintLogProvider restarted(database, m_log->session);
+        PrintLogProvider restarted(database, m_log->session, testsupport::testDeskName());
         PrintJobs jobs(restarted, PrintJobs::Timing { 100ms, 1500ms });
         const auto printedInOneJob = [&] {
             const QList<PrintRecord> &records = restarted.records();

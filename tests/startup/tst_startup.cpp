@@ -264,8 +264,10 @@ private Q_SLOTS:
         kavrin::engine::Engine engine;
         // The cache in a folder of the test's, should the start open it.
         const QTemporaryDir folder;
-        auto desk = std::make_unique<Desk>(Desk::Options {
-            [path = folder.filePath(QStringLiteral("kavrin.db"))] { return path; } });
+        Desk::Options options;
+        options.databasePath
+            = [path = folder.filePath(QStringLiteral("kavrin.db"))] { return path; };
+        auto desk = std::make_unique<Desk>(std::move(options));
         DatabaseService &database = desk->database();
         startApp(
             engine,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/core/net/getserviceutils.h"
 #include "app/database/databaseservice.h"
 #include "app/desk.h"
 #include "tools/demobackend/demobackend.h"
@@ -13,7 +12,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,18 +50,7 @@ inline std::unique_ptr<kavrin::tools::DemoBackend> startDemoBackend()
     qputenv("KAVRIN_BACKEND_URL", backend->baseUrl().toUtf8());
     // The built-in token goes only to the built-in address; this backend listens elsewhere.
     qputenv("KAVRIN_API_TOKEN", "demo-token");
-    kavrin::app::GetServiceUtils::setTimeouts({});
     return backend;
-}
-
-// Points the desk at a port on loopback where nothing listens: connections are refused at once,
-// as on a desk whose Wi-Fi is down.
-inline void pointBackendAtAClosedPort()
-{
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    qputenv("KAVRIN_BACKEND_URL",
-        QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()).toUtf8());
 }
 
 } // namespace testsupport

@@ -34,8 +34,8 @@ inline bool openPrinterDesk(std::unique_ptr<FakePrinterHost> &host,
     kavrin::app::StateRegistry *made = registry.get();
     registry->add<kavrin::app::PrintJobs>([made] {
         return new kavrin::app::PrintJobs(made->get<kavrin::app::PrintLogProvider>(),
-            kavrin::app::PrintJobs::Timing { std::chrono::milliseconds(100),
-                std::chrono::seconds(5) });
+            kavrin::app::PrintJobs::Timing {
+                std::chrono::milliseconds(100), std::chrono::seconds(5) });
     });
     registry->get<kavrin::app::PrintJobs>();
     return true;

@@ -13,6 +13,12 @@ namespace testsupport {
 
 // A print log on a cache file of its own, for the event `eventId` (the session is signed in to it
 // without storing it).
+// What the test's desk is called in its print log.
+inline QString testDeskName()
+{
+    return QStringLiteral("Test desk");
+}
+
 struct PrintLogFixture
 {
     explicit PrintLogFixture(const QString &eventId = QStringLiteral("evt-demo-2026"))
@@ -26,7 +32,7 @@ struct PrintLogFixture
         return path;
     } };
     kavrin::app::SessionProvider session;
-    kavrin::app::PrintLogProvider log { database, session };
+    kavrin::app::PrintLogProvider log { database, session, testDeskName() };
 };
 
 // A cache file for registries built by hand; it lives, like the application's, until the process
@@ -57,7 +63,7 @@ inline void addPrintLog(kavrin::app::StateRegistry &registry)
     kavrin::app::StateRegistry *owner = &registry;
     registry.add<kavrin::app::PrintLogProvider>([owner] {
         return new kavrin::app::PrintLogProvider(
-            testDatabase(), owner->get<kavrin::app::SessionProvider>());
+            testDatabase(), owner->get<kavrin::app::SessionProvider>(), testDeskName());
     });
 }
 

@@ -54,6 +54,7 @@ class SyncTest : public QObject
     std::unique_ptr<tools::DemoBackend> m_backend;
     SessionProvider m_session;
     std::unique_ptr<DatabaseService> m_database;
+    std::unique_ptr<GetServiceUtils> m_client;
     std::unique_ptr<TicketRegistrationProvider> m_provider;
     std::shared_ptr<RecordingContext> m_context;
     int m_run = 0;
@@ -63,8 +64,19 @@ class SyncTest : public QObject
         // Connections to this port are refused at once, as on a desk whose Wi-Fi is down.
         QTcpServer server;
         server.listen(QHostAddress::LocalHost);
-        qputenv("KAVRIN_BACKEND_URL",
-            QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()).toUtf8());
+        connectTo(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+    }
+
+    // A provider of its own that talks to the backend at `url`.
+    void connectTo(const QString &url)
+    {
+        m_provider.reset();
+        m_client.reset();
+        AppSettings settings = AppSettings::builtIn();
+        settings.backendUrl = url;
+        m_client = std::make_unique<GetServiceUtils>(settings);
+        m_provider
+            = std::make_unique<TicketRegistrationProvider>(*m_database, *m_client, m_session);
     }
 
     int storedParticipants()
@@ -80,19 +92,18 @@ private Q_SLOTS:
     {
         m_backend = std::make_unique<tools::DemoBackend>();
         QVERIFY(m_backend->listen() != 0);
-        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
-        GetServiceUtils::setTimeouts({});
         m_session.setEventId(m_backend->event().id);
         const QString path = m_dir.filePath(QStringLiteral("run%1/kavrin.db").arg(++m_run));
         m_database = std::make_unique<DatabaseService>([path] { return path; });
         awaitTask(m_database->initialize());
-        m_provider = std::make_unique<TicketRegistrationProvider>(*m_database, m_session);
+        connectTo(m_backend->baseUrl());
         m_context = std::make_shared<RecordingContext>();
     }
 
     void cleanup()
     {
         m_provider.reset();
+        m_client.reset();
         m_database.reset();
         m_backend.reset();
     }
@@ -588,7 +599,7 @@ private Q_SLOTS:
             Fault::slow(QStringLiteral("/api/v1/ticket-registration/all"), 256 * 1024));
         RequestTimeouts timeouts;
         timeouts.get = std::chrono::milliseconds(800);
-        GetServiceUtils::setTimeouts(timeouts);
+        m_client->setTimeouts(timeouts);
         m_provider->setPageSize(1000);
         QList<TicketRegistrationProvider::FetchProgress> seen;
         connect(m_provider.get(), &TicketRegistrationProvider::fetchProgressChanged, this, [&] {

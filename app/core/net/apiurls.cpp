@@ -1,7 +1,5 @@
 #include "app/core/net/apiurls.h"
 
-#include "app/core/net/appsettings.h"
-
 #include <QUrl>
 
 namespace kavrin::app {
@@ -12,35 +10,39 @@ QString encoded(const QString &value)
 }
 } // namespace
 
-QString ApiUrls::baseUrl()
+ApiUrls::ApiUrls(QString backendUrl)
+    : m_backendUrl(std::move(backendUrl))
+{ }
+
+QString ApiUrls::baseUrl() const
 {
-    return AppSettings::backendUrl() + QStringLiteral("/api/v1");
+    return m_backendUrl + QStringLiteral("/api/v1");
 }
 
-QString ApiUrls::appLogin(const QString &accessCode)
+QString ApiUrls::appLogin(const QString &accessCode) const
 {
     return baseUrl() + QStringLiteral("/access-code?accessCode=") + encoded(accessCode);
 }
 
-QString ApiUrls::registerList(const QString &eventId, qint64 skip, qint64 limit)
+QString ApiUrls::registerList(const QString &eventId, qint64 skip, qint64 limit) const
 {
     return baseUrl() + QStringLiteral("/ticket-registration/all?event=") + encoded(eventId)
         + QStringLiteral("&ticket=&searchkey=&type=Ticket&skip=%1&limit=%2").arg(skip).arg(limit);
 }
 
-QString ApiUrls::participantList(const QString &eventId)
+QString ApiUrls::participantList(const QString &eventId) const
 {
     return baseUrl() + QStringLiteral("/ticket-registration/participant-type?event=")
         + encoded(eventId) + QStringLiteral("&limit=1000");
 }
 
-QString ApiUrls::getTicketList(const QString &eventId)
+QString ApiUrls::getTicketList(const QString &eventId) const
 {
     return baseUrl() + QStringLiteral("/ticket?event=") + encoded(eventId)
         + QStringLiteral("&type=Ticket");
 }
 
-QString ApiUrls::postTicketRegistration(const QString &ticketId)
+QString ApiUrls::postTicketRegistration(const QString &ticketId) const
 {
     return baseUrl() + QStringLiteral("/ticket-registration/") + encoded(ticketId);
 }

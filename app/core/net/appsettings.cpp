@@ -4,21 +4,25 @@
 
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QUrl>
+
+#include <functional>
 
 namespace kavrin::app {
 namespace {
-QString setting(const char *name, const char *fallback)
+
+using Variable = std::function<QString(const char *name)>;
+
+QString setting(const Variable &variable, const char *name, const char *fallback)
 {
-    const QString value = qEnvironmentVariable(name);
+    const QString value = variable(name);
     return value.isEmpty() ? QString::fromUtf8(fallback) : value;
 }
 
 // A whole number from 0 to `most`; more is `most`, anything else the build's default. A timer
 // counts in milliseconds in an int: a longer interval would wrap round to a short one.
-qint64 count(const char *name, const char *fallback, qint64 most)
+qint64 count(const Variable &variable, const char *name, const char *fallback, qint64 most)
 {
-    const QString text = qEnvironmentVariable(name).trimmed();
+    const QString text = variable(name).trimmed();
     const qint64 byDefault = QString::fromUtf8(fallback).toLongLong();
     if (text.isEmpty())
         return byDefault;
@@ -38,92 +42,66 @@ qint64 count(const char *name, const char *fallback, qint64 most)
     }
     return value;
 }
+
+AppSettings read(const Variable &variable)
+{
+    using namespace std::chrono;
+    AppSettings settings;
+    settings.backendUrl = setting(variable, "KAVRIN_BACKEND_URL", KAVRIN_DEFAULT_BACKEND_URL);
+    while (settings.backendUrl.endsWith(QLatin1Char('/')))
+        settings.backendUrl.chop(1);
+
+    settings.apiToken = variable("KAVRIN_API_TOKEN");
+    // The built-in token belongs to the built-in backend: a desk pointed elsewhere sends none.
+    if (settings.apiToken.isEmpty()
+        && settings.backendUrl == QString::fromUtf8(KAVRIN_DEFAULT_BACKEND_URL))
+        settings.apiToken = QString::fromUtf8(KAVRIN_DEFAULT_API_TOKEN);
+
+    settings.probeUrl = setting(variable, "KAVRIN_PROBE_URL", KAVRIN_DEFAULT_PROBE_URL);
+    // Without a probe address of its own, a desk asks the backend it posts to.
+    if (settings.probeUrl.isEmpty()) {
+        settings.probeUrl
+            = QUrl(settings.backendUrl)
+                  .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                  .toString()
+            + QLatin1Char('/');
+    }
+
+    settings.participantSyncInterval = seconds(count(variable, "KAVRIN_PARTICIPANT_SYNC_SECONDS",
+        KAVRIN_DEFAULT_PARTICIPANT_SYNC_SECONDS, seconds(days(1)).count()));
+    settings.fullSyncInterval = minutes(count(variable, "KAVRIN_FULL_SYNC_MINUTES",
+        KAVRIN_DEFAULT_FULL_SYNC_MINUTES, minutes(days(1)).count()));
+    settings.printStall = seconds(std::max<qint64>(1,
+        count(variable, "KAVRIN_PRINT_STALL_SECONDS", KAVRIN_DEFAULT_PRINT_STALL_SECONDS,
+            seconds(hours(1)).count())));
+
+    settings.hubUrl = QUrl(setting(variable, "KAVRIN_HUB_URL", KAVRIN_DEFAULT_HUB_URL).trimmed());
+    settings.hubUser = variable("KAVRIN_HUB_USER");
+    settings.hubPassword = variable("KAVRIN_HUB_PASSWORD");
+    settings.hubCaFile = variable("KAVRIN_HUB_CA_FILE");
+    settings.deskName = variable("KAVRIN_DESK_NAME").trimmed();
+    if (settings.deskName.isEmpty())
+        settings.deskName = QHostInfo::localHostName();
+
+    settings.plainHttpAllowed = variable("KAVRIN_ALLOW_PLAIN_HTTP").trimmed() == QLatin1String("1");
+    return settings;
+}
+
 } // namespace
 
-QString AppSettings::backendUrl()
+AppSettings AppSettings::fromEnvironment()
 {
-    QString url = setting("KAVRIN_BACKEND_URL", KAVRIN_DEFAULT_BACKEND_URL);
-    while (url.endsWith(QLatin1Char('/')))
-        url.chop(1);
-    return url;
+    return read([](const char *name) { return qEnvironmentVariable(name); });
 }
 
-QString AppSettings::apiToken()
+AppSettings AppSettings::builtIn()
 {
-    const QString token = qEnvironmentVariable("KAVRIN_API_TOKEN");
-    if (!token.isEmpty())
-        return token;
-    // The built-in token belongs to the built-in backend: a desk pointed elsewhere sends none.
-    if (backendUrl() != QString::fromUtf8(KAVRIN_DEFAULT_BACKEND_URL))
-        return QString();
-    return QString::fromUtf8(KAVRIN_DEFAULT_API_TOKEN);
+    return read([](const char *) { return QString(); });
 }
 
-QString AppSettings::probeUrl()
+bool AppSettings::maySendSecretsTo(const QUrl &url) const
 {
-    const QString probe = setting("KAVRIN_PROBE_URL", KAVRIN_DEFAULT_PROBE_URL);
-    if (!probe.isEmpty())
-        return probe;
-    // Without a probe address of its own, a desk asks the backend it posts to.
-    const QUrl backend(backendUrl());
-    return backend.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString()
-        + QLatin1Char('/');
-}
-
-std::chrono::seconds AppSettings::participantSyncInterval()
-{
-    return std::chrono::seconds(
-        count("KAVRIN_PARTICIPANT_SYNC_SECONDS", KAVRIN_DEFAULT_PARTICIPANT_SYNC_SECONDS,
-            std::chrono::seconds(std::chrono::days(1)).count()));
-}
-
-std::chrono::seconds AppSettings::printStall()
-{
-    return std::chrono::seconds(std::max<qint64>(1,
-        count("KAVRIN_PRINT_STALL_SECONDS", KAVRIN_DEFAULT_PRINT_STALL_SECONDS,
-            std::chrono::seconds(std::chrono::hours(1)).count())));
-}
-
-std::chrono::minutes AppSettings::fullSyncInterval()
-{
-    return std::chrono::minutes(count("KAVRIN_FULL_SYNC_MINUTES", KAVRIN_DEFAULT_FULL_SYNC_MINUTES,
-        std::chrono::minutes(std::chrono::days(1)).count()));
-}
-
-QUrl AppSettings::hubUrl()
-{
-    return QUrl(setting("KAVRIN_HUB_URL", KAVRIN_DEFAULT_HUB_URL).trimmed());
-}
-
-QString AppSettings::hubUser()
-{
-    return qEnvironmentVariable("KAVRIN_HUB_USER");
-}
-
-QString AppSettings::hubPassword()
-{
-    return qEnvironmentVariable("KAVRIN_HUB_PASSWORD");
-}
-
-QString AppSettings::hubCaFile()
-{
-    return qEnvironmentVariable("KAVRIN_HUB_CA_FILE");
-}
-
-QString AppSettings::deskName()
-{
-    const QString name = qEnvironmentVariable("KAVRIN_DESK_NAME").trimmed();
-    return name.isEmpty() ? QHostInfo::localHostName() : name;
-}
-
-bool AppSettings::plainHttpAllowed()
-{
-    return qEnvironmentVariable("KAVRIN_ALLOW_PLAIN_HTTP").trimmed() == QLatin1String("1");
-}
-
-bool AppSettings::maySendSecretsTo(const QUrl &url)
-{
-    return staysPrivate(url) || plainHttpAllowed();
+    return staysPrivate(url) || plainHttpAllowed;
 }
 
 bool AppSettings::staysPrivate(const QUrl &url)

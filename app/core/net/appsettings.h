@@ -3,48 +3,53 @@
 #include "app/app_export.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 
-class QUrl;
-
 namespace kavrin::app {
 
-// The settings of this build, read from the environment, with the defaults the build was
-// configured with. There is no configuration file.
-class KAVRIN_APP_EXPORT AppSettings
+// The settings of this run: read once from the environment when the desk is built, with the
+// defaults the build was configured with. There is no configuration file. Tests build their own.
+struct KAVRIN_APP_EXPORT AppSettings
 {
-public:
     // Scheme, host and optional port of the event backend, without a trailing slash.
-    static QString backendUrl();
+    QString backendUrl;
     // Sent as "Bearer <token>" on POSTs. Never logged, never shown.
-    static QString apiToken();
-    // What hasInternet fetches.
-    static QString probeUrl();
+    QString apiToken;
+    // What the reachability probe fetches.
+    QString probeUrl;
     // How often a signed-in desk fetches the participant list, and the whole registration list,
     // in the background; zero for never, a day at most.
-    static std::chrono::seconds participantSyncInterval();
+    std::chrono::seconds participantSyncInterval { 0 };
+    std::chrono::minutes fullSyncInterval { 0 };
     // How long a print job may take before the desk calls it a printer problem.
-    static std::chrono::seconds printStall();
-    static std::chrono::minutes fullSyncInterval();
+    std::chrono::seconds printStall { 1 };
 
     // The venue hub, mqtt://host:1883 or mqtts://host:8883; empty for a desk that works alone.
-    static QUrl hubUrl();
-    static QString hubUser();
+    QUrl hubUrl;
+    QString hubUser;
     // A secret, under the same rule as the access code: never logged, never shown.
-    static QString hubPassword();
+    QString hubPassword;
     // The certificates an mqtts:// hub is checked against, in a PEM file; the system's own
     // when empty.
-    static QString hubCaFile();
-    // What staff call this desk: shown at the other desks. The host name when not set.
-    static QString deskName();
+    QString hubCaFile;
+    // What staff call this desk: shown at the other desks.
+    QString deskName;
 
     // KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the token may cross plain HTTP to another
     // machine, for a closed venue network.
-    static bool plainHttpAllowed();
+    bool plainHttpAllowed = false;
+
+    // The environment's settings; the build's default where one is not set, the host name for
+    // the desk's name.
+    static AppSettings fromEnvironment();
+    // The build's defaults and the host name, whatever the environment says.
+    static AppSettings builtIn();
+
     // Whether the access code, the API token or the hub's password may be sent to `url`: over
     // https:// or mqtts://, to this machine, or where plain HTTP is allowed.
-    static bool maySendSecretsTo(const QUrl &url);
+    bool maySendSecretsTo(const QUrl &url) const;
     // Whether what goes to `url` is encrypted or stays on this machine.
     static bool staysPrivate(const QUrl &url);
 };

@@ -108,20 +108,6 @@ QString postNetworkText(QNetworkReply::NetworkError error)
     }
 }
 
-// Nothing secret goes over plain HTTP to another machine: the log names the setting to change.
-std::optional<BackendFailure> refuseInsecure(const QUrl &address)
-{
-    if (AppSettings::maySendSecretsTo(address))
-        return std::nullopt;
-    const QString message = QStringLiteral(
-        "Not sent: the access code and the API token only go over https:// to another machine. "
-        "Set KAVRIN_BACKEND_URL to the backend's https:// address, or KAVRIN_ALLOW_PLAIN_HTTP=1 "
-        "on a closed venue network");
-    qCDebug(lcApp).noquote() << message;
-    return failure(BackendFailure::Kind::Insecure, 0, message,
-        { GetServiceUtils::tr("The backend address must use https://") });
-}
-
 // A request that carries a secret follows a redirect only on its own scheme, host and port: the
 // secret goes to the server it was meant for. `away` is set when one was refused.
 void followOnlyToOrigin(QNetworkReply *reply, const QUrl &origin, std::shared_ptr<bool> away)
@@ -145,21 +131,12 @@ BackendFailure redirectRefused(int status)
     return failure(BackendFailure::Kind::RedirectRefused, status, text, { text });
 }
 
-// The thread that takes in long answers, with a network access manager of its own. It starts
-// with the first such request and ends with the application's object.
-class NetworkThread
+} // namespace
+
+// The thread that takes in long answers, with a network access manager of its own.
+class GetServiceUtils::NetworkThread
 {
 public:
-    static QNetworkAccessManager *manager()
-    {
-        if (!running) {
-            running = new NetworkThread;
-            qAddPostRoutine(&NetworkThread::end);
-        }
-        return running->m_manager;
-    }
-
-private:
     NetworkThread()
         : m_manager(new QNetworkAccessManager)
     {
@@ -168,46 +145,108 @@ private:
         m_thread.start();
     }
 
-    static void end()
+    ~NetworkThread()
     {
-        const std::unique_ptr<NetworkThread> ending(std::exchange(running, nullptr));
-        QMetaObject::invokeMethod(ending->m_manager, [manager = ending->m_manager] {
+        QMetaObject::invokeMethod(m_manager, [manager = m_manager] {
             // A request under way ends as a failure, and the coroutine that waits on it with it.
             const QList<QNetworkReply *> replies = manager->findChildren<QNetworkReply *>();
             for (QNetworkReply *reply : replies)
                 reply->abort();
+            manager->clearConnectionCache();
             delete manager;
+            // What the connections left to be deleted goes before the thread's loop does.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QThread::currentThread()->quit();
         });
-        ending->m_thread.wait();
+        m_thread.wait();
     }
 
-    static inline NetworkThread *running = nullptr; // used on the application's thread only
+    QNetworkAccessManager *manager() const { return m_manager; }
+
+private:
     QThread m_thread;
     QNetworkAccessManager *m_manager; // lives on m_thread, which deletes it
 };
 
-} // namespace
+GetServiceUtils::GetServiceUtils(AppSettings settings, Timeouts timeouts)
+    : m_settings(std::move(settings))
+    , m_timeouts(timeouts)
+    , m_manager(std::make_unique<QNetworkAccessManager>())
+{ }
+
+GetServiceUtils::~GetServiceUtils()
+{
+    m_networkThread.reset();
+    const QList<QNetworkReply *> replies = m_manager->findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies)
+        NetworkUtils::abandon(reply);
+    m_manager->clearConnectionCache();
+}
+
+void GetServiceUtils::setTimeouts(Timeouts timeouts)
+{
+    const QMutexLocker locked(&m_timeoutsGuard);
+    m_timeouts = timeouts;
+}
+
+GetServiceUtils::Timeouts GetServiceUtils::timeouts() const
+{
+    const QMutexLocker locked(&m_timeoutsGuard);
+    return m_timeouts;
+}
+
+QCoro::Task<bool> GetServiceUtils::hasInternet()
+{
+    return NetworkUtils::hasInternet(*m_manager, m_settings.probeUrl, timeouts().probe);
+}
+
+// The log names the setting to change.
+std::optional<BackendFailure> GetServiceUtils::refuseInsecure(const QUrl &address) const
+{
+    if (m_settings.maySendSecretsTo(address))
+        return std::nullopt;
+    const QString message = QStringLiteral(
+        "Not sent: the access code and the API token only go over https:// to another machine. "
+        "Set KAVRIN_BACKEND_URL to the backend's https:// address, or KAVRIN_ALLOW_PLAIN_HTTP=1 "
+        "on a closed venue network");
+    qCDebug(lcApp).noquote() << message;
+    return failure(BackendFailure::Kind::Insecure, 0, message,
+        { GetServiceUtils::tr("The backend address must use https://") });
+}
 
 QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
     QString url, Carries carries, Arrival arrived)
 {
-    return fetchBodyWith(
-        NetworkUtils::sharedManager(), std::move(url), carries, std::move(arrived));
+    if (carries == Carries::Secret) {
+        if (std::optional<BackendFailure> refused = refuseInsecure(QUrl(url)))
+            co_return *refused;
+    }
+    QCoro::Task<BackendResult<Body>> fetching
+        = fetchBodyWith(*m_manager, std::move(url), carries, std::move(arrived), timeouts().get);
+    co_return co_await std::move(fetching);
 }
 
 QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyOnNetworkThread(
     QString url, Carries carries, Arrival arrived)
 {
+    if (carries == Carries::Secret) {
+        if (std::optional<BackendFailure> refused = refuseInsecure(QUrl(url)))
+            co_return *refused;
+    }
     using Outcome = detail::Outcome<BackendResult<Body>>;
     auto promise = std::make_shared<QPromise<Outcome>>();
     QFuture<Outcome> answer = promise->future();
     promise->start();
-    QNetworkAccessManager *manager = NetworkThread::manager();
+    if (!m_networkThread)
+        m_networkThread = std::make_unique<NetworkThread>();
+    QNetworkAccessManager *manager = m_networkThread->manager();
+    const std::chrono::milliseconds timeout = timeouts().get;
     QMetaObject::invokeMethod(
         manager,
-        [manager, promise, url = std::move(url), carries, arrived = std::move(arrived)]() mutable {
-            QCoro::connect(fetchBodyWith(*manager, std::move(url), carries, std::move(arrived)),
+        [manager, promise, url = std::move(url), carries, arrived = std::move(arrived),
+            timeout]() mutable {
+            QCoro::connect(
+                fetchBodyWith(*manager, std::move(url), carries, std::move(arrived), timeout),
                 manager, [promise](BackendResult<Body> result) {
                     promise->addResult(Outcome { std::move(result), {} });
                     promise->finish();
@@ -219,14 +258,11 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyOnNe
 }
 
 QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyWith(
-    QNetworkAccessManager &manager, QString url, Carries carries, Arrival arrived)
+    QNetworkAccessManager &manager, QString url, Carries carries, Arrival arrived,
+    std::chrono::milliseconds timeout)
 {
     using Kind = BackendFailure::Kind;
     const QUrl address(url);
-    if (carries == Carries::Secret) {
-        if (std::optional<BackendFailure> refused = refuseInsecure(address))
-            co_return *refused;
-    }
     const QString host = address.host();
     const bool reachable = co_await NetworkUtils::canReachHost(host);
     if (!reachable) {
@@ -258,7 +294,6 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyWith
     // The time-out starts again with each piece that arrives; when it runs out the request is
     // given up. A timer of the reply's own, not a time-out of the wait: an await that timed out
     // would still be connected to `finished` (QCoro 0.8).
-    const std::chrono::milliseconds timeout = RequestTimeouts::current().get;
     auto timedOut = std::make_shared<bool>(false);
     auto *quiet = new QTimer(reply);
     quiet->setSingleShot(true);
@@ -386,12 +421,14 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postData(QString url, Q
 QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, QByteArray body)
 {
     using Kind = BackendFailure::Kind;
-    const QString token = AppSettings::apiToken();
+    // Only what is taken here is used once the request is under way: the client may go first.
+    const QString token = m_settings.apiToken;
     if (!token.isEmpty()) {
         if (std::optional<BackendFailure> refused = refuseInsecure(QUrl(url)))
             co_return *refused;
     }
-    const bool online = co_await NetworkUtils::hasInternet();
+    const Timeouts timeouts = this->timeouts();
+    const bool online = co_await hasInternet();
     if (!online) {
         co_return failure(Kind::Unreachable, 0, QStringLiteral("No answer from the probe address"),
             { tr("Failed"), tr("An unexpected error occurred") });
@@ -412,7 +449,6 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
 
     // Until the request is out, the connect time-out runs; after it, the receive time-out,
     // restarted whenever something arrives.
-    const Timeouts timeouts = RequestTimeouts::current();
     bool timedOut = false;
     QTimer watchdog;
     watchdog.setSingleShot(true);

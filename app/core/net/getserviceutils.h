@@ -1,16 +1,21 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/core/net/apiurls.h"
+#include "app/core/net/appsettings.h"
 #include "app/core/net/backendresult.h"
 #include "app/core/net/requesttimeouts.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QMutex>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QNetworkAccessManager;
@@ -24,18 +29,32 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The requests to the backend: a GET for the four reading operations and a POST for the one
-// that writes. They answer with the body or with why there is none, and tell nobody: the caller
-// decides what the desk is shown and whether a rejected desk is signed out.
+// The desk's client of the backend: a GET for the four reading operations and a POST for the
+// one that writes. They answer with the body or with why there is none, and tell nobody: the
+// caller decides what the desk is shown and whether a rejected desk is signed out.
+// One for the whole run, owned by the desk. It owns the UI thread's connections and the network
+// thread; when it goes, a request still under way ends as a Network failure, and every
+// connection is closed before the application's object goes.
 class KAVRIN_APP_EXPORT GetServiceUtils
 {
     Q_DECLARE_TR_FUNCTIONS(GetServiceUtils)
+    Q_DISABLE_COPY_MOVE(GetServiceUtils)
 
 public:
     using Timeouts = RequestTimeouts;
-    // Tests shorten them; nobody else changes them.
-    static void setTimeouts(Timeouts timeouts) { RequestTimeouts::setCurrent(timeouts); }
-    static Timeouts timeouts() { return RequestTimeouts::current(); }
+    explicit GetServiceUtils(AppSettings settings, Timeouts timeouts = {});
+    ~GetServiceUtils();
+
+    const AppSettings &settings() const { return m_settings; }
+    ApiUrls urls() const { return ApiUrls(m_settings.backendUrl); }
+    // Tests shorten them; nobody else changes them. Requests under way keep theirs.
+    void setTimeouts(Timeouts timeouts);
+    Timeouts timeouts() const;
+    // The UI thread's connections.
+    QNetworkAccessManager &manager() { return *m_manager; }
+
+    // Whether a GET of the probe address answers 200 within the probe time-out.
+    QCoro::Task<bool> hasInternet();
 
     // A 200 answer's bytes as they came, with the content type it declared.
     struct Body
@@ -62,28 +81,36 @@ public:
     // `arrived`, when given, is handed each piece of a 200 answer's body as it comes, on the
     // caller's thread.
     using Arrival = std::function<void(QByteArrayView piece)>;
-    static QCoro::Task<BackendResult<Body>> fetchBody(
+    QCoro::Task<BackendResult<Body>> fetchBody(
         QString url, Carries carries = Carries::Nothing, Arrival arrived = {});
     // fetchBody on the desk's network thread, for answers of megabytes: their pieces are taken,
     // copied and joined there, away from the caller's frames, and the caller's thread only hears
-    // the whole body. `arrived` is called on the network thread. The thread ends with the
-    // application; a request still under way then ends as a Network failure.
-    static QCoro::Task<BackendResult<Body>> fetchBodyOnNetworkThread(
+    // the whole body. `arrived` is called on the network thread. The thread starts with the
+    // first such request.
+    QCoro::Task<BackendResult<Body>> fetchBodyOnNetworkThread(
         QString url, Carries carries = Carries::Nothing, Arrival arrived = {});
     // fetchBody decoded to text, off the UI thread; bytes that are not valid in their character
     // set are a BadBody.
-    static QCoro::Task<BackendResult<QString>> fetchData(
-        QString url, Carries carries = Carries::Nothing);
+    QCoro::Task<BackendResult<QString>> fetchData(QString url, Carries carries = Carries::Nothing);
 
     // The decoded answer of a 200 or 201; every failure carries what the desk is told. A POST
     // with the API token is Insecure where a sign-in would be.
-    static QCoro::Task<BackendResult<QJsonObject>> postData(QString url, QJsonObject body);
+    QCoro::Task<BackendResult<QJsonObject>> postData(QString url, QJsonObject body);
     // The same with a body already written as JSON, for a peer that reads its keys in order.
-    static QCoro::Task<BackendResult<QJsonObject>> postJson(QString url, QByteArray body);
+    QCoro::Task<BackendResult<QJsonObject>> postJson(QString url, QByteArray body);
 
 private:
-    static QCoro::Task<BackendResult<Body>> fetchBodyWith(
-        QNetworkAccessManager &manager, QString url, Carries carries, Arrival arrived);
+    class NetworkThread;
+    // Nothing secret goes over plain HTTP to another machine.
+    std::optional<BackendFailure> refuseInsecure(const QUrl &address) const;
+    static QCoro::Task<BackendResult<Body>> fetchBodyWith(QNetworkAccessManager &manager,
+        QString url, Carries carries, Arrival arrived, std::chrono::milliseconds timeout);
+
+    const AppSettings m_settings;
+    mutable QMutex m_timeoutsGuard; // the network thread reads them while a test may set them
+    Timeouts m_timeouts;
+    const std::unique_ptr<QNetworkAccessManager> m_manager;
+    std::unique_ptr<NetworkThread> m_networkThread; // from the first long answer
 };
 
 } // namespace kavrin::app

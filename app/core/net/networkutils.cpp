@@ -1,8 +1,5 @@
 #include "app/core/net/networkutils.h"
 
-#include "app/core/net/appsettings.h"
-#include "app/core/net/requesttimeouts.h"
-
 #include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -40,12 +37,12 @@ QCoro::Task<bool> NetworkUtils::canReachHost(QString host)
     co_return result.reachable;
 }
 
-QCoro::Task<bool> NetworkUtils::hasInternet()
+QCoro::Task<bool> NetworkUtils::hasInternet(
+    QNetworkAccessManager &manager, QString probeUrl, std::chrono::milliseconds timeout)
 {
-    QNetworkRequest request { QUrl(AppSettings::probeUrl()) };
-    QNetworkReply *reply = sharedManager().get(request);
-    const auto finished
-        = co_await qCoro(reply, &QNetworkReply::finished, RequestTimeouts::current().probe);
+    QNetworkRequest request { QUrl(probeUrl) };
+    QNetworkReply *reply = manager.get(request);
+    const auto finished = co_await qCoro(reply, &QNetworkReply::finished, timeout);
     if (!finished && !reply->isFinished()) {
         abandon(reply);
         co_return false;
@@ -53,12 +50,6 @@ QCoro::Task<bool> NetworkUtils::hasInternet()
     const bool ok = statusOf(reply) == 200;
     reply->deleteLater();
     co_return ok;
-}
-
-QNetworkAccessManager &NetworkUtils::sharedManager()
-{
-    static thread_local QNetworkAccessManager manager;
-    return manager;
 }
 
 int NetworkUtils::statusOf(const QNetworkReply *reply)

@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -19,11 +21,10 @@ public:
     // resolves may still refuse the connection.
     static QCoro::Task<bool> canReachHost(QString host);
 
-    // Whether a GET of the probe address answers 200 within the probe time-out.
-    static QCoro::Task<bool> hasInternet();
+    // Whether a GET of `probeUrl` through `manager` answers 200 within `timeout`.
+    static QCoro::Task<bool> hasInternet(
+        QNetworkAccessManager &manager, QString probeUrl, std::chrono::milliseconds timeout);
 
-    // The calling thread's manager: a manager belongs to the thread that made it.
-    static QNetworkAccessManager &sharedManager();
     // The HTTP status of a finished reply, 0 when there was no answer.
     static int statusOf(const QNetworkReply *reply);
     // Ends a reply that nobody waits for any more: aborted when still running, then gone.
