@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("app.kavrin.Kavrin"));
     QApplication::setQuitOnLastWindowClosed(true);
     const QLocale locale = kavrin::app::DeskLanguage::chosen();
-    const QString language = kavrin::app::DeskLanguage::install(locale);
+    kavrin::app::DeskLanguage desk;
+    const QString language = desk.install(locale);
     kavrin::host::HostLog::write(QStringLiteral("Kavrin %1 started, speaking %2 (%3)")
                                      .arg(QStringLiteral(KAVRIN_VERSION), language, locale.name()));
 

@@ -64,6 +64,9 @@ class PrintBadgesScreenTest : public QObject
 {
     Q_OBJECT
 
+    // The texts the desk speaks in this run.
+    DeskLanguage m_language;
+
     QTemporaryDir m_settings;
     testsupport::SignedInDesk m_desk;
 
@@ -96,7 +99,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_desk.stop();
-        DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_language.install(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     // Everyone's badge, asked about once more since there are more than 50, through to the
@@ -129,7 +132,7 @@ private Q_SLOTS:
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
         const testsupport::HostPrinter host;
-        DeskLanguage::install(QLocale(language));
+        m_language.install(QLocale(language));
         openPage(cups.queue());
         if (QTest::currentTestFailed())
             return;

@@ -33,6 +33,9 @@ class HubScreensTest : public QObject
 {
     Q_OBJECT
 
+    // The texts the desk speaks in this run.
+    DeskLanguage m_language;
+
     QTemporaryDir m_settings;
     testsupport::SignedInDesk m_desk;
     std::unique_ptr<testsupport::MosquittoFixture> m_hub;
@@ -90,7 +93,7 @@ private Q_SLOTS:
         m_hub.reset();
         qunsetenv("KAVRIN_HUB_URL");
         qunsetenv("KAVRIN_DESK_NAME");
-        DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_language.install(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void homeAndGuard_nameTheOtherDesks_data()
@@ -119,7 +122,7 @@ private Q_SLOTS:
         QFETCH(QString, counted);
         QFETCH(QString, twoDesks);
         QFETCH(QString, away);
-        DeskLanguage::install(QLocale(language));
+        m_language.install(QLocale(language));
         QVERIFY(m_desk.open(QSize(1280, 800)));
         m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
         QTRY_VERIFY(label("hubStateLabel"));

@@ -149,6 +149,9 @@ class LanguagesTest : public QObject
 {
     Q_OBJECT
 
+    // The texts the desk speaks in this run.
+    DeskLanguage m_language;
+
     QTemporaryDir m_settings;
     testsupport::SignedInDesk m_desk;
     QTemporaryDir m_pictures;
@@ -239,7 +242,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_desk.stop();
-        DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_language.install(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     // Each shipped language has every text of the sources translated, with its placeholders: a
@@ -324,7 +327,7 @@ private Q_SLOTS:
         const QLocale chosen = DeskLanguage::chosen(QLocale(system));
         qunsetenv("KAVRIN_LANGUAGE");
         QCOMPARE(chosen.name(), locale);
-        QCOMPARE(DeskLanguage::install(chosen), language);
+        QCOMPARE(m_language.install(chosen), language);
         QCOMPARE(QLocale().name(), locale);
     }
 
@@ -362,7 +365,7 @@ private Q_SLOTS:
         QFETCH(QString, qtCancel);
         QFETCH(QString, date);
         qputenv("KAVRIN_LANGUAGE", language.toUtf8());
-        QCOMPARE(DeskLanguage::install(DeskLanguage::chosen()), language);
+        QCOMPARE(m_language.install(DeskLanguage::chosen()), language);
         qunsetenv("KAVRIN_LANGUAGE");
 
         openApp(QSize(1280, 800), 1ms);
@@ -394,7 +397,7 @@ private Q_SLOTS:
                 all.append(t.text);
             return all;
         };
-        DeskLanguage::install(QLocale(QStringLiteral("de")));
+        m_language.install(QLocale(QStringLiteral("de")));
         QCOMPARE(texts(untitled),
             (QStringList { QStringLiteral("José Müller"), QStringLiteral("TKT-000042"),
                 QStringLiteral("Veranstaltungsticket") }));
@@ -421,7 +424,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         QFETCH(QSize, size);
-        DeskLanguage::install(QLocale(language));
+        m_language.install(QLocale(language));
         // The printer saved at an earlier start is gone since: the home screen says so.
         QSettings().setValue(QStringLiteral("printer/queue"), QStringLiteral("Zebra_Hall_B"));
         QSettings().setValue(QStringLiteral("printer/badgeSize"), toString(BadgeLayout::size3x1_5));

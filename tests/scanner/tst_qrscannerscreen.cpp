@@ -619,9 +619,11 @@ private Q_SLOTS:
         testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        DeskLanguage::install(QLocale(language));
+        // The texts of `language` for this test only.
+        DeskLanguage speaking;
+        speaking.install(QLocale(language));
         const auto restore = qScopeGuard(
-            [] { DeskLanguage::install(QLocale(QLocale::English, QLocale::UnitedStates)); });
+            [] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
         openScanner();
         // An attendee of each language's own: the log lives on from row to row.
         const QString attendee = id(language == QLatin1String("en") ? 211 : 212);

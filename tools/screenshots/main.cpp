@@ -117,7 +117,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kavrin"));
     QApplication::setApplicationName(QStringLiteral("kavrin"));
     // KAVRIN_LANGUAGE=de takes the screens in German, as the app would show them.
-    kavrin::app::DeskLanguage::install(kavrin::app::DeskLanguage::chosen());
+    kavrin::app::DeskLanguage language;
+    language.install(kavrin::app::DeskLanguage::chosen());
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(g_out);
     QTemporaryDir settings;

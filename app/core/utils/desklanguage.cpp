@@ -12,18 +12,6 @@
 namespace kavrin::app {
 namespace {
 
-struct Installed
-{
-    std::unique_ptr<QTranslator> app;
-    std::unique_ptr<QTranslator> qt;
-};
-
-Installed &installed()
-{
-    static Installed translators;
-    return translators;
-}
-
 void uninstall(std::unique_ptr<QTranslator> &translator)
 {
     if (translator)
@@ -76,11 +64,18 @@ QLocale DeskLanguage::chosen(const QLocale &system)
     return named;
 }
 
+DeskLanguage::DeskLanguage() = default;
+
+DeskLanguage::~DeskLanguage()
+{
+    uninstall(m_app);
+    uninstall(m_qt);
+}
+
 QString DeskLanguage::install(const QLocale &locale)
 {
-    Installed &now = installed();
-    uninstall(now.app);
-    uninstall(now.qt);
+    uninstall(m_app);
+    uninstall(m_qt);
     QLocale::setDefault(locale);
 
     const QString language = firstShipped(locale);
@@ -94,13 +89,13 @@ QString DeskLanguage::install(const QLocale &locale)
         return QStringLiteral("en");
     }
     QCoreApplication::installTranslator(app.get());
-    now.app = std::move(app);
+    m_app = std::move(app);
     // Qt ships no texts of its own for some languages (Hindi): its dialogs then speak English.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(
             QStringLiteral("qt_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
-        now.qt = std::move(qt);
+        m_qt = std::move(qt);
     }
     return language;
 }

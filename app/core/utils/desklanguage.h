@@ -6,13 +6,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTranslator;
+
 namespace kavrin::app {
 
 // The language the desk speaks. Volunteers get the system's language, or the one
 // KAVRIN_LANGUAGE names ("de", "fr_CA", "en") when a desk's system speaks another.
+// One for the run, owned by the program: it holds the translators it installed, and takes them
+// out when it goes.
 class KAVRIN_APP_EXPORT DeskLanguage
 {
+    Q_DISABLE_COPY_MOVE(DeskLanguage)
+
 public:
+    DeskLanguage();
+    ~DeskLanguage();
+
     // The languages compiled into this build beside English, the language of the source texts.
     static QStringList shipped();
 
@@ -23,7 +34,11 @@ public:
     // `locale` that is shipped, in place of any installed before, and makes `locale` the one
     // dates and numbers follow. Widgets built afterwards speak it. Returns the language the texts
     // are in: "en" when English comes first or none of the shipped languages is asked for.
-    static QString install(const QLocale &locale);
+    QString install(const QLocale &locale);
+
+private:
+    std::unique_ptr<QTranslator> m_app;
+    std::unique_ptr<QTranslator> m_qt;
 };
 
 } // namespace kavrin::app
