@@ -32,6 +32,7 @@
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
+#include "support/backendsettings.h"
 #include "support/cupsfixture.h"
 #include "support/deskenvironment.h"
 #include "support/handheldscanner.h"
@@ -305,8 +306,6 @@ int main(int argc, char *argv[])
         out << "the demo backend did not start" << Qt::endl;
         return 1;
     }
-    qputenv("KAVRIN_BACKEND_URL", QStringLiteral("http://127.0.0.1:%1").arg(port).toUtf8());
-    qputenv("KAVRIN_API_TOKEN", "demo-token");
     QStringList ids;
     QStringList names;
     for (const QJsonValue &value : registrations) {
@@ -318,7 +317,9 @@ int main(int argc, char *argv[])
     // the participants fetched every second in the background.
     MyApp::Options options { { 10ms, 10ms } };
     options.sync = BackgroundSync::Intervals { 1s, 0ms, 5min };
-    auto window = std::make_unique<MyApp>(testsupport::newDesk(), options);
+    const AppSettings deskSettings
+        = testsupport::settingsFor(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    auto window = std::make_unique<MyApp>(testsupport::newDesk(deskSettings), options);
     window->resize(1280, 800);
     window->show();
     StateRegistry &registry = window->registry();

@@ -50,7 +50,9 @@ class AddMemberDialogTest : public QObject
 
     void openApp()
     {
-        m_app = std::make_unique<MyApp>(testsupport::newDesk(), MyApp::Options { { 1h, 1h } });
+        m_app = std::make_unique<MyApp>(
+            testsupport::newDesk(testsupport::settingsFor(m_backend->baseUrl())),
+            MyApp::Options { { 1h, 1h } });
         // Signed in to the demo backend's event, as after a sign-in.
         m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
         m_app->resize(1000, 760);
@@ -102,7 +104,6 @@ private Q_SLOTS:
     {
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
-        qunsetenv("KAVRIN_PROBE_URL");
     }
 
     void cleanup()

@@ -10,6 +10,7 @@
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
+#include "support/backendsettings.h"
 #include "support/deskenvironment.h"
 #include "support/fakeprinterhost.h"
 #include "support/recordingcontext.h"
@@ -33,7 +34,8 @@ namespace {
 // One registration desk: its own cache, session and lists, signed in to `eventId`.
 struct DeskUnderTest
 {
-    explicit DeskUnderTest(const QString &eventId)
+    DeskUnderTest(const QString &eventId, const AppSettings &settings)
+        : backend(settings)
     {
         awaitTask(database.initialize());
         session.setEventId(eventId);
@@ -45,7 +47,7 @@ struct DeskUnderTest
     DatabaseService database { [path = dir.filePath(QStringLiteral("kavrin.db"))] {
         return path;
     } };
-    GetServiceUtils backend { AppSettings::fromEnvironment() };
+    GetServiceUtils backend;
     SessionProvider session;
     TicketRegistrationProvider registrations { database, backend, session };
     PrintLogProvider log { database, session, QStringLiteral("Desk") };
@@ -112,15 +114,15 @@ private Q_SLOTS:
     {
         QVERIFY(m_settings.isValid());
         testsupport::useSettingsIn(m_settings);
-        qunsetenv("KAVRIN_PROBE_URL");
     }
 
     void init()
     {
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
-        m_a = std::make_unique<DeskUnderTest>(m_backend->event().id);
-        m_b = std::make_unique<DeskUnderTest>(m_backend->event().id);
+        const AppSettings settings = testsupport::settingsFor(m_backend->baseUrl());
+        m_a = std::make_unique<DeskUnderTest>(m_backend->event().id, settings);
+        m_b = std::make_unique<DeskUnderTest>(m_backend->event().id, settings);
         m_a->load();
         m_b->load();
         QVERIFY(m_a->registrations.registrationList());

@@ -82,17 +82,21 @@ private Q_SLOTS:
         m_hub = std::make_unique<testsupport::MosquittoFixture>();
         if (!m_hub->reason().isEmpty())
             QSKIP(qPrintable(m_hub->reason()));
-        qputenv("KAVRIN_HUB_URL", m_hub->url().toUtf8());
-        qputenv("KAVRIN_DESK_NAME", "A");
         QVERIFY(m_desk.start());
+        joinHub(m_hub->url());
+    }
+
+    // The desk's window joins the hub at `url` as desk "A".
+    void joinHub(const QString &url)
+    {
+        m_desk.settings.hubUrl = QUrl(url);
+        m_desk.settings.deskName = QStringLiteral("A");
     }
 
     void cleanup()
     {
         m_desk.stop();
         m_hub.reset();
-        qunsetenv("KAVRIN_HUB_URL");
-        qunsetenv("KAVRIN_DESK_NAME");
         m_language.install(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -189,14 +193,10 @@ private Q_SLOTS:
         m_hub = std::make_unique<testsupport::MosquittoFixture>(locked);
         if (!m_hub->reason().isEmpty())
             QSKIP(qPrintable(m_hub->reason()));
-        qputenv("KAVRIN_HUB_URL", m_hub->url().toUtf8());
-        qputenv("KAVRIN_HUB_USER", "desk");
-        qputenv("KAVRIN_HUB_PASSWORD", "wrong");
-        const auto unset = qScopeGuard([] {
-            qunsetenv("KAVRIN_HUB_USER");
-            qunsetenv("KAVRIN_HUB_PASSWORD");
-        });
         QVERIFY(m_desk.start());
+        joinHub(m_hub->url());
+        m_desk.settings.hubUser = QStringLiteral("desk");
+        m_desk.settings.hubPassword = QStringLiteral("wrong");
         QVERIFY(m_desk.open());
         m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
         QTRY_VERIFY(label("hubStateLabel"));
@@ -209,11 +209,9 @@ private Q_SLOTS:
     {
         m_desk.stop();
         const QString caFile = m_settings.filePath(QStringLiteral("moved-away/hub.pem"));
-        qputenv(
-            "KAVRIN_HUB_URL", QStringLiteral("mqtts://127.0.0.1:%1").arg(m_hub->port()).toUtf8());
-        qputenv("KAVRIN_HUB_CA_FILE", caFile.toUtf8());
-        const auto unset = qScopeGuard([] { qunsetenv("KAVRIN_HUB_CA_FILE"); });
         QVERIFY(m_desk.start());
+        joinHub(QStringLiteral("mqtts://127.0.0.1:%1").arg(m_hub->port()));
+        m_desk.settings.hubCaFile = caFile;
         QVERIFY(m_desk.open());
         m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
         QTRY_VERIFY(label("hubStateLabel"));

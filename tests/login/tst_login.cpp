@@ -25,6 +25,7 @@
 
 #include "support/accessiblenames.h"
 #include "support/awaittask.h"
+#include "support/backendsettings.h"
 #include "support/deskenvironment.h"
 #include "support/recordingcontext.h"
 
@@ -65,12 +66,15 @@ class LoginTest : public QObject
 
     QTemporaryDir m_settings;
     std::unique_ptr<tools::DemoBackend> m_backend;
+    // What the next desk is built with: the demo backend's address unless a test says.
+    AppSettings m_using;
     std::unique_ptr<MyApp> m_app;
 
     // The desk, on the login screen.
     void openLogin()
     {
-        m_app = std::make_unique<MyApp>(testsupport::newDesk(), MyApp::Options { { 1h, 1h } });
+        m_app
+            = std::make_unique<MyApp>(testsupport::newDesk(m_using), MyApp::Options { { 1h, 1h } });
         m_app->resize(1000, 760);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
@@ -110,6 +114,7 @@ private Q_SLOTS:
     {
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
+        m_using = testsupport::settingsFor(m_backend->baseUrl());
         SharedUtils::clear();
     }
 
@@ -161,7 +166,8 @@ private Q_SLOTS:
     void typingTheCodeAndReturn_signsIn()
     {
         // As the program starts: the splash screen finds no event and routes to the login.
-        m_app = std::make_unique<MyApp>(testsupport::newDesk(), MyApp::Options { { 10ms, 10ms } });
+        m_app = std::make_unique<MyApp>(
+            testsupport::newDesk(m_using), MyApp::Options { { 10ms, 10ms } });
         m_app->resize(1000, 760);
         m_app->show();
         m_app->activateWindow();
@@ -318,7 +324,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, page);
         if (kind == QLatin1String("unreachable")) {
-            qputenv("KAVRIN_BACKEND_URL", "https://kavrin-test.invalid");
+            m_using.backendUrl = QStringLiteral("https://kavrin-test.invalid");
         } else if (kind == QLatin1String("timeout")) {
             m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 800));
         } else if (kind == QLatin1String("malformed")) {
@@ -353,7 +359,7 @@ private Q_SLOTS:
         }
         if (address.isEmpty())
             QSKIP("this machine has no network address but loopback");
-        qputenv("KAVRIN_BACKEND_URL", QStringLiteral("http://%1:9").arg(address).toUtf8());
+        m_using.backendUrl = QStringLiteral("http://%1:9").arg(address);
         openLogin();
         auto &auth = m_app->registry().get<AuthProvider>();
         typeAndLogin(QStringLiteral("DEMO-2026"));
@@ -401,7 +407,7 @@ private Q_SLOTS:
         m_backend->useTls(served);
         QVERIFY(m_backend->listen() != 0);
         QVERIFY(m_backend->baseUrl().startsWith(QLatin1String("https://")));
-        qputenv("KAVRIN_BACKEND_URL", m_backend->baseUrl().toUtf8());
+        m_using = testsupport::settingsFor(m_backend->baseUrl());
 
         // Not yet trusted: the desk does not sign in.
         const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
@@ -476,7 +482,7 @@ private Q_SLOTS:
         QCOMPARE(sessionEvent(), QString());
 
         // The next start of the program opens the login screen.
-        MyApp next(testsupport::newDesk(), MyApp::Options { { 10ms, 10ms } });
+        MyApp next(testsupport::newDesk(m_using), MyApp::Options { { 10ms, 10ms } });
         QSignalSpy routed(&next.navigator(), &Navigator::topChanged);
         QVERIFY(routed.wait(2000));
         QCOMPARE(next.navigator().top()->objectName(), QStringLiteral("loginScreen"));
@@ -604,7 +610,7 @@ private Q_SLOTS:
     // be reached, the background fetches say nothing but that the desk uses its local copy.
     void home_saysWhenItSyncedAndWhenItIsOffline()
     {
-        m_app = std::make_unique<MyApp>(testsupport::newDesk(),
+        m_app = std::make_unique<MyApp>(testsupport::newDesk(m_using),
             MyApp::Options { { 1h, 1h }, BackgroundSync::Intervals { 30ms, 0ms, 120ms } });
         m_app->resize(1000, 760);
         m_app->show();
@@ -638,7 +644,7 @@ private Q_SLOTS:
         const MyApp::Options options { { 1h, 1h }, BackgroundSync::Intervals { 30ms, 0ms, 120ms } };
         const QString event = m_backend->event().id;
         const auto openHome = [&] {
-            m_app = std::make_unique<MyApp>(testsupport::newDesk(), options);
+            m_app = std::make_unique<MyApp>(testsupport::newDesk(m_using), options);
             m_app->resize(1000, 760);
             m_app->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
@@ -681,7 +687,7 @@ private Q_SLOTS:
             r.fullName = QStringLiteral("Cached %1").arg(i);
             cached.append(r);
         }
-        std::unique_ptr<Desk> desk = testsupport::newDesk();
+        std::unique_ptr<Desk> desk = testsupport::newDesk(m_using);
         awaitTask(desk->database().saveTicketRegistrations(cached, event));
         SharedUtils::setString(event);
         m_backend->setReachable(false);

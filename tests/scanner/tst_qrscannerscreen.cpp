@@ -64,8 +64,8 @@ using testsupport::StillCamera;
 
 namespace {
 
-// A real queue that CUPS holds stopped, with the desk's printer host before it and a stall of a
-// second: each badge sent waits there until the test lets it out.
+// A real queue that CUPS holds stopped, with the desk's printer host before it: each badge sent
+// waits there until the test lets it out.
 struct StoppedPrinter
 {
     StoppedPrinter()
@@ -73,9 +73,7 @@ struct StoppedPrinter
         if (!cups.reason().isEmpty())
             return;
         QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
-        qputenv("KAVRIN_PRINT_STALL_SECONDS", "1");
     }
-    ~StoppedPrinter() { qunsetenv("KAVRIN_PRINT_STALL_SECONDS"); }
 
     testsupport::CupsFixture cups;
     const testsupport::HostPrinter host;
@@ -619,6 +617,8 @@ private Q_SLOTS:
         testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
+        // A badge the stopped queue holds is a printer problem after a second.
+        m_desk.settings.printStall = std::chrono::seconds(1);
         // The texts of `language` for this test only.
         DeskLanguage speaking;
         speaking.install(QLocale(language));
@@ -688,6 +688,8 @@ private Q_SLOTS:
         testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
+        // A badge the stopped queue holds is a printer problem after a second.
+        m_desk.settings.printStall = std::chrono::seconds(1);
         openScanner();
         m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
         const TicketRegistrationList guest = registrations().registrationList()->at(213);
@@ -724,6 +726,8 @@ private Q_SLOTS:
         testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
+        // A badge the stopped queue holds is a printer problem after a second.
+        m_desk.settings.printStall = std::chrono::seconds(1);
         openScanner();
         m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());
         const QString attendee = id(214);

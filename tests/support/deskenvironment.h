@@ -5,6 +5,7 @@
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
+#include "support/backendsettings.h"
 #include "support/settingsdir.h"
 
 #include <QCoreApplication>
@@ -31,25 +32,24 @@ inline void setUpDesk(const QTemporaryDir &settings)
     QFile::remove(kavrin::app::DatabaseService::defaultPath());
 }
 
-// A desk as the program builds it, its cache opened: each window of a test has its own, as each
-// start of the program does, on the one cache file.
-inline std::unique_ptr<kavrin::app::Desk> newDesk()
+// A desk as the program builds it with `settings`, its cache opened: each window of a test has
+// its own, as each start of the program does, on the one cache file.
+inline std::unique_ptr<kavrin::app::Desk> newDesk(kavrin::app::AppSettings settings)
 {
-    auto desk = std::make_unique<kavrin::app::Desk>();
+    kavrin::app::Desk::Options options;
+    options.settings = std::move(settings);
+    auto desk = std::make_unique<kavrin::app::Desk>(std::move(options));
     awaitTask(desk->database().initialize());
     return desk;
 }
 
-// A demo backend on loopback that the app talks to, with the request time-outs as shipped. Null
-// when it could not listen.
+// A demo backend on loopback for the desk to talk to (settingsFor its baseUrl()). Null when it
+// could not listen.
 inline std::unique_ptr<kavrin::tools::DemoBackend> startDemoBackend()
 {
     auto backend = std::make_unique<kavrin::tools::DemoBackend>();
     if (backend->listen() == 0)
         return nullptr;
-    qputenv("KAVRIN_BACKEND_URL", backend->baseUrl().toUtf8());
-    // The built-in token goes only to the built-in address; this backend listens elsewhere.
-    qputenv("KAVRIN_API_TOKEN", "demo-token");
     return backend;
 }
 

@@ -33,6 +33,8 @@ public:
     bool start()
     {
         m_backend = startDemoBackend();
+        if (m_backend)
+            settings = settingsFor(m_backend->baseUrl());
         m_host = std::make_unique<FakePrinterHost>();
         // Each test's desk starts without the printer an earlier one saved.
         QSettings().remove(QStringLiteral("printer"));
@@ -44,7 +46,7 @@ public:
         QSize size = QSize(1280, 800), std::chrono::milliseconds splash = std::chrono::hours(1))
     {
         m_app = std::make_unique<kavrin::app::MyApp>(
-            newDesk(), kavrin::app::MyApp::Options { { splash, splash } });
+            newDesk(settings), kavrin::app::MyApp::Options { { splash, splash } });
         m_app->resize(size);
         m_app->show();
         m_app->activateWindow();
@@ -79,6 +81,10 @@ public:
         m_host.reset();
         m_backend.reset();
     }
+
+    // What the window's desk is built with: start() points it at the backend; a test may change
+    // it before the window opens.
+    kavrin::app::AppSettings settings;
 
     kavrin::tools::DemoBackend &backend() const { return *m_backend; }
     FakePrinterHost &host() const { return *m_host; }

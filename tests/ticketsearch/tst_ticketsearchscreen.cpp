@@ -49,7 +49,9 @@ class TicketSearchScreenTest : public QObject
 
     void openSearch(bool loaded = true, std::chrono::milliseconds wait = 1ms)
     {
-        m_app = std::make_unique<MyApp>(testsupport::newDesk(), MyApp::Options { { 1h, 1h } });
+        m_app = std::make_unique<MyApp>(
+            testsupport::newDesk(testsupport::settingsFor(m_backend->baseUrl())),
+            MyApp::Options { { 1h, 1h } });
         // Signed in to the demo backend's event, as after a sign-in.
         m_app->registry().get<SessionProvider>().setEventId(m_backend->event().id);
         m_app->resize(1024, 640);
