@@ -264,7 +264,11 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyWith
     using Kind = BackendFailure::Kind;
     const QUrl address(url);
     const QString host = address.host();
+    // The client may end while the name is looked up: the desk is closing.
+    const QPointer<QNetworkAccessManager> client(&manager);
     const bool reachable = co_await NetworkUtils::canReachHost(host);
+    if (!client)
+        co_return failure(Kind::Network, 0, QStringLiteral("Not sent: the desk is closing"));
     if (!reachable) {
         co_return failure(Kind::Unreachable, 0, QStringLiteral("Cannot reach server: ") + host,
             { tr("Cannot reach server: %1").arg(host) });
@@ -276,7 +280,7 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyWith
         request.setAttribute(
             QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     }
-    QNetworkReply *reply = manager.get(request);
+    QNetworkReply *reply = client->get(request);
     reply->setReadBufferSize(ReadChunk);
     auto redirectedAway = std::make_shared<bool>(false);
     if (carries == Carries::Secret)
