@@ -5,6 +5,7 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -138,34 +139,65 @@ class GetServiceUtils::NetworkThread
 {
 public:
     NetworkThread()
-        : m_manager(new QNetworkAccessManager)
+        : m_context(new QObject)
+        , m_manager(new QNetworkAccessManager(m_context))
     {
         m_thread.setObjectName(QStringLiteral("kavrin-network"));
-        m_manager->moveToThread(&m_thread);
+        m_context->moveToThread(&m_thread);
         m_thread.start();
     }
 
     ~NetworkThread()
     {
-        QMetaObject::invokeMethod(m_manager, [manager = m_manager] {
-            // A request under way ends as a failure, and the coroutine that waits on it with it.
-            const QList<QNetworkReply *> replies = manager->findChildren<QNetworkReply *>();
-            for (QNetworkReply *reply : replies)
-                reply->abort();
-            manager->clearConnectionCache();
-            delete manager;
-            // What the connections left to be deleted goes before the thread's loop does.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QThread::currentThread()->quit();
-        });
+        QMetaObject::invokeMethod(
+            m_context, [context = m_context, manager = m_manager, running = m_running] {
+                // A request under way ends as a failure, and the coroutine that waits on it with
+                // it. One still looking up its host sends when the answer comes, which only this
+                // thread's loop hears, and is ended then: its caller would otherwise wait for ever.
+                const QDeadlineTimer deadline(std::chrono::seconds(5));
+                do {
+                    const QList<QNetworkReply *> replies = manager->findChildren<QNetworkReply *>();
+                    for (QNetworkReply *reply : replies)
+                        reply->abort();
+                    QCoreApplication::processEvents(QEventLoop::AllEvents);
+                    if (running->loadAcquire() > 0)
+                        QThread::msleep(1);
+                } while (running->loadAcquire() > 0 && !deadline.hasExpired());
+                manager->clearConnectionCache();
+                delete manager;
+                // What the connections left to be deleted goes before the thread's loop does.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                delete context;
+                QThread::currentThread()->quit();
+            });
         m_thread.wait();
     }
 
-    QNetworkAccessManager *manager() const { return m_manager; }
+    // Takes `url` on this thread; `done` hears the answer there.
+    void fetch(QString url, Carries carries, Arrival arrived, std::chrono::milliseconds timeout,
+        std::function<void(BackendResult<Body>)> done)
+    {
+        m_running->ref();
+        QMetaObject::invokeMethod(
+            m_context,
+            [context = m_context, manager = m_manager, running = m_running, url = std::move(url),
+                carries, arrived = std::move(arrived), timeout, done = std::move(done)]() mutable {
+                QCoro::connect(
+                    fetchBodyWith(*manager, std::move(url), carries, std::move(arrived), timeout),
+                    context, [running, done = std::move(done)](BackendResult<Body> result) {
+                        done(std::move(result));
+                        running->deref();
+                    });
+            },
+            Qt::QueuedConnection);
+    }
 
 private:
     QThread m_thread;
-    QNetworkAccessManager *m_manager; // lives on m_thread, which deletes it
+    QObject *m_context; // lives on m_thread, which deletes it last
+    QNetworkAccessManager *m_manager; // the context's child
+    // Requests handed over and not yet answered.
+    const std::shared_ptr<QAtomicInt> m_running = std::make_shared<QAtomicInt>(0);
 };
 
 GetServiceUtils::GetServiceUtils(AppSettings settings, Timeouts timeouts)
@@ -239,20 +271,11 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyOnNe
     promise->start();
     if (!m_networkThread)
         m_networkThread = std::make_unique<NetworkThread>();
-    QNetworkAccessManager *manager = m_networkThread->manager();
-    const std::chrono::milliseconds timeout = timeouts().get;
-    QMetaObject::invokeMethod(
-        manager,
-        [manager, promise, url = std::move(url), carries, arrived = std::move(arrived),
-            timeout]() mutable {
-            QCoro::connect(
-                fetchBodyWith(*manager, std::move(url), carries, std::move(arrived), timeout),
-                manager, [promise](BackendResult<Body> result) {
-                    promise->addResult(Outcome { std::move(result), {} });
-                    promise->finish();
-                });
-        },
-        Qt::QueuedConnection);
+    m_networkThread->fetch(std::move(url), carries, std::move(arrived), timeouts().get,
+        [promise](BackendResult<Body> result) {
+            promise->addResult(Outcome { std::move(result), {} });
+            promise->finish();
+        });
     Outcome outcome = co_await answer;
     co_return std::move(*outcome.value);
 }
