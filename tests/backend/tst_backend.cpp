@@ -615,6 +615,35 @@ private Q_SLOTS:
         QSettings().remove(QStringLiteral("deskId"));
     }
 
+    // A client that ends with requests under way ends them as failures: nobody waits for ever,
+    // even when no event loop runs again, as at the program's end.
+    void endingClient_endsItsRequests_data()
+    {
+        QTest::addColumn<bool>("onNetworkThread");
+        QTest::newRow("the UI thread's") << false;
+        QTest::newRow("the network thread's") << true;
+    }
+
+    void endingClient_endsItsRequests()
+    {
+        QFETCH(bool, onNetworkThread);
+        m_backend->setFault(Fault::delayed(QStringLiteral("/api"), 5000));
+        const QString url = urls().registerList(m_event);
+        std::optional<BackendResult<GetServiceUtils::Body>> answer;
+        QCoro::Task<BackendResult<GetServiceUtils::Body>> fetching
+            = onNetworkThread ? client().fetchBodyOnNetworkThread(url) : client().fetchBody(url);
+        QCoro::connect(std::move(fetching), this,
+            [&answer](BackendResult<GetServiceUtils::Body> result) { answer = std::move(result); });
+        QTRY_VERIFY(!m_backend->requests().isEmpty());
+        m_client.reset();
+        // The network thread's answer comes back through the caller's loop.
+        if (onNetworkThread)
+            QTRY_VERIFY(answer);
+        QVERIFY(answer);
+        QVERIFY(!*answer);
+        QCOMPARE(answer->failure().kind, BackendFailure::Kind::Network);
+    }
+
     void hasInternet_isTheProbesStatus()
     {
         QVERIFY(awaitTask(client().hasInternet()));

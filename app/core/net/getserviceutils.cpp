@@ -209,9 +209,15 @@ GetServiceUtils::GetServiceUtils(AppSettings settings, Timeouts timeouts)
 GetServiceUtils::~GetServiceUtils()
 {
     m_networkThread.reset();
+    // A request under way ends as a failure. The coroutine that waits on it hears so through a
+    // call queued to the reply, which is dropped if the reply goes first: it is delivered here,
+    // before the manager takes its replies with it, as no event loop may run again.
     const QList<QNetworkReply *> replies = m_manager->findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies)
-        NetworkUtils::abandon(reply);
+    for (QNetworkReply *reply : replies) {
+        if (!reply->isFinished())
+            reply->abort();
+        QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    }
     m_manager->clearConnectionCache();
 }
 
