@@ -666,6 +666,10 @@
         <source>Self check-in is closed</source>
         <translation>Der Selbst-Check-in ist geschlossen</translation>
     </message>
+    <message>
+        <source>Your badge is waiting for you at the desk</source>
+        <translation>Ihr Badge liegt am Empfang für Sie bereit</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::LabelPreview</name>
@@ -1494,6 +1498,14 @@
     <message>
         <source>%1&apos;s badge was sent to the printer at desk %2 at %3 and has not come out yet.</source>
         <translation>Der Badge von %1 wurde an Schalter %2 um %3 an den Drucker geschickt und ist noch nicht herausgekommen.</translation>
+    </message>
+    <message>
+        <source>Badge printed in advance · hand it over</source>
+        <translation>Badge vorab gedruckt · bitte aushändigen</translation>
+    </message>
+    <message>
+        <source>Badge printed in advance</source>
+        <translation>Badge vorab gedruckt</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,10 @@
         <source>Self check-in is closed</source>
         <translation>El autorregistro está cerrado</translation>
     </message>
+    <message>
+        <source>Your badge is waiting for you at the desk</source>
+        <translation>Su acreditación le espera en el mostrador</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::LabelPreview</name>
@@ -1494,6 +1498,14 @@
     <message>
         <source>%1&apos;s badge was sent to the printer at desk %2 at %3 and has not come out yet.</source>
         <translation>La acreditación de %1 se envió a la impresora del mostrador %2 a las %3 y aún no ha salido.</translation>
+    </message>
+    <message>
+        <source>Badge printed in advance · hand it over</source>
+        <translation>Acreditación impresa por adelantado · entréguela</translation>
+    </message>
+    <message>
+        <source>Badge printed in advance</source>
+        <translation>Acreditación impresa por adelantado</translation>
     </message>
 </context>
 <context>

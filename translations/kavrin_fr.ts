@@ -666,6 +666,10 @@
         <source>Self check-in is closed</source>
         <translation>L&apos;enregistrement libre-service est fermé</translation>
     </message>
+    <message>
+        <source>Your badge is waiting for you at the desk</source>
+        <translation>Votre badge vous attend à l'accueil</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::LabelPreview</name>
@@ -1494,6 +1498,14 @@
     <message>
         <source>%1&apos;s badge was sent to the printer at desk %2 at %3 and has not come out yet.</source>
         <translation>Le badge de %1 a été envoyé à l&apos;imprimante du poste %2 à %3 et n&apos;est pas encore sorti.</translation>
+    </message>
+    <message>
+        <source>Badge printed in advance · hand it over</source>
+        <translation>Badge imprimé à l'avance · remettez-le</translation>
+    </message>
+    <message>
+        <source>Badge printed in advance</source>
+        <translation>Badge imprimé à l'avance</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,10 @@
         <source>Self check-in is closed</source>
         <translation>सेल्फ़ चेक-इन बंद है</translation>
     </message>
+    <message>
+        <source>Your badge is waiting for you at the desk</source>
+        <translation>आपका बैज डेस्क पर आपका इंतज़ार कर रहा है</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::LabelPreview</name>
@@ -1494,6 +1498,14 @@
     <message>
         <source>%1&apos;s badge was sent to the printer at desk %2 at %3 and has not come out yet.</source>
         <translation>%1 का बैज डेस्क %2 पर %3 पर प्रिंटर को भेजा गया था और अभी निकला नहीं है।</translation>
+    </message>
+    <message>
+        <source>Badge printed in advance · hand it over</source>
+        <translation>बैज पहले से प्रिंट है · सौंप दें</translation>
+    </message>
+    <message>
+        <source>Badge printed in advance</source>
+        <translation>बैज पहले से प्रिंट है</translation>
     </message>
 </context>
 <context>

@@ -25,8 +25,9 @@ struct PrintRecord
     };
 
     // How the label came to be printed: an arrival at the desk (a scan, a print from search or
-    // the kiosk) or a badge printed in advance in a batch. Prints logged before desks said so
-    // are of no known source.
+    // the kiosk, or a badge printed in advance and handed over at a scan) or a badge printed in
+    // advance in a batch. Prints logged before desks said so are of no known source.
+    // A hand-over prints nothing: its record is the arrival, with the pre-print's kind and queue.
     enum class Source
     {
         Unknown,
@@ -34,6 +35,7 @@ struct PrintRecord
         Search,
         Kiosk,
         Batch,
+        HandOver,
     };
 
     QString registrationId;
@@ -75,7 +77,7 @@ struct PrintRecord
         }
         return QStringLiteral("printed");
     }
-    // As the cache stores it: "scan", "search", "kiosk", "batch", or empty.
+    // As the cache stores it: "scan", "search", "kiosk", "batch", "handover", or empty.
     static QString sourceName(Source source)
     {
         switch (source) {
@@ -87,6 +89,8 @@ struct PrintRecord
             return QStringLiteral("kiosk");
         case Source::Batch:
             return QStringLiteral("batch");
+        case Source::HandOver:
+            return QStringLiteral("handover");
         case Source::Unknown:
             break;
         }
@@ -94,7 +98,8 @@ struct PrintRecord
     }
     static Source sourceFromName(const QString &name)
     {
-        for (const Source source : { Source::Scan, Source::Search, Source::Kiosk, Source::Batch })
+        for (const Source source :
+            { Source::Scan, Source::Search, Source::Kiosk, Source::Batch, Source::HandOver })
             if (name == sourceName(source))
                 return source;
         return Source::Unknown;
@@ -123,6 +128,11 @@ struct PrintSummary
     QString desk;
     // The last one went to the printer, but CUPS dropped its job before saying it came out.
     bool unconfirmed = false;
+    // How many of `count` this desk printed in advance, in a batch: when all were, the
+    // attendee has not arrived yet and the badge waits at the desk.
+    int preprints = 0;
+
+    bool onlyPreprinted() const { return count > 0 && preprints == count; }
 };
 
 // The kinds of label the print log, the hub and the export name: "badge-" and the badge's size

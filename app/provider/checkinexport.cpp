@@ -49,7 +49,7 @@ void appendRow(QByteArray &out, const QStringList &cells)
 }
 
 // How the badge came to be printed, for a reader of the sheet: only a batch's pre-print is no
-// arrival.
+// arrival; a hand-over is the arrival of one.
 QString sourceText(PrintRecord::Source source)
 {
     switch (source) {
@@ -61,6 +61,8 @@ QString sourceText(PrintRecord::Source source)
         return QStringLiteral("Kiosk");
     case PrintRecord::Source::Batch:
         return QStringLiteral("Batch pre-print");
+    case PrintRecord::Source::HandOver:
+        return QStringLiteral("Hand-over");
     case PrintRecord::Source::Unknown:
         break;
     }

@@ -68,11 +68,16 @@ struct PrintLogProvider::Held
             return;
         PrintSummary &summary = byRegistration[print.registrationId];
         ++summary.count;
+        const bool preprint = print.source == PrintRecord::Source::Batch;
+        if (preprint)
+            ++summary.preprints;
         if (!summary.last.isValid() || summary.last < print.printedAt) {
             summary.last = print.printedAt;
             summary.unconfirmed = unconfirmed;
         }
-        if (printed)
+        // The day's count is of arrivals: a badge printed in advance counts when it is handed
+        // over.
+        if (printed && !preprint)
             ++badgesByDay[print.printedAt.toLocalTime().date()];
         note(latestPrinted, at);
     }
@@ -137,6 +142,7 @@ std::optional<PrintSummary> PrintLogProvider::summaryOf(const QString &registrat
         return elsewhere;
     PrintSummary both = here->last < elsewhere->last ? *elsewhere : *here;
     both.count = here->count + elsewhere->count;
+    both.preprints = here->preprints + elsewhere->preprints;
     return both;
 }
 

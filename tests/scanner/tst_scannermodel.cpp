@@ -1,3 +1,4 @@
+#include "app/core/printing/badgelayout.h"
 #include "app/core/utils/handheldscanbuffer.h"
 #include "app/provider/models/qrscannermodel.h"
 #include "app/provider/printerprovider.h"
@@ -266,6 +267,67 @@ private Q_SLOTS:
         QVERIFY(asks.isEmpty());
         QCOMPARE(m_host->printed.size(), 1);
         QCOMPARE(m_log->log.summaryOf(QStringLiteral("r1"))->count, 1);
+    }
+
+    // A badge printed in advance waits at the desk: the attendee's scan hands it over and is
+    // their arrival, once. At the kiosk, where nobody can hand it over, nothing is recorded.
+    void preprint_isHandedOverOnceAtTheDesk_data()
+    {
+        QTest::addColumn<bool>("kiosk");
+        QTest::newRow("desk") << false;
+        QTest::newRow("kiosk") << true;
+    }
+
+    void preprint_isHandedOverOnceAtTheDesk()
+    {
+        QFETCH(bool, kiosk);
+        m_host->connected = QStringLiteral("Desk");
+        m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
+        if (kiosk)
+            m_model->setSource(PrintRecord::Source::Kiosk);
+        const QDateTime printedAt = QDateTime::currentDateTimeUtc().addSecs(-1);
+        const QDate today = printedAt.toLocalTime().date();
+        m_log->log.record(PrintRecord { QStringLiteral("r1"), m_log->session.eventId(),
+            badgeKind(BadgeLayout::size3x1_5), QStringLiteral("Sheets"), m_log->log.deskName(),
+            printedAt, PrintRecord::State::Printed, 0, {}, 0, PrintRecord::Source::Batch });
+        // A pre-print is no arrival.
+        QCOMPARE(m_log->log.badgesPrintedOn(today), 0);
+
+        QSignalSpy results(m_model.get(), &QRScannerModel::scanned);
+        QSignalSpy asks(m_model.get(), &QRScannerModel::reprintRequested);
+        QSignalSpy sounds(m_model.get(), &QRScannerModel::soundRequested);
+        QVERIFY(!awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        QVERIFY(asks.isEmpty());
+        QVERIFY(m_host->printed.isEmpty());
+        const ScanResult result = results.last().first().value<ScanResult>();
+        if (kiosk) {
+            QCOMPARE(result.outcome, ScanResult::Outcome::PrintedInAdvance);
+            QCOMPARE(m_log->log.records().size(), 1);
+            QCOMPARE(m_log->log.badgesPrintedOn(today), 0);
+            return;
+        }
+        QCOMPARE(result.outcome, ScanResult::Outcome::HandedOver);
+        QCOMPARE(result.outcomeText(), QStringLiteral("Badge printed in advance · hand it over"));
+        QVERIFY(result.hasBadge());
+        QCOMPARE(
+            sounds.last().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Success);
+        QCOMPARE(m_log->log.records().size(), 2);
+        const PrintRecord arrival = m_log->log.records().last();
+        QCOMPARE(arrival.source, PrintRecord::Source::HandOver);
+        QCOMPARE(arrival.kind, badgeKind(BadgeLayout::size3x1_5));
+        QCOMPARE(arrival.printer, QStringLiteral("Sheets"));
+        QCOMPARE(arrival.state, PrintRecord::State::Printed);
+        QCOMPARE(arrival.jobId, 0);
+        QCOMPARE(m_log->log.badgesPrintedOn(today), 1);
+        QTRY_COMPARE(awaitTask(m_log->database.getPrintLog(m_log->session.eventId())).size(), 2);
+        QCOMPARE(awaitTask(m_log->database.getPrintLog(m_log->session.eventId())).last().source,
+            PrintRecord::Source::HandOver);
+
+        // Handed over once: the next scan is a second badge's, and staff decide.
+        QVERIFY(!awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
+        QCOMPARE(asks.size(), 1);
+        QCOMPARE(asks.first().at(0).toString(), QStringLiteral("Badge Already Printed"));
+        QVERIFY(m_host->printed.isEmpty());
     }
 
     void reprintGuard_aFailedPrintIsNotRecorded()

@@ -132,6 +132,10 @@ QString ScanResult::outcomeText() const
         return QRScannerModel::tr("Badge not out yet");
     case Outcome::NoSetup:
         return QRScannerModel::tr("No printer setup");
+    case Outcome::HandedOver:
+        return QRScannerModel::tr("Badge printed in advance · hand it over");
+    case Outcome::PrintedInAdvance:
+        return QRScannerModel::tr("Badge printed in advance");
     case Outcome::PrinterFailed:
         break;
     }
@@ -219,6 +223,13 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
             + QLatin1Char(' ') + QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     m_reprint.reset();
     m_reprintWaiting.reset();
+    if (const std::optional<PrintSummary> printed = m_log.summaryOf(ticketId);
+        printed && printed->onlyPreprinted()) {
+        if (const std::optional<PrintRecord> preprint = m_log.shareableOf(ticketId)) {
+            handOver(*found, *preprint);
+            co_return false;
+        }
+    }
     if (const std::optional<PrintSummary> printed = m_log.summaryOf(ticketId)) {
         // A shared ticket or a second scan by mistake: staff decide.
         m_reprint = *found;
@@ -263,6 +274,29 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         co_return false;
     }
     co_return co_await print(*found);
+}
+
+void QRScannerModel::handOver(
+    const TicketRegistrationList &registration, const PrintRecord &preprint)
+{
+    const QString id = registration.id.value_or(QString());
+    if (m_source == PrintRecord::Source::Kiosk) {
+        report(ScanResult::Outcome::PrintedInAdvance, id, registration);
+        return;
+    }
+    // The arrival, with the pre-print's kind and queue: the guard, the day's count and the
+    // other desks take it as the badge that came out now.
+    PrintRecord arrival = preprint;
+    arrival.desk = m_log.deskName();
+    arrival.printedAt = QDateTime::currentDateTimeUtc();
+    arrival.state = PrintRecord::State::Printed;
+    arrival.jobId = 0;
+    arrival.jobName.clear();
+    arrival.rowId = 0;
+    arrival.source = PrintRecord::Source::HandOver;
+    m_log.record(arrival);
+    report(ScanResult::Outcome::HandedOver, id, registration);
+    Q_EMIT soundRequested(Sound::Success);
 }
 
 QCoro::Task<bool> QRScannerModel::print(TicketRegistrationList registration)

@@ -32,6 +32,11 @@ struct ScanResult
         StillWaiting,
         NoSetup,
         PrinterFailed,
+        // Printed in advance in a batch and waiting at the desk: handed over now, and the
+        // attendee's arrival recorded.
+        HandedOver,
+        // The same at the kiosk, where nobody can hand it over: the desk will.
+        PrintedInAdvance,
     };
 
     Outcome outcome = Outcome::NotFound;
@@ -47,9 +52,15 @@ struct ScanResult
     bool printed() const { return outcome == Outcome::Printed; }
     // A badge CUPS took that did not come out after all (cancelled, aborted, its queue gone).
     bool didNotPrint() const { return printed() && printState == PrintRecord::State::NotPrinted; }
+    // The attendee has a badge: it came out, or one printed in advance was handed over.
+    bool hasBadge() const
+    {
+        return (printed() && !didNotPrint()) || outcome == Outcome::HandedOver;
+    }
     // "Badge printed" once it came out, "Sent to the printer" before, "Did not print" when it
     // never will; or why nothing was sent: "Ticket Not Found", "No printer setup", "Failed to
-    // print badge", "Badge Already Printed", "Invalid QR Code", "No Data Available".
+    // print badge", "Badge Already Printed", "Invalid QR Code", "No Data Available"; "Badge
+    // printed in advance · hand it over" for a pre-printed badge.
     QString outcomeText() const;
     // The attendee's name, or the code when no registration was found.
     QString who() const;
@@ -119,6 +130,8 @@ private:
     QCoro::Task<bool> findRegistration(QString ticketId);
     QCoro::Task<bool> print(TicketRegistrationList registration);
     void fail(const QString &title, const QString &message);
+    // The badge `preprint` printed in advance is handed over to `registration` now.
+    void handOver(const TicketRegistrationList &registration, const PrintRecord &preprint);
     void report(ScanResult::Outcome outcome, const QString &code,
         std::optional<TicketRegistrationList> registration = std::nullopt);
     void setLocked(bool locked);

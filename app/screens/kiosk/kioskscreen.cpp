@@ -267,6 +267,9 @@ void KioskScreen::showResult(const ScanResult &result)
     case Outcome::AlreadyPrinted:
         title = tr("This badge was already printed");
         break;
+    case Outcome::PrintedInAdvance:
+        title = tr("Your badge is waiting for you at the desk");
+        break;
     case Outcome::StillWaiting:
     case Outcome::NoSetup:
     case Outcome::PrinterFailed:

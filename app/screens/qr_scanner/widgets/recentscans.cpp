@@ -51,7 +51,7 @@ void RecentScans::add(const ScanResult &result)
 
 void RecentScans::showScan(QListWidgetItem *item, const ScanResult &result)
 {
-    const bool printed = result.printed() && !result.didNotPrint();
+    const bool printed = result.hasBadge();
     item->setText(result.at.toString(QStringLiteral("HH:mm")) + QStringLiteral("  ") + result.who()
         + QLatin1Char('\n') + result.outcomeText());
     item->setData(Qt::AccessibleTextRole, spokenText(result));

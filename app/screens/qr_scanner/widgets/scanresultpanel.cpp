@@ -77,7 +77,7 @@ void ScanResultPanel::setPrintState(PrintRecord::State state)
 
 void ScanResultPanel::showLook(const ScanResult &result)
 {
-    const bool printed = result.printed() && !result.didNotPrint();
+    const bool printed = result.hasBadge();
     setLook(printed ? PrintedGreen : FailedRed);
     m_icon->setPixmap(Icons::icon(printed ? Icons::Kind::Check : Icons::Kind::Error, Qt::white, 24)
                           .pixmap(24, 24));
