@@ -143,8 +143,9 @@ private Q_SLOTS:
             QCOMPARE(print.state, PrintRecord::State::Printed);
             QCOMPARE(print.source, PrintRecord::Source::Batch);
         }
-        QCOMPARE(log().badgesPrintedOn(QDate::currentDate()), 120);
-        QVERIFY(log().summaryOf(QStringLiteral("reg-077")).has_value());
+        // Printed in advance, they wait at the desk: nobody has arrived yet.
+        QCOMPARE(log().badgesPrintedOn(QDate::currentDate()), 0);
+        QVERIFY(log().summaryOf(QStringLiteral("reg-077"))->onlyPreprinted());
     }
 
     // 14 badges of 4 x 3 inches on the queue's own paper: six to a sheet, so three pages, each

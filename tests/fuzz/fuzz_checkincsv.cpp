@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         PrintRecord print { *registration.id, QStringLiteral("evt"), field(input), field(input),
             field(input), at };
         print.source = static_cast<PrintRecord::Source>(input.ConsumeIntegralInRange<int>(
-            int(PrintRecord::Source::Unknown), int(PrintRecord::Source::Batch)));
+            int(PrintRecord::Source::Unknown), int(PrintRecord::Source::HandOver)));
         registrations.append(registration);
         prints.append(print);
     }
@@ -115,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(row.at(5) == guarded(prints.at(i).kind));
         // The source is the desk's own word, in the order of the sources.
         static const QStringList sources { QString(), QStringLiteral("Scan"),
-            QStringLiteral("Search"), QStringLiteral("Kiosk"), QStringLiteral("Batch pre-print") };
+            QStringLiteral("Search"), QStringLiteral("Kiosk"), QStringLiteral("Batch pre-print"),
+            QStringLiteral("Hand-over") };
         FUZZ_CHECK(row.at(6) == sources.at(int(prints.at(i).source)));
         FUZZ_CHECK(row.at(7) == guarded(prints.at(i).printer));
         FUZZ_CHECK(row.at(8) == guarded(prints.at(i).desk));

@@ -373,8 +373,8 @@ private Q_SLOTS:
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
     }
 
-    // Not found, printed before or a printer fault: a plain message, the error sound, no dialog,
-    // and back to "Scan your ticket" by itself.
+    // Not found, printed before (here or in advance, waiting at the desk) or a printer fault: a
+    // plain message, the error sound, no dialog, and back to "Scan your ticket" by itself.
     void problems_sayWhatToDoAndComeBack_data()
     {
         QTest::addColumn<QString>("problem");
@@ -383,6 +383,8 @@ private Q_SLOTS:
             << QStringLiteral("unknown") << QStringLiteral("We could not find this ticket");
         QTest::newRow("already printed")
             << QStringLiteral("printed") << QStringLiteral("This badge was already printed");
+        QTest::newRow("printed in advance") << QStringLiteral(
+            "preprinted") << QStringLiteral("Your badge is waiting for you at the desk");
         QTest::newRow("printer fault")
             << QStringLiteral("printer") << QStringLiteral("The printer needs attention");
     }
@@ -393,16 +395,20 @@ private Q_SLOTS:
         QFETCH(QString, title);
         openKiosk();
         QString code = freshAttendee();
+        auto &log = m_desk.registry().get<PrintLogProvider>();
         if (problem == QLatin1String("unknown")) {
             code = QStringLiteral("no-such-ticket");
-        } else if (problem == QLatin1String("printed")) {
-            auto &log = m_desk.registry().get<PrintLogProvider>();
+        } else if (problem == QLatin1String("printed") || problem == QLatin1String("preprinted")) {
             QTRY_COMPARE(log.eventId(), m_desk.backend().event().id);
-            log.record(PrintRecord { code, log.eventId(), QStringLiteral("badge-3x1.5"),
-                QStringLiteral("Desk"), QStringLiteral("desk"), QDateTime::currentDateTimeUtc() });
+            PrintRecord before { code, log.eventId(), QStringLiteral("badge-3x1.5"),
+                QStringLiteral("Desk"), QStringLiteral("desk"), QDateTime::currentDateTimeUtc() };
+            if (problem == QLatin1String("preprinted"))
+                before.source = PrintRecord::Source::Batch;
+            log.record(before);
         } else {
             m_desk.host().printAnswer = false;
         }
+        const qsizetype recorded = log.records().size();
         QSignalSpy sounds(m_kiosk, &KioskScreen::soundPlayed);
         Q_EMIT m_camera->frameArrived(testsupport::frameShowing(code));
         QTRY_COMPARE(message()->title(), title);
@@ -413,6 +419,9 @@ private Q_SLOTS:
         QCOMPARE(
             sounds.first().first().value<QRScannerModel::Sound>(), QRScannerModel::Sound::Error);
         QVERIFY(!openDialog());
+        // Nobody at the kiosk hands a badge over: the desk will, and records the arrival then.
+        if (problem == QLatin1String("preprinted"))
+            QCOMPARE(log.records().size(), recorded);
         // Only the printer fault tried to print (and the printer refused).
         const qsizetype tried = m_desk.host().printed.size();
         QCOMPARE(tried, problem == QLatin1String("printer") ? 1 : 0);

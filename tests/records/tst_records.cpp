@@ -280,7 +280,7 @@ private Q_SLOTS:
             attendee(QStringLiteral("r5"), QStringLiteral("José"), QStringLiteral("+TK"),
                 QStringLiteral("VIP")),
         };
-        // Each print says how it came to be: an arrival, or a batch's pre-print.
+        // Each print says how it came to be: an arrival, a batch's pre-print, or its hand-over.
         const auto from = [](PrintRecord print, PrintRecord::Source source) {
             print.source = source;
             return print;
@@ -299,6 +299,9 @@ private Q_SLOTS:
             from(printOf(QStringLiteral("r4"), QStringLiteral("badge-9x4"),
                      QStringLiteral("2026-12-16T00:00:00Z")),
                 Source::Batch),
+            from(printOf(QStringLiteral("r4"), QStringLiteral("badge-9x4"),
+                     QStringLiteral("2026-12-16T00:00:00.500Z")),
+                Source::HandOver),
             // Logged before prints said where they came from.
             printOf(QStringLiteral("r5"), QStringLiteral("badge-3x1.5"),
                 QStringLiteral("2026-12-16T00:00:01Z")),
@@ -318,6 +321,8 @@ private Q_SLOTS:
                                     "badge-2x1,Kiosk,Zebra_Desk,desk-1\r\n"
                                     "2026-12-16T05:30:00+05:30,r4,'=1+1,'-5,'@home,badge-9x4,"
                                     "Batch pre-print,Zebra_Desk,desk-1\r\n"
+                                    "2026-12-16T05:30:00+05:30,r4,'=1+1,'-5,'@home,badge-9x4,"
+                                    "Hand-over,Zebra_Desk,desk-1\r\n"
                                     "2026-12-16T05:30:01+05:30,r5,Jos\xC3\xA9,'+TK,VIP,"
                                     "badge-3x1.5,,Zebra_Desk,desk-1\r\n"
                                     "2026-12-16T05:30:02+05:30,gone,,,,badge-3x1.5,Scan,Zebra_Desk,"

@@ -1,5 +1,6 @@
 #include "host/mainwindow.h"
 
+#include "app/core/printing/badgelayout.h"
 #include "app/core/utils/appbinding.h"
 #include "app/core/utils/desklanguage.h"
 #include "app/database/databaseservice.h"
@@ -9,6 +10,7 @@
 #include "app/provider/addticketregistrationprovider.h"
 #include "app/provider/authprovider.h"
 #include "app/provider/printerprovider.h"
+#include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
@@ -462,6 +464,19 @@ int main(int argc, char *argv[])
                               w->close();
                       save(desk.grab(), QStringLiteral("scanner-ready"));
                   } });
+    // A badge printed in advance: the scan hands it over, at the smallest window staff use.
+    steps.append({ 0,
+        [&] {
+            desk.resize(QSize(1280, 720));
+            auto &log = desk.registry().get<app::PrintLogProvider>();
+            const app::TicketRegistrationList guest = registrations.registrationList()->at(7);
+            log.record(app::PrintRecord { *guest.id, log.eventId(),
+                app::badgeKind(app::BadgeLayout::size3x1_5), QStringLiteral("Kavrin_Virtual_Zebra"),
+                log.deskName(), QDateTime::currentDateTimeUtc().addSecs(-1200),
+                app::PrintRecord::State::Printed, 0, {}, 0, app::PrintRecord::Source::Batch });
+            scanner->model().processScannedData(*guest.id);
+        } });
+    steps.append({ 400, [&] { save(desk.grab(), QStringLiteral("scanner-handed-over")); } });
     // The walk-in form: loading tickets, the three messages, filled, submitting; the countries.
     app::AddMemberDialog *member = nullptr;
     const auto openMember = [&] {

@@ -282,6 +282,7 @@ void QRScannerModel::handOver(
     const QString id = registration.id.value_or(QString());
     if (m_source == PrintRecord::Source::Kiosk) {
         report(ScanResult::Outcome::PrintedInAdvance, id, registration);
+        Q_EMIT soundRequested(Sound::Error);
         return;
     }
     // The arrival, with the pre-print's kind and queue: the guard, the day's count and the
