@@ -24,6 +24,8 @@ HubSettings VenueHub::fromSettings(const AppSettings &app)
     settings.user = app.hubUser;
     settings.password = app.hubPassword;
     settings.caFile = app.hubCaFile;
+    settings.certFile = app.hubCertFile;
+    settings.keyFile = app.hubKeyFile;
     settings.deskName = app.deskName;
     settings.passwordMaySend = app.maySendSecretsTo(settings.url);
     if (!settings.url.isEmpty() && settings.user.isEmpty()) {

@@ -475,6 +475,36 @@ private Q_SLOTS:
         QCOMPARE(desk.state(), State::Connected);
     }
 
+    // A hub that admits desks by certificate: a desk with its certificate and key connects
+    // without a password; one without, or with a certificate and no key, does not.
+    void clientCertificate_admitsTheDesk()
+    {
+        testsupport::MosquittoOptions locked;
+        locked.tls = true;
+        locked.clientCertificates = true;
+        MosquittoFixture hub(locked);
+        if (!hub.reason().isEmpty())
+            QSKIP(qPrintable(hub.reason()));
+        HubSettings admitted;
+        admitted.caFile = hub.certificate();
+        admitted.certFile = hub.clientCertificate();
+        admitted.keyFile = hub.clientKey();
+        Desk a(cache(QStringLiteral("a9")), hub.url(), QStringLiteral("A"), admitted);
+        QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
+
+        HubSettings without = admitted;
+        without.certFile.clear();
+        without.keyFile.clear();
+        Desk b(cache(QStringLiteral("b9")), hub.url(), QStringLiteral("B"), without);
+        HubSettings halfDone = admitted;
+        halfDone.keyFile.clear();
+        Desk c(cache(QStringLiteral("c9")), hub.url(), QStringLiteral("C"), halfDone);
+        QCOMPARE(c.state(), State::TlsFailed);
+        QTest::qWait(500);
+        QVERIFY(b.state() != State::Connected);
+        QCOMPARE(a.state(), State::Connected);
+    }
+
     // A hub with a password file and TLS: the right password connects, a wrong one is refused
     // and not tried again and again; a password is never sent in the clear to another machine.
     void password_overTlsOnly()

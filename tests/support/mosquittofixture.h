@@ -25,6 +25,9 @@ struct MosquittoOptions
     QString password;
     // A self-signed certificate for 127.0.0.1: the broker speaks TLS only.
     bool tls = false;
+    // With `tls`: a desk is admitted by a certificate of a throwaway CA (clientCertificate(),
+    // clientKey()) and refused without one.
+    bool clientCertificates = false;
     // More accounts beside `user`, and the broker's rules of who writes what (the venue's are
     // packaging/mosquitto/kavrin.acl).
     QList<std::pair<QString, QString>> accounts;
@@ -87,20 +90,21 @@ public:
         }
         if (m_options.tls) {
             const QString key = m_dir.filePath(QStringLiteral("hub.key"));
-            QProcess openssl;
-            openssl.setStandardOutputFile(QProcess::nullDevice());
-            openssl.setStandardErrorFile(QProcess::nullDevice());
-            openssl.start(QStringLiteral("openssl"),
-                { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                    QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                    QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                    QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                    QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate() });
-            if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
+            if (!selfSigned(QStringLiteral("/CN=127.0.0.1"), key, certificate(),
+                    { QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1") })) {
                 m_reason = QStringLiteral("openssl could not make a certificate");
                 return;
             }
             config += QStringLiteral("certfile %1\nkeyfile %2\n").arg(certificate(), key);
+            // The desk's certificate is its own CA: the broker trusts that one alone.
+            if (m_options.clientCertificates) {
+                if (!selfSigned(QStringLiteral("/CN=desk"), clientKey(), clientCertificate())) {
+                    m_reason = QStringLiteral("openssl could not make a desk's certificate");
+                    return;
+                }
+                config += QStringLiteral("cafile %1\nrequire_certificate true\n")
+                              .arg(clientCertificate());
+            }
         }
         QFile file(m_dir.filePath(QStringLiteral("mosquitto.conf")));
         file.open(QIODevice::WriteOnly);
@@ -112,6 +116,23 @@ public:
 
     ~MosquittoFixture() { stop(); }
 
+    // A key and a certificate for `subject` that signs itself, valid for two days.
+    static bool selfSigned(const QString &subject, const QString &keyFile,
+        const QString &certificateFile, const QStringList &more = {})
+    {
+        QProcess openssl;
+        openssl.setStandardOutputFile(QProcess::nullDevice());
+        openssl.setStandardErrorFile(QProcess::nullDevice());
+        openssl.start(QStringLiteral("openssl"),
+            QStringList { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                QStringLiteral("2"), QStringLiteral("-subj"), subject }
+                + more
+                + QStringList {
+                    QStringLiteral("-keyout"), keyFile, QStringLiteral("-out"), certificateFile });
+        return openssl.waitForFinished(30000) && openssl.exitCode() == 0;
+    }
+
     QString reason() const { return m_reason; }
     quint16 port() const { return m_port; }
     QString url() const
@@ -121,6 +142,8 @@ public:
             .arg(m_port);
     }
     QString certificate() const { return m_dir.filePath(QStringLiteral("hub.crt")); }
+    QString clientCertificate() const { return m_dir.filePath(QStringLiteral("desk.crt")); }
+    QString clientKey() const { return m_dir.filePath(QStringLiteral("desk.key")); }
 
     bool start()
     {

@@ -16,6 +16,12 @@
 namespace kavrin::app {
 namespace {
 
+// A file the settings name, or "none".
+QString orNone(const QString &file)
+{
+    return file.isEmpty() ? QStringLiteral("none") : orNull(file);
+}
+
 // Enough for one turn of the UI thread to merge well within a frame.
 constexpr qsizetype BatchSize = 2000;
 constexpr int KeepAliveSeconds = 30;
@@ -230,14 +236,24 @@ HubClient::HubClient(HubSettings settings, QString eventId, QObject *parent)
         // A set-up that failed leaves the handle without TLS: it would then connect in the
         // clear, name and password included.
         const QByteArray caFile = m_settings.caFile.toLocal8Bit();
-        const int tls
-            = mosquitto_tls_set(m_link->handle, caFile.isEmpty() ? nullptr : caFile.constData(),
-                caFile.isEmpty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr, nullptr);
+        const QByteArray certFile = m_settings.certFile.toLocal8Bit();
+        const QByteArray keyFile = m_settings.keyFile.toLocal8Bit();
+        // A certificate without its key, or a key without its certificate, is a set-up that
+        // failed: the desk would otherwise connect without the identity it was given.
+        const int tls = certFile.isEmpty() != keyFile.isEmpty()
+            ? MOSQ_ERR_INVAL
+            : mosquitto_tls_set(m_link->handle, caFile.isEmpty() ? nullptr : caFile.constData(),
+                caFile.isEmpty() ? "/etc/ssl/certs" : nullptr,
+                certFile.isEmpty() ? nullptr : certFile.constData(),
+                keyFile.isEmpty() ? nullptr : keyFile.constData(), nullptr);
         if (tls != MOSQ_ERR_SUCCESS) {
+            QString files = caFile.isEmpty() ? QStringLiteral("/etc/ssl/certs") : m_settings.caFile;
+            if (!certFile.isEmpty() || !keyFile.isEmpty())
+                files += QStringLiteral(", the certificate %1 and the key %2")
+                             .arg(orNone(m_settings.certFile), orNone(m_settings.keyFile));
             qCDebug(lcApp).noquote()
                 << QStringLiteral("Not connected to the hub: TLS could not be set up with %1 (%2)")
-                       .arg(caFile.isEmpty() ? QStringLiteral("/etc/ssl/certs") : m_settings.caFile,
-                           QString::fromUtf8(mosquitto_strerror(tls)));
+                       .arg(files, QString::fromUtf8(mosquitto_strerror(tls)));
             m_link.reset();
             m_state = State::TlsFailed;
             return;

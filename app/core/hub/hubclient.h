@@ -22,6 +22,10 @@ struct HubSettings
     QString password;
     // Trusted certificates for mqtts://, in a PEM file; the system's own when empty.
     QString caFile;
+    // This desk's own certificate and its key (PEM, the key not encrypted), for a hub that
+    // admits desks by certificate instead of by password: both or neither.
+    QString certFile;
+    QString keyFile;
     QString deskId;
     QString deskName;
     // This run of the desk program, random at each start: it goes with each print, and tells

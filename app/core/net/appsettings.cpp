@@ -79,6 +79,8 @@ AppSettings read(const Variable &variable)
     settings.hubUser = variable("KAVRIN_HUB_USER");
     settings.hubPassword = variable("KAVRIN_HUB_PASSWORD");
     settings.hubCaFile = variable("KAVRIN_HUB_CA_FILE");
+    settings.hubCertFile = variable("KAVRIN_HUB_CERT_FILE");
+    settings.hubKeyFile = variable("KAVRIN_HUB_KEY_FILE");
     settings.deskName = variable("KAVRIN_DESK_NAME").trimmed();
     if (settings.deskName.isEmpty())
         settings.deskName = QHostInfo::localHostName();

@@ -34,6 +34,10 @@ struct KAVRIN_APP_EXPORT AppSettings
     // The certificates an mqtts:// hub is checked against, in a PEM file; the system's own
     // when empty.
     QString hubCaFile;
+    // This desk's certificate and key for a hub that admits desks by certificate, in PEM files
+    // (the key not encrypted); both or neither.
+    QString hubCertFile;
+    QString hubKeyFile;
     // What staff call this desk: shown at the other desks.
     QString deskName;
 
