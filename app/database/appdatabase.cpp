@@ -122,4 +122,18 @@ QCoro::Task<> AppDatabase::clearHubOutbox(QString eventId, HubOutboxEntry entry)
     co_await run(std::move(job));
 }
 
+QCoro::Task<> AppDatabase::saveHubPrints(QList<HubPrint> prints)
+{
+    std::function<void(QSqlDatabase &)> job
+        = [prints = std::move(prints)](QSqlDatabase &db) { writeHubPrints(db, prints); };
+    co_await run(std::move(job));
+}
+
+QCoro::Task<QList<HubPrint>> AppDatabase::hubPrints(QString eventId)
+{
+    std::function<QList<HubPrint>(QSqlDatabase &)> job
+        = [eventId](QSqlDatabase &db) { return selectHubPrints(db, eventId); };
+    co_return co_await run(std::move(job));
+}
+
 } // namespace kavrin::app

@@ -55,6 +55,8 @@ public:
     QCoro::Task<QList<PrintRecord>> printLog(QString eventId);
     QCoro::Task<QList<HubOutboxEntry>> hubOutbox(QString eventId);
     QCoro::Task<> clearHubOutbox(QString eventId, HubOutboxEntry entry);
+    QCoro::Task<> saveHubPrints(QList<HubPrint> prints);
+    QCoro::Task<QList<HubPrint>> hubPrints(QString eventId);
 
     // Runs `job` on the connection's thread and gives its result; a job's exception comes back
     // to the awaiting caller.

@@ -104,4 +104,16 @@ QCoro::Task<> DatabaseService::clearHubOutbox(QString eventId, HubOutboxEntry en
     co_await db.clearHubOutbox(std::move(eventId), std::move(entry));
 }
 
+QCoro::Task<> DatabaseService::saveHubPrints(QList<HubPrint> prints)
+{
+    AppDatabase &db = database();
+    co_await db.saveHubPrints(std::move(prints));
+}
+
+QCoro::Task<QList<HubPrint>> DatabaseService::getHubPrints(QString eventId)
+{
+    AppDatabase &db = database();
+    co_return co_await db.hubPrints(std::move(eventId));
+}
+
 } // namespace kavrin::app

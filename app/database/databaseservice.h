@@ -64,6 +64,9 @@ public:
     // The registrations whose badges the venue hub has not acknowledged yet.
     QCoro::Task<QList<HubOutboxEntry>> getHubOutbox(QString eventId);
     QCoro::Task<> clearHubOutbox(QString eventId, HubOutboxEntry entry);
+    // Other desks' prints as the hub brought them: kept, each replacing its older row.
+    QCoro::Task<> saveHubPrints(QList<HubPrint> prints);
+    QCoro::Task<QList<HubPrint>> getHubPrints(QString eventId);
 
 private:
     std::function<QString()> m_pathProvider;

@@ -197,4 +197,81 @@ QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId)
     return prints;
 }
 
+QStringList createHubPrintsSql()
+{
+    return { QStringLiteral("CREATE TABLE \"%1\" ("
+                            "\"event_id\" TEXT NOT NULL, "
+                            "\"registration_id\" TEXT NOT NULL, "
+                            "\"desk_id\" TEXT NOT NULL, "
+                            "\"desk_name\" TEXT NOT NULL, "
+                            "\"kind\" TEXT NOT NULL, "
+                            "\"state\" TEXT NOT NULL, "
+                            "\"at\" INTEGER NOT NULL, "
+                            "\"run\" TEXT NOT NULL DEFAULT '', "
+                            "PRIMARY KEY (\"event_id\", \"registration_id\", \"desk_id\"))")
+                 .arg(HubPrintsTable) };
+}
+
+void writeHubPrints(QSqlDatabase &db, const QList<HubPrint> &prints)
+{
+    sqlite3 *handle = handleOf(db);
+    execRaw(handle, "BEGIN");
+    try {
+        // The hub sends a desk's latest print again after each subscription: it replaces the
+        // row, and an older one sent late does not.
+        Statement upsert(handle,
+            QStringLiteral(
+                "INSERT INTO \"%1\" (\"event_id\", \"registration_id\", \"desk_id\", "
+                "\"desk_name\", \"kind\", \"state\", \"at\", \"run\") "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                "ON CONFLICT (\"event_id\", \"registration_id\", \"desk_id\") DO UPDATE "
+                "SET \"desk_name\" = excluded.\"desk_name\", \"kind\" = excluded.\"kind\", "
+                "\"state\" = excluded.\"state\", \"at\" = excluded.\"at\", "
+                "\"run\" = excluded.\"run\" WHERE excluded.\"at\" >= \"%1\".\"at\"")
+                .arg(HubPrintsTable));
+        for (const HubPrint &print : prints) {
+            // SQLite reads the texts when the statement runs: they live until then.
+            const QString state = PrintRecord::stateName(print.state);
+            const QString stored[] = { print.eventId, print.registrationId, print.deskId,
+                print.deskName, print.kind, state };
+            for (int i = 0; i < 6; ++i)
+                upsert.bindText(i + 1, stored[i]);
+            upsert.bindInteger(7, print.at.toMSecsSinceEpoch());
+            upsert.bindText(8, print.run);
+            upsert.run();
+        }
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    execRaw(handle, "COMMIT");
+}
+
+QList<HubPrint> selectHubPrints(QSqlDatabase &db, const QString &eventId)
+{
+    Statement select(handleOf(db),
+        QStringLiteral("SELECT \"registration_id\", \"desk_id\", \"desk_name\", \"kind\", "
+                       "\"state\", \"at\", \"run\" FROM \"%1\" WHERE \"event_id\" = ? "
+                       "ORDER BY \"at\"")
+            .arg(HubPrintsTable));
+    select.bindText(1, eventId);
+    QList<HubPrint> prints;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
+        HubPrint print;
+        print.eventId = eventId;
+        print.registrationId = select.text(0).value_or(QString());
+        print.deskId = select.text(1).value_or(QString());
+        print.deskName = select.text(2).value_or(QString());
+        print.kind = select.text(3).value_or(QString());
+        print.state = PrintRecord::stateFromName(select.text(4).value_or(QString()));
+        print.at = QDateTime::fromMSecsSinceEpoch(select.integer(5).value_or(0), Qt::UTC);
+        print.run = select.text(6).value_or(QString());
+        prints.append(std::move(print));
+    }
+    if (status != SQLITE_DONE)
+        select.failHere();
+    return prints;
+}
+
 } // namespace kavrin::app

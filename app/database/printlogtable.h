@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/hubprint.h"
 #include "app/model/printrecord.h"
 
 #include <QList>
@@ -9,6 +10,7 @@ namespace kavrin::app {
 
 inline const QString PrintLogTable = QStringLiteral("print_log");
 inline const QString HubOutboxTable = QStringLiteral("hub_outbox");
+inline const QString HubPrintsTable = QStringLiteral("hub_prints");
 
 // The table of printed labels, with the index that finds an event's rows, and its outbox.
 QStringList createPrintLogSql();
@@ -36,5 +38,13 @@ void updatePrintState(
     QSqlDatabase &db, const QString &printer, int jobId, PrintRecord::State state);
 // The event's prints, oldest first.
 QList<PrintRecord> selectPrints(QSqlDatabase &db, const QString &eventId);
+
+// The other desks' latest badge of each registration, as the hub brought them: kept so that the
+// reprint guard and the counts hold after a restart while the hub is away. One row for each
+// event, registration and desk.
+QStringList createHubPrintsSql();
+// All of `prints` in one transaction: each replaces its row unless the row is newer.
+void writeHubPrints(QSqlDatabase &db, const QList<HubPrint> &prints);
+QList<HubPrint> selectHubPrints(QSqlDatabase &db, const QString &eventId);
 
 } // namespace kavrin::app

@@ -85,7 +85,7 @@ void upgrade(QSqlDatabase &db, int from)
         exec(db,
             QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"company_name\" TEXT NULL").arg(Table));
     if (from <= 5) {
-        for (const QString &sql : createPrintLogSql())
+        for (const QString &sql : createPrintLogSql() + createHubPrintsSql())
             exec(db, sql);
         return;
     }
@@ -121,6 +121,10 @@ void upgrade(QSqlDatabase &db, int from)
         exec(db,
             QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"source\" TEXT NOT NULL DEFAULT ''")
                 .arg(PrintLogTable));
+    if (from <= 10)
+        // Other desks' prints are kept, so that a restart without the hub forgets none.
+        for (const QString &sql : createHubPrintsSql())
+            exec(db, sql);
     if (from == 8) {
         // The outbox leaves out labels still sending.
         for (const QString &trigger : { QStringLiteral("logged"), QStringLiteral("settled") })
@@ -157,7 +161,7 @@ void migrate(QSqlDatabase &db)
     try {
         if (version == 0) {
             exec(db, createTableSql(Table));
-            for (const QString &sql : createPrintLogSql())
+            for (const QString &sql : createPrintLogSql() + createHubPrintsSql())
                 exec(db, sql);
         } else if (version < schemaVersion)
             upgrade(db, version);

@@ -1,6 +1,5 @@
 #include "app/provider/printlogprovider.h"
 
-#include "app/core/net/appsettings.h"
 #include "app/core/printing/zebraprinterservice.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
@@ -169,19 +168,24 @@ std::optional<PrintRecord> PrintLogProvider::shareableOf(const QString &registra
 
 void PrintLogProvider::merge(const QList<HubPrint> &prints)
 {
-    bool merged = false;
+    QList<HubPrint> kept;
     for (const HubPrint &print : prints) {
         if (print.eventId != m_eventId)
             continue;
-        if (!m_others.merge(print) && !std::exchange(m_tooManyDesksTold, true))
+        if (m_others.merge(print))
+            kept.append(print);
+        else if (!std::exchange(m_tooManyDesksTold, true))
             qCDebug(lcApp).noquote()
                 << QStringLiteral("The hub tells of more than %1 desks: the prints of further "
                                   "desks are left out")
                        .arg(OtherDeskPrints::MostDesks);
-        merged = true;
     }
-    if (merged)
-        notifyListeners();
+    if (kept.isEmpty())
+        return;
+    // Kept in the cache too: a restart while the hub is away still knows them.
+    startDetached(
+        m_database.saveHubPrints(std::move(kept)), QStringLiteral("Keeping other desks' prints"));
+    notifyListeners();
 }
 
 void PrintLogProvider::setKnownRegistrations(std::shared_ptr<const QSet<QString>> registrationIds)
@@ -484,8 +488,11 @@ QCoro::Task<> PrintLogProvider::reload()
     m_loading = true;
     m_recordedWhileLoading.clear();
     QList<PrintRecord> stored;
+    QList<HubPrint> othersKept;
     try {
         stored = co_await m_database.getPrintLog(eventId);
+        if (self && self->m_load == load)
+            othersKept = co_await self->m_database.getHubPrints(eventId);
     } catch (const std::exception &error) {
         qCDebug(lcApp).noquote() << QStringLiteral("The print log could not be read: ")
                 + QString::fromUtf8(error.what());
@@ -517,6 +524,10 @@ QCoro::Task<> PrintLogProvider::reload()
     // Prints recorded while the index was built join it now.
     for (qsizetype i = recentCount; i < self->m_recordedWhileLoading.size(); ++i)
         held->add(self->m_recordedWhileLoading.at(i));
+    // What the other desks printed, as the hub last told it: what the hub sent since is newer
+    // and stays.
+    for (const HubPrint &print : std::as_const(othersKept))
+        self->m_others.merge(print);
     self->m_loading = false;
     self->m_loaded = true;
     self->m_recordedWhileLoading.clear();

@@ -203,6 +203,9 @@ bool writeOldFile(const QString &path, int version, int rows)
                 && raw.exec(QStringLiteral("ALTER TABLE print_log ADD COLUMN job_id INTEGER NOT "
                                            "NULL DEFAULT 0"))))
         && (version < 8 || writeVersion8Outbox(raw)) && (version < 9 || writeVersion9Sending(raw))
+        && (version < 10
+            || raw.exec(
+                QStringLiteral("ALTER TABLE print_log ADD COLUMN source TEXT NOT NULL DEFAULT ''")))
         && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
@@ -447,6 +450,8 @@ private Q_SLOTS:
             QCOMPARE(print.state, PrintRecord::State::Printed);
             QCOMPARE(print.source, PrintRecord::Source::Unknown);
         }
+        // Other desks' prints are kept from now on.
+        QVERIFY(awaitTask(service.getHubPrints(m_event)).isEmpty());
 
         // And the upgraded file takes new saves and prints, and settles a sent one.
         awaitTask(service.saveTicketRegistrations(records(2), m_event));

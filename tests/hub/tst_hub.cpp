@@ -148,6 +148,47 @@ private Q_SLOTS:
         QTRY_VERIFY(awaitTask(a.database.getHubOutbox(Event)).isEmpty());
     }
 
+    // What other desks printed is kept in the cache: a desk that starts again while the hub is
+    // away still guards and counts it, and the hub sending it again counts nothing twice.
+    void otherDesksPrints_outliveARestartWithoutTheHub()
+    {
+        testsupport::MosquittoOptions persistent;
+        persistent.persistent = true;
+        MosquittoFixture hub(persistent);
+        if (!hub.reason().isEmpty())
+            QSKIP(qPrintable(hub.reason()));
+        const QDate today = QDate::currentDate();
+        const QString cacheOfB = cache(QStringLiteral("b10"));
+        Desk a(cache(QStringLiteral("a10")), hub.url(), QStringLiteral("A"));
+        {
+            Desk b(cacheOfB, hub.url(), QStringLiteral("B"));
+            QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
+            a.print(QStringLiteral("reg-1"));
+            a.print(QStringLiteral("reg-2"), PrintRecord::State::Sent, 7);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                b.printedAt(QStringLiteral("reg-1")), QStringLiteral("A"), 5000);
+            QTRY_COMPARE(awaitTask(b.database.getHubPrints(Event)).size(), 2);
+        }
+
+        hub.stop();
+        Desk b(cacheOfB, hub.url(), QStringLiteral("B"));
+        QCOMPARE(b.printedAt(QStringLiteral("reg-1")), QStringLiteral("A"));
+        QCOMPARE(b.log.badgesPrintedAtAllDesksOn(today), 1);
+        Scanner scannerAtB(b.log, QStringLiteral("reg-1"));
+        QVERIFY(!awaitTask(scannerAtB.model.processScannedData(QStringLiteral("reg-1"))));
+        QCOMPARE(scannerAtB.guard.size(), 1);
+        // Still waiting at desk A's printer: what the hub said last.
+        QVERIFY(b.log.waitingElsewhereOf(QStringLiteral("reg-2")));
+
+        // The hub back, its retained prints come again: replaced, not added.
+        QVERIFY(hub.start());
+        QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
+        a.print(QStringLiteral("reg-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(!b.log.waitingElsewhereOf(QStringLiteral("reg-2")), 5000);
+        QCOMPARE(b.log.badgesPrintedAtAllDesksOn(today), 2);
+        QTRY_COMPARE(awaitTask(b.database.getHubPrints(Event)).size(), 2);
+    }
+
     // What a desk prints while the hub is away reaches the others once it is back, once; after
     // a restart of the desk too; and a desk that joins late learns every earlier print.
     void printsWhileTheHubIsAway_areSharedWhenItIsBack()

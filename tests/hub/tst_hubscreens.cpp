@@ -1,5 +1,6 @@
 #include "app/core/hub/hubmessage.h"
 #include "app/core/utils/desklanguage.h"
+#include "app/database/databaseservice.h"
 #include "app/myapp.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/stateregistry.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 
 using namespace kavrin;
@@ -82,6 +84,8 @@ private Q_SLOTS:
         m_hub = std::make_unique<testsupport::MosquittoFixture>();
         if (!m_hub->reason().isEmpty())
             QSKIP(qPrintable(m_hub->reason()));
+        // The cache keeps what other desks printed: each test's desk starts from a new one.
+        QFile::remove(DatabaseService::defaultPath());
         QVERIFY(m_desk.start());
         joinHub(m_hub->url());
     }
