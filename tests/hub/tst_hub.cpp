@@ -595,6 +595,15 @@ private Q_SLOTS:
         qunsetenv("KAVRIN_ALLOW_PLAIN_HTTP");
         qunsetenv("KAVRIN_HUB_URL");
         qunsetenv("KAVRIN_HUB_PASSWORD");
+
+        // A desk's certificate and key are read as the settings name them.
+        qputenv("KAVRIN_HUB_CERT_FILE", "/etc/kavrin/desk.crt");
+        qputenv("KAVRIN_HUB_KEY_FILE", "/etc/kavrin/desk.key");
+        const HubSettings byCertificate = VenueHub::fromSettings(AppSettings::fromEnvironment());
+        QCOMPARE(byCertificate.certFile, QStringLiteral("/etc/kavrin/desk.crt"));
+        QCOMPARE(byCertificate.keyFile, QStringLiteral("/etc/kavrin/desk.key"));
+        qunsetenv("KAVRIN_HUB_CERT_FILE");
+        qunsetenv("KAVRIN_HUB_KEY_FILE");
     }
 
     // A CA file that cannot be read leaves no TLS to speak: the desk does not connect at all,
