@@ -221,18 +221,6 @@ GetServiceUtils::~GetServiceUtils()
     m_manager->clearConnectionCache();
 }
 
-void GetServiceUtils::setTimeouts(Timeouts timeouts)
-{
-    const QMutexLocker locked(&m_timeoutsGuard);
-    m_timeouts = timeouts;
-}
-
-GetServiceUtils::Timeouts GetServiceUtils::timeouts() const
-{
-    const QMutexLocker locked(&m_timeoutsGuard);
-    return m_timeouts;
-}
-
 QCoro::Task<bool> GetServiceUtils::hasInternet()
 {
     return NetworkUtils::hasInternet(*m_manager, m_settings.probeUrl, timeouts().probe);

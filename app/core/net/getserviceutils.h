@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
-#include <QMutex>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -45,11 +44,11 @@ public:
     explicit GetServiceUtils(AppSettings settings, Timeouts timeouts = {});
     ~GetServiceUtils();
 
-    const AppSettings &settings() const { return m_settings; }
     ApiUrls urls() const { return ApiUrls(m_settings.backendUrl); }
-    // Tests shorten them; nobody else changes them. Requests under way keep theirs.
-    void setTimeouts(Timeouts timeouts);
-    Timeouts timeouts() const;
+    // Tests shorten them; nobody else changes them. Requests under way keep theirs: each takes
+    // its time-out on the caller's thread when it starts.
+    void setTimeouts(Timeouts timeouts) { m_timeouts = timeouts; }
+    Timeouts timeouts() const { return m_timeouts; }
     // The UI thread's connections.
     QNetworkAccessManager &manager() { return *m_manager; }
 
@@ -107,7 +106,6 @@ private:
         QString url, Carries carries, Arrival arrived, std::chrono::milliseconds timeout);
 
     const AppSettings m_settings;
-    mutable QMutex m_timeoutsGuard; // the network thread reads them while a test may set them
     Timeouts m_timeouts;
     const std::unique_ptr<QNetworkAccessManager> m_manager;
     std::unique_ptr<NetworkThread> m_networkThread; // from the first long answer

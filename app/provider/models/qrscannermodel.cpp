@@ -223,14 +223,14 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
             + QLatin1Char(' ') + QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     m_reprint.reset();
     m_reprintWaiting.reset();
-    if (const std::optional<PrintSummary> printed = m_log.summaryOf(ticketId);
-        printed && printed->onlyPreprinted()) {
+    const std::optional<PrintSummary> printed = m_log.summaryOf(ticketId);
+    if (printed && printed->onlyPreprinted()) {
         if (const std::optional<PrintRecord> preprint = m_log.shareableOf(ticketId)) {
             handOver(*found, *preprint);
             co_return false;
         }
     }
-    if (const std::optional<PrintSummary> printed = m_log.summaryOf(ticketId)) {
+    if (printed) {
         // A shared ticket or a second scan by mistake: staff decide.
         m_reprint = *found;
         report(ScanResult::Outcome::AlreadyPrinted, ticketId, *found);
