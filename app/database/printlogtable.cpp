@@ -208,6 +208,7 @@ QStringList createHubPrintsSql()
                             "\"state\" TEXT NOT NULL, "
                             "\"at\" INTEGER NOT NULL, "
                             "\"run\" TEXT NOT NULL DEFAULT '', "
+                            "\"source\" TEXT NOT NULL DEFAULT '', "
                             "PRIMARY KEY (\"event_id\", \"registration_id\", \"desk_id\"))")
                  .arg(HubPrintsTable) };
 }
@@ -222,22 +223,25 @@ void writeHubPrints(QSqlDatabase &db, const QList<HubPrint> &prints)
         Statement upsert(handle,
             QStringLiteral(
                 "INSERT INTO \"%1\" (\"event_id\", \"registration_id\", \"desk_id\", "
-                "\"desk_name\", \"kind\", \"state\", \"at\", \"run\") "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                "\"desk_name\", \"kind\", \"state\", \"at\", \"run\", \"source\") "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
                 "ON CONFLICT (\"event_id\", \"registration_id\", \"desk_id\") DO UPDATE "
                 "SET \"desk_name\" = excluded.\"desk_name\", \"kind\" = excluded.\"kind\", "
                 "\"state\" = excluded.\"state\", \"at\" = excluded.\"at\", "
-                "\"run\" = excluded.\"run\" WHERE excluded.\"at\" >= \"%1\".\"at\"")
+                "\"run\" = excluded.\"run\", \"source\" = excluded.\"source\" WHERE "
+                "excluded.\"at\" >= \"%1\".\"at\"")
                 .arg(HubPrintsTable));
         for (const HubPrint &print : prints) {
             // SQLite reads the texts when the statement runs: they live until then.
             const QString state = PrintRecord::stateName(print.state);
+            const QString source = PrintRecord::sourceName(print.source);
             const QString stored[] = { print.eventId, print.registrationId, print.deskId,
                 print.deskName, print.kind, state };
             for (int i = 0; i < 6; ++i)
                 upsert.bindText(i + 1, stored[i]);
             upsert.bindInteger(7, print.at.toMSecsSinceEpoch());
             upsert.bindText(8, print.run);
+            upsert.bindText(9, source);
             upsert.run();
         }
     } catch (...) {
@@ -251,7 +255,7 @@ QList<HubPrint> selectHubPrints(QSqlDatabase &db, const QString &eventId)
 {
     Statement select(handleOf(db),
         QStringLiteral("SELECT \"registration_id\", \"desk_id\", \"desk_name\", \"kind\", "
-                       "\"state\", \"at\", \"run\" FROM \"%1\" WHERE \"event_id\" = ? "
+                       "\"state\", \"at\", \"run\", \"source\" FROM \"%1\" WHERE \"event_id\" = ? "
                        "ORDER BY \"at\"")
             .arg(HubPrintsTable));
     select.bindText(1, eventId);
@@ -267,6 +271,7 @@ QList<HubPrint> selectHubPrints(QSqlDatabase &db, const QString &eventId)
         print.state = PrintRecord::stateFromName(select.text(4).value_or(QString()));
         print.at = QDateTime::fromMSecsSinceEpoch(select.integer(5).value_or(0), Qt::UTC);
         print.run = select.text(6).value_or(QString());
+        print.source = PrintRecord::sourceFromName(select.text(7).value_or(QString()));
         prints.append(std::move(print));
     }
     if (status != SQLITE_DONE)

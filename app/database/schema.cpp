@@ -125,6 +125,11 @@ void upgrade(QSqlDatabase &db, int from)
         // Other desks' prints are kept, so that a restart without the hub forgets none.
         for (const QString &sql : createHubPrintsSql())
             exec(db, sql);
+    if (from == 11)
+        // Other desks say how a badge came to be printed: a pre-print is no arrival.
+        exec(db,
+            QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"source\" TEXT NOT NULL DEFAULT ''")
+                .arg(HubPrintsTable));
     if (from == 8) {
         // The outbox leaves out labels still sending.
         for (const QString &trigger : { QStringLiteral("logged"), QStringLiteral("settled") })

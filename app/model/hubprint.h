@@ -22,6 +22,9 @@ struct HubPrint
     // The run of the desk program that sent it, random at each start: two runs with one desk
     // id (a copied configuration) tell each other apart by it. Empty from desks before it.
     QString run = {};
+    // How the badge came to be printed: a batch's pre-print is no arrival. Unknown from desks
+    // before desks said so.
+    PrintRecord::Source source = PrintRecord::Source::Unknown;
 };
 
 } // namespace kavrin::app

@@ -109,7 +109,7 @@ const OtherDeskPrints::Table &OtherDeskPrints::tableOf(const QString &registrati
 OtherDeskPrints::Held OtherDeskPrints::held(const HubPrint &print)
 {
     return { shared(print.deskId), shared(print.deskName), shared(print.kind), print.state,
-        print.at };
+        print.at, print.source };
 }
 
 const QString &OtherDeskPrints::shared(const QString &text)
@@ -132,7 +132,9 @@ void OtherDeskPrints::release(const Held &print)
 
 void OtherDeskPrints::count(const Held &print, int by)
 {
-    if (PrintRecord::isBadgeKind(print.kind) && print.state == PrintRecord::State::Printed)
+    // The day's count is of arrivals: a badge printed in advance counts when it is handed over.
+    if (PrintRecord::isBadgeKind(print.kind) && print.state == PrintRecord::State::Printed
+        && print.source != PrintRecord::Source::Batch)
         m_badgesByDay[localDay(print.at)] += by;
 }
 
@@ -165,6 +167,8 @@ std::optional<PrintSummary> OtherDeskPrints::summaryOf(const QString &registrati
         if (!summary)
             summary.emplace();
         ++summary->count;
+        if (print.source == PrintRecord::Source::Batch)
+            ++summary->preprints;
         if (!summary->last.isValid() || summary->last < print.at) {
             summary->last = print.at;
             summary->desk = print.deskName;
@@ -187,6 +191,25 @@ std::optional<PrintSummary> OtherDeskPrints::waitingOf(const QString &registrati
             waiting = PrintSummary { 1, print.at, print.deskName, false };
     }
     return waiting;
+}
+
+void OtherDeskPrints::forEach(const std::function<void(const HubPrint &print)> &take) const
+{
+    HubPrint print;
+    for (const Table &table : m_byRegistration) {
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            print.registrationId = it.key();
+            for (const Held &held : *it) {
+                print.deskId = held.deskId;
+                print.deskName = held.deskName;
+                print.kind = held.kind;
+                print.state = held.state;
+                print.at = held.at;
+                print.source = held.source;
+                take(print);
+            }
+        }
+    }
 }
 
 int OtherDeskPrints::badgesPrintedOn(QDate day) const

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,8 +33,8 @@ public:
     // The latest badge another desk sent for the registration that has not come out there yet
     // (its printer stopped, say): `desk` names the desk, `last` when it was sent.
     std::optional<PrintSummary> waitingOf(const QString &registrationId) const;
-    // Badges that came out at other desks on the desk's local `day`, for registrations the
-    // event has.
+    // Arrivals at other desks on the desk's local `day`, for registrations the event has: badges
+    // that came out there, pre-prints left out.
     int badgesPrintedOn(QDate day) const;
     // The other desks that printed for at least one registration the event has.
     int deskCount() const { return int(m_countedDesks.size()); }
@@ -42,6 +43,8 @@ public:
     // list is given, every registration counts.
     void setKnown(std::shared_ptr<const QSet<QString>> registrationIds);
     qsizetype size() const { return m_size; }
+    // Each print held, with its registration: `eventId` and `run` are left empty.
+    void forEach(const std::function<void(const HubPrint &print)> &take) const;
     // The desk ids, names and kinds held, each once: none is kept that no print uses.
     qsizetype textCount() const { return m_texts.size(); }
 
@@ -54,6 +57,7 @@ private:
         QString kind;
         PrintRecord::State state = PrintRecord::State::Printed;
         QDateTime at;
+        PrintRecord::Source source = PrintRecord::Source::Unknown;
         // It counts in the day's badges and the desks.
         bool counted = false;
     };

@@ -216,8 +216,9 @@ void VenueHub::compareWithLog()
         const auto held = m_heldByHub.constFind(print->registrationId);
         if (held != m_heldByHub.cend() && holdsAsLogged(*held, *print))
             continue;
-        if (!m_client->publish({ m_eventId, print->registrationId, m_settings.deskId,
-                m_settings.deskName, print->kind, print->state, print->printedAt }))
+        if (!m_client->publish(
+                { m_eventId, print->registrationId, m_settings.deskId, m_settings.deskName,
+                    print->kind, print->state, print->printedAt, {}, print->source }))
             return;
         ++sent;
     }
@@ -298,9 +299,9 @@ QCoro::Task<> VenueHub::share()
                 nothingToShare.append(entry);
                 continue;
             }
-            const std::optional<int> messageId
-                = self->m_client->publish({ eventId, print->registrationId, self->m_settings.deskId,
-                    self->m_settings.deskName, print->kind, print->state, print->printedAt });
+            const std::optional<int> messageId = self->m_client->publish({ eventId,
+                print->registrationId, self->m_settings.deskId, self->m_settings.deskName,
+                print->kind, print->state, print->printedAt, {}, print->source });
             // The connection dropped: the rest goes when it is back.
             if (!messageId)
                 break;

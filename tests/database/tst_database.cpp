@@ -155,6 +155,18 @@ bool writeVersion9Sending(RawFile &raw)
                         .arg(share));
 }
 
+// Version 11's kept prints of other desks, before they said how each came to be printed.
+bool writeVersion11HubPrints(RawFile &raw)
+{
+    return raw.exec(QStringLiteral("CREATE TABLE hub_prints (event_id TEXT NOT NULL, "
+                                   "registration_id TEXT NOT NULL, desk_id TEXT NOT NULL, "
+                                   "desk_name TEXT NOT NULL, kind TEXT NOT NULL, state TEXT NOT "
+                                   "NULL, at INTEGER NOT NULL, run TEXT NOT NULL DEFAULT '', "
+                                   "PRIMARY KEY (event_id, registration_id, desk_id))"))
+        && raw.exec(QStringLiteral("INSERT INTO hub_prints VALUES ('evt-A', 'old0', 'desk-b', "
+                                   "'B', 'badge-3x1.5', 'printed', 1700000000000, '')"));
+}
+
 bool writeOldFile(const QString &path, int version, int rows)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -206,6 +218,7 @@ bool writeOldFile(const QString &path, int version, int rows)
         && (version < 10
             || raw.exec(
                 QStringLiteral("ALTER TABLE print_log ADD COLUMN source TEXT NOT NULL DEFAULT ''")))
+        && (version < 11 || writeVersion11HubPrints(raw))
         && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
@@ -450,8 +463,18 @@ private Q_SLOTS:
             QCOMPARE(print.state, PrintRecord::State::Printed);
             QCOMPARE(print.source, PrintRecord::Source::Unknown);
         }
-        // Other desks' prints are kept from now on.
-        QVERIFY(awaitTask(service.getHubPrints(m_event)).isEmpty());
+        // Other desks' prints are kept from version 11 on, of no known source until desks said.
+        const QList<HubPrint> others = awaitTask(service.getHubPrints(m_event));
+        QCOMPARE(others.size(), version >= 11 ? 1 : 0);
+        for (const HubPrint &other : others)
+            QCOMPARE(other.source, PrintRecord::Source::Unknown);
+        HubPrint preprint { m_event, QStringLiteral("old1"), QStringLiteral("desk-c"),
+            QStringLiteral("C"), QStringLiteral("badge-3x1.5"), PrintRecord::State::Printed,
+            QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC), {},
+            PrintRecord::Source::Batch };
+        awaitTask(service.saveHubPrints({ preprint }));
+        QCOMPARE(
+            awaitTask(service.getHubPrints(m_event)).last().source, PrintRecord::Source::Batch);
 
         // And the upgraded file takes new saves and prints, and settles a sent one.
         awaitTask(service.saveTicketRegistrations(records(2), m_event));

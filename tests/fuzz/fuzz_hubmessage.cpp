@@ -28,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(again.print->deskName == read.print->deskName);
     FUZZ_CHECK(again.print->state == read.print->state);
     FUZZ_CHECK(again.print->at == read.print->at);
+    FUZZ_CHECK(again.print->source == read.print->source);
     return 0;
 }

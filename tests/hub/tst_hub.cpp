@@ -51,7 +51,8 @@ struct Desk
     }
 
     void print(const QString &registrationId,
-        PrintRecord::State state = PrintRecord::State::Printed, int jobId = 0)
+        PrintRecord::State state = PrintRecord::State::Printed, int jobId = 0,
+        PrintRecord::Source source = PrintRecord::Source::Scan)
     {
         PrintRecord print;
         print.registrationId = registrationId;
@@ -62,6 +63,7 @@ struct Desk
         print.printedAt = QDateTime::currentDateTimeUtc();
         print.state = state;
         print.jobId = jobId;
+        print.source = source;
         log.record(print);
     }
 
@@ -146,6 +148,75 @@ private Q_SLOTS:
         QCOMPARE(a.log.badgesPrintedAtAllDesksOn(today), 1);
         // The outbox is empty once the broker has the print.
         QTRY_VERIFY(awaitTask(a.database.getHubOutbox(Event)).isEmpty());
+    }
+
+    // A badge another desk printed in advance is no arrival there yet: the guard knows it, the
+    // day's count leaves it out until that desk hands it over.
+    void preprintAtOneDesk_isNoArrivalAtTheOther()
+    {
+        MosquittoFixture hub;
+        if (!hub.reason().isEmpty())
+            QSKIP(qPrintable(hub.reason()));
+        Desk a(cache(QStringLiteral("a-pre")), hub.url(), QStringLiteral("A"));
+        Desk b(cache(QStringLiteral("b-pre")), hub.url(), QStringLiteral("B"));
+        QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
+        const QDate today = QDate::currentDate();
+        a.print(
+            QStringLiteral("reg-p"), PrintRecord::State::Printed, 0, PrintRecord::Source::Batch);
+        QTRY_COMPARE_WITH_TIMEOUT(b.printedAt(QStringLiteral("reg-p")), QStringLiteral("A"), 5000);
+        QVERIFY(b.log.summaryOf(QStringLiteral("reg-p"))->onlyPreprinted());
+        QCOMPARE(b.log.badgesPrintedAtAllDesksOn(today), 0);
+        QTRY_COMPARE(
+            awaitTask(b.database.getHubPrints(Event)).value(0).source, PrintRecord::Source::Batch);
+
+        a.print(
+            QStringLiteral("reg-p"), PrintRecord::State::Printed, 0, PrintRecord::Source::HandOver);
+        QTRY_COMPARE_WITH_TIMEOUT(b.log.badgesPrintedAtAllDesksOn(today), 1, 5000);
+        QVERIFY(!b.log.summaryOf(QStringLiteral("reg-p"))->onlyPreprinted());
+    }
+
+    // Two halls, a hub each, joined by a bridge: what a desk prints in one hall reaches the guard
+    // and the counts of the other. The bridge down, then back: nothing lost, nothing twice.
+    void twoHalls_shareThroughTheBridge()
+    {
+        MosquittoFixture hallA;
+        if (!hallA.reason().isEmpty())
+            QSKIP(qPrintable(hallA.reason()));
+        testsupport::MosquittoOptions bridged;
+        bridged.bridgeTo = hallA.port();
+        MosquittoFixture hallB(bridged);
+        QVERIFY2(hallB.reason().isEmpty(), qPrintable(hallB.reason()));
+        HubSettings quick;
+        quick.retryFirst = 1s;
+        quick.retryMost = 1s;
+        Desk a(cache(QStringLiteral("hall-a")), hallA.url(), QStringLiteral("A"), quick);
+        Desk b(cache(QStringLiteral("hall-b")), hallB.url(), QStringLiteral("B"), quick);
+        QTRY_COMPARE_WITH_TIMEOUT(a.state(), State::Connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Connected, 10000);
+        const QDate today = QDate::currentDate();
+        // The bridge is up once a record crosses it.
+        a.print(QStringLiteral("reg-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(b.printedAt(QStringLiteral("reg-1")), QStringLiteral("A"), 10000);
+        b.print(QStringLiteral("reg-2"));
+        QTRY_COMPARE_WITH_TIMEOUT(a.printedAt(QStringLiteral("reg-2")), QStringLiteral("B"), 5000);
+
+        // Hall B's hub, and with it the bridge, goes away; both desks print on.
+        hallB.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(b.state(), State::Unreachable, 10000);
+        a.print(QStringLiteral("reg-3"));
+        b.print(QStringLiteral("reg-4"));
+        QVERIFY(hallB.start());
+        QTRY_COMPARE_WITH_TIMEOUT(b.printedAt(QStringLiteral("reg-3")), QStringLiteral("A"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(a.printedAt(QStringLiteral("reg-4")), QStringLiteral("B"), 10000);
+        QTest::qWait(300);
+        for (Desk *desk : { &a, &b }) {
+            QCOMPARE(desk->log.badgesPrintedAtAllDesksOn(today), 4);
+            QCOMPARE(desk->log.otherDeskCount(), 1);
+        }
+        Scanner scannerAtB(b.log, QStringLiteral("reg-3"));
+        QVERIFY(!awaitTask(scannerAtB.model.processScannedData(QStringLiteral("reg-3"))));
+        QCOMPARE(scannerAtB.guard.size(), 1);
     }
 
     // What other desks printed is kept in the cache: a desk that starts again while the hub is

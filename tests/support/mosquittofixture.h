@@ -32,6 +32,9 @@ struct MosquittoOptions
     // packaging/mosquitto/kavrin.acl).
     QList<std::pair<QString, QString>> accounts;
     QString aclFile;
+    // A bridge to the (anonymous) broker on this loopback port, as a second hall's hub joins the
+    // first: every record of every event both ways, retried within a second when it drops.
+    quint16 bridgeTo = 0;
 };
 
 // A mosquitto of the test's own on a free loopback port, with a configuration the test writes:
@@ -106,6 +109,10 @@ public:
                               .arg(clientCertificate());
             }
         }
+        if (m_options.bridgeTo != 0)
+            config += QStringLiteral("connection hall\naddress 127.0.0.1:%1\n"
+                                     "topic kavrin/v1/# both 1\nrestart_timeout 1 1\n")
+                          .arg(m_options.bridgeTo);
         QFile file(m_dir.filePath(QStringLiteral("mosquitto.conf")));
         file.open(QIODevice::WriteOnly);
         file.write(config.toUtf8());

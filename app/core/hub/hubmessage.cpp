@@ -89,6 +89,8 @@ QByteArray HubMessage::bodyOf(const HubPrint &print)
     };
     if (!print.run.isEmpty())
         body.insert(QStringLiteral("run"), print.run);
+    if (const QString source = PrintRecord::sourceName(print.source); !source.isEmpty())
+        body.insert(QStringLiteral("source"), source);
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
@@ -126,12 +128,15 @@ HubMessage::Read HubMessage::read(QByteArrayView topic, QByteArrayView body, con
     static const QStringList fields { QStringLiteral("event"), QStringLiteral("registration"),
         QStringLiteral("desk"), QStringLiteral("deskName"), QStringLiteral("kind"),
         QStringLiteral("state"), QStringLiteral("at") };
-    // "run" came later: a desk from before sends none.
+    // "run" and "source" came later: a desk from before sends neither.
     const bool hasRun = object.contains(QStringLiteral("run"));
-    if (object.size() != fields.size() + (hasRun ? 1 : 0))
+    const bool hasSource = object.contains(QStringLiteral("source"));
+    if (object.size() != fields.size() + (hasRun ? 1 : 0) + (hasSource ? 1 : 0))
         return drop(QStringLiteral("unknown or missing fields"));
     if (hasRun && !object.value(QStringLiteral("run")).isString())
         return drop(QStringLiteral("\"run\" is no text"));
+    if (hasSource && !object.value(QStringLiteral("source")).isString())
+        return drop(QStringLiteral("\"source\" is no text"));
     for (const QString &field : fields) {
         if (!object.value(field).isString())
             return drop(QStringLiteral("\"%1\" is missing or no text").arg(field));
@@ -144,6 +149,8 @@ HubMessage::Read HubMessage::read(QByteArrayView topic, QByteArrayView body, con
     print.deskName = object.value(QStringLiteral("deskName")).toString();
     print.kind = object.value(QStringLiteral("kind")).toString();
     print.run = object.value(QStringLiteral("run")).toString();
+    // A source a later desk knows and this one does not tells it nothing: the print stays.
+    print.source = PrintRecord::sourceFromName(object.value(QStringLiteral("source")).toString());
     if (hasRun && !isPlainText(print.run, MostIdLength))
         return drop(QStringLiteral("a run that is empty, too long or not text"));
     if (print.eventId != eventId || print.registrationId != decoded(levels[4])
