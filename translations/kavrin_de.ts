@@ -219,6 +219,121 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::ArrivalsScreen</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ticket type</source>
+        <translation>Tickettyp</translation>
+    </message>
+    <message>
+        <source>Ticket number</source>
+        <translation>Ticketnummer</translation>
+    </message>
+    <message>
+        <source>No ticket type</source>
+        <translation>Ohne Tickettyp</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Arrivals</source>
+        <translation>Ankünfte</translation>
+    </message>
+    <message>
+        <source>Arrivals per quarter hour, stacked by desk</source>
+        <translation>Ankünfte je Viertelstunde, nach Schalter gestapelt</translation>
+    </message>
+    <message>
+        <source>Arrivals per quarter hour</source>
+        <translation>Ankünfte je Viertelstunde</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Arrived by ticket type</source>
+        <translation>Angekommen nach Tickettyp</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Angekommen</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registriert</translation>
+    </message>
+    <message>
+        <source>Not yet arrived</source>
+        <translation>Noch nicht angekommen</translation>
+    </message>
+    <message>
+        <source>Export the list of those not yet arrived as CSV</source>
+        <translation>Die Liste der noch nicht Angekommenen als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Pace in the last quarter hour</source>
+        <translation>Tempo in der letzten Viertelstunde</translation>
+    </message>
+    <message>
+        <source>All ticket types</source>
+        <translation>Alle Tickettypen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 registrations arrived (%3%)</source>
+        <translation>%1 von %2 Registrierten angekommen (%3 %)</translation>
+    </message>
+    <message>
+        <source>No registrations yet</source>
+        <translation>Noch keine Registrierungen</translation>
+    </message>
+    <message>
+        <source>Share arrived</source>
+        <translation>Anteil angekommen</translation>
+    </message>
+    <message>
+        <source>Quarter hour</source>
+        <translation>Viertelstunde</translation>
+    </message>
+    <message>
+        <source>All desks</source>
+        <translation>Alle Schalter</translation>
+    </message>
+    <message>
+        <source>%1: %2 an hour</source>
+        <translation>%1: %2 pro Stunde</translation>
+    </message>
+    <message>
+        <source>No arrivals in the last quarter hour</source>
+        <translation>Keine Ankünfte in der letzten Viertelstunde</translation>
+    </message>
+    <message>
+        <source>Not yet arrived: %1</source>
+        <translation>Noch nicht angekommen: %1</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not export the list to %1: %2</source>
+        <translation>Die Liste konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 not yet arrived to %2</source>
+        <translation>%1 noch nicht Angekommene nach %2 exportiert</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::AuthProvider</name>
     <message>
         <source>Access code is required</source>
@@ -533,6 +648,26 @@
     <message>
         <source>The saved printer “%1” is no longer there: choose one under Printer</source>
         <translation>Der gespeicherte Drucker „%1“ ist nicht mehr da: unter Drucker einen anderen wählen</translation>
+    </message>
+    <message>
+        <source>Arrivals</source>
+        <translation>Ankünfte</translation>
+    </message>
+    <message>
+        <source>The check-ins of this desk alone, or of every desk the hub told of?</source>
+        <translation>Nur die Check-ins dieses Schalters oder die aller Schalter, von denen der Hub weiß?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>All desks</source>
+        <translation>Alle Schalter</translation>
+    </message>
+    <message>
+        <source>This desk</source>
+        <translation>Dieser Schalter</translation>
     </message>
 </context>
 <context>

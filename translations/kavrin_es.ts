@@ -219,6 +219,121 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::ArrivalsScreen</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Ticket type</source>
+        <translation>Tipo de entrada</translation>
+    </message>
+    <message>
+        <source>Ticket number</source>
+        <translation>Número de entrada</translation>
+    </message>
+    <message>
+        <source>No ticket type</source>
+        <translation>Sin tipo de entrada</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Arrivals</source>
+        <translation>Llegadas</translation>
+    </message>
+    <message>
+        <source>Arrivals per quarter hour, stacked by desk</source>
+        <translation>Llegadas por cuarto de hora, apiladas por mostrador</translation>
+    </message>
+    <message>
+        <source>Arrivals per quarter hour</source>
+        <translation>Llegadas por cuarto de hora</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Arrived by ticket type</source>
+        <translation>Llegadas por tipo de entrada</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Llegados</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registrados</translation>
+    </message>
+    <message>
+        <source>Not yet arrived</source>
+        <translation>Aún no han llegado</translation>
+    </message>
+    <message>
+        <source>Export the list of those not yet arrived as CSV</source>
+        <translation>Exportar como CSV la lista de quienes aún no han llegado</translation>
+    </message>
+    <message>
+        <source>Pace in the last quarter hour</source>
+        <translation>Ritmo en el último cuarto de hora</translation>
+    </message>
+    <message>
+        <source>All ticket types</source>
+        <translation>Todos los tipos de entrada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 registrations arrived (%3%)</source>
+        <translation>%1 de %2 registrados han llegado (%3 %)</translation>
+    </message>
+    <message>
+        <source>No registrations yet</source>
+        <translation>Aún no hay registros</translation>
+    </message>
+    <message>
+        <source>Share arrived</source>
+        <translation>Proporción llegada</translation>
+    </message>
+    <message>
+        <source>Quarter hour</source>
+        <translation>Cuarto de hora</translation>
+    </message>
+    <message>
+        <source>All desks</source>
+        <translation>Todos los mostradores</translation>
+    </message>
+    <message>
+        <source>%1: %2 an hour</source>
+        <translation>%1: %2 por hora</translation>
+    </message>
+    <message>
+        <source>No arrivals in the last quarter hour</source>
+        <translation>Ninguna llegada en el último cuarto de hora</translation>
+    </message>
+    <message>
+        <source>Not yet arrived: %1</source>
+        <translation>Aún no han llegado: %1</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not export the list to %1: %2</source>
+        <translation>No se pudo exportar la lista a %1: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 not yet arrived to %2</source>
+        <translation>Exportados a %2 los %1 que aún no han llegado</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::AuthProvider</name>
     <message>
         <source>Access code is required</source>
@@ -533,6 +648,26 @@
     <message>
         <source>The saved printer “%1” is no longer there: choose one under Printer</source>
         <translation>La impresora guardada «%1» ya no está: elija otra en Impresora</translation>
+    </message>
+    <message>
+        <source>Arrivals</source>
+        <translation>Llegadas</translation>
+    </message>
+    <message>
+        <source>The check-ins of this desk alone, or of every desk the hub told of?</source>
+        <translation>¿Solo los registros de este mostrador o los de todos los mostradores que conoce el hub?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>All desks</source>
+        <translation>Todos los mostradores</translation>
+    </message>
+    <message>
+        <source>This desk</source>
+        <translation>Este mostrador</translation>
     </message>
 </context>
 <context>

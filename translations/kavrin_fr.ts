@@ -219,6 +219,121 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::ArrivalsScreen</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Ticket type</source>
+        <translation>Type de billet</translation>
+    </message>
+    <message>
+        <source>Ticket number</source>
+        <translation>Numéro de billet</translation>
+    </message>
+    <message>
+        <source>No ticket type</source>
+        <translation>Sans type de billet</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Arrivals</source>
+        <translation>Arrivées</translation>
+    </message>
+    <message>
+        <source>Arrivals per quarter hour, stacked by desk</source>
+        <translation>Arrivées par quart d&apos;heure, empilées par poste</translation>
+    </message>
+    <message>
+        <source>Arrivals per quarter hour</source>
+        <translation>Arrivées par quart d&apos;heure</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Arrived by ticket type</source>
+        <translation>Arrivés par type de billet</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Arrivés</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Inscrits</translation>
+    </message>
+    <message>
+        <source>Not yet arrived</source>
+        <translation>Pas encore arrivés</translation>
+    </message>
+    <message>
+        <source>Export the list of those not yet arrived as CSV</source>
+        <translation>Exporter en CSV la liste des personnes pas encore arrivées</translation>
+    </message>
+    <message>
+        <source>Pace in the last quarter hour</source>
+        <translation>Rythme du dernier quart d&apos;heure</translation>
+    </message>
+    <message>
+        <source>All ticket types</source>
+        <translation>Tous les types de billet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 registrations arrived (%3%)</source>
+        <translation>%1 sur %2 inscrits arrivés (%3 %)</translation>
+    </message>
+    <message>
+        <source>No registrations yet</source>
+        <translation>Pas encore d&apos;inscriptions</translation>
+    </message>
+    <message>
+        <source>Share arrived</source>
+        <translation>Part arrivée</translation>
+    </message>
+    <message>
+        <source>Quarter hour</source>
+        <translation>Quart d&apos;heure</translation>
+    </message>
+    <message>
+        <source>All desks</source>
+        <translation>Tous les postes</translation>
+    </message>
+    <message>
+        <source>%1: %2 an hour</source>
+        <translation>%1 : %2 par heure</translation>
+    </message>
+    <message>
+        <source>No arrivals in the last quarter hour</source>
+        <translation>Aucune arrivée au dernier quart d&apos;heure</translation>
+    </message>
+    <message>
+        <source>Not yet arrived: %1</source>
+        <translation>Pas encore arrivés : %1</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not export the list to %1: %2</source>
+        <translation>Impossible d&apos;exporter la liste vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 not yet arrived to %2</source>
+        <translation>%1 personnes pas encore arrivées exportées vers %2</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::AuthProvider</name>
     <message>
         <source>Access code is required</source>
@@ -534,6 +649,26 @@
         <source>The saved printer “%1” is no longer there: choose one under Printer</source>
         <translation>L’imprimante enregistrée « %1 » n’est plus là : choisissez-en une sous Imprimante</translation>
     </message>
+    <message>
+        <source>Arrivals</source>
+        <translation>Arrivées</translation>
+    </message>
+    <message>
+        <source>The check-ins of this desk alone, or of every desk the hub told of?</source>
+        <translation>Les enregistrements de ce poste seul, ou de tous les postes connus du hub ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>All desks</source>
+        <translation>Tous les postes</translation>
+    </message>
+    <message>
+        <source>This desk</source>
+        <translation>Ce poste</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::KioskMessage</name>
@@ -668,7 +803,7 @@
     </message>
     <message>
         <source>Your badge is waiting for you at the desk</source>
-        <translation>Votre badge vous attend à l'accueil</translation>
+        <translation>Votre badge vous attend à l&apos;accueil</translation>
     </message>
 </context>
 <context>
@@ -1501,11 +1636,11 @@
     </message>
     <message>
         <source>Badge printed in advance · hand it over</source>
-        <translation>Badge imprimé à l'avance · remettez-le</translation>
+        <translation>Badge imprimé à l&apos;avance · remettez-le</translation>
     </message>
     <message>
         <source>Badge printed in advance</source>
-        <translation>Badge imprimé à l'avance</translation>
+        <translation>Badge imprimé à l&apos;avance</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,121 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::ArrivalsScreen</name>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Ticket type</source>
+        <translation>टिकट प्रकार</translation>
+    </message>
+    <message>
+        <source>Ticket number</source>
+        <translation>टिकट नंबर</translation>
+    </message>
+    <message>
+        <source>No ticket type</source>
+        <translation>कोई टिकट प्रकार नहीं</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV निर्यात करें</translation>
+    </message>
+    <message>
+        <source>Arrivals</source>
+        <translation>आगमन</translation>
+    </message>
+    <message>
+        <source>Arrivals per quarter hour, stacked by desk</source>
+        <translation>हर पंद्रह मिनट में आगमन, डेस्क के अनुसार</translation>
+    </message>
+    <message>
+        <source>Arrivals per quarter hour</source>
+        <translation>हर पंद्रह मिनट में आगमन</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>चार्ट</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>तालिका</translation>
+    </message>
+    <message>
+        <source>Arrived by ticket type</source>
+        <translation>टिकट प्रकार के अनुसार आगमन</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>आए</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>पंजीकृत</translation>
+    </message>
+    <message>
+        <source>Not yet arrived</source>
+        <translation>अभी नहीं आए</translation>
+    </message>
+    <message>
+        <source>Export the list of those not yet arrived as CSV</source>
+        <translation>जो अभी नहीं आए उनकी सूची CSV में निर्यात करें</translation>
+    </message>
+    <message>
+        <source>Pace in the last quarter hour</source>
+        <translation>पिछले पंद्रह मिनट की गति</translation>
+    </message>
+    <message>
+        <source>All ticket types</source>
+        <translation>सभी टिकट प्रकार</translation>
+    </message>
+    <message>
+        <source>%1 of %2 registrations arrived (%3%)</source>
+        <translation>%2 में से %1 पंजीकृत आ चुके हैं (%3%)</translation>
+    </message>
+    <message>
+        <source>No registrations yet</source>
+        <translation>अभी कोई पंजीकरण नहीं</translation>
+    </message>
+    <message>
+        <source>Share arrived</source>
+        <translation>आए हुए का हिस्सा</translation>
+    </message>
+    <message>
+        <source>Quarter hour</source>
+        <translation>पंद्रह मिनट</translation>
+    </message>
+    <message>
+        <source>All desks</source>
+        <translation>सभी डेस्क</translation>
+    </message>
+    <message>
+        <source>%1: %2 an hour</source>
+        <translation>%1: %2 प्रति घंटा</translation>
+    </message>
+    <message>
+        <source>No arrivals in the last quarter hour</source>
+        <translation>पिछले पंद्रह मिनट में कोई आगमन नहीं</translation>
+    </message>
+    <message>
+        <source>Not yet arrived: %1</source>
+        <translation>अभी नहीं आए: %1</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not export the list to %1: %2</source>
+        <translation>सूची %1 में निर्यात नहीं हो सकी: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 not yet arrived to %2</source>
+        <translation>अभी न आए %1 लोग %2 में निर्यात किए गए</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::AuthProvider</name>
     <message>
         <source>Access code is required</source>
@@ -533,6 +648,26 @@
     <message>
         <source>The saved printer “%1” is no longer there: choose one under Printer</source>
         <translation>सहेजा गया प्रिंटर “%1” अब उपलब्ध नहीं है: प्रिंटर में से कोई दूसरा चुनें</translation>
+    </message>
+    <message>
+        <source>Arrivals</source>
+        <translation>आगमन</translation>
+    </message>
+    <message>
+        <source>The check-ins of this desk alone, or of every desk the hub told of?</source>
+        <translation>केवल इस डेस्क के चेक-इन, या हब द्वारा बताए गए सभी डेस्क के?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>All desks</source>
+        <translation>सभी डेस्क</translation>
+    </message>
+    <message>
+        <source>This desk</source>
+        <translation>यह डेस्क</translation>
     </message>
 </context>
 <context>

@@ -76,19 +76,52 @@ QString localTime(const QDateTime &utc)
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
 }
 
-} // namespace
-
-QString CheckinExport::defaultFileName(const QString &eventId, QDate day)
+QString safeFileName(const QString &prefix, const QString &eventId, QDate day)
 {
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
     QString event = QString(eventId).replace(unsafe, QStringLiteral("_"));
     if (event.startsWith(QLatin1Char('.')))
         event.front() = QLatin1Char('_');
-    return QStringLiteral("checkins-%1-%2.csv").arg(event, day.toString(Qt::ISODate));
+    return QStringLiteral("%1-%2-%3.csv").arg(prefix, event, day.toString(Qt::ISODate));
 }
 
-QByteArray CheckinExport::csv(
-    const QList<PrintRecord> &prints, const QList<TicketRegistrationList> &registrations)
+QCoro::Task<CheckinExport::Result> writeWhole(
+    QString path, std::function<CheckinExport::Sheet()> make)
+{
+    std::function<CheckinExport::Result()> write
+        = [path = std::move(path), make = std::move(make)] {
+              CheckinExport::Result result;
+              QSaveFile file(path);
+              if (!file.open(QIODevice::WriteOnly)) {
+                  result.error = file.errorString();
+                  return result;
+              }
+              const CheckinExport::Sheet sheet = make();
+              if (file.write(sheet.text) != sheet.text.size() || !file.commit()) {
+                  result.error = file.errorString();
+                  file.cancelWriting();
+                  return result;
+              }
+              result.rows = sheet.rows;
+              return result;
+          };
+    co_return co_await inBackground(std::move(write));
+}
+
+} // namespace
+
+QString CheckinExport::defaultFileName(const QString &eventId, QDate day)
+{
+    return safeFileName(QStringLiteral("checkins"), eventId, day);
+}
+
+QString CheckinExport::notArrivedFileName(const QString &eventId, QDate day)
+{
+    return safeFileName(QStringLiteral("not-arrived"), eventId, day);
+}
+
+CheckinExport::Sheet CheckinExport::csv(const QList<PrintRecord> &prints,
+    const QList<TicketRegistrationList> &registrations, const OtherDeskPrints *others)
 {
     QHash<QString, const TicketRegistrationList *> byId;
     byId.reserve(registrations.size());
@@ -96,15 +129,33 @@ QByteArray CheckinExport::csv(
         if (registration.id)
             byId.insert(*registration.id, &registration);
     }
-    QByteArray out("\xEF\xBB\xBF");
-    appendRow(out,
+    // A check-in is a label that came out.
+    QList<PrintRecord> rows;
+    for (const PrintRecord &print : prints)
+        if (print.state == PrintRecord::State::Printed)
+            rows.append(print);
+    if (others) {
+        others->forEach([&rows](const HubPrint &print) {
+            if (print.state != PrintRecord::State::Printed)
+                return;
+            PrintRecord row;
+            row.registrationId = print.registrationId;
+            row.kind = print.kind;
+            row.desk = print.deskName;
+            row.printedAt = print.at;
+            row.source = print.source;
+            rows.append(std::move(row));
+        });
+        std::stable_sort(rows.begin(), rows.end(),
+            [](const PrintRecord &a, const PrintRecord &b) { return a.printedAt < b.printedAt; });
+    }
+    Sheet sheet;
+    sheet.text = QByteArray("\xEF\xBB\xBF");
+    appendRow(sheet.text,
         { QStringLiteral("Time"), QStringLiteral("Registration ID"), QStringLiteral("Name"),
             QStringLiteral("Ticket Number"), QStringLiteral("Ticket Type"), QStringLiteral("Kind"),
             QStringLiteral("Source"), QStringLiteral("Printer"), QStringLiteral("Desk") });
-    for (const PrintRecord &print : prints) {
-        // A check-in is a label that came out.
-        if (print.state != PrintRecord::State::Printed)
-            continue;
+    for (const PrintRecord &print : std::as_const(rows)) {
         const TicketRegistrationList *registration = byId.value(print.registrationId);
         QString name;
         QString number;
@@ -112,37 +163,57 @@ QByteArray CheckinExport::csv(
         if (registration) {
             name = registration->fullName.value_or(QString());
             number = registration->formattedTicketNumber.value_or(QString());
-            type = registration->ticket ? registration->ticket->title.value_or(QString())
-                                        : QString();
+            type = Arrivals::ticketTypeOf(*registration);
         }
-        appendRow(out,
+        appendRow(sheet.text,
             { localTime(print.printedAt), print.registrationId, name, number, type, print.kind,
                 sourceText(print.source), print.printer, print.desk });
     }
-    return out;
+    sheet.rows = rows.size();
+    return sheet;
 }
 
-QCoro::Task<CheckinExport::Result> CheckinExport::save(
-    QString path, QList<PrintRecord> prints, QList<TicketRegistrationList> registrations)
+CheckinExport::Sheet CheckinExport::notArrivedCsv(const Arrivals &arrivals, int ticketType)
 {
-    std::function<Result()> write = [path = std::move(path), prints = std::move(prints),
-                                        registrations = std::move(registrations)] {
-        Result result;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            result.error = file.errorString();
-            return result;
-        }
-        const QByteArray text = csv(prints, registrations);
-        if (file.write(text) != text.size() || !file.commit()) {
-            result.error = file.errorString();
-            file.cancelWriting();
-            return result;
-        }
-        result.rows = prints.size();
-        return result;
+    Sheet sheet;
+    sheet.text = QByteArray("\xEF\xBB\xBF");
+    appendRow(sheet.text,
+        { QStringLiteral("Registration ID"), QStringLiteral("Name"),
+            QStringLiteral("Ticket Number"), QStringLiteral("Ticket Type"),
+            QStringLiteral("Email") });
+    sheet.rows = arrivals.notArrivedCount(ticketType);
+    for (qsizetype at = 0; at < sheet.rows; ++at) {
+        const TicketRegistrationList &registration = arrivals.notArrived(ticketType, at);
+        appendRow(sheet.text,
+            { registration.id.value_or(QString()), registration.fullName.value_or(QString()),
+                registration.formattedTicketNumber.value_or(QString()),
+                Arrivals::ticketTypeOf(registration), registration.emailId.value_or(QString()) });
+    }
+    return sheet;
+}
+
+QCoro::Task<CheckinExport::Result> CheckinExport::save(QString path, QList<PrintRecord> prints,
+    QList<TicketRegistrationList> registrations, std::optional<OtherDeskPrints> others)
+{
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    std::function<Sheet()> make
+        = [prints = std::move(prints), registrations = std::move(registrations),
+              others = std::move(others)] {
+              return csv(prints, registrations, others ? &*others : nullptr);
+          };
+    QCoro::Task<Result> writing = writeWhole(std::move(path), std::move(make));
+    co_return co_await std::move(writing);
+}
+
+QCoro::Task<CheckinExport::Result> CheckinExport::saveNotArrived(
+    QString path, Arrivals arrivals, int ticketType)
+{
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    std::function<Sheet()> make = [arrivals = std::move(arrivals), ticketType] {
+        return notArrivedCsv(arrivals, ticketType);
     };
-    co_return co_await inBackground(std::move(write));
+    QCoro::Task<Result> writing = writeWhole(std::move(path), std::move(make));
+    co_return co_await std::move(writing);
 }
 
 } // namespace kavrin::app

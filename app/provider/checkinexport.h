@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/arrivals.h"
+#include "app/model/otherdeskprints.h"
 #include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
 
@@ -8,6 +10,8 @@
 #include <QList>
 
 #include <qcoro/qcorotask.h>
+
+#include <optional>
 
 namespace kavrin::app {
 
@@ -18,11 +22,23 @@ public:
     // "checkins-<event>-<yyyy-MM-dd>.csv"; characters a file name cannot hold become "_".
     static QString defaultFileName(const QString &eventId, QDate day);
 
+    // "not-arrived-<event>-<yyyy-MM-dd>.csv", made safe the same way.
+    static QString notArrivedFileName(const QString &eventId, QDate day);
+
+    struct Sheet
+    {
+        QByteArray text;
+        qsizetype rows = 0;
+    };
     // RFC 4180 text in UTF-8 with a byte-order mark, lines ending in CRLF, a header first. The
     // names, ticket numbers and types come from `registrations`; a cell that a spreadsheet would
-    // run as a formula starts with an apostrophe.
-    static QByteArray csv(
-        const QList<PrintRecord> &prints, const QList<TicketRegistrationList> &registrations);
+    // run as a formula starts with an apostrophe. With `others`, the other desks' badges that
+    // came out join this desk's, each desk's latest for each registration, in the order of time.
+    static Sheet csv(const QList<PrintRecord> &prints,
+        const QList<TicketRegistrationList> &registrations,
+        const OtherDeskPrints *others = nullptr);
+    // Those of the ticket type (or of all) who have not arrived, as `arrivals` lists them.
+    static Sheet notArrivedCsv(const Arrivals &arrivals, int ticketType);
 
     struct Result
     {
@@ -32,8 +48,10 @@ public:
     };
     // Writes the CSV to `path` off the UI thread. The file appears whole or not at all: a file
     // already there stays as it was when the write fails.
-    static QCoro::Task<Result> save(
-        QString path, QList<PrintRecord> prints, QList<TicketRegistrationList> registrations);
+    static QCoro::Task<Result> save(QString path, QList<PrintRecord> prints,
+        QList<TicketRegistrationList> registrations,
+        std::optional<OtherDeskPrints> others = std::nullopt);
+    static QCoro::Task<Result> saveNotArrived(QString path, Arrivals arrivals, int ticketType);
 };
 
 } // namespace kavrin::app

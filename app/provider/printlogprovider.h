@@ -46,6 +46,8 @@ public:
     int badgesPrintedAtAllDesksOn(QDate day) const;
     // The other desks the hub told of for the held event.
     int otherDeskCount() const { return m_others.deskCount(); }
+    // What the hub told of the other desks' prints for the held event.
+    const OtherDeskPrints &otherDesks() const { return m_others; }
     // Whether the held event's log has been read from the cache.
     bool isLoaded() const { return m_loaded; }
     // What this desk tells the other desks of the registration: its latest badge that came

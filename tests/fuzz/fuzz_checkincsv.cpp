@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         registrations.append(registration);
         prints.append(print);
     }
-    const QByteArray csv = CheckinExport::csv(prints, registrations);
+    const QByteArray csv = CheckinExport::csv(prints, registrations).text;
     FUZZ_CHECK(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> rows = readCsv(csv.mid(3));
     FUZZ_CHECK(rows.size() == prints.size() + 1);

@@ -6,10 +6,12 @@
 #include "app/provider/stateregistry.h"
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/provider/venuehub.h"
+#include "app/screens/arrivals/arrivalsscreen.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 
+#include "support/accessiblenames.h"
 #include "support/deskenvironment.h"
 #include "support/handheldscanner.h"
 #include "support/mosquittofixture.h"
@@ -18,11 +20,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QFile>
 #include <QTest>
 
 using namespace kavrin;
@@ -63,11 +69,12 @@ class HubScreensTest : public QObject
     {
         return printedAt(QStringLiteral("desk-b"), registrationId);
     }
-    bool printedAt(const QString &deskId, const QString &registrationId) const
+    bool printedAt(const QString &deskId, const QString &registrationId,
+        PrintRecord::Source source = PrintRecord::Source::Scan) const
     {
         const HubPrint print { m_desk.backend().event().id, registrationId, deskId,
             deskId.mid(5).toUpper(), QStringLiteral("badge-3x1.5"), PrintRecord::State::Printed,
-            QDateTime::currentDateTimeUtc() };
+            QDateTime::currentDateTimeUtc(), {}, source };
         return m_hub->publish(HubMessage::topicOf(print), HubMessage::bodyOf(print));
     }
 
@@ -185,6 +192,113 @@ private Q_SLOTS:
         m_hub->stop();
         QTRY_COMPARE_WITH_TIMEOUT(label("hubStateLabel")->text(), away, 10000);
         QCOMPARE(label("printedTodayLabel")->text(), counted);
+    }
+
+    // The organiser's picture, reached and read through the accessibility tree and the keyboard:
+    // this desk's and desk B's arrivals, live, a pre-print left out; one ticket type; the list of
+    // those still to come exported; then the check-ins of all desks.
+    void arrivalsPage_followsEveryDesk()
+    {
+        QVERIFY(m_desk.open(QSize(1280, 720)));
+        m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
+        auto &log = m_desk.registry().get<PrintLogProvider>();
+        const QList<TicketRegistrationList> list = *m_desk.registrations().registrationList();
+        const auto arrivedHere = [&](const TicketRegistrationList &guest) {
+            log.record({ *guest.id, log.eventId(), QStringLiteral("badge-3x1.5"),
+                QStringLiteral("Zebra"), log.deskName(), QDateTime::currentDateTimeUtc(),
+                PrintRecord::State::Printed, 0, {}, 0, PrintRecord::Source::Scan });
+        };
+        arrivedHere(list.at(0));
+        QVERIFY(printedAtDeskB(*list.at(1).id));
+        QVERIFY(printedAtDeskB(*list.at(2).id));
+        QVERIFY(printedAt(QStringLiteral("desk-b"), *list.at(3).id, PrintRecord::Source::Batch));
+        QTRY_COMPARE_WITH_TIMEOUT(log.otherDeskCount(), 1, 5000);
+        QTRY_VERIFY(log.summaryOf(*list.at(3).id));
+
+        QVERIFY(testsupport::pressAccessible(m_desk.app().window(), QStringLiteral("Arrivals")));
+        ArrivalsScreen *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<ArrivalsScreen *>(m_desk.navigator().top())));
+        QTRY_VERIFY(page->shown());
+        QTRY_COMPARE(page->shown()->arrived(Arrivals::AllTypes), 3);
+        const int registered = int(list.size());
+        auto *summary = page->findChild<QLabel *>(QStringLiteral("arrivalsSummaryLabel"));
+        QCOMPARE(heard(summary),
+            QStringLiteral("3 of %1 registrations arrived (%2%)")
+                .arg(registered)
+                .arg(QLocale().toString(300.0 / registered, 'f', 0)));
+        // The figures as a table, for a screen reader: a column for each desk.
+        auto *table = page->findChild<QTableWidget *>(QStringLiteral("arrivalsTable"));
+        QCOMPARE(table->accessibleName(), QStringLiteral("Arrivals per quarter hour"));
+        QStringList headers;
+        for (int column = 0; column < table->columnCount(); ++column)
+            headers.append(table->horizontalHeaderItem(column)->text());
+        QCOMPARE(headers,
+            QStringList({ QStringLiteral("Quarter hour"), QStringLiteral("A"), QStringLiteral("B"),
+                QStringLiteral("All desks"), QStringLiteral("Share arrived") }));
+        QStringList pace;
+        for (QLabel *line : page->findChildren<QLabel *>())
+            if (line->text().contains(QStringLiteral(" an hour")))
+                pace.append(line->text());
+        QCOMPARE(
+            pace, QStringList({ QStringLiteral("A: 4 an hour"), QStringLiteral("B: 8 an hour") }));
+        QVERIFY(page->grab().save(QDir::temp().filePath(QStringLiteral("kavrin-arrivals.png"))));
+
+        // Live: another arrival at desk B shows within the second.
+        QVERIFY(printedAtDeskB(*list.at(4).id));
+        QTRY_COMPARE_WITH_TIMEOUT(page->shown()->arrived(Arrivals::AllTypes), 4, 5000);
+
+        // One ticket type, chosen from the keyboard: those still to come are of that type.
+        auto *types = page->findChild<QComboBox *>(QStringLiteral("arrivalsTicketTypeBox"));
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        const int first = 0;
+        QCOMPARE(types->currentText(), page->shown()->ticketTypes().at(first).title);
+        auto *waiting = page->findChild<QTableView *>(QStringLiteral("notArrivedList"));
+        QTRY_COMPARE(
+            qsizetype(waiting->model()->rowCount()), page->shown()->notArrivedCount(first));
+        for (int row = 0; row < waiting->model()->rowCount(); ++row)
+            QCOMPARE(waiting->model()->index(row, 1).data().toString(), types->currentText());
+
+        QTemporaryDir folder;
+        QVERIFY(testsupport::pressAccessible(m_desk.app().window(), QStringLiteral("Export CSV")));
+        QFileDialog *saving = nullptr;
+        QTRY_VERIFY((saving = m_desk.app().window()->findChild<QFileDialog *>(
+                         QStringLiteral("exportNotArrivedDialog"))));
+        const QString waitingPath = folder.filePath(QStringLiteral("waiting.csv"));
+        Q_EMIT saving->fileSelected(waitingPath);
+        saving->close();
+        QTRY_VERIFY(QFile::exists(waitingPath));
+        QFile waitingFile(waitingPath);
+        QVERIFY(waitingFile.open(QIODevice::ReadOnly));
+        QCOMPARE(waitingFile.readAll().count('\n'), 1 + page->shown()->notArrivedCount(first));
+
+        // Back home with Escape; the check-ins of all desks.
+        m_desk.app().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_desk.app()));
+        waiting->setFocus();
+        QTest::keyClick(waiting, Qt::Key_Escape);
+        QTRY_VERIFY(qobject_cast<HomeScreen *>(m_desk.navigator().top()));
+        QVERIFY(testsupport::pressAccessible(
+            m_desk.app().window(), QStringLiteral("Export Check-ins")));
+        QTRY_VERIFY(dialog("exportScopeDialog"));
+        QVERIFY(
+            testsupport::pressAccessible(dialog("exportScopeDialog"), QStringLiteral("All desks")));
+        QTRY_VERIFY((saving
+            = m_desk.app().window()->findChild<QFileDialog *>(QStringLiteral("exportDialog"))));
+        const QString allPath = folder.filePath(QStringLiteral("all.csv"));
+        Q_EMIT saving->fileSelected(allPath);
+        saving->close();
+        QTRY_VERIFY(QFile::exists(allPath));
+        QFile allFile(allPath);
+        QVERIFY(allFile.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = allFile.readAll().split('\n');
+        // The header, A's one, B's three and its pre-print, and the end of the last line.
+        QCOMPARE(rows.size(), 1 + 1 + 4 + 1);
+        int atB = 0;
+        for (const QByteArray &row : rows)
+            atB += row.endsWith(",B\r") ? 1 : 0;
+        QCOMPARE(atB, 4);
+        QVERIFY(rows.at(0).startsWith("\xEF\xBB\xBFTime,"));
     }
 
     // A hub that refuses the desk's password says so on the home screen.

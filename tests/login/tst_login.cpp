@@ -830,7 +830,7 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray csv = file.readAll();
-        QCOMPARE(csv, CheckinExport::csv(log.records(), *registrations.registrationList()));
+        QCOMPARE(csv, CheckinExport::csv(log.records(), *registrations.registrationList()).text);
         QVERIFY(csv.contains(registrations.registrationList()->at(2).fullName->toUtf8()));
     }
 

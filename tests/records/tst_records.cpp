@@ -327,7 +327,7 @@ private Q_SLOTS:
                                     "badge-3x1.5,,Zebra_Desk,desk-1\r\n"
                                     "2026-12-16T05:30:02+05:30,gone,,,,badge-3x1.5,Scan,Zebra_Desk,"
                                     "desk-1\r\n";
-        QCOMPARE(CheckinExport::csv(prints, registrations), expected);
+        QCOMPARE(CheckinExport::csv(prints, registrations).text, expected);
     }
 
     // Every start that a spreadsheet runs as a formula gets the apostrophe; other text stays.
@@ -350,11 +350,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, written);
-        const QByteArray csv
-            = CheckinExport::csv({ printOf(QStringLiteral("r1"), QStringLiteral("badge-3x1.5"),
-                                     QStringLiteral("2026-12-15T05:02:03Z")) },
-                { attendee(
-                    QStringLiteral("r1"), text, QStringLiteral("TK-1"), QStringLiteral("VIP")) });
+        const QByteArray csv = CheckinExport::csv(
+            { printOf(QStringLiteral("r1"), QStringLiteral("badge-3x1.5"),
+                QStringLiteral("2026-12-15T05:02:03Z")) },
+            { attendee(QStringLiteral("r1"), text, QStringLiteral("TK-1"), QStringLiteral("VIP")) })
+                                   .text;
         const QByteArray row = ",r1," + written + ",TK-1,";
         QVERIFY2(csv.contains(row), csv.constData());
     }
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(written.rows, 1);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), CheckinExport::csv(prints, {}));
+        QCOMPARE(file.readAll(), CheckinExport::csv(prints, {}).text);
 
         // A folder that cannot be: a clear error, and nothing under the chosen name.
         const QString blocked = path + QStringLiteral("/inside.csv");
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QVERIFY(!failed.error.isEmpty());
         QVERIFY(!QFile::exists(blocked));
         QVERIFY(file.seek(0));
-        QCOMPARE(file.readAll(), CheckinExport::csv(prints, {}));
+        QCOMPARE(file.readAll(), CheckinExport::csv(prints, {}).text);
     }
 
     void checkinFileName_data()

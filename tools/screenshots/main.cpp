@@ -16,6 +16,7 @@
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
 #include "app/screens/add_ticket/countrypickersheet.h"
+#include "app/screens/arrivals/arrivalsscreen.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
@@ -79,6 +80,40 @@ void grabDialog(QWidget *window, QWidget *dialog, const QString &name,
     painter.drawPixmap(card->geometry().topLeft(), cardPicture);
     painter.end();
     save(picture, name);
+}
+
+// A morning at a venue with three desks: most of the event's registrations arrive over the last
+// hours, in a wave that peaks an hour ago, at this desk and two others the hub told of.
+void simulateArrivals(app::PrintLogProvider &log, const QList<app::TicketRegistrationList> &list)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime opened = std::max(now.addSecs(-5 * 3600), QDate::currentDate().startOfDay());
+    const qint64 span = opened.secsTo(now);
+    QList<app::PrintRecord> here;
+    QList<app::HubPrint> others;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        // Three in four have come; a fixed pattern, so that each run draws the same picture.
+        if (i % 4 == 3 || !list.at(i).id)
+            continue;
+        const qreal u = qreal((i * 7919) % 1000) / 1000.0;
+        const qreal v = qreal((i * 104729) % 1000) / 1000.0;
+        // The sum of two even draws peaks in the middle of the morning.
+        const QDateTime at = opened.addSecs(qint64(span * (u + v) / 2.0));
+        const QString kind = app::badgeKind(app::BadgeLayout::size3x1_5);
+        if (i % 3 == 0) {
+            here.append({ *list.at(i).id, log.eventId(), kind,
+                QStringLiteral("Kavrin_Virtual_Zebra"), log.deskName(), at,
+                app::PrintRecord::State::Printed, 0, {}, 0, app::PrintRecord::Source::Scan });
+        } else {
+            const bool b = i % 3 == 1;
+            others.append({ log.eventId(), *list.at(i).id,
+                b ? QStringLiteral("desk-b") : QStringLiteral("desk-c"),
+                b ? QStringLiteral("Desk B") : QStringLiteral("Desk C"), kind,
+                app::PrintRecord::State::Printed, at, {}, app::PrintRecord::Source::Scan });
+        }
+    }
+    log.recordAll(here);
+    log.merge(others);
 }
 
 // Loads the demo event's registrations into the desk through its sync, without waiting.
@@ -477,6 +512,18 @@ int main(int argc, char *argv[])
             scanner->model().processScannedData(*guest.id);
         } });
     steps.append({ 400, [&] { save(desk.grab(), QStringLiteral("scanner-handed-over")); } });
+    // The organiser's picture, after a morning of arrivals at three desks.
+    app::ArrivalsScreen *arrivals = nullptr;
+    steps.append({ 0, [&] {
+                      while (desk.navigator().depth() > 1)
+                          desk.navigator().pop();
+                      simulateArrivals(desk.registry().get<app::PrintLogProvider>(),
+                          *registrations.registrationList());
+                      arrivals = new app::ArrivalsScreen(desk.registry());
+                      desk.navigator().push(arrivals);
+                  } });
+    steps.append({ 600, [&] { arrivals->refreshNow(); } });
+    steps.append({ 600, [&] { save(desk.grab(), QStringLiteral("arrivals")); } });
     // The walk-in form: loading tickets, the three messages, filled, submitting; the countries.
     app::AddMemberDialog *member = nullptr;
     const auto openMember = [&] {

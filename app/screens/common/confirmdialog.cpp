@@ -25,17 +25,18 @@ ConfirmDialog::ConfirmDialog(const Texts &texts, QWidget *window)
     const QRgb confirm = texts.destructive ? C::error : C::primaryBase;
     const QRgb confirmHover = texts.destructive ? C::errorDark : C::primaryDark;
     card()->setStyleSheet(
-        QStringLiteral(
-            "QFrame#confirmCard { background: white; border-radius: 20px; }"
-            "QFrame#confirmCard QLabel { background: transparent; }"
-            "QLabel#titleLabel { color: %1; }"
-            "QLabel#messageLabel { color: %2; }"
-            "QPushButton { border-radius: 10px; padding: 10px 22px; font-weight: 600; }"
-            "QPushButton#cancelButton { background: %3; color: %2; border: 1px solid %4; }"
-            "QPushButton#cancelButton:hover { background: %5; }"
-            "QPushButton#%9 { background: %6; color: white; border: none; }"
-            "QPushButton#%9:hover { background: %7; }"
-            "QPushButton:focus { border: 2px solid %8; }")
+        QStringLiteral("QFrame#confirmCard { background: white; border-radius: 20px; }"
+                       "QFrame#confirmCard QLabel { background: transparent; }"
+                       "QLabel#titleLabel { color: %1; }"
+                       "QLabel#messageLabel { color: %2; }"
+                       "QPushButton { border-radius: 10px; padding: 10px 22px; font-weight: 600; }"
+                       "QPushButton#cancelButton, QPushButton[alternative=\"true\"] "
+                       "{ background: %3; color: %2; border: 1px solid %4; }"
+                       "QPushButton#cancelButton:hover, QPushButton[alternative=\"true\"]:hover "
+                       "{ background: %5; }"
+                       "QPushButton#%9 { background: %6; color: white; border: none; }"
+                       "QPushButton#%9:hover { background: %7; }"
+                       "QPushButton:focus { border: 2px solid %8; }")
             .arg(C::css(C::textMain), C::css(C::textSub), C::css(C::surfaceSoft),
                 C::css(C::strokeSoft), C::css(C::surfaceHover), C::css(confirm),
                 C::css(confirmHover), C::css(texts.destructive ? C::primaryBase : C::primaryDark),
@@ -75,6 +76,15 @@ ConfirmDialog::ConfirmDialog(const Texts &texts, QWidget *window)
     connect(go, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
+    if (!texts.alternative.isEmpty()) {
+        auto *other = new QPushButton(texts.alternative, row);
+        other->setObjectName(texts.alternativeObjectName);
+        other->setProperty("alternative", true);
+        other->setCursor(Qt::PointingHandCursor);
+        other->setAutoDefault(false);
+        connect(other, &QPushButton::clicked, this, [this] { done(Alternative); });
+        buttons->addWidget(other);
+    }
     buttons->addWidget(go);
     setActions(row);
 }

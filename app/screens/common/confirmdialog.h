@@ -26,7 +26,13 @@ public:
         QString confirmObjectName;
         // The button that goes ahead is red, as for a logout, rather than the primary blue.
         bool destructive = false;
+        // A second way ahead, between Cancel and `confirm`, when there is one: it ends the
+        // dialog with `Alternative`.
+        QString alternative = {};
+        QString alternativeObjectName = {};
     };
+    // What the dialog ends with when the second way ahead was chosen.
+    static constexpr int Alternative = 2;
 
     // `window` is the window the card is drawn over.
     ConfirmDialog(const Texts &texts, QWidget *window);

@@ -11,8 +11,10 @@
 #include "app/provider/ticketregistrationprovider.h"
 #include "app/provider/venuehub.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
+#include "app/screens/arrivals/arrivalsscreen.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
+#include "app/screens/common/confirmdialog.h"
 #include "app/screens/common/datastatus.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/printerproblembar.h"
@@ -103,7 +105,22 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     column->addSpacing(12);
     column->addWidget(m_status);
     column->addSpacing(12);
-    column->addWidget(m_printedToday);
+    // The organiser's picture of the day, beside its count.
+    auto *arrivals = new QPushButton(tr("Arrivals"));
+    arrivals->setObjectName(QStringLiteral("arrivalsButton"));
+    arrivals->setCursor(Qt::PointingHandCursor);
+    arrivals->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 6px; "
+                                           "color: %1; font-size: 14px; font-weight: 600; } "
+                                           "QPushButton:hover, QPushButton:focus "
+                                           "{ text-decoration: underline; }")
+                                .arg(ColorClass::css(ColorClass::primaryBase)));
+    auto *today = new QHBoxLayout;
+    today->setSpacing(8);
+    today->addStretch(1);
+    today->addWidget(m_printedToday);
+    today->addWidget(arrivals);
+    today->addStretch(1);
+    column->addLayout(today);
     column->addSpacing(8);
     // The hub's line beside the backend's: both say, quietly, where the desk's data come from.
     auto *sources = new QHBoxLayout;
@@ -154,6 +171,8 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
         [this] { navigateIfLoaded([this] { return new QRScannerScreen(m_registry); }); });
     connect(m_cards->searchCard(), &QAbstractButton::clicked, this,
         [this] { navigateIfLoaded([this] { return new TicketSearchScreen(m_registry); }); });
+    connect(arrivals, &QAbstractButton::clicked, this,
+        [this] { navigateIfLoaded([this] { return new ArrivalsScreen(m_registry); }); });
     connect(m_actions->syncItem(), &QAbstractButton::clicked, this, &HomeScreen::syncData);
     connect(m_actions->printerItem(), &QAbstractButton::clicked, this,
         [this] { AppUtils::showPrinterSetupDialog(this); });
@@ -287,6 +306,31 @@ void HomeScreen::exportCheckins()
     Navigator *navigator = Navigator::of(this);
     if (!navigator)
         return;
+    // Alone at the venue, this desk's check-ins are all there are.
+    if (m_log.otherDeskCount() == 0) {
+        chooseExportFile(false);
+        return;
+    }
+    auto *dialog
+        = new ConfirmDialog({ .objectName = QStringLiteral("exportScopeDialog"),
+                                .title = tr("Export Check-ins"),
+                                .message = tr("The check-ins of this desk alone, or of "
+                                              "every desk the hub told of?"),
+                                .cancel = tr("Cancel"),
+                                .confirm = tr("All desks"),
+                                .confirmObjectName = QStringLiteral("allDesksButton"),
+                                .alternative = tr("This desk"),
+                                .alternativeObjectName = QStringLiteral("thisDeskButton") },
+            window());
+    connect(dialog, &QDialog::finished, this, [this](int result) {
+        if (result != QDialog::Rejected)
+            chooseExportFile(result == QDialog::Accepted);
+    });
+    navigator->open(dialog);
+}
+
+void HomeScreen::chooseExportFile(bool allDesks)
+{
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     auto *dialog = new QFileDialog(window(), tr("Export Check-ins"));
     dialog->setObjectName(QStringLiteral("exportDialog"));
@@ -297,7 +341,7 @@ void HomeScreen::exportCheckins()
     dialog->selectFile(CheckinExport::defaultFileName(m_log.eventId(), QDate::currentDate()));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this,
-        [this](const QString &path) { saveCheckins(path); });
+        [this, allDesks](const QString &path) { saveCheckins(path, allDesks); });
     dialog->open();
 }
 
@@ -318,13 +362,18 @@ void HomeScreen::startSelfService()
     navigator->open(dialog);
 }
 
-QCoro::Task<> HomeScreen::saveCheckins(QString path)
+QCoro::Task<> HomeScreen::saveCheckins(QString path, bool allDesks)
 {
     const QPointer<HomeScreen> self(this);
     const UiContextPtr context = AppUtils::contextOf(this);
     const auto &list = m_registrations.registrationList();
-    const CheckinExport::Result result = co_await CheckinExport::save(
-        path, m_log.records(), list.value_or(QList<TicketRegistrationList>()));
+    std::optional<OtherDeskPrints> others;
+    if (allDesks)
+        others = m_log.otherDesks();
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    QCoro::Task<CheckinExport::Result> saving = CheckinExport::save(
+        path, m_log.records(), list.value_or(QList<TicketRegistrationList>()), std::move(others));
+    const CheckinExport::Result result = co_await std::move(saving);
     if (!self)
         co_return;
     const QString shown = QDir::toNativeSeparators(path);

@@ -44,10 +44,12 @@ private:
     void showHubState();
     // That the saved printer is gone, when it is.
     void showPrinterState();
+    // Asks whose check-ins when other desks are known, then where to.
     void exportCheckins();
+    void chooseExportFile(bool allDesks);
     // Asks staff for a PIN, then hands the screen to attendees.
     void startSelfService();
-    QCoro::Task<> saveCheckins(QString path);
+    QCoro::Task<> saveCheckins(QString path, bool allDesks);
     void handleLogout();
 
     StateRegistry &m_registry;
