@@ -2,7 +2,8 @@
 // of four desks, published beforehand by a child process): how long until its print log has
 // merged them all, the longest UI-thread gap meanwhile, and how much more memory it held at
 // its peak than at rest. Then a print at desk A until desk B's guard knows it, on loopback:
-// the median of 30. Needs mosquitto (scripts/setup-deps installs it).
+// the median of 30; and the same through a bridge to a second hall's hub. Needs mosquitto
+// (scripts/setup-deps installs it).
 //
 //   bench_hub [records]
 
@@ -167,5 +168,42 @@ int main(int argc, char *argv[])
     }
     out << "a print at desk A known to desk B's guard, median of 30: "
         << benchsupport::median(latencies) << " ms (goal: at most 50)" << Qt::endl;
+
+    // A second hall: its own hub, joined to the first by a mosquitto bridge, and desk C on it.
+    testsupport::MosquittoOptions bridged;
+    bridged.bridgeTo = broker.port();
+    testsupport::MosquittoFixture hallB(bridged);
+    if (!hallB.reason().isEmpty()) {
+        out << "second hall skipped: " << hallB.reason() << Qt::endl;
+        return 0;
+    }
+    Desk c(dir.filePath(QStringLiteral("c.db")));
+    if (!QTest::qWaitFor([&] { return c.log.isLoaded(); }, 10000))
+        return 1;
+    clock.restart();
+    c.join(hallB.url(), QStringLiteral("C"));
+    // Every retained print of hall A comes over the bridge first.
+    while (c.log.badgesPrintedAtAllDesksOn(today) < records + 30 && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    out << "desk C in the second hall knew hall A's " << c.log.badgesPrintedAtAllDesksOn(today)
+        << " prints in " << clock.elapsed() << " ms" << Qt::endl;
+    latencies.clear();
+    for (int i = 0; i < 30; ++i) {
+        const QString id = QStringLiteral("bridged-%1").arg(i);
+        PrintRecord print;
+        print.registrationId = id;
+        print.eventId = Event;
+        print.kind = QStringLiteral("badge-3x1.5");
+        print.printer = QStringLiteral("Q");
+        print.printedAt = QDateTime::currentDateTimeUtc();
+        clock.restart();
+        a.log.record(print);
+        while (!c.log.summaryOf(id) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        latencies.append(clock.nsecsElapsed() / 1e6);
+        QTest::qWait(5);
+    }
+    out << "a print in hall A known to hall B's guard through the bridge, median of 30: "
+        << benchsupport::median(latencies) << " ms (goal: at most 100)" << Qt::endl;
     return 0;
 }
