@@ -83,7 +83,7 @@ void grabDialog(QWidget *window, QWidget *dialog, const QString &name,
 }
 
 // A morning at a venue with three desks: most of the event's registrations arrive over the last
-// hours, in a wave that peaks an hour ago, at this desk and two others the hub told of.
+// hours, in a wave that peaks late in the morning, at this desk and two others the hub told of.
 void simulateArrivals(app::PrintLogProvider &log, const QList<app::TicketRegistrationList> &list)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -93,12 +93,13 @@ void simulateArrivals(app::PrintLogProvider &log, const QList<app::TicketRegistr
     QList<app::HubPrint> others;
     for (qsizetype i = 0; i < list.size(); ++i) {
         // Three in four have come; a fixed pattern, so that each run draws the same picture.
-        if (i % 4 == 3 || !list.at(i).id)
+        if ((i * 2654435761u >> 7) % 4 == 3 || !list.at(i).id)
             continue;
         const qreal u = qreal((i * 7919) % 1000) / 1000.0;
         const qreal v = qreal((i * 104729) % 1000) / 1000.0;
-        // The sum of two even draws peaks in the middle of the morning.
-        const QDateTime at = opened.addSecs(qint64(span * (u + v) / 2.0));
+        // A mean of two even draws, the later one weighed twice: the wave peaks late in the
+        // morning and is still coming in now.
+        const QDateTime at = opened.addSecs(qint64(span * (u + 2 * v) / 3.0));
         const QString kind = app::badgeKind(app::BadgeLayout::size3x1_5);
         if (i % 3 == 0) {
             here.append({ *list.at(i).id, log.eventId(), kind,

@@ -202,6 +202,8 @@ ArrivalsScreen::ArrivalsScreen(StateRegistry &registry, QWidget *parent)
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setAccessibleName(tr("Arrivals per quarter hour, stacked by desk"));
     m_chartView->setFocusPolicy(Qt::NoFocus);
+    m_chartView->setFrameShape(QFrame::NoFrame);
+    m_chartView->setBackgroundBrush(Qt::white);
 
     m_table->setObjectName(QStringLiteral("arrivalsTable"));
     m_table->setAccessibleName(tr("Arrivals per quarter hour"));
