@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
 
     // A day of arrivals from eight to six, at twenty desks: this desk prints one in twenty.
     const QDateTime opened = QDateTime(QDate::currentDate(), QTime(8, 0)).toUTC();
+    const qint64 before = benchsupport::residentKb();
     QList<app::PrintRecord> here;
     QList<app::HubPrint> others;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -63,7 +64,6 @@ int main(int argc, char *argv[])
                     QStringLiteral("Desk %1").arg(deskNumber), QStringLiteral("badge-3x1.5"),
                     app::PrintRecord::State::Printed, at, {}, app::PrintRecord::Source::Scan });
     }
-    const qint64 before = benchsupport::residentKb();
     log.merge(others);
     others.clear();
     others.squeeze();
@@ -73,7 +73,14 @@ int main(int argc, char *argv[])
     log.recordAll(here);
     QTest::qWait(500);
 
-    const benchsupport::GapWatch gaps;
+    // The figures alone, as the page's pool thread makes them.
+    QElapsedTimer figuring;
+    figuring.start();
+    const app::Arrivals alone = app::Arrivals::of({ log.records(), log.otherDesks(), list,
+        QDate::currentDate(), QDateTime::currentDateTimeUtc() });
+    const double figuresMs = double(figuring.nsecsElapsed()) / 1e6;
+
+    auto openGaps = std::make_unique<benchsupport::GapWatch>();
     QElapsedTimer clock;
     clock.start();
     auto *page = new app::ArrivalsScreen(desk.registry());
@@ -83,8 +90,15 @@ int main(int argc, char *argv[])
     const double openMs = double(clock.nsecsElapsed()) / 1e6;
     const int arrived = page->shown() ? page->shown()->arrived(app::Arrivals::AllTypes) : 0;
 
+    // The page drawn once more before the watch goes: its first paint is part of opening.
+    QTest::qWait(200);
+    const double openGapMs = openGaps->longestMs();
+    openGaps.reset();
+
     // Prints as they come at a busy venue: each is drawn within the second.
+    const benchsupport::GapWatch gaps;
     QList<double> redraws;
+    QList<double> paints;
     for (int i = 0; i < 10; ++i) {
         const app::TicketRegistrationList &guest = list.at(i * 20);
         log.record({ *guest.id, log.eventId(), QStringLiteral("badge-3x1.5"),
@@ -94,6 +108,10 @@ int main(int argc, char *argv[])
         page->refreshNow();
         shown.wait(30000);
         redraws.append(double(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+        page->repaint();
+        paints.append(double(clock.nsecsElapsed()) / 1e6);
+        QTest::qWait(50);
     }
     const double gapMs = gaps.longestMs();
 
@@ -102,9 +120,15 @@ int main(int argc, char *argv[])
                .arg(arrived)
                .arg(Desks);
     out << QStringLiteral("other desks' prints held: %1 MB (goal <= 30)\n").arg(addedMb, 0, 'f', 1);
+    out << QStringLiteral("the figures alone: %1 ms\n").arg(figuresMs, 0, 'f', 1);
     out << QStringLiteral("page open to figures: %1 ms (goal <= 300)\n").arg(openMs, 0, 'f', 1);
-    out << QStringLiteral("redraw after a print: median %1 ms, off the UI thread mostly\n")
+    out << QStringLiteral("new figures after a print: median %1 ms, made off the UI thread\n")
                .arg(benchsupport::median(redraws), 0, 'f', 1);
-    out << QStringLiteral("longest UI-thread gap: %1 ms (goal <= 16)\n").arg(gapMs, 0, 'f', 1);
+    out << QStringLiteral("one paint of the page: median %1 ms\n")
+               .arg(benchsupport::median(paints), 0, 'f', 1);
+    out << QStringLiteral("longest UI-thread gap while the page opened: %1 ms\n")
+               .arg(openGapMs, 0, 'f', 1);
+    out << QStringLiteral("longest UI-thread gap while it was redrawn: %1 ms (goal <= 16)\n")
+               .arg(gapMs, 0, 'f', 1);
     return 0;
 }

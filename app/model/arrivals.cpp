@@ -48,17 +48,26 @@ Arrivals Arrivals::of(const Input &input)
     for (const PrintRecord &print : input.local)
         if (isArrival(print.kind, print.state, print.source))
             take(first, print.registrationId, print.printedAt, print.desk);
-    input.others.forEach([&first](const HubPrint &print) {
+    input.others.forEach([&first](const OtherDeskPrints::View &print) {
         // Other desks share only badges that came out or are on their way.
         if (isArrival(print.kind, print.state, print.source))
             take(first, print.registrationId, print.at, print.deskName);
     });
 
-    // The ticket types by title, each registration's type as a place among them.
+    // The ticket types by title, each registration's type as a place among them. Registrations
+    // of one type share its record: asked once for each record.
     QHash<QString, int> typeOf;
+    QHash<const void *, QString> titleOf;
+    const auto titleOfRecord = [&titleOf](const TicketRegistrationList &registration) {
+        const void *ticket = registration.ticket ? &*registration.ticket : nullptr;
+        auto found = titleOf.find(ticket);
+        if (found == titleOf.end())
+            found = titleOf.insert(ticket, ticketTypeOf(registration));
+        return *found;
+    };
     QStringList titles;
     for (const TicketRegistrationList &registration : input.registrations) {
-        const QString title = ticketTypeOf(registration);
+        const QString &title = titleOfRecord(registration);
         if (!typeOf.contains(title)) {
             typeOf.insert(title, 0);
             titles.append(title);
@@ -75,29 +84,39 @@ Arrivals Arrivals::of(const Input &input)
         arrivals.m_types.append({ titles.at(i), 0, 0 });
     }
 
+    // The type of each ticket record, then each registration's arrival.
+    QHash<const void *, int> typeOfRecord;
+    for (auto it = titleOf.cbegin(); it != titleOf.cend(); ++it)
+        typeOfRecord.insert(it.key(), typeOf.value(*it));
     struct Seen
     {
         int type;
-        qsizetype at;
+        const FirstArrival *arrival;
     };
     QList<Seen> arrived;
+    arrived.reserve(first.size());
     QList<QList<qsizetype>> waitingByType(titles.size());
     for (qsizetype at = 0; at < input.registrations.size(); ++at) {
         const TicketRegistrationList &registration = input.registrations.at(at);
-        const int type = typeOf.value(ticketTypeOf(registration));
+        const int type = typeOfRecord.value(
+            registration.ticket ? static_cast<const void *>(&*registration.ticket) : nullptr);
         ++arrivals.m_types[type].registered;
-        if (registration.id && first.contains(*registration.id)) {
+        const auto found = registration.id ? first.constFind(*registration.id) : first.constEnd();
+        if (found != first.constEnd()) {
             ++arrivals.m_types[type].arrived;
-            arrived.append({ type, at });
+            arrived.append({ type, &*found });
         } else {
             waitingByType[type].append(at);
         }
     }
 
     // The day's arrivals, by desk and quarter hour.
-    const QDateTime dayStart = input.day.startOfDay();
-    const QDateTime dayEnd = input.day.addDays(1).startOfDay();
-    const QDateTime paceFrom = input.now.addSecs(-15 * 60);
+    // In milliseconds since the epoch: comparing a UTC time with a local one asks the system for
+    // the local time, which a hundred thousand times takes most of a second.
+    const qint64 dayStart = input.day.startOfDay().toMSecsSinceEpoch();
+    const qint64 dayEnd = input.day.addDays(1).startOfDay().toMSecsSinceEpoch();
+    const qint64 now = input.now.toMSecsSinceEpoch();
+    const qint64 paceFrom = now - 15 * 60 * 1000;
     QHash<QString, int> deskOf;
     struct Counted
     {
@@ -107,19 +126,33 @@ Arrivals Arrivals::of(const Input &input)
         bool inLastQuarterHour;
     };
     QList<Counted> counted;
+    // The local quarter hour of each UTC quarter hour met: every time zone is whole quarter hours
+    // from UTC, and asking the system for the local time of a hundred thousand prints takes a
+    // second.
+    QHash<qint64, int> quarters;
+    const auto quarterOf = [&quarters](const QDateTime &at) {
+        constexpr qint64 QuarterHour = 15 * 60 * 1000;
+        const qint64 utc = at.toMSecsSinceEpoch() / QuarterHour;
+        auto found = quarters.find(utc);
+        if (found == quarters.end()) {
+            const QTime local = at.toLocalTime().time();
+            found = quarters.insert(utc, local.hour() * 4 + local.minute() / 15);
+        }
+        return *found;
+    };
     arrivals.m_arrivedBefore = QList<int>(titles.size(), 0);
     for (const Seen &seen : std::as_const(arrived)) {
-        const FirstArrival &arrival = first[*input.registrations.at(seen.at).id];
-        if (arrival.at < dayStart) {
+        const FirstArrival &arrival = *seen.arrival;
+        const qint64 at = arrival.at.toMSecsSinceEpoch();
+        if (at < dayStart) {
             ++arrivals.m_arrivedBefore[seen.type];
             continue;
         }
-        if (arrival.at >= dayEnd)
+        if (at >= dayEnd)
             continue;
-        const QTime local = arrival.at.toLocalTime().time();
         deskOf.insert(arrival.desk, 0);
-        counted.append({ seen.type, local.hour() * 4 + local.minute() / 15, arrival.desk,
-            arrival.at > paceFrom && arrival.at <= input.now });
+        counted.append(
+            { seen.type, quarterOf(arrival.at), arrival.desk, at > paceFrom && at <= now });
     }
     arrivals.m_desks = deskOf.keys();
     std::sort(arrivals.m_desks.begin(), arrivals.m_desks.end(),
@@ -137,9 +170,9 @@ Arrivals Arrivals::of(const Input &input)
     }
 
     if (input.now.toLocalTime().date() == input.day) {
-        const QTime now = input.now.toLocalTime().time();
-        arrivals.m_quartersSoFar = now.hour() * 4 + now.minute() / 15 + 1;
-    } else if (input.now < dayStart) {
+        const QTime local = input.now.toLocalTime().time();
+        arrivals.m_quartersSoFar = local.hour() * 4 + local.minute() / 15 + 1;
+    } else if (now < dayStart) {
         arrivals.m_quartersSoFar = 0;
     }
 

@@ -193,23 +193,12 @@ std::optional<PrintSummary> OtherDeskPrints::waitingOf(const QString &registrati
     return waiting;
 }
 
-void OtherDeskPrints::forEach(const std::function<void(const HubPrint &print)> &take) const
+void OtherDeskPrints::forEach(const std::function<void(const View &print)> &take) const
 {
-    HubPrint print;
-    for (const Table &table : m_byRegistration) {
-        for (auto it = table.cbegin(); it != table.cend(); ++it) {
-            print.registrationId = it.key();
-            for (const Held &held : *it) {
-                print.deskId = held.deskId;
-                print.deskName = held.deskName;
-                print.kind = held.kind;
-                print.state = held.state;
-                print.at = held.at;
-                print.source = held.source;
-                take(print);
-            }
-        }
-    }
+    for (const Table &table : m_byRegistration)
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            for (const Held &held : *it)
+                take({ it.key(), held.deskName, held.kind, held.state, held.at, held.source });
 }
 
 int OtherDeskPrints::badgesPrintedOn(QDate day) const

@@ -43,8 +43,18 @@ public:
     // list is given, every registration counts.
     void setKnown(std::shared_ptr<const QSet<QString>> registrationIds);
     qsizetype size() const { return m_size; }
-    // Each print held, with its registration: `eventId` and `run` are left empty.
-    void forEach(const std::function<void(const HubPrint &print)> &take) const;
+    // One print held, as `forEach` shows it: valid during the call.
+    struct View
+    {
+        const QString &registrationId;
+        const QString &deskName;
+        const QString &kind;
+        PrintRecord::State state;
+        const QDateTime &at;
+        PrintRecord::Source source;
+    };
+    // Each print held, with its registration.
+    void forEach(const std::function<void(const View &print)> &take) const;
     // The desk ids, names and kinds held, each once: none is kept that no print uses.
     qsizetype textCount() const { return m_texts.size(); }
 

@@ -135,7 +135,7 @@ CheckinExport::Sheet CheckinExport::csv(const QList<PrintRecord> &prints,
         if (print.state == PrintRecord::State::Printed)
             rows.append(print);
     if (others) {
-        others->forEach([&rows](const HubPrint &print) {
+        others->forEach([&rows](const OtherDeskPrints::View &print) {
             if (print.state != PrintRecord::State::Printed)
                 return;
             PrintRecord row;

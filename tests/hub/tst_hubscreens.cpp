@@ -20,12 +20,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBarSet>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QStackedBarSeries>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -246,6 +249,17 @@ private Q_SLOTS:
         // Live: another arrival at desk B shows within the second.
         QVERIFY(printedAtDeskB(*list.at(4).id));
         QTRY_COMPARE_WITH_TIMEOUT(page->shown()->arrived(Arrivals::AllTypes), 4, 5000);
+        // The plot changed in place: its bars hold the four.
+        const auto plotted = [page] {
+            qreal sum = 0;
+            const auto *chart = page->findChild<QChartView *>(QStringLiteral("arrivalsChart"));
+            for (QAbstractSeries *series : chart->chart()->series())
+                if (auto *bars = qobject_cast<QStackedBarSeries *>(series))
+                    for (QBarSet *set : bars->barSets())
+                        sum += set->sum();
+            return sum;
+        };
+        QCOMPARE(plotted(), 4.0);
 
         // One ticket type, chosen from the keyboard: those still to come are of that type.
         auto *types = page->findChild<QComboBox *>(QStringLiteral("arrivalsTicketTypeBox"));

@@ -401,47 +401,68 @@ std::pair<int, int> shownRange(const Arrivals &arrivals, int ticketType)
 
 void ArrivalsScreen::showPlot(int ticketType)
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
-        m_chart->removeAxis(axis), delete axis;
     const auto [from, to] = shownRange(*m_arrivals, ticketType);
-
-    auto *bars = new QStackedBarSeries;
-    bars->setBarWidth(0.8);
+    const QStringList &desks = m_arrivals->desks();
+    QList<QList<qreal>> values;
     int most = 0;
     QList<int> stacked(to - from, 0);
-    for (int desk = 0; desk < m_arrivals->desks().size(); ++desk) {
-        auto *set = new QBarSet(m_arrivals->desks().at(desk));
-        set->setColor(QColor::fromRgba(DeskColours[desk % std::size(DeskColours)]));
-        set->setBorderColor(Qt::transparent);
+    for (int desk = 0; desk < desks.size(); ++desk) {
         const QList<int> counts = m_arrivals->perQuarter(desk, ticketType);
-        QList<qreal> values;
-        values.reserve(to - from);
+        QList<qreal> row;
+        row.reserve(to - from);
         for (int quarter = from; quarter < to; ++quarter) {
-            values.append(counts.at(quarter));
+            row.append(counts.at(quarter));
             stacked[quarter - from] += counts.at(quarter);
         }
-        set->append(values);
-        bars->append(set);
+        values.append(std::move(row));
     }
     for (const int count : std::as_const(stacked))
         most = std::max(most, count);
+    const QList<qreal> shares = m_arrivals->shareByQuarter(ticketType);
+    QList<QPointF> line;
+    if (from > 0 && from <= shares.size())
+        line.append({ -0.5, 100.0 * shares.at(from - 1) });
+    else if (from == 0)
+        line.append({ -0.5, 0.0 });
+    for (int quarter = from; quarter < std::min<int>(to, int(shares.size())); ++quarter)
+        line.append({ quarter - from + 0.5, 100.0 * shares.at(quarter) });
 
-    auto *share = new QLineSeries;
-    share->setName(tr("Share arrived"));
+    // The same desks over the same hours, as while prints come in: the values change in place,
+    // which takes a fraction of building the plot again with its axes and legend.
+    if (m_bars && m_plottedDesks == desks && m_plottedRange == std::pair(from, to)) {
+        const QList<QBarSet *> sets = m_bars->barSets();
+        for (qsizetype desk = 0; desk < sets.size(); ++desk)
+            for (qsizetype at = 0; at < values.at(desk).size(); ++at)
+                if (sets.at(desk)->at(at) != values.at(desk).at(at))
+                    sets.at(desk)->replace(at, values.at(desk).at(at));
+        m_share->replace(line);
+        m_count->setRange(0, std::max(4, most));
+        m_count->applyNiceNumbers();
+        return;
+    }
+
+    m_chart->removeAllSeries();
+    for (QAbstractAxis *axis : m_chart->axes()) {
+        m_chart->removeAxis(axis);
+        delete axis;
+    }
+    m_bars = new QStackedBarSeries;
+    m_bars->setBarWidth(0.8);
+    for (int desk = 0; desk < desks.size(); ++desk) {
+        auto *set = new QBarSet(desks.at(desk));
+        set->setColor(QColor::fromRgba(DeskColours[desk % std::size(DeskColours)]));
+        set->setBorderColor(Qt::transparent);
+        set->append(values.at(desk));
+        m_bars->append(set);
+    }
+    m_share = new QLineSeries;
+    m_share->setName(tr("Share arrived"));
     QPen pen(QColor::fromRgba(ColorClass::textMain));
     pen.setWidthF(2.5);
-    share->setPen(pen);
-    const QList<qreal> shares = m_arrivals->shareByQuarter(ticketType);
-    if (from > 0 && from <= shares.size())
-        share->append(-0.5, 100.0 * shares.at(from - 1));
-    else if (from == 0)
-        share->append(-0.5, 0.0);
-    for (int quarter = from; quarter < std::min<int>(to, int(shares.size())); ++quarter)
-        share->append(quarter - from + 0.5, 100.0 * shares.at(quarter));
-
-    m_chart->addSeries(bars);
-    m_chart->addSeries(share);
+    m_share->setPen(pen);
+    m_share->append(line);
+    m_chart->addSeries(m_bars);
+    m_chart->addSeries(m_share);
 
     auto *time = new QCategoryAxis;
     time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -449,11 +470,11 @@ void ArrivalsScreen::showPlot(int ticketType)
         time->append(quarterText(quarter % Arrivals::QuartersPerDay), quarter - from - 0.5);
     time->setRange(-0.5, to - from - 0.5);
     time->setGridLineVisible(false);
-    auto *count = new QValueAxis;
-    count->setRange(0, std::max(4, most));
-    count->applyNiceNumbers();
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->setTitleText(tr("Arrivals"));
+    m_count = new QValueAxis;
+    m_count->setRange(0, std::max(4, most));
+    m_count->applyNiceNumbers();
+    m_count->setLabelFormat(QStringLiteral("%d"));
+    m_count->setTitleText(tr("Arrivals"));
     auto *percent = new QValueAxis;
     percent->setRange(0, 100);
     percent->setTickCount(6);
@@ -461,12 +482,14 @@ void ArrivalsScreen::showPlot(int ticketType)
     percent->setTitleText(tr("Share arrived"));
     percent->setGridLineVisible(false);
     m_chart->addAxis(time, Qt::AlignBottom);
-    m_chart->addAxis(count, Qt::AlignLeft);
+    m_chart->addAxis(m_count, Qt::AlignLeft);
     m_chart->addAxis(percent, Qt::AlignRight);
-    bars->attachAxis(time);
-    bars->attachAxis(count);
-    share->attachAxis(time);
-    share->attachAxis(percent);
+    m_bars->attachAxis(time);
+    m_bars->attachAxis(m_count);
+    m_share->attachAxis(time);
+    m_share->attachAxis(percent);
+    m_plottedDesks = desks;
+    m_plottedRange = { from, to };
 }
 
 void ArrivalsScreen::showTable(int ticketType)

@@ -8,9 +8,13 @@
 #include <qcoro/qcorotask.h>
 
 #include <optional>
+#include <utility>
 
 class QChart;
 class QChartView;
+class QLineSeries;
+class QStackedBarSeries;
+class QValueAxis;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -69,6 +73,12 @@ private:
     QComboBox *m_type;
     QChart *m_chart;
     QChartView *m_chartView;
+    // What the plot shows now, to change its values in place while these stay.
+    QStackedBarSeries *m_bars = nullptr;
+    QLineSeries *m_share = nullptr;
+    QValueAxis *m_count = nullptr;
+    QStringList m_plottedDesks;
+    std::pair<int, int> m_plottedRange;
     QTableWidget *m_table;
     QTableWidget *m_types;
     QVBoxLayout *m_pace;
