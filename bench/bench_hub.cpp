@@ -146,28 +146,33 @@ int main(int argc, char *argv[])
     a.join(broker.url(), QStringLiteral("A"));
     if (!QTest::qWaitFor([&] { return a.hub->state() == HubClient::State::Connected; }, 10000))
         return 1;
-    QList<double> latencies;
     // Wakes the waits below should a print never arrive.
     QTimer tick;
     tick.start(50);
-    for (int i = 0; i < 30; ++i) {
-        const QString id = QStringLiteral("latency-%1").arg(i);
-        PrintRecord print;
-        print.registrationId = id;
-        print.eventId = Event;
-        print.kind = QStringLiteral("badge-3x1.5");
-        print.printer = QStringLiteral("Q");
-        print.printedAt = QDateTime::currentDateTimeUtc();
-        clock.restart();
-        a.log.record(print);
-        // Woken by the hub's queued call itself: qWaitFor would add its own 10 ms naps.
-        while (!b->log.summaryOf(id) && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        latencies.append(clock.nsecsElapsed() / 1e6);
-        QTest::qWait(5);
-    }
-    out << "a print at desk A known to desk B's guard, median of 30: "
-        << benchsupport::median(latencies) << " ms (goal: at most 50)" << Qt::endl;
+    // 30 prints at desk A, each until `to`'s guard knows it: the median, in ms.
+    const auto reach = [&a, &clock](Desk &to, const QString &prefix) {
+        QList<double> latencies;
+        for (int i = 0; i < 30; ++i) {
+            const QString id = prefix + QString::number(i);
+            PrintRecord print;
+            print.registrationId = id;
+            print.eventId = Event;
+            print.kind = QStringLiteral("badge-3x1.5");
+            print.printer = QStringLiteral("Q");
+            print.printedAt = QDateTime::currentDateTimeUtc();
+            clock.restart();
+            a.log.record(print);
+            // Woken by the hub's queued call itself: qWaitFor would add its own 10 ms naps.
+            while (!to.log.summaryOf(id) && clock.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            latencies.append(clock.nsecsElapsed() / 1e6);
+            QTest::qWait(5);
+        }
+        return benchsupport::median(latencies);
+    };
+    const double nearby = reach(*b, QStringLiteral("latency-"));
+    out << "a print at desk A known to desk B's guard, median of 30: " << nearby
+        << " ms (goal: at most 50)" << Qt::endl;
 
     // A second hall: its own hub, joined to the first by a mosquitto bridge, and desk C on it.
     testsupport::MosquittoOptions bridged;
@@ -187,23 +192,8 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     out << "desk C in the second hall knew hall A's " << c.log.badgesPrintedAtAllDesksOn(today)
         << " prints in " << clock.elapsed() << " ms" << Qt::endl;
-    latencies.clear();
-    for (int i = 0; i < 30; ++i) {
-        const QString id = QStringLiteral("bridged-%1").arg(i);
-        PrintRecord print;
-        print.registrationId = id;
-        print.eventId = Event;
-        print.kind = QStringLiteral("badge-3x1.5");
-        print.printer = QStringLiteral("Q");
-        print.printedAt = QDateTime::currentDateTimeUtc();
-        clock.restart();
-        a.log.record(print);
-        while (!c.log.summaryOf(id) && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        latencies.append(clock.nsecsElapsed() / 1e6);
-        QTest::qWait(5);
-    }
+    const double bridgedMs = reach(c, QStringLiteral("bridged-"));
     out << "a print in hall A known to hall B's guard through the bridge, median of 30: "
-        << benchsupport::median(latencies) << " ms (goal: at most 100)" << Qt::endl;
+        << bridgedMs << " ms (goal: at most 100)" << Qt::endl;
     return 0;
 }

@@ -35,6 +35,10 @@
         <comment>date format: 05 Mar 2025</comment>
         <translation>dd. MMM yyyy</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BadgeLayout</name>
@@ -321,10 +325,6 @@
         <translation>Noch nicht angekommen: %1</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
         <source>Could not export the list to %1: %2</source>
         <translation>Die Liste konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
@@ -559,10 +559,6 @@
     <message>
         <source>Export Check-ins</source>
         <translation>Check-ins exportieren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Could not export the check-ins to %1: %2</source>

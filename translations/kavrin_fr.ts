@@ -35,6 +35,10 @@
         <comment>date format: 05 Mar 2025</comment>
         <translation>dd MMM yyyy</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BadgeLayout</name>
@@ -321,10 +325,6 @@
         <translation>Pas encore arrivés : %1</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>Could not export the list to %1: %2</source>
         <translation>Impossible d&apos;exporter la liste vers %1 : %2</translation>
     </message>
@@ -559,10 +559,6 @@
     <message>
         <source>Export Check-ins</source>
         <translation>Exporter les entrées</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not export the check-ins to %1: %2</source>

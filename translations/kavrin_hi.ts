@@ -35,6 +35,10 @@
         <comment>date format: 05 Mar 2025</comment>
         <translation>dd MMM yyyy</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BadgeLayout</name>
@@ -321,10 +325,6 @@
         <translation>अभी नहीं आए: %1</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV फ़ाइलें (*.csv)</translation>
-    </message>
-    <message>
         <source>Could not export the list to %1: %2</source>
         <translation>सूची %1 में निर्यात नहीं हो सकी: %2</translation>
     </message>
@@ -559,10 +559,6 @@
     <message>
         <source>Export Check-ins</source>
         <translation>चेक-इन निर्यात करें</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV फ़ाइलें (*.csv)</translation>
     </message>
     <message>
         <source>Could not export the check-ins to %1: %2</source>

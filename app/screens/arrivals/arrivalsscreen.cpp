@@ -575,14 +575,9 @@ void ArrivalsScreen::exportNotArrived()
 {
     if (!m_arrivals)
         return;
-    auto *dialog = new QFileDialog(window(), tr("Export CSV"));
-    dialog->setObjectName(QStringLiteral("exportNotArrivedDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(tr("CSV files (*.csv)"));
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog->selectFile(CheckinExport::notArrivedFileName(m_log.eventId(), QDate::currentDate()));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog *dialog = AppUtils::csvSaveDialog(window(), tr("Export CSV"),
+        QStringLiteral("exportNotArrivedDialog"),
+        CheckinExport::notArrivedFileName(m_log.eventId(), QDate::currentDate()));
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
         if (m_arrivals)
             saveNotArrived(path, *m_arrivals, chosenType());

@@ -5,7 +5,9 @@
 #include "app/screens/common/screencontext.h"
 #include "app/screens/common/snackbarhost.h"
 
+#include <QFileDialog>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace kavrin::app {
@@ -57,6 +59,20 @@ QString AppUtils::formatDate(const QDateTime &dateTime)
 UiContextPtr AppUtils::contextOf(QWidget *page)
 {
     return std::make_shared<ScreenContext>(page);
+}
+
+QFileDialog *AppUtils::csvSaveDialog(
+    QWidget *window, const QString &title, const QString &objectName, const QString &fileName)
+{
+    auto *dialog = new QFileDialog(window, title);
+    dialog->setObjectName(objectName);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(tr("CSV files (*.csv)"));
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->selectFile(fileName);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
 }
 
 } // namespace kavrin::app

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace kavrin::app {
@@ -40,6 +41,11 @@ public:
 
     // The handle that logic started from `page` keeps on it.
     static UiContextPtr contextOf(QWidget *page);
+
+    // A dialog over `window` that asks where to save a CSV file, in the documents folder under
+    // `fileName` at first; it deletes itself when closed. Not opened yet.
+    static QFileDialog *csvSaveDialog(
+        QWidget *window, const QString &title, const QString &objectName, const QString &fileName);
 };
 
 } // namespace kavrin::app

@@ -331,15 +331,9 @@ void HomeScreen::exportCheckins()
 
 void HomeScreen::chooseExportFile(bool allDesks)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    auto *dialog = new QFileDialog(window(), tr("Export Check-ins"));
-    dialog->setObjectName(QStringLiteral("exportDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(tr("CSV files (*.csv)"));
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->setDirectory(folder);
-    dialog->selectFile(CheckinExport::defaultFileName(m_log.eventId(), QDate::currentDate()));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog *dialog
+        = AppUtils::csvSaveDialog(window(), tr("Export Check-ins"), QStringLiteral("exportDialog"),
+            CheckinExport::defaultFileName(m_log.eventId(), QDate::currentDate()));
     connect(dialog, &QFileDialog::fileSelected, this,
         [this, allDesks](const QString &path) { saveCheckins(path, allDesks); });
     dialog->open();
