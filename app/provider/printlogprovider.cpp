@@ -182,10 +182,49 @@ void PrintLogProvider::merge(const QList<HubPrint> &prints)
     }
     if (kept.isEmpty())
         return;
-    // Kept in the cache too: a restart while the hub is away still knows them.
-    startDetached(
-        m_database.saveHubPrints(std::move(kept)), QStringLiteral("Keeping other desks' prints"));
+    // Kept in the cache too: a restart while the hub is away still knows them. A hub that sends
+    // a hundred thousand at once would otherwise queue a write for each of its batches, each
+    // holding its own copies of the same few desk names.
+    for (HubPrint &print : kept) {
+        for (QString *text :
+            { &print.eventId, &print.deskId, &print.deskName, &print.kind, &print.run })
+            *text = interned(*text);
+        m_othersToKeep.append(std::move(print));
+    }
+    if (!m_keepingOthers)
+        startDetached(keepOthers(), QStringLiteral("Keeping other desks' prints"));
     notifyListeners();
+}
+
+const QString &PrintLogProvider::interned(const QString &text)
+{
+    // A venue has a handful of desks, events and kinds: more is a hub gone astray.
+    if (m_interned.size() > 4 * OtherDeskPrints::MostDesks)
+        m_interned.clear();
+    auto found = m_interned.constFind(text);
+    if (found == m_interned.cend())
+        found = m_interned.insert(text);
+    return *found;
+}
+
+QCoro::Task<> PrintLogProvider::keepOthers()
+{
+    const QPointer<PrintLogProvider> self(this);
+    m_keepingOthers = true;
+    // One write at a time: what comes meanwhile is written together by the next.
+    while (self && !self->m_othersToKeep.isEmpty()) {
+        QList<HubPrint> batch = std::exchange(self->m_othersToKeep, {});
+        // Named first (hacking: GCC 12 and co_await temporaries).
+        QCoro::Task<> writing = self->m_database.saveHubPrints(std::move(batch));
+        try {
+            co_await std::move(writing);
+        } catch (const std::exception &error) {
+            qCDebug(lcApp).noquote() << QStringLiteral("Other desks' prints could not be kept: ")
+                    + QString::fromUtf8(error.what());
+        }
+    }
+    if (self)
+        self->m_keepingOthers = false;
 }
 
 void PrintLogProvider::setKnownRegistrations(std::shared_ptr<const QSet<QString>> registrationIds)

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <qcoro/qcorotask.h>
 
@@ -126,6 +127,9 @@ private:
     // The labels sending when the desk last stopped: the job CUPS made of each is followed, a
     // label CUPS never had is not printed, and one it cannot tell of is unconfirmed.
     QCoro::Task<> settleUnfinished();
+    // Writes what the hub brought to the cache, one write at a time.
+    QCoro::Task<> keepOthers();
+    const QString &interned(const QString &text);
 
     DatabaseService &m_database;
     SessionProvider &m_session;
@@ -142,6 +146,10 @@ private:
     bool m_loading = false;
     bool m_writeFailing = false;
     bool m_tooManyDesksTold = false;
+    // Other desks' prints still to be written to the cache, with the texts they share.
+    QList<HubPrint> m_othersToKeep;
+    QSet<QString> m_interned;
+    bool m_keepingOthers = false;
 };
 
 } // namespace kavrin::app

@@ -263,7 +263,9 @@ private Q_SLOTS:
             PrintLogProvider log(database, session, QStringLiteral("A"));
             QTRY_VERIFY(log.isLoaded());
             log.recordAll(given.local);
-            log.merge(given.others);
+            // In two batches, the second while the first is being written: both are kept.
+            log.merge(given.others.mid(0, 2));
+            log.merge(given.others.mid(2));
             before = figures(log);
             QCOMPARE(before.at(0), QStringLiteral("A 09:00=1, B 09:15=1, C 10:45=1"));
             QTRY_COMPARE(awaitTask(database.getHubPrints(Event)).size(), 4);
