@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedBarSeries>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
