@@ -4,10 +4,15 @@
 
 namespace kavrin::app {
 
-bool OtherDeskPrints::merge(const HubPrint &print)
+std::optional<HubPrint> OtherDeskPrints::merge(const HubPrint &print)
 {
     if (m_desks.size() >= MostDesks && !m_desks.contains(print.deskId))
-        return false;
+        return std::nullopt;
+    // What is held now, with the texts the held prints share.
+    const auto asHeld = [&print](const Held &held) {
+        return HubPrint { print.eventId, print.registrationId, held.deskId, held.deskName,
+            held.kind, held.state, held.at, print.run, held.source };
+    };
     Table &table = tableOf(print.registrationId);
     QList<Held> &desks = table[print.registrationId];
     for (Held &known : desks) {
@@ -15,18 +20,18 @@ bool OtherDeskPrints::merge(const HubPrint &print)
             continue;
         // The same print comes back once it came out, with its time unchanged.
         if (print.at < known.at)
-            return true;
+            return asHeld(known);
         withdraw(known);
         Held replaced = std::exchange(known, held(print));
         release(replaced);
         admit(print.registrationId, known);
-        return true;
+        return asHeld(known);
     }
     desks.append(held(print));
     ++m_size;
     ++m_desks[print.deskId];
     admit(print.registrationId, desks.last());
-    return true;
+    return asHeld(desks.last());
 }
 
 bool OtherDeskPrints::isKnown(const QString &registrationId) const

@@ -25,8 +25,9 @@ public:
     static constexpr int MostDesks = 500;
 
     // Takes `print` in place of what its desk had for its registration, unless that is newer.
-    // False when it was left out: a desk beyond `MostDesks`.
-    bool merge(const HubPrint &print);
+    // Gives back what is held now for that desk, its desk id, name and kind shared with the
+    // other prints held; nothing when it was left out: a desk beyond `MostDesks`.
+    std::optional<HubPrint> merge(const HubPrint &print);
 
     // Nothing when no other desk printed the registration's badge.
     std::optional<PrintSummary> summaryOf(const QString &registrationId) const;

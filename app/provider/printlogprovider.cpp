@@ -168,43 +168,31 @@ std::optional<PrintRecord> PrintLogProvider::shareableOf(const QString &registra
 
 void PrintLogProvider::merge(const QList<HubPrint> &prints)
 {
-    QList<HubPrint> kept;
+    bool merged = false;
     for (const HubPrint &print : prints) {
         if (print.eventId != m_eventId)
             continue;
-        if (m_others.merge(print))
-            kept.append(print);
-        else if (!std::exchange(m_tooManyDesksTold, true))
-            qCDebug(lcApp).noquote()
-                << QStringLiteral("The hub tells of more than %1 desks: the prints of further "
-                                  "desks are left out")
-                       .arg(OtherDeskPrints::MostDesks);
+        std::optional<HubPrint> held = m_others.merge(print);
+        if (!held) {
+            if (!std::exchange(m_tooManyDesksTold, true))
+                qCDebug(lcApp).noquote()
+                    << QStringLiteral("The hub tells of more than %1 desks: the prints of "
+                                      "further desks are left out")
+                           .arg(OtherDeskPrints::MostDesks);
+            continue;
+        }
+        // Kept in the cache too: a restart while the hub is away still knows them. A hub that
+        // sends a hundred thousand at once holds them here until they are written, with the
+        // texts they share with the held prints rather than a copy of each.
+        held->eventId = m_eventId;
+        m_othersToKeep.append(std::move(*held));
+        merged = true;
     }
-    if (kept.isEmpty())
+    if (!merged)
         return;
-    // Kept in the cache too: a restart while the hub is away still knows them. A hub that sends
-    // a hundred thousand at once would otherwise queue a write for each of its batches, each
-    // holding its own copies of the same few desk names.
-    for (HubPrint &print : kept) {
-        for (QString *text :
-            { &print.eventId, &print.deskId, &print.deskName, &print.kind, &print.run })
-            *text = interned(*text);
-        m_othersToKeep.append(std::move(print));
-    }
     if (!m_keepingOthers)
         startDetached(keepOthers(), QStringLiteral("Keeping other desks' prints"));
     notifyListeners();
-}
-
-const QString &PrintLogProvider::interned(const QString &text)
-{
-    // A venue has a handful of desks, events and kinds: more is a hub gone astray.
-    if (m_interned.size() > 4 * OtherDeskPrints::MostDesks)
-        m_interned.clear();
-    auto found = m_interned.constFind(text);
-    if (found == m_interned.cend())
-        found = m_interned.insert(text);
-    return *found;
 }
 
 QCoro::Task<> PrintLogProvider::keepOthers()

@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QSet>
 
 #include <qcoro/qcorotask.h>
 
@@ -129,7 +128,6 @@ private:
     QCoro::Task<> settleUnfinished();
     // Writes what the hub brought to the cache, one write at a time.
     QCoro::Task<> keepOthers();
-    const QString &interned(const QString &text);
 
     DatabaseService &m_database;
     SessionProvider &m_session;
@@ -146,9 +144,8 @@ private:
     bool m_loading = false;
     bool m_writeFailing = false;
     bool m_tooManyDesksTold = false;
-    // Other desks' prints still to be written to the cache, with the texts they share.
+    // Other desks' prints still to be written to the cache.
     QList<HubPrint> m_othersToKeep;
-    QSet<QString> m_interned;
     bool m_keepingOthers = false;
 };
 
