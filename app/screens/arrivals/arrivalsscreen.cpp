@@ -278,7 +278,7 @@ ArrivalsScreen::ArrivalsScreen(StateRegistry &registry, QWidget *parent)
     auto *clock = new QTimer(this);
     clock->start(std::chrono::minutes(1));
     connect(clock, &QTimer::timeout, this, &ArrivalsScreen::scheduleRefresh);
-    connect(m_type, &QComboBox::currentIndexChanged, this, [this] { show(); });
+    connect(m_type, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
     connect(m_export, &QPushButton::clicked, this, &ArrivalsScreen::exportNotArrived);
     refresh();
 }
@@ -321,7 +321,7 @@ QCoro::Task<> ArrivalsScreen::refresh()
     self->m_refreshing = false;
     self->m_arrivals = std::move(arrivals);
     self->showTicketTypes();
-    self->show();
+    self->showFigures();
     if (std::exchange(self->m_again, false))
         self->scheduleRefresh();
 }
@@ -343,7 +343,59 @@ void ArrivalsScreen::showTicketTypes()
     m_type->setCurrentIndex(std::max(0, int(titles.indexOf(chosen))));
 }
 
-void ArrivalsScreen::show()
+// What the plot and its table show of one ticket type, asked of the figures once.
+struct ArrivalsScreen::Shown
+{
+    // The quarter hours shown, [from, to): the day's arrivals and the present, in whole hours,
+    // at least four.
+    int from = 0;
+    int to = 0;
+    // Each desk's arrivals in each quarter hour of the day.
+    QList<QList<int>> counts;
+    // The share arrived by the end of each quarter hour, up to the present.
+    QList<qreal> shares;
+};
+
+ArrivalsScreen::Shown ArrivalsScreen::shownOf(const Arrivals &arrivals, int ticketType)
+{
+    Shown shown;
+    shown.shares = arrivals.shareByQuarter(ticketType);
+    int first = Arrivals::QuartersPerDay;
+    int last = -1;
+    for (int desk = 0; desk < arrivals.desks().size(); ++desk) {
+        shown.counts.append(arrivals.perQuarter(desk, ticketType));
+        const QList<int> &counts = shown.counts.last();
+        for (int quarter = 0; quarter < counts.size(); ++quarter) {
+            if (counts.at(quarter) == 0)
+                continue;
+            first = std::min(first, quarter);
+            last = std::max(last, quarter);
+        }
+    }
+    const int now = int(shown.shares.size()) - 1;
+    if (now >= 0 && now < Arrivals::QuartersPerDay) {
+        first = std::min(first, now);
+        last = std::max(last, now);
+    }
+    if (last < 0) {
+        shown.from = 8 * 4;
+        shown.to = 12 * 4;
+        return shown;
+    }
+    int from = first / 4 * 4;
+    int to = (last / 4 + 1) * 4;
+    while (to - from < 16) {
+        if (from > 0)
+            from -= 4;
+        else
+            to += 4;
+    }
+    shown.from = from;
+    shown.to = std::min(to, int(Arrivals::QuartersPerDay));
+    return shown;
+}
+
+void ArrivalsScreen::showFigures()
 {
     if (!m_arrivals)
         return;
@@ -356,57 +408,22 @@ void ArrivalsScreen::show()
                   .arg(locale.toString(arrived), locale.toString(registered),
                       locale.toString(100.0 * arrived / registered, 'f', 0))
             : tr("No registrations yet"));
-    showPlot(type);
-    showTable(type);
+    const Shown shown = shownOf(*m_arrivals, type);
+    showPlot(shown);
+    showTable(shown);
     showSide(type);
     Q_EMIT shownChanged();
 }
 
-namespace {
-
-// The quarter hours shown: the day's arrivals and the present, in whole hours, at least four.
-std::pair<int, int> shownRange(const Arrivals &arrivals, int ticketType)
+void ArrivalsScreen::showPlot(const Shown &shown)
 {
-    int first = Arrivals::QuartersPerDay;
-    int last = -1;
-    for (int desk = 0; desk < arrivals.desks().size(); ++desk) {
-        const QList<int> counts = arrivals.perQuarter(desk, ticketType);
-        for (int quarter = 0; quarter < counts.size(); ++quarter) {
-            if (counts.at(quarter) == 0)
-                continue;
-            first = std::min(first, quarter);
-            last = std::max(last, quarter);
-        }
-    }
-    const int now = int(arrivals.shareByQuarter(ticketType).size()) - 1;
-    if (now >= 0 && now < Arrivals::QuartersPerDay) {
-        first = std::min(first, now);
-        last = std::max(last, now);
-    }
-    if (last < 0)
-        return { 8 * 4, 12 * 4 };
-    int from = first / 4 * 4;
-    int to = (last / 4 + 1) * 4;
-    while (to - from < 16) {
-        if (from > 0)
-            from -= 4;
-        else
-            to += 4;
-    }
-    return { from, std::min(to, int(Arrivals::QuartersPerDay)) };
-}
-
-} // namespace
-
-void ArrivalsScreen::showPlot(int ticketType)
-{
-    const auto [from, to] = shownRange(*m_arrivals, ticketType);
+    const auto [from, to] = std::pair(shown.from, shown.to);
     const QStringList &desks = m_arrivals->desks();
     QList<QList<qreal>> values;
     int most = 0;
     QList<int> stacked(to - from, 0);
     for (int desk = 0; desk < desks.size(); ++desk) {
-        const QList<int> counts = m_arrivals->perQuarter(desk, ticketType);
+        const QList<int> &counts = shown.counts.at(desk);
         QList<qreal> row;
         row.reserve(to - from);
         for (int quarter = from; quarter < to; ++quarter) {
@@ -417,7 +434,7 @@ void ArrivalsScreen::showPlot(int ticketType)
     }
     for (const int count : std::as_const(stacked))
         most = std::max(most, count);
-    const QList<qreal> shares = m_arrivals->shareByQuarter(ticketType);
+    const QList<qreal> &shares = shown.shares;
     QList<QPointF> line;
     if (from > 0 && from <= shares.size())
         line.append({ -0.5, 100.0 * shares.at(from - 1) });
@@ -491,18 +508,16 @@ void ArrivalsScreen::showPlot(int ticketType)
     m_plottedRange = { from, to };
 }
 
-void ArrivalsScreen::showTable(int ticketType)
+void ArrivalsScreen::showTable(const Shown &shown)
 {
-    const auto [from, to] = shownRange(*m_arrivals, ticketType);
+    const auto [from, to] = std::pair(shown.from, shown.to);
     const QStringList &desks = m_arrivals->desks();
-    const QList<qreal> shares = m_arrivals->shareByQuarter(ticketType);
+    const QList<qreal> &shares = shown.shares;
+    const QList<QList<int>> &counts = shown.counts;
     QStringList headers { tr("Quarter hour") };
     headers += desks;
     headers.append(tr("All desks"));
     headers.append(tr("Share arrived"));
-    QList<QList<int>> counts;
-    for (int desk = 0; desk < desks.size(); ++desk)
-        counts.append(m_arrivals->perQuarter(desk, ticketType));
     m_table->clear();
     m_table->setColumnCount(int(headers.size()));
     m_table->setHorizontalHeaderLabels(headers);

@@ -54,10 +54,12 @@ Q_SIGNALS:
 private:
     void scheduleRefresh();
     QCoro::Task<> refresh();
-    void show();
+    struct Shown;
+    static Shown shownOf(const Arrivals &arrivals, int ticketType);
+    void showFigures();
     void showTicketTypes();
-    void showPlot(int ticketType);
-    void showTable(int ticketType);
+    void showPlot(const Shown &shown);
+    void showTable(const Shown &shown);
     void showSide(int ticketType);
     void exportNotArrived();
     QCoro::Task<> saveNotArrived(QString path, Arrivals arrivals, int ticketType);
