@@ -25,7 +25,6 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
@@ -262,12 +261,7 @@ ArrivalsScreen::ArrivalsScreen(StateRegistry &registry, QWidget *parent)
     layout->addWidget(new BadgeAppBar(this));
     layout->addLayout(column, 1);
 
-    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    back->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QShortcut::activated, this, [this] {
-        if (Navigator *navigator = Navigator::of(this))
-            navigator->pop();
-    });
+    Navigator::popOnEscape(this);
 
     m_throttle->setSingleShot(true);
     m_throttle->setInterval(RedrawEvery);

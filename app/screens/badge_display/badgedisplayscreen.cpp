@@ -14,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kavrin::app {
@@ -70,12 +69,7 @@ BadgeDisplayScreen::BadgeDisplayScreen(
     PrinterProblemBar::addTo(layout, registry, QMargins(24, 12, 24, 0));
     layout->addWidget(scroll, 1);
 
-    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    back->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QShortcut::activated, this, [this] {
-        if (Navigator *navigator = Navigator::of(this))
-            navigator->pop();
-    });
+    Navigator::popOnEscape(this);
 }
 
 BadgeDisplayScreen::~BadgeDisplayScreen() = default;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
+#include <QShortcut>
 #include <QStackedWidget>
 
 namespace kavrin::app {
@@ -99,6 +100,16 @@ void Navigator::afterNextFrame(std::function<void()> callback)
     // Posted after the layout and paint requests of the navigation, so it runs behind them.
     QMetaObject::invokeMethod(
         this, [callback = std::move(callback)] { callback(); }, Qt::QueuedConnection);
+}
+
+void Navigator::popOnEscape(QWidget *page)
+{
+    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), page);
+    back->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, page, [page] {
+        if (Navigator *navigator = Navigator::of(page))
+            navigator->pop();
+    });
 }
 
 Navigator *Navigator::of(const QWidget *widget)

@@ -51,6 +51,8 @@ public:
     QWidget *holder() const { return m_holder; }
 
     static Navigator *of(const QWidget *widget);
+    // Escape on `page`, or on a control of it, returns to the page below.
+    static void popOnEscape(QWidget *page);
     // Whether keys typed now are meant for `page`: it is shown as the top page of the active
     // window, and no dialog is up. A handheld scanner's keys are read by such a page only.
     static bool takesKeys(const QWidget *page);

@@ -23,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -180,12 +179,7 @@ PrintBadgesScreen::PrintBadgesScreen(StateRegistry &registry, QWidget *parent)
     PrinterProblemBar::addTo(layout, registry, QMargins(24, 12, 24, 0));
     layout->addLayout(centring, 1);
 
-    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    back->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QShortcut::activated, this, [this] {
-        if (Navigator *navigator = Navigator::of(this))
-            navigator->pop();
-    });
+    Navigator::popOnEscape(this);
 
     // "Not yet printed" shrinks as badges come out: counted again a little later, not at each.
     auto *recount = new QTimer(this);

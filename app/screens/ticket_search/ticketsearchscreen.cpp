@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,12 +100,7 @@ TicketSearchScreen::TicketSearchScreen(
     layout->addWidget(new BadgeAppBar(this));
     layout->addLayout(centred, 1);
 
-    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    back->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QShortcut::activated, this, [this] {
-        if (Navigator *navigator = Navigator::of(this))
-            navigator->pop();
-    });
+    Navigator::popOnEscape(this);
     // The navigator focuses a page it shows: the desk types at once.
     setFocusProxy(m_field);
     connect(m_field, &QLineEdit::textChanged, this, &TicketSearchScreen::onSearchChanged);
