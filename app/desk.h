@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "app/core/net/appsettings.h"
 #include "app/core/net/getserviceutils.h"
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
 
 #include <QString>
@@ -29,6 +30,9 @@ public:
         // The environment's when not given: read here, once for the run.
         std::optional<AppSettings> settings;
         GetServiceUtils::Timeouts timeouts;
+        // Where the host's printer plug-in listens: the engine's messenger in the program, a
+        // test's own host otherwise. Without one every printer call gives its fallback.
+        engine::BinaryMessenger *printerHost = nullptr;
     };
 
     Desk();
@@ -41,9 +45,13 @@ public:
     const AppSettings &settings() const { return m_settings; }
     // The backend's client: its connections and its network thread.
     GetServiceUtils &backend() const { return *m_backend; }
+    // The printer channel's client: every queue, print and job goes through it.
+    ZebraPrinterService &printer() const { return *m_printer; }
 
 private:
     const AppSettings m_settings;
+    // Before the cache, so that a print the cache's last answers resume still finds it.
+    const std::unique_ptr<ZebraPrinterService> m_printer;
     const std::unique_ptr<DatabaseService> m_database;
     const std::unique_ptr<GetServiceUtils> m_backend;
 };

@@ -1,7 +1,6 @@
 #include "app/main.h"
 
 #include "app/core/net/appsettings.h"
-#include "app/core/utils/appbinding.h"
 #include "app/core/utils/applog.h"
 #include "app/desk.h"
 #include "app/myapp.h"
@@ -74,14 +73,15 @@ void startApp(
 
 void appMain(engine::Engine &engine)
 {
-    AppBinding::ensureInitialized(engine.messenger());
     Theme::apply();
     // Compiled in; a build that lost them would otherwise show blank logos without a word.
     if (const QStringList missing = Assets::missing(); !missing.isEmpty())
         qCDebug(lcApp).noquote() << QStringLiteral("Missing assets: ")
                 + missing.join(QStringLiteral(", "));
     // The desk's one owner from here on is the app; until the app is shown, the start.
-    auto desk = std::make_unique<Desk>();
+    Desk::Options options;
+    options.printerHost = engine.messenger();
+    auto desk = std::make_unique<Desk>(std::move(options));
     if (desk->settings().plainHttpAllowed)
         qCDebug(lcApp).noquote() << QStringLiteral(
             "KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the API token may cross plain HTTP "

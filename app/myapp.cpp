@@ -49,21 +49,22 @@ MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
     m_registry->add<AddTicketRegistrationProvider>([registry, desk = owned] {
         return new AddTicketRegistrationProvider(desk->backend(), registry->get<SessionProvider>());
     });
-    m_registry->add<PrinterProvider>(
-        [] { return new PrinterProvider(PrinterProvider::Keeping::OnThisComputer); });
+    m_registry->add<PrinterProvider>([desk = owned] {
+        return new PrinterProvider(desk->printer(), PrinterProvider::Keeping::OnThisComputer);
+    });
     m_registry->add<SessionProvider>();
     m_registry->add<PrintLogProvider>([registry, desk = owned] {
-        return new PrintLogProvider(
-            desk->database(), registry->get<SessionProvider>(), desk->settings().deskName);
+        return new PrintLogProvider(desk->database(), desk->printer(),
+            registry->get<SessionProvider>(), desk->settings().deskName);
     });
     m_registry->add<PlenwickSettingProvider>();
     m_registry->add<PrintJobs>([registry, desk = owned, timing = options.printJobs] {
-        return new PrintJobs(registry->get<PrintLogProvider>(),
+        return new PrintJobs(desk->printer(), registry->get<PrintLogProvider>(),
             timing.value_or(PrintJobs::fromSettings(desk->settings())));
     });
-    m_registry->add<BatchPrinting>([registry, batch = options.batch] {
-        return new BatchPrinting(registry->get<PrintLogProvider>(), registry->get<PrintJobs>(),
-            batch.value_or(BatchPrinting::Options()));
+    m_registry->add<BatchPrinting>([registry, desk = owned, batch = options.batch] {
+        return new BatchPrinting(desk->printer(), registry->get<PrintLogProvider>(),
+            registry->get<PrintJobs>(), batch.value_or(BatchPrinting::Options()));
     });
     m_registry->add<VenueHub>([registry, desk = owned, hub = options.hub] {
         return new VenueHub(desk->database(), registry->get<SessionProvider>(),

@@ -93,11 +93,12 @@ int main(int argc, char *argv[])
         return 0;
     }
     const testsupport::HostPrinter host;
-    testsupport::PrintLogFixture log;
+    testsupport::PrintLogFixture log(host.printer());
     while (log.log.eventId().isEmpty() || !log.log.isLoaded())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    app::PrintJobs jobs(log.log, app::PrintJobs::fromSettings(app::AppSettings::builtIn()));
-    app::BatchPrinting batch(log.log, jobs);
+    app::PrintJobs jobs(
+        host.printer(), log.log, app::PrintJobs::fromSettings(app::AppSettings::builtIn()));
+    app::BatchPrinting batch(host.printer(), log.log, jobs);
     const QList<app::TicketRegistrationList> badges = benchsupport::registrations(count);
     const qint64 atRest = benchsupport::residentKb();
 

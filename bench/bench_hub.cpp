@@ -10,6 +10,7 @@
 #include "benchsupport.h"
 
 #include "app/core/hub/hubclient.h"
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
@@ -83,7 +84,8 @@ struct Desk
     }
     DatabaseService database;
     SessionProvider session;
-    PrintLogProvider log { database, session, QStringLiteral("Bench") };
+    ZebraPrinterService hostless { nullptr };
+    PrintLogProvider log { database, hostless, session, QStringLiteral("Bench") };
     std::unique_ptr<VenueHub> hub;
 };
 

@@ -68,8 +68,8 @@ int main(int argc, char *argv[])
     bareArguments << ready;
 
     // Each print is recorded, as at the desk; the plug-in asks the queue's kind once, first.
-    testsupport::PrintLogFixture log;
-    testsupport::awaitTask(app::ZebraPrinterService::getQueueKinds());
+    testsupport::PrintLogFixture log(host.printer());
+    testsupport::awaitTask(host.printer().getQueueKinds());
     QList<double> flow, bare, drawing, gaps;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
         {
             const benchsupport::GapWatch watch;
             if (testsupport::awaitTask(app::BadgePrinting::printBadge(
-                    guest, setup, log.log, app::PrintRecord::Source::Search))
+                    host.printer(), guest, setup, log.log, app::PrintRecord::Source::Search))
                 != app::PrintOutcome::Printed) {
                 out << "the print flow failed" << Qt::endl;
                 return 1;

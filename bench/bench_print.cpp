@@ -8,7 +8,6 @@
 #include "benchsupport.h"
 
 #include "app/core/printing/zebraprinterservice.h"
-#include "app/core/utils/appbinding.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
 #include "app/provider/printjobs.h"
@@ -51,11 +50,11 @@ int main(int argc, char *argv[])
     }
     const testsupport::HostPrinter host;
 
-    app::PrinterProvider printers;
+    app::PrinterProvider printers(host.printer());
     printers.setPrinterSetup(app::BadgeLayout::size3x1_5);
     printers.setDefaultPrinterName(cups.queue());
     printers.setPrinterSetupSaved(true);
-    testsupport::awaitTask(app::ZebraPrinterService::connectToPrinter(cups.queue()));
+    testsupport::awaitTask(host.printer().connectToPrinter(cups.queue()));
 
     app::TicketRegistrationList guest;
     guest.id = QStringLiteral("65f1c0de");
@@ -80,7 +79,7 @@ int main(int argc, char *argv[])
     };
 
     // Each print is recorded, as at the desk.
-    testsupport::PrintLogFixture log;
+    testsupport::PrintLogFixture log(host.printer());
     const auto context = std::make_shared<benchsupport::QuietContext>();
     QList<double> flow, bare;
     for (int i = 0; i < rounds; ++i) {
@@ -102,7 +101,7 @@ int main(int argc, char *argv[])
     }
 
     // To paper: the flow and the follower, against lp and asking CUPS as fast as is sensible.
-    app::PrintJobs jobs(log.log, app::PrintJobs::Timing {});
+    app::PrintJobs jobs(host.printer(), log.log, app::PrintJobs::Timing {});
     QList<double> toPaper, bareToPaper;
     double longestGap = 0;
     for (int i = 0; i < rounds; ++i) {

@@ -83,8 +83,10 @@ int main(int argc, char *argv[])
     };
     testsupport::awaitTask(database.database().run(std::move(fill)));
 
+    // No printer host: this measures the log, not a print.
+    ZebraPrinterService hostless(nullptr);
     SessionProvider fullSession;
-    PrintLogProvider fullLog(database, fullSession, QStringLiteral("Bench"));
+    PrintLogProvider fullLog(database, hostless, fullSession, QStringLiteral("Bench"));
     benchsupport::GapWatch gaps;
     QElapsedTimer clock;
     clock.start();
@@ -100,7 +102,7 @@ int main(int argc, char *argv[])
 
     SessionProvider emptySession;
     emptySession.setEventId(empty);
-    PrintLogProvider emptyLog(database, emptySession, QStringLiteral("Bench"));
+    PrintLogProvider emptyLog(database, hostless, emptySession, QStringLiteral("Bench"));
 
     TicketSearchModel emptySearch(std::chrono::milliseconds(0));
     emptySearch.setPrintLog(&emptyLog);
@@ -142,7 +144,7 @@ int main(int argc, char *argv[])
     }
 
     // Scans of registrations the full log has not seen, so both go the same way.
-    PrinterProvider printers;
+    PrinterProvider printers(hostless);
     const auto source = [&list] { return std::optional(list); };
     QRScannerModel emptyScanner(source, printers, emptyLog, std::chrono::milliseconds(0));
     QRScannerModel fullScanner(source, printers, fullLog, std::chrono::milliseconds(0));

@@ -9,7 +9,6 @@
 #include "benchsupport.h"
 
 #include "app/core/printing/zebraprinterservice.h"
-#include "app/core/utils/appbinding.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/models/qrscannermodel.h"
 #include "app/provider/printerprovider.h"
@@ -101,16 +100,16 @@ int main(int argc, char *argv[])
     guest.id = id;
     guest.fullName = QStringLiteral("José Zoë");
     guest.formattedTicketNumber = QStringLiteral("TKT-0012");
-    app::PrinterProvider printers;
+    app::PrinterProvider printers(host.printer());
     printers.saveSetup(app::BadgeLayout::size3x1_5, cups.queue());
-    testsupport::awaitTask(app::ZebraPrinterService::connectToPrinter(cups.queue()));
+    testsupport::awaitTask(host.printer().connectToPrinter(cups.queue()));
     // Each round scans an attendee of its own: a second scan of one ticket asks before it prints.
     QList<app::TicketRegistrationList> attendees;
     for (int i = 0; i < rounds; ++i) {
         attendees.append(guest);
         attendees.back().id = id + QString::number(i);
     }
-    testsupport::PrintLogFixture log;
+    testsupport::PrintLogFixture log(host.printer());
     app::QRScannerModel model(
         [attendees] { return attendees; }, printers, log.log, std::chrono::milliseconds(0));
     model.setContext(std::make_shared<benchsupport::QuietContext>());

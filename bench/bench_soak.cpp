@@ -319,7 +319,8 @@ int main(int argc, char *argv[])
     options.sync = BackgroundSync::Intervals { 1s, 0ms, 5min };
     const AppSettings deskSettings
         = testsupport::settingsFor(QStringLiteral("http://127.0.0.1:%1").arg(port));
-    auto window = std::make_unique<MyApp>(testsupport::newDesk(deskSettings), options);
+    auto window
+        = std::make_unique<MyApp>(testsupport::newDesk(deskSettings, &host.messenger()), options);
     window->resize(1280, 800);
     window->show();
     StateRegistry &registry = window->registry();

@@ -15,8 +15,9 @@ const QString NotAvailable = QStringLiteral("N/A");
 // Prints `label` on `queue` as the job `jobName` and records it as `kind` of `registrationId`
 // for the event that was signed in when the print started, as sent until CUPS says its job
 // completed.
-QCoro::Task<PrintOutcome> printRecorded(QString registrationId, QString kind, LabelLayout label,
-    QString queue, PrintLogProvider &log, PrintRecord::Source source, QString jobName = {})
+QCoro::Task<PrintOutcome> printRecorded(ZebraPrinterService &printer, QString registrationId,
+    QString kind, LabelLayout label, QString queue, PrintLogProvider &log,
+    PrintRecord::Source source, QString jobName = {})
 {
     const QPointer<PrintLogProvider> recorder(&log);
     // Written before the label is handed over: a desk that stops before lp answers still has
@@ -27,7 +28,7 @@ QCoro::Task<PrintOutcome> printRecorded(QString registrationId, QString kind, La
         source } };
     const QList<PrintRecord> sending = co_await log.beginSending(std::move(begun));
     const PrintJob job
-        = co_await ZebraPrinterService::printLabelJob(std::move(label), queue, std::move(jobName));
+        = co_await printer.printLabelJob(std::move(label), queue, std::move(jobName));
     if (!job.accepted) {
         if (recorder)
             recorder->abandon(sending);
@@ -83,23 +84,24 @@ LabelLayout BadgePrinting::badgeLabel(
     return LabelLayout::badge3x1_5(ticketNumber, name, id, subtitle);
 }
 
-QCoro::Task<PrintOutcome> BadgePrinting::printLabel(LabelLayout label, QString queue)
+QCoro::Task<PrintOutcome> BadgePrinting::printLabel(
+    ZebraPrinterService &printer, LabelLayout label, QString queue)
 {
-    const bool printed
-        = co_await ZebraPrinterService::printLabel(std::move(label), std::move(queue));
+    const bool printed = co_await printer.printLabel(std::move(label), std::move(queue));
     co_return printed ? PrintOutcome::Printed : PrintOutcome::PrinterFailed;
 }
 
-QCoro::Task<PrintOutcome> BadgePrinting::printQrOnly(
+QCoro::Task<PrintOutcome> BadgePrinting::printQrOnly(ZebraPrinterService &printer,
     QString registrationId, LabelLayout label, QString queue, PrintLogProvider &log)
 {
     // A QR-only label is printed from an attendee's badge page, found by search.
-    return printRecorded(std::move(registrationId), QrOnlyKind, std::move(label), std::move(queue),
-        log, PrintRecord::Source::Search);
+    return printRecorded(printer, std::move(registrationId), QrOnlyKind, std::move(label),
+        std::move(queue), log, PrintRecord::Source::Search);
 }
 
-QCoro::Task<PrintOutcome> BadgePrinting::printBadge(TicketRegistrationList registration,
-    std::optional<PrinterSetup> setup, PrintLogProvider &log, PrintRecord::Source source)
+QCoro::Task<PrintOutcome> BadgePrinting::printBadge(ZebraPrinterService &printer,
+    TicketRegistrationList registration, std::optional<PrinterSetup> setup, PrintLogProvider &log,
+    PrintRecord::Source source)
 {
     if (!setup)
         co_return PrintOutcome::NoSetup;
@@ -114,9 +116,9 @@ QCoro::Task<PrintOutcome> BadgePrinting::printBadge(TicketRegistrationList regis
         { registration.fullName, registration.formattedTicketNumber })
         if (part && !part->trimmed().isEmpty())
             jobName.append(part->trimmed());
-    co_return co_await printRecorded(registration.id.value_or(QString()), badgeKind(setup->layout),
-        badgeLabel(registration, setup->layout), setup->printerName, log, source,
-        jobName.join(QStringLiteral(" · ")));
+    co_return co_await printRecorded(printer, registration.id.value_or(QString()),
+        badgeKind(setup->layout), badgeLabel(registration, setup->layout), setup->printerName, log,
+        source, jobName.join(QStringLiteral(" · ")));
 }
 
 } // namespace kavrin::app

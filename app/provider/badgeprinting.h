@@ -15,6 +15,7 @@
 namespace kavrin::app {
 
 class PrintLogProvider;
+class ZebraPrinterService;
 
 // What became of a print, for the caller to tell the desk.
 enum class PrintOutcome
@@ -34,14 +35,16 @@ class KAVRIN_APP_EXPORT BadgePrinting
 
 public:
     // The badge of `registration` in the setup's size, on the setup's queue.
-    static QCoro::Task<PrintOutcome> printBadge(TicketRegistrationList registration,
-        std::optional<PrinterSetup> setup, PrintLogProvider &log, PrintRecord::Source source);
+    static QCoro::Task<PrintOutcome> printBadge(ZebraPrinterService &printer,
+        TicketRegistrationList registration, std::optional<PrinterSetup> setup,
+        PrintLogProvider &log, PrintRecord::Source source);
     // The QR-only `label` of `registrationId`, on `queue`.
-    static QCoro::Task<PrintOutcome> printQrOnly(
+    static QCoro::Task<PrintOutcome> printQrOnly(ZebraPrinterService &printer,
         QString registrationId, LabelLayout label, QString queue, PrintLogProvider &log);
     // `label` as it stands, on `queue`: ZPL for a raw queue, a page for a driver queue; not
     // recorded.
-    static QCoro::Task<PrintOutcome> printLabel(LabelLayout label, QString queue);
+    static QCoro::Task<PrintOutcome> printLabel(
+        ZebraPrinterService &printer, LabelLayout label, QString queue);
 
     // The badge's ZPL for `registration` in `layout` (3 x 1.5 inches when there is none).
     static QString badgeZpl(

@@ -13,13 +13,15 @@
 
 namespace kavrin::app {
 
-BatchPrinting::BatchPrinting(PrintLogProvider &log, PrintJobs &jobs, QObject *parent)
-    : BatchPrinting(log, jobs, Options(), parent)
+BatchPrinting::BatchPrinting(
+    ZebraPrinterService &printer, PrintLogProvider &log, PrintJobs &jobs, QObject *parent)
+    : BatchPrinting(printer, log, jobs, Options(), parent)
 { }
 
-BatchPrinting::BatchPrinting(
-    PrintLogProvider &log, PrintJobs &jobs, Options options, QObject *parent)
+BatchPrinting::BatchPrinting(ZebraPrinterService &printer, PrintLogProvider &log, PrintJobs &jobs,
+    Options options, QObject *parent)
     : ChangeNotifier(parent)
+    , m_printer(printer)
     , m_log(log)
     , m_jobs(jobs)
     , m_options(options)
@@ -46,10 +48,11 @@ bool BatchPrinting::isRunning() const
         || m_progress.state == State::Paused;
 }
 
-QCoro::Task<BatchLayout> BatchPrinting::layoutFor(PrinterSetup setup, bool onePerPage)
+QCoro::Task<BatchLayout> BatchPrinting::layoutFor(
+    ZebraPrinterService &printer, PrinterSetup setup, bool onePerPage)
 {
     const QSizeF inches = BadgePrinting::badgeLabel({}, setup.layout).inches();
-    return ZebraPrinterService::batchLayout(setup.printerName, inches, onePerPage);
+    return printer.batchLayout(setup.printerName, inches, onePerPage);
 }
 
 int BatchPrinting::openJobs() const
@@ -129,7 +132,7 @@ QCoro::Task<> BatchPrinting::print(
         co_return;
     }
 
-    const BatchLayout layout = co_await layoutFor(setup, onePerPage);
+    const BatchLayout layout = co_await layoutFor(m_printer, setup, onePerPage);
     if (!self)
         co_return;
     if (!layout.known) {
@@ -183,7 +186,7 @@ QCoro::Task<> BatchPrinting::print(
                 recorder->abandon(records);
             co_return;
         }
-        const PrintJob job = co_await ZebraPrinterService::printBatchJob(
+        const PrintJob job = co_await self->m_printer.printBatchJob(
             std::move(labels), queue, layout.kind, onePerPage);
         if (!job.accepted) {
             qCDebug(lcApp).noquote() << QStringLiteral("%1 did not take badges %2 to %3")

@@ -75,16 +75,18 @@ public:
         bool operator==(const Progress &) const = default;
     };
 
-    BatchPrinting(PrintLogProvider &log, PrintJobs &jobs, QObject *parent = nullptr);
-    BatchPrinting(
-        PrintLogProvider &log, PrintJobs &jobs, Options options, QObject *parent = nullptr);
+    BatchPrinting(ZebraPrinterService &printer, PrintLogProvider &log, PrintJobs &jobs,
+        QObject *parent = nullptr);
+    BatchPrinting(ZebraPrinterService &printer, PrintLogProvider &log, PrintJobs &jobs,
+        Options options, QObject *parent = nullptr);
     ~BatchPrinting() override;
 
     const Progress &progress() const { return m_progress; }
     bool isRunning() const;
 
     // How badges of the setup's size go to its queue.
-    static QCoro::Task<BatchLayout> layoutFor(PrinterSetup setup, bool onePerPage);
+    static QCoro::Task<BatchLayout> layoutFor(
+        ZebraPrinterService &printer, PrinterSetup setup, bool onePerPage);
     // Prints `badges` in their order on the setup's queue; done when the last has come out, or
     // the batch stopped. Nothing happens while another batch runs.
     QCoro::Task<> print(QList<TicketRegistrationList> badges, PrinterSetup setup, bool onePerPage);
@@ -103,6 +105,7 @@ private:
     void finish(State state);
     int openJobs() const;
 
+    ZebraPrinterService &m_printer;
     PrintLogProvider &m_log;
     PrintJobs &m_jobs;
     const Options m_options;

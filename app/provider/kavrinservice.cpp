@@ -62,8 +62,8 @@ QCoro::Task<PrintOutcome> KavrinService::printBadge(TicketRegistrationList regis
             + (setup ? QStringLiteral("true") : QStringLiteral("false"));
     qCDebug(lcApp).noquote() << QStringLiteral("defaultPrinterName: ")
             + orNull(setup ? std::optional(setup->printerName) : std::nullopt);
-    const PrintOutcome outcome
-        = co_await BadgePrinting::printBadge(std::move(registration), setup, log, source);
+    const PrintOutcome outcome = co_await BadgePrinting::printBadge(
+        printers.printer(), std::move(registration), setup, log, source);
     switch (outcome) {
     case PrintOutcome::Printed:
         if (recorder && recorder->waitingOf(registrationId)) {

@@ -15,12 +15,13 @@ const QString SizeKey = QStringLiteral("printer/badgeSize");
 
 } // namespace
 
-PrinterProvider::PrinterProvider(QObject *parent)
-    : PrinterProvider(Keeping::ThisRun, parent)
+PrinterProvider::PrinterProvider(ZebraPrinterService &printer, QObject *parent)
+    : PrinterProvider(printer, Keeping::ThisRun, parent)
 { }
 
-PrinterProvider::PrinterProvider(Keeping keeping, QObject *parent)
+PrinterProvider::PrinterProvider(ZebraPrinterService &printer, Keeping keeping, QObject *parent)
     : ChangeNotifier(parent)
+    , m_printer(printer)
     , m_keeping(keeping)
 {
     if (m_keeping == Keeping::ThisRun)
@@ -92,7 +93,7 @@ QCoro::Task<> PrinterProvider::checkSavedQueue()
         co_return;
     const QString queue = *m_printerName;
     // Empty when the host could not ask CUPS: that says nothing of the queue.
-    const QStringList queues = co_await ZebraPrinterService::getAvailablePrinters();
+    const QStringList queues = co_await m_printer.getAvailablePrinters();
     if (!self || queues.isEmpty() || self->m_printerName != queue)
         co_return;
     std::optional<QString> gone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/printing/badgelayout.h"
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/provider/changenotifier.h"
 
 #include <qcoro/qcorotask.h>
@@ -33,9 +34,12 @@ public:
         OnThisComputer,
     };
 
-    explicit PrinterProvider(QObject *parent = nullptr);
-    explicit PrinterProvider(Keeping keeping, QObject *parent = nullptr);
+    explicit PrinterProvider(ZebraPrinterService &printer, QObject *parent = nullptr);
+    PrinterProvider(ZebraPrinterService &printer, Keeping keeping, QObject *parent = nullptr);
     ~PrinterProvider() override;
+
+    // The printer channel's client that the setup's queue is reached through.
+    ZebraPrinterService &printer() const { return m_printer; }
 
     bool isPrinterSetup() const;
     std::optional<BadgeLayout> badgeLayout() const;
@@ -59,6 +63,7 @@ public:
     QCoro::Task<> checkSavedQueue();
 
 private:
+    ZebraPrinterService &m_printer;
     bool m_isPrinterSetup = false;
     std::optional<BadgeLayout> m_badgeLayout;
     std::optional<QString> m_printerName;

@@ -44,8 +44,10 @@ PrintJobs::Timing PrintJobs::fromSettings(const AppSettings &settings)
     return Timing { std::chrono::milliseconds(100), settings.printStall };
 }
 
-PrintJobs::PrintJobs(PrintLogProvider &log, Timing timing, QObject *parent)
+PrintJobs::PrintJobs(
+    ZebraPrinterService &printer, PrintLogProvider &log, Timing timing, QObject *parent)
     : ChangeNotifier(parent)
+    , m_printer(printer)
     , m_log(log)
     , m_timing(timing)
 {
@@ -91,7 +93,7 @@ QCoro::Task<> PrintJobs::poll()
         const QDateTime asked = QDateTime::currentDateTimeUtc();
         const bool stuckBefore = waitedFor(queue, headOf(it.value()), asked) >= m_timing.stall;
         std::optional<QueueReport> report
-            = co_await ZebraPrinterService::followJobs(queue, ids, stuckBefore);
+            = co_await self->m_printer.followJobs(queue, ids, stuckBefore);
         if (!self)
             co_return;
         // A job CUPS no longer knows on a queue it still has was dropped from the history
@@ -103,7 +105,7 @@ QCoro::Task<> PrintJobs::poll()
         if (vanished && !stuckBefore) {
             const QList<int> none;
             const std::optional<QueueReport> queueReport
-                = co_await ZebraPrinterService::followJobs(queue, none, true);
+                = co_await self->m_printer.followJobs(queue, none, true);
             if (!self)
                 co_return;
             queueKnown = queueReport && queueReport->known;
@@ -222,9 +224,11 @@ QCoro::Task<> PrintJobs::cancelWaiting()
         if (!byQueue[print.printer].contains(print.jobId))
             byQueue[print.printer].append(print.jobId);
     for (auto it = byQueue.cbegin(); it != byQueue.cend(); ++it) {
+        if (!self)
+            co_return;
         const QString queue = it.key();
         const QList<int> ids = it.value();
-        if (!co_await ZebraPrinterService::cancelJobs(queue, ids) || !self)
+        if (!co_await self->m_printer.cancelJobs(queue, ids) || !self)
             continue;
         for (int id : ids)
             self->m_log.settle(queue, id, PrintRecord::State::NotPrinted);
@@ -237,7 +241,7 @@ QCoro::Task<> PrintJobs::resume()
         co_return;
     const QPointer<PrintJobs> self(this);
     const QString queue = m_problem->queue;
-    const ResumeAnswer answer = co_await ZebraPrinterService::resumePrinter(queue);
+    const ResumeAnswer answer = co_await m_printer.resumePrinter(queue);
     if (!self || !self->m_problem || self->m_problem->queue != queue)
         co_return;
     if (answer == ResumeAnswer::Forbidden) {
@@ -260,7 +264,7 @@ QCoro::Task<> PrintJobs::release()
     const QPointer<PrintJobs> self(this);
     const QString queue = m_problem->queue;
     const QList<int> held = m_problem->heldJobs;
-    if (!co_await ZebraPrinterService::releaseJobs(queue, held))
+    if (!co_await m_printer.releaseJobs(queue, held))
         qCDebug(lcApp).noquote()
             << QStringLiteral("Releasing the held jobs on %1 failed").arg(queue);
     // The queue's next answer tells whether the labels come out now.
@@ -270,18 +274,19 @@ QCoro::Task<> PrintJobs::release()
     }
 }
 
-QCoro::Task<bool> PrintJobs::isStopped(QString queue)
+QCoro::Task<bool> PrintJobs::isStopped(ZebraPrinterService &printer, QString queue)
 {
     const QList<int> none;
-    const std::optional<QueueReport> report = co_await ZebraPrinterService::followJobs(queue, none);
+    const std::optional<QueueReport> report = co_await printer.followJobs(queue, none);
     co_return report && report->isStopped();
 }
 
-QCoro::Task<bool> PrintJobs::cancel(PrintLogProvider &log, PrintRecord print)
+QCoro::Task<bool> PrintJobs::cancel(
+    ZebraPrinterService &printer, PrintLogProvider &log, PrintRecord print)
 {
     const QPointer<PrintLogProvider> recorder(&log);
     const QList<int> ids { print.jobId };
-    const bool cancelled = co_await ZebraPrinterService::cancelJobs(print.printer, ids);
+    const bool cancelled = co_await printer.cancelJobs(print.printer, ids);
     if (cancelled && recorder)
         recorder->settle(print.printer, print.jobId, PrintRecord::State::NotPrinted);
     co_return cancelled;

@@ -68,7 +68,8 @@ public:
     };
     static Timing fromSettings(const AppSettings &settings);
 
-    PrintJobs(PrintLogProvider &log, Timing timing, QObject *parent = nullptr);
+    PrintJobs(ZebraPrinterService &printer, PrintLogProvider &log, Timing timing,
+        QObject *parent = nullptr);
     ~PrintJobs() override;
 
     const std::optional<PrinterProblem> &problem() const { return m_problem; }
@@ -80,9 +81,10 @@ public:
     // Lets the problem's held jobs print.
     QCoro::Task<> release();
     // Whether CUPS holds `queue` stopped; false when it cannot be asked.
-    static QCoro::Task<bool> isStopped(QString queue);
+    static QCoro::Task<bool> isStopped(ZebraPrinterService &printer, QString queue);
     // Cancels one waiting label, so that printing it again does not print it twice.
-    static QCoro::Task<bool> cancel(PrintLogProvider &log, PrintRecord print);
+    static QCoro::Task<bool> cancel(
+        ZebraPrinterService &printer, PrintLogProvider &log, PrintRecord print);
 
 Q_SIGNALS:
     // A problem began: the desk hears it once.
@@ -97,6 +99,7 @@ private:
     std::chrono::milliseconds waitedFor(
         const QString &queue, const PrintRecord &head, const QDateTime &now) const;
 
+    ZebraPrinterService &m_printer;
     PrintLogProvider &m_log;
     const Timing m_timing;
     QTimer m_timer;

@@ -109,10 +109,11 @@ struct PrintLogProvider::Held
     }
 };
 
-PrintLogProvider::PrintLogProvider(
-    DatabaseService &database, SessionProvider &session, QString deskName, QObject *parent)
+PrintLogProvider::PrintLogProvider(DatabaseService &database, ZebraPrinterService &printer,
+    SessionProvider &session, QString deskName, QObject *parent)
     : ChangeNotifier(parent)
     , m_database(database)
+    , m_printer(printer)
     , m_session(session)
     , m_deskName(std::move(deskName))
     , m_held(std::make_shared<Held>())
@@ -409,8 +410,7 @@ QCoro::Task<> PrintLogProvider::settleUnfinished()
     for (const qsizetype at : unfinished) {
         PrintRecord print = held->records.at(at);
         if (!listed.contains(print.printer)) {
-            std::optional<QList<QueuedJob>> jobs
-                = co_await ZebraPrinterService::listJobs(print.printer);
+            std::optional<QList<QueuedJob>> jobs = co_await self->m_printer.listJobs(print.printer);
             if (!self || self->m_held != held)
                 co_return;
             listed.insert(print.printer, std::move(jobs));

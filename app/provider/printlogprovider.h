@@ -20,6 +20,7 @@ namespace kavrin::app {
 
 class DatabaseService;
 class SessionProvider;
+class ZebraPrinterService;
 
 // What this desk printed for the signed-in event, kept in the cache and held in memory so that
 // a scan or a search card learns at once whether a badge was printed. Only the signed-in event's
@@ -31,8 +32,9 @@ class KAVRIN_APP_EXPORT PrintLogProvider final : public ChangeNotifier
 
 public:
     // `deskName`: what this desk is called in the log.
-    PrintLogProvider(DatabaseService &database, SessionProvider &session, QString deskName,
-        QObject *parent = nullptr);
+    // `printer` tells, at a start, what became of the labels a stopped desk was sending.
+    PrintLogProvider(DatabaseService &database, ZebraPrinterService &printer,
+        SessionProvider &session, QString deskName, QObject *parent = nullptr);
     ~PrintLogProvider() override;
 
     // The event whose log is held; empty while signed out.
@@ -130,6 +132,7 @@ private:
     QCoro::Task<> keepOthers();
 
     DatabaseService &m_database;
+    ZebraPrinterService &m_printer;
     SessionProvider &m_session;
     const QString m_deskName;
     QString m_eventId;

@@ -1,3 +1,4 @@
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
 #include "app/model/arrivals.h"
 #include "app/provider/checkinexport.h"
@@ -260,7 +261,8 @@ private Q_SLOTS:
             awaitTask(database.initialize());
             SessionProvider session;
             session.setEventId(Event);
-            PrintLogProvider log(database, session, QStringLiteral("A"));
+            ZebraPrinterService hostless(nullptr);
+            PrintLogProvider log(database, hostless, session, QStringLiteral("A"));
             QTRY_VERIFY(log.isLoaded());
             log.recordAll(given.local);
             // In two batches, the second while the first is being written: both are kept.
@@ -275,7 +277,8 @@ private Q_SLOTS:
         awaitTask(database.initialize());
         SessionProvider session;
         session.setEventId(Event);
-        PrintLogProvider log(database, session, QStringLiteral("A"));
+        ZebraPrinterService hostless(nullptr);
+        PrintLogProvider log(database, hostless, session, QStringLiteral("A"));
         QTRY_VERIFY(log.isLoaded());
         QCOMPARE(figures(log), before);
         log.merge(given.others);

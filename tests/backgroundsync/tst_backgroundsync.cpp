@@ -50,7 +50,9 @@ struct DeskUnderTest
     GetServiceUtils backend;
     SessionProvider session;
     TicketRegistrationProvider registrations { database, backend, session };
-    PrintLogProvider log { database, session, QStringLiteral("Desk") };
+    // The desk's scans print through a host of the test's own.
+    ZebraPrinterService hostless { nullptr };
+    PrintLogProvider log { database, hostless, session, QStringLiteral("Desk") };
     std::shared_ptr<RecordingContext> context = std::make_shared<RecordingContext>();
 
     // What signing in loads.
@@ -287,7 +289,7 @@ private Q_SLOTS:
     void scan_looksAgainBeforeNotFound()
     {
         testsupport::FakePrinterHost host;
-        PrinterProvider printers;
+        PrinterProvider printers(host.printer());
         printers.saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
         QRScannerModel model(
             [this] { return m_a->registrations.registrationList(); }, printers, m_a->log, 10ms);

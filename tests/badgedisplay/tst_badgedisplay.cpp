@@ -1,6 +1,5 @@
 #include "app/core/printing/labelpainter.h"
 #include "app/core/printing/zplgenerator.h"
-#include "app/core/utils/appbinding.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/badgeprinting.h"
 #include "app/provider/kavrinservice.h"
@@ -403,7 +402,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const testsupport::HostPrinter host;
+        const testsupport::HostPrinter host(m_host->messenger());
 
         BadgeDisplayScreen *screen = show(full());
         m_registry->get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, cups.queue());
@@ -422,7 +421,7 @@ private Q_SLOTS:
         testsupport::PdfQueueFixture pdf;
         if (!pdf.reason().isEmpty())
             QSKIP(qPrintable(pdf.reason()));
-        const testsupport::HostPrinter host;
+        const testsupport::HostPrinter host(m_host->messenger());
 
         BadgeDisplayScreen *screen = show(full());
         m_registry->get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, pdf.queue());

@@ -80,7 +80,7 @@ class BatchPrintingTest : public QObject
     {
         BatchPrinting::Options options;
         options.jobsAhead = jobsAhead;
-        return std::make_unique<BatchPrinting>(log(), *m_jobs, options);
+        return std::make_unique<BatchPrinting>(m_host->printer(), log(), *m_jobs, options);
     }
 
     QStringList loggedIds() const
@@ -101,9 +101,10 @@ private Q_SLOTS:
     void init()
     {
         m_host = std::make_unique<testsupport::HostPrinter>();
-        m_log = std::make_unique<testsupport::PrintLogFixture>();
+        m_log = std::make_unique<testsupport::PrintLogFixture>(m_host->printer());
         QTRY_COMPARE(log().eventId(), QStringLiteral("evt-demo-2026"));
-        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 5000ms });
+        m_jobs = std::make_unique<PrintJobs>(
+            m_host->printer(), log(), PrintJobs::Timing { 100ms, 5000ms });
     }
 
     void cleanup()
@@ -168,7 +169,8 @@ private Q_SLOTS:
             QSKIP(qPrintable(pdf.reason()));
         const QList<TicketRegistrationList> badges = attendees(14);
         const PrinterSetup setup { BadgeLayout::size3x1_5, pdf.queue() };
-        const BatchLayout layout = awaitTask(BatchPrinting::layoutFor(setup, false));
+        const BatchLayout layout
+            = awaitTask(BatchPrinting::layoutFor(m_host->printer(), setup, false));
         QVERIFY(layout.known);
         QCOMPARE(layout.kind, printerchannel::QueueKind::Driver);
         QCOMPARE(layout.paper, paper);
@@ -260,7 +262,8 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 1000ms });
+        m_jobs = std::make_unique<PrintJobs>(
+            m_host->printer(), log(), PrintJobs::Timing { 100ms, 1000ms });
         QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
         const auto printing = batch();
         const QList<TicketRegistrationList> all = attendees(150);
@@ -303,11 +306,12 @@ private Q_SLOTS:
             { QStringLiteral("--label-ms"), QStringLiteral("100") });
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 1000ms, 300ms });
+        m_jobs = std::make_unique<PrintJobs>(
+            m_host->printer(), log(), PrintJobs::Timing { 100ms, 1000ms, 300ms });
         QSignalSpy alarms(m_jobs.get(), &PrintJobs::problemStarted);
         BatchPrinting::Options options;
         options.badgesPerJob = 20;
-        BatchPrinting printing(log(), *m_jobs, options);
+        BatchPrinting printing(m_host->printer(), log(), *m_jobs, options);
         bool paused = false;
         connect(&printing, &ChangeNotifier::changed, &printing, [&printing, &paused] {
             paused = paused || printing.progress().state == State::Paused;

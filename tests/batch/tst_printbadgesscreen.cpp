@@ -131,7 +131,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const testsupport::HostPrinter host;
+        const testsupport::HostPrinter host(m_desk.host().messenger());
         m_language.install(QLocale(language));
         openPage(cups.queue());
         if (QTest::currentTestFailed())
@@ -180,7 +180,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const testsupport::HostPrinter host;
+        const testsupport::HostPrinter host(m_desk.host().messenger());
         openPage(cups.queue());
         if (QTest::currentTestFailed())
             return;

@@ -36,7 +36,7 @@ struct Desk
 {
     Desk(const QString &cache, const QString &url, const QString &name, HubSettings base = {})
         : database([cache] { return cache; })
-        , log(database, session, name)
+        , log(database, printer, session, name)
     {
         awaitTask(database.initialize());
         session.setEventId(Event);
@@ -76,6 +76,8 @@ struct Desk
 
     DatabaseService database;
     SessionProvider session;
+    // No printer host: the hub's desks print nothing themselves.
+    ZebraPrinterService printer { nullptr };
     PrintLogProvider log;
     std::unique_ptr<VenueHub> hub;
 };
@@ -98,7 +100,8 @@ struct Scanner
         model.setContext(std::make_shared<testsupport::RecordingContext>());
     }
 
-    PrinterProvider printers;
+    ZebraPrinterService printer { nullptr };
+    PrinterProvider printers { printer };
     QRScannerModel model;
     QSignalSpy guard { &model, &QRScannerModel::reprintRequested };
 };

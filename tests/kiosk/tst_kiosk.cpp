@@ -439,7 +439,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const testsupport::HostPrinter host;
+        const testsupport::HostPrinter host(m_desk.host().messenger());
         QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
         openKiosk();
         m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size3x1_5, cups.queue());

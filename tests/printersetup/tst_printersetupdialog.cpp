@@ -157,13 +157,15 @@ private Q_SLOTS:
         testsupport::useSettingsIn(settings);
         m_host->printers = { QStringLiteral("Zebra_A"), QStringLiteral("Zebra_B") };
         m_host->defaultPrinter = QStringLiteral("Zebra_B");
-        PrinterProvider(PrinterProvider::Keeping::OnThisComputer)
+        ZebraPrinterService &printer = m_host->printer();
+        PrinterProvider(printer, PrinterProvider::Keeping::OnThisComputer)
             .saveSetup(BadgeLayout::size2x1, QStringLiteral("Zebra_A"));
 
-        const auto restart = [this] {
+        const auto restart = [this, &printer] {
             m_registry = std::make_unique<StateRegistry>();
-            m_registry->add<PrinterProvider>(
-                [] { return new PrinterProvider(PrinterProvider::Keeping::OnThisComputer); });
+            m_registry->add<PrinterProvider>([&printer] {
+                return new PrinterProvider(printer, PrinterProvider::Keeping::OnThisComputer);
+            });
         };
         restart();
         const std::optional<PrinterSetup> kept = m_registry->get<PrinterProvider>().savedSetup();
@@ -184,10 +186,11 @@ private Q_SLOTS:
         openAndWaitUntilReady();
         QCOMPARE(find<QComboBox>("printerComboBox")->currentText(), QStringLiteral("Zebra_B"));
         // A setup kept for the run only is never written.
-        PrinterProvider(PrinterProvider::Keeping::ThisRun)
+        PrinterProvider(printer, PrinterProvider::Keeping::ThisRun)
             .saveSetup(BadgeLayout::size9x4, QStringLiteral("Zebra_B"));
-        QCOMPARE(
-            PrinterProvider(PrinterProvider::Keeping::OnThisComputer).savedSetup()->printerName,
+        QCOMPARE(PrinterProvider(printer, PrinterProvider::Keeping::OnThisComputer)
+                     .savedSetup()
+                     ->printerName,
             QStringLiteral("Zebra_A"));
     }
 

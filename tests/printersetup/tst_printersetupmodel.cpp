@@ -51,7 +51,7 @@ private Q_SLOTS:
         QFETCH(bool, canConnectOrSave);
         m_host->printers = printers;
         m_host->defaultPrinter = defaultPrinter;
-        PrinterSetupModel model;
+        PrinterSetupModel model(m_host->printer());
         awaitTask(model.initializeZebraPrinter());
         QVERIFY(model.isInitialized());
         QCOMPARE(model.selectedPrinter().value_or(QString()), selected);
@@ -65,7 +65,7 @@ private Q_SLOTS:
     void loading_withoutBadgeSize_choosesNone()
     {
         m_host->printers = { QStringLiteral("A") };
-        PrinterSetupModel model(PrinterSetupModel::BadgeSize::NotChosen);
+        PrinterSetupModel model(m_host->printer(), PrinterSetupModel::BadgeSize::NotChosen);
         awaitTask(model.initializeZebraPrinter());
         QCOMPARE(model.selectedPrinter(), QStringLiteral("A"));
         QVERIFY(!model.selectedBadgeLayout());
@@ -76,7 +76,7 @@ private Q_SLOTS:
     {
         m_host->initializeAnswer = false;
         m_host->printers = { QStringLiteral("A") };
-        PrinterSetupModel model;
+        PrinterSetupModel model(m_host->printer());
         awaitTask(model.initializeZebraPrinter());
         QVERIFY(!model.isInitialized());
         QVERIFY(model.availablePrinters().isEmpty());
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QFETCH(bool, connected);
         m_host->printers = { QStringLiteral("A") };
         m_host->connectAnswer = answer;
-        PrinterSetupModel model;
+        PrinterSetupModel model(m_host->printer());
         awaitTask(model.initializeZebraPrinter());
         QSignalSpy messages(&model, &PrinterSetupModel::message);
         auto connecting = model.connectToPrinter();
@@ -115,11 +115,11 @@ private Q_SLOTS:
     void save_writesTheOneSavedSetup()
     {
         m_host->printers = { QStringLiteral("A"), QStringLiteral("B") };
-        PrinterSetupModel model;
+        PrinterSetupModel model(m_host->printer());
         awaitTask(model.initializeZebraPrinter());
         model.selectPrinter(QStringLiteral("B"));
         model.selectBadgeLayout(BadgeLayout::size2x1);
-        PrinterProvider printers;
+        PrinterProvider printers(m_host->printer());
         QSignalSpy changes(&printers, &PrinterProvider::changed);
         QSignalSpy messages(&model, &PrinterSetupModel::message);
         QVERIFY(model.savePrinterSetup(printers));
@@ -135,11 +135,11 @@ private Q_SLOTS:
 
     void stepsWithoutAPrinter_sayWhatIsMissing()
     {
-        PrinterSetupModel model;
+        PrinterSetupModel model(m_host->printer());
         awaitTask(model.initializeZebraPrinter());
         QSignalSpy messages(&model, &PrinterSetupModel::message);
         awaitTask(model.connectToPrinter());
-        PrinterProvider printers;
+        PrinterProvider printers(m_host->printer());
         QVERIFY(!model.savePrinterSetup(printers));
         QCOMPARE(messages.size(), 2);
         QCOMPARE(

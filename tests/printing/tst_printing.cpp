@@ -3,7 +3,6 @@
 #include "app/core/printing/printerchannel.h"
 #include "app/core/printing/zebraprinterservice.h"
 #include "app/core/printing/zplgenerator.h"
-#include "app/core/utils/appbinding.h"
 #include "app/provider/badgeprinting.h"
 #include "app/provider/kavrinservice.h"
 #include "app/provider/printerprovider.h"
@@ -61,6 +60,7 @@ class PrintingTest : public QObject
     // Plays the host's printer plug-in: records each ZPL and answers as told.
     std::unique_ptr<engine::BinaryMessenger> m_messenger;
     std::unique_ptr<engine::MethodChannel> m_host;
+    std::unique_ptr<ZebraPrinterService> m_printer;
     QStringList m_printed;
     QVariant m_printAnswer = true;
     // The queue the host prints to, and each queue it was told to connect to.
@@ -74,8 +74,9 @@ class PrintingTest : public QObject
     void startFakeHost()
     {
         m_host.reset();
+        m_printer.reset();
         m_messenger = std::make_unique<engine::BinaryMessenger>();
-        AppBinding::ensureInitialized(m_messenger.get());
+        m_printer = std::make_unique<ZebraPrinterService>(m_messenger.get());
         m_host = std::make_unique<engine::MethodChannel>(printerchannel::Name, m_messenger.get());
         m_host->setMethodCallHandler(
             [this](const engine::MethodCall &call, const engine::MethodResult &result) {
@@ -353,14 +354,14 @@ private Q_SLOTS:
 
     void service_withoutHost_givesItsFallbacks()
     {
-        AppBinding::ensureInitialized(nullptr);
-        QCOMPARE(awaitTask(ZebraPrinterService::initialize()), true);
-        QCOMPARE(awaitTask(ZebraPrinterService::getAvailablePrinters()), QStringList());
-        QVERIFY(!awaitTask(ZebraPrinterService::getDefaultPrinter()));
+        ZebraPrinterService hostless(nullptr);
+        QCOMPARE(awaitTask(hostless.initialize()), true);
+        QCOMPARE(awaitTask(hostless.getAvailablePrinters()), QStringList());
+        QVERIFY(!awaitTask(hostless.getDefaultPrinter()));
         QTest::ignoreMessage(
             QtDebugMsg, QRegularExpression(QStringLiteral("^Error connecting to printer: .+")));
-        QCOMPARE(awaitTask(ZebraPrinterService::connectToPrinter(QStringLiteral("Q"))), false);
-        const QVariantMap status = awaitTask(ZebraPrinterService::getPrinterStatus());
+        QCOMPARE(awaitTask(hostless.connectToPrinter(QStringLiteral("Q"))), false);
+        const QVariantMap status = awaitTask(hostless.getPrinterStatus());
         QCOMPARE(status.value(QStringLiteral("connected")), QVariant(false));
         QVERIFY(!status.value(QStringLiteral("error")).toString().isEmpty());
 
@@ -368,7 +369,7 @@ private Q_SLOTS:
             QtDebugMsg, QRegularExpression(QStringLiteral("^Error printing ZPL: .+")));
         QTest::ignoreMessage(QtDebugMsg, "ZPL Commands to print:");
         QTest::ignoreMessage(QtDebugMsg, "(a label of 6 bytes)");
-        QCOMPARE(awaitTask(ZebraPrinterService::printZPL(QStringLiteral("^XA^XZ"))), false);
+        QCOMPARE(awaitTask(hostless.printZPL(QStringLiteral("^XA^XZ"))), false);
     }
 
     void service_printWithoutConnectedPrinter_answersFalse()
@@ -378,7 +379,7 @@ private Q_SLOTS:
             QtDebugMsg, QRegularExpression(QStringLiteral("^Error printing ZPL: .*NO_PRINTER.*")));
         QTest::ignoreMessage(QtDebugMsg, "ZPL Commands to print:");
         QTest::ignoreMessage(QtDebugMsg, "(a label of 6 bytes)");
-        QCOMPARE(awaitTask(ZebraPrinterService::printZPL(QStringLiteral("^XA^XZ"))), false);
+        QCOMPARE(awaitTask(host.printer().printZPL(QStringLiteral("^XA^XZ"))), false);
     }
 
     void printFlow_choosesTheSavedLayout_data()
@@ -409,7 +410,7 @@ private Q_SLOTS:
         QFETCH(int, layout);
         QFETCH(QString, expected);
         startFakeHost();
-        PrinterProvider printers;
+        PrinterProvider printers(*m_printer);
         if (layout >= 0)
             printers.setPrinterSetup(BadgeLayout(layout));
         printers.setDefaultPrinterName(QStringLiteral("Desk"));
@@ -441,7 +442,7 @@ private Q_SLOTS:
         QFETCH(int, layout);
         QFETCH(QStringList, fields);
         startFakeHost();
-        PrinterProvider printers;
+        PrinterProvider printers(*m_printer);
         printers.setPrinterSetup(BadgeLayout(layout));
         printers.setDefaultPrinterName(QStringLiteral("Desk"));
         printers.setPrinterSetupSaved(true);
@@ -456,7 +457,7 @@ private Q_SLOTS:
     void printFlow_layout3WithoutCompanyKey_printsAnEmptyLine()
     {
         startFakeHost();
-        PrinterProvider printers;
+        PrinterProvider printers(*m_printer);
         printers.setPrinterSetup(BadgeLayout::size9x4);
         printers.setDefaultPrinterName(QStringLiteral("Desk"));
         printers.setPrinterSetupSaved(true);
@@ -471,7 +472,7 @@ private Q_SLOTS:
     void printFlow_withoutSavedSetup_sendsNothing()
     {
         startFakeHost();
-        PrinterProvider printers;
+        PrinterProvider printers(*m_printer);
         printers.setPrinterSetup(BadgeLayout::size2x1);
         auto context = std::make_shared<RecordingContext>();
         QTest::ignoreMessage(QtDebugMsg, "isPrinterSetup: false");
@@ -500,7 +501,7 @@ private Q_SLOTS:
         QFETCH(QVariant, answer);
         startFakeHost();
         m_printAnswer = answer;
-        PrinterProvider printers;
+        PrinterProvider printers(*m_printer);
         printers.setDefaultPrinterName(QStringLiteral("Desk"));
         printers.setPrinterSetupSaved(true);
         auto context = std::make_shared<RecordingContext>();
@@ -526,7 +527,7 @@ private Q_SLOTS:
         startFakeHost();
         if (!hostQueue.isEmpty())
             m_connected = hostQueue;
-        PrinterProvider printers;
+        PrinterProvider printers(*m_printer);
         printers.saveSetup(BadgeLayout::size2x1, QStringLiteral("B"));
         auto context = std::make_shared<RecordingContext>();
         QVERIFY(
@@ -545,8 +546,8 @@ private Q_SLOTS:
             QSKIP(qPrintable(a.reason() + b.reason()));
         const testsupport::HostPrinter host;
 
-        QVERIFY(awaitTask(ZebraPrinterService::connectToPrinter(a.queue())));
-        PrinterProvider printers;
+        QVERIFY(awaitTask(host.printer().connectToPrinter(a.queue())));
+        PrinterProvider printers(host.printer());
         printers.saveSetup(BadgeLayout::size3x1_5, b.queue());
         auto context = std::make_shared<RecordingContext>();
         QVERIFY(
@@ -564,9 +565,9 @@ private Q_SLOTS:
             QSKIP(qPrintable(cups.reason()));
         const testsupport::HostPrinter host;
 
-        QVERIFY(awaitTask(ZebraPrinterService::getAvailablePrinters()).contains(cups.queue()));
-        QVERIFY(awaitTask(ZebraPrinterService::connectToPrinter(cups.queue())));
-        PrinterProvider printers;
+        QVERIFY(awaitTask(host.printer().getAvailablePrinters()).contains(cups.queue()));
+        QVERIFY(awaitTask(host.printer().connectToPrinter(cups.queue())));
+        PrinterProvider printers(host.printer());
         printers.setPrinterSetup(BadgeLayout::size2x1);
         printers.setDefaultPrinterName(cups.queue());
         printers.setPrinterSetupSaved(true);
@@ -617,13 +618,13 @@ private Q_SLOTS:
             QSKIP(qPrintable(pdf.reason()));
         const testsupport::HostPrinter host;
 
-        const auto kinds = awaitTask(ZebraPrinterService::getQueueKinds());
+        const auto kinds = awaitTask(host.printer().getQueueKinds());
         QCOMPARE(kinds.value(pdf.queue(), printerchannel::QueueKind::Raw),
             printerchannel::QueueKind::Driver);
         const PrintOutcome outcome = layout < 0
-            ? awaitTask(BadgePrinting::printQrOnly(
-                guest().id.value(), BadgePrinting::qrOnlyLabel(guest()), pdf.queue(), m_log->log))
-            : awaitTask(BadgePrinting::printBadge(guest(),
+            ? awaitTask(BadgePrinting::printQrOnly(host.printer(), guest().id.value(),
+                BadgePrinting::qrOnlyLabel(guest()), pdf.queue(), m_log->log))
+            : awaitTask(BadgePrinting::printBadge(host.printer(), guest(),
                 PrinterSetup { BadgeLayout(layout), pdf.queue() }, m_log->log,
                 PrintRecord::Source::Search));
         QCOMPARE(outcome, PrintOutcome::Printed);

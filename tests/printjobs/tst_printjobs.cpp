@@ -48,6 +48,9 @@ class PrintJobsTest : public QObject
 {
     Q_OBJECT
 
+    // The host's plug-in is put on this one messenger, with the tools a test gives it.
+    engine::BinaryMessenger m_messenger;
+    ZebraPrinterService m_printer { &m_messenger };
     std::unique_ptr<testsupport::CupsFixture> m_cups;
     std::unique_ptr<testsupport::HostPrinter> m_host;
     std::unique_ptr<testsupport::PrintLogFixture> m_log;
@@ -57,7 +60,7 @@ class PrintJobsTest : public QObject
 
     PrintOutcome print(const TicketRegistrationList &registration)
     {
-        return awaitTask(BadgePrinting::printBadge(registration,
+        return awaitTask(BadgePrinting::printBadge(m_printer, registration,
             PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, log(),
             PrintRecord::Source::Scan));
     }
@@ -83,10 +86,10 @@ private Q_SLOTS:
         m_cups = std::make_unique<testsupport::CupsFixture>();
         if (!m_cups->reason().isEmpty())
             QSKIP(qPrintable(m_cups->reason()));
-        m_host = std::make_unique<testsupport::HostPrinter>();
-        m_log = std::make_unique<testsupport::PrintLogFixture>();
+        m_host = std::make_unique<testsupport::HostPrinter>(m_messenger);
+        m_log = std::make_unique<testsupport::PrintLogFixture>(m_printer);
         QTRY_COMPARE(log().eventId(), QStringLiteral("evt-demo-2026"));
-        m_jobs = std::make_unique<PrintJobs>(log(), PrintJobs::Timing { 100ms, 1500ms });
+        m_jobs = std::make_unique<PrintJobs>(m_printer, log(), PrintJobs::Timing { 100ms, 1500ms });
     }
 
     void cleanup()
@@ -182,7 +185,7 @@ private Q_SLOTS:
             m_cups->freezePrinter(true);
         else if (fault == 3)
             queue = QStringLiteral("Kavrin_No_Such_Queue");
-        PrinterSetupModel model;
+        PrinterSetupModel model(m_printer);
         model.selectPrinter(queue);
         model.selectBadgeLayout(BadgeLayout::size2x1);
         awaitTask(model.printTestLabel({ 50ms, 2500ms }));
@@ -206,7 +209,7 @@ private Q_SLOTS:
     void printAgain_onAWaitingBadge_leavesOneJob()
     {
         queueCommand(QStringLiteral("cupsdisable"), m_cups->queue());
-        PrinterProvider printers;
+        PrinterProvider printers(m_printer);
         printers.saveSetup(BadgeLayout::size3x1_5, m_cups->queue());
         const QList<TicketRegistrationList> list { attendee(
             QStringLiteral("r1"), QStringLiteral("José Álvarez")) };
@@ -249,7 +252,7 @@ private Q_SLOTS:
                                                        QStringLiteral("r1"), QStringLiteral("Ana")),
             attendee(QStringLiteral("r2"), QStringLiteral("Ben")),
             attendee(QStringLiteral("r3"), QStringLiteral("Cleo")) };
-        BatchPrinting batch(log(), *m_jobs, BatchPrinting::Options {});
+        BatchPrinting batch(m_printer, log(), *m_jobs, BatchPrinting::Options {});
         bool handed = false;
         QCoro::connect(
             batch.print(list, PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, false),
@@ -259,7 +262,7 @@ private Q_SLOTS:
         batch.cancel();
         QTRY_VERIFY(handed);
 
-        PrinterProvider printers;
+        PrinterProvider printers(m_printer);
         printers.saveSetup(BadgeLayout::size3x1_5, m_cups->queue());
         QRScannerModel model([list] { return std::optional(list); }, printers, log(), 10ms);
         const auto context = std::make_shared<testsupport::RecordingContext>();
@@ -346,7 +349,7 @@ private Q_SLOTS:
         host::PrinterTools tools;
         tools.lp = slowLp;
         tools.toolTimeout = 1500ms;
-        m_host = std::make_unique<testsupport::HostPrinter>(tools);
+        m_host = std::make_unique<testsupport::HostPrinter>(m_messenger, tools);
 
         QCOMPARE(
             print(attendee(QStringLiteral("r1"), QStringLiteral("Ana"))), PrintOutcome::Printed);
@@ -393,17 +396,17 @@ private Q_SLOTS:
         tools.lp = slowLp;
         tools.lpr = slowLp;
         tools.toolTimeout = 1500ms;
-        m_host = std::make_unique<testsupport::HostPrinter>(tools);
+        m_host = std::make_unique<testsupport::HostPrinter>(m_messenger, tools);
         DatabaseService &database = m_log->database;
         const QString eventId = log().eventId();
 
         auto stopping = std::make_unique<PrintLogProvider>(
-            database, m_log->session, testsupport::testDeskName());
+            database, m_printer, m_log->session, testsupport::testDeskName());
         QTRY_VERIFY(stopping->isLoaded());
-        QCoro::Task<PrintOutcome> printing
-            = BadgePrinting::printBadge(attendee(QStringLiteral("r1"), QStringLiteral("Ana")),
-                PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, *stopping,
-                PrintRecord::Source::Scan);
+        QCoro::Task<PrintOutcome> printing = BadgePrinting::printBadge(m_printer,
+            attendee(QStringLiteral("r1"), QStringLiteral("Ana")),
+            PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, *stopping,
+            PrintRecord::Source::Scan);
         const auto sending = [&] {
             const QList<PrintRecord> stored = awaitTask(database.getPrintLog(eventId));
             return stored.size() == 1 && stored.first().state == PrintRecord::State::Sending;
@@ -420,8 +423,9 @@ private Q_SLOTS:
         std::unique_ptr<testsupport::FakePrinterHost> noCups;
         if (!cupsAnswers)
             noCups = std::make_unique<testsupport::FakePrinterHost>();
-        PrintLogProvider restarted(database, m_log->session, testsupport::testDeskName());
-        PrintJobs jobs(restarted, PrintJobs::Timing { 100ms, 1500ms });
+        ZebraPrinterService &printer = noCups ? noCups->printer() : m_printer;
+        PrintLogProvider restarted(database, printer, m_log->session, testsupport::testDeskName());
+        PrintJobs jobs(printer, restarted, PrintJobs::Timing { 100ms, 1500ms });
         const auto state = [&] {
             return restarted.records().size() == 1
                 ? std::optional(restarted.records().first().state)
@@ -454,7 +458,8 @@ private Q_SLOTS:
             batch.append(PrintRecord { id, eventId, badgeKind(std::nullopt), m_cups->queue(),
                 testsupport::testDeskName(), sentAt });
         {
-            PrintLogProvider stopping(database, m_log->session, testsupport::testDeskName());
+            PrintLogProvider stopping(
+                database, m_printer, m_log->session, testsupport::testDeskName());
             QTRY_VERIFY(stopping.isLoaded());
             awaitTask(stopping.beginSending(batch));
         }
@@ -469,8 +474,9 @@ private Q_SLOTS:
                              QStringLiteral("raw"), labels.fileName() }),
                 0);
 
-        PrintLogProvider restarted(database, m_log->session, testsupport::testDeskName());
-        PrintJobs jobs(restarted, PrintJobs::Timing { 100ms, 1500ms });
+        PrintLogProvider restarted(
+            database, m_printer, m_log->session, testsupport::testDeskName());
+        PrintJobs jobs(m_printer, restarted, PrintJobs::Timing { 100ms, 1500ms });
         const auto printedInOneJob = [&] {
             const QList<PrintRecord> &records = restarted.records();
             return records.size() == 2 && records.at(0).state == PrintRecord::State::Printed

@@ -1,5 +1,4 @@
 #include "app/core/net/getserviceutils.h"
-#include "app/core/utils/appbinding.h"
 #include "app/core/utils/desklanguage.h"
 #include "app/database/databaseservice.h"
 #include "app/myapp.h"
@@ -68,7 +67,8 @@ namespace {
 // waits there until the test lets it out.
 struct StoppedPrinter
 {
-    StoppedPrinter()
+    explicit StoppedPrinter(engine::BinaryMessenger &desk)
+        : host(desk)
     {
         if (!cups.reason().isEmpty())
             return;
@@ -546,7 +546,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const testsupport::HostPrinter host;
+        const testsupport::HostPrinter host(m_desk.host().messenger());
 
         openScanner();
         m_desk.registry().get<PrinterProvider>().saveSetup(BadgeLayout::size2x1, cups.queue());
@@ -613,7 +613,7 @@ private Q_SLOTS:
     void stoppedPrinter_isShownAndAsksBeforeAReprint()
     {
         QFETCH(QString, language);
-        StoppedPrinter stopped;
+        StoppedPrinter stopped(m_desk.host().messenger());
         testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
@@ -684,7 +684,7 @@ private Q_SLOTS:
     // recent scans say so, in red, and never "Badge printed".
     void cancelledBadge_saysItDidNotPrint()
     {
-        StoppedPrinter stopped;
+        StoppedPrinter stopped(m_desk.host().messenger());
         testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
@@ -722,7 +722,7 @@ private Q_SLOTS:
     // says it is held and "Release Job" lets it print.
     void heldJob_isReleasedFromTheBar()
     {
-        StoppedPrinter stopped;
+        StoppedPrinter stopped(m_desk.host().messenger());
         testsupport::CupsFixture &cups = stopped.cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));

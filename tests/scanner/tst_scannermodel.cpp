@@ -59,8 +59,8 @@ private Q_SLOTS:
             registration(QStringLiteral("65f1c0de0000002a"), QStringLiteral("Bo")) };
         m_list->last().formattedTicketNumber = QStringLiteral("TKT-000014");
         m_list->last().ticketNumber = 14;
-        m_printers = std::make_unique<PrinterProvider>();
-        m_log = std::make_unique<testsupport::PrintLogFixture>();
+        m_printers = std::make_unique<PrinterProvider>(m_host->printer());
+        m_log = std::make_unique<testsupport::PrintLogFixture>(m_host->printer());
         m_model = std::make_unique<QRScannerModel>(
             [this] { return m_list; }, *m_printers, m_log->log, 40ms);
         m_context = std::make_shared<testsupport::RecordingContext>();

@@ -32,12 +32,15 @@ inline void setUpDesk(const QTemporaryDir &settings)
     QFile::remove(kavrin::app::DatabaseService::defaultPath());
 }
 
-// A desk as the program builds it with `settings`, its cache opened: each window of a test has
-// its own, as each start of the program does, on the one cache file.
-inline std::unique_ptr<kavrin::app::Desk> newDesk(kavrin::app::AppSettings settings)
+// A desk as the program builds it with `settings`, its cache opened, its printer on
+// `printerHost`: each window of a test has its own, as each start of the program does, on the
+// one cache file.
+inline std::unique_ptr<kavrin::app::Desk> newDesk(
+    kavrin::app::AppSettings settings, kavrin::engine::BinaryMessenger *printerHost = nullptr)
 {
     kavrin::app::Desk::Options options;
     options.settings = std::move(settings);
+    options.printerHost = printerHost;
     auto desk = std::make_unique<kavrin::app::Desk>(std::move(options));
     awaitTask(desk->database().initialize());
     return desk;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/printing/printerchannel.h"
-#include "app/core/utils/appbinding.h"
+#include "app/core/printing/zebraprinterservice.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/methodchannel.h"
@@ -24,14 +24,18 @@ class FakePrinterHost
 public:
     FakePrinterHost()
         : m_messenger(std::make_unique<kavrin::engine::BinaryMessenger>())
+        , m_printer(std::make_unique<kavrin::app::ZebraPrinterService>(m_messenger.get()))
         , m_channel(std::make_unique<kavrin::engine::MethodChannel>(
               kavrin::app::printerchannel::Name, m_messenger.get()))
     {
-        kavrin::app::AppBinding::ensureInitialized(m_messenger.get());
         m_channel->setMethodCallHandler(
             [this](const kavrin::engine::MethodCall &call,
                 const kavrin::engine::MethodResult &result) { answer(call, result); });
     }
+
+    // Where the fake listens, for a desk to be built on; and the app's client of it.
+    kavrin::engine::BinaryMessenger &messenger() const { return *m_messenger; }
+    kavrin::app::ZebraPrinterService &printer() const { return *m_printer; }
 
     QStringList printers;
     // Each queue's kind, "raw" or "driver", as the host tells it.
@@ -119,6 +123,7 @@ private:
     }
 
     std::unique_ptr<kavrin::engine::BinaryMessenger> m_messenger;
+    std::unique_ptr<kavrin::app::ZebraPrinterService> m_printer;
     std::unique_ptr<kavrin::engine::MethodChannel> m_channel;
 };
 

@@ -28,12 +28,14 @@ inline bool openPrinterDesk(std::unique_ptr<FakePrinterHost> &host,
     if (!QTest::qWaitForWindowExposed(window.get()))
         return false;
     registry = std::make_unique<kavrin::app::StateRegistry>();
-    registry->add<kavrin::app::PrinterProvider>();
-    addPrintLog(*registry);
+    kavrin::app::ZebraPrinterService &printer = host->printer();
+    registry->add<kavrin::app::PrinterProvider>(
+        [&printer] { return new kavrin::app::PrinterProvider(printer); });
+    addPrintLog(*registry, printer);
     // Each label CUPS takes is followed to paper, as in the program.
     kavrin::app::StateRegistry *made = registry.get();
-    registry->add<kavrin::app::PrintJobs>([made] {
-        return new kavrin::app::PrintJobs(made->get<kavrin::app::PrintLogProvider>(),
+    registry->add<kavrin::app::PrintJobs>([made, &printer] {
+        return new kavrin::app::PrintJobs(printer, made->get<kavrin::app::PrintLogProvider>(),
             kavrin::app::PrintJobs::Timing {
                 std::chrono::milliseconds(100), std::chrono::seconds(5) });
     });

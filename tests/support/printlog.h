@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/printing/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/printlogprovider.h"
 #include "app/provider/sessionprovider.h"
@@ -21,18 +22,34 @@ inline QString testDeskName()
 
 struct PrintLogFixture
 {
+    // The log asks `printer` what became of labels a stopped desk was sending; without one it
+    // hears that the host could not be asked.
     explicit PrintLogFixture(const QString &eventId = QStringLiteral("evt-demo-2026"))
-    {
-        awaitTask(database.initialize());
-        session.setEventId(eventId);
-    }
+        : PrintLogFixture(nullptr, eventId)
+    { }
+    explicit PrintLogFixture(kavrin::app::ZebraPrinterService &printer,
+        const QString &eventId = QStringLiteral("evt-demo-2026"))
+        : PrintLogFixture(&printer, eventId)
+    { }
 
     QTemporaryDir dir;
     kavrin::app::DatabaseService database { [path = dir.filePath(QStringLiteral("kavrin.db"))] {
         return path;
     } };
     kavrin::app::SessionProvider session;
-    kavrin::app::PrintLogProvider log { database, session, testDeskName() };
+
+private:
+    PrintLogFixture(kavrin::app::ZebraPrinterService *printer, const QString &eventId)
+        : log(database, printer ? *printer : m_hostless, session, testDeskName())
+    {
+        awaitTask(database.initialize());
+        session.setEventId(eventId);
+    }
+
+    kavrin::app::ZebraPrinterService m_hostless { nullptr };
+
+public:
+    kavrin::app::PrintLogProvider log;
 };
 
 // A cache file for registries built by hand; it lives, like the application's, until the process
@@ -51,7 +68,8 @@ inline kavrin::app::DatabaseService &testDatabase()
 
 // The session and the print log, on the test cache, in a registry built by hand. Each registry
 // is signed in to an event of its own, so no print of an earlier test shows.
-inline void addPrintLog(kavrin::app::StateRegistry &registry)
+inline void addPrintLog(
+    kavrin::app::StateRegistry &registry, kavrin::app::ZebraPrinterService &printer)
 {
     static int events = 0;
     const QString eventId = QStringLiteral("evt-desk-%1").arg(++events);
@@ -61,9 +79,9 @@ inline void addPrintLog(kavrin::app::StateRegistry &registry)
         return session;
     });
     kavrin::app::StateRegistry *owner = &registry;
-    registry.add<kavrin::app::PrintLogProvider>([owner] {
+    registry.add<kavrin::app::PrintLogProvider>([owner, &printer] {
         return new kavrin::app::PrintLogProvider(
-            testDatabase(), owner->get<kavrin::app::SessionProvider>(), testDeskName());
+            testDatabase(), printer, owner->get<kavrin::app::SessionProvider>(), testDeskName());
     });
 }
 

@@ -45,8 +45,8 @@ public:
     bool openWindow(
         QSize size = QSize(1280, 800), std::chrono::milliseconds splash = std::chrono::hours(1))
     {
-        m_app = std::make_unique<kavrin::app::MyApp>(
-            newDesk(settings), kavrin::app::MyApp::Options { { splash, splash } });
+        m_app = std::make_unique<kavrin::app::MyApp>(newDesk(settings, &m_host->messenger()),
+            kavrin::app::MyApp::Options { { splash, splash } });
         m_app->resize(size);
         m_app->show();
         m_app->activateWindow();

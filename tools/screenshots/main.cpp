@@ -1,7 +1,6 @@
 #include "host/mainwindow.h"
 
 #include "app/core/printing/badgelayout.h"
-#include "app/core/utils/appbinding.h"
 #include "app/core/utils/desklanguage.h"
 #include "app/database/databaseservice.h"
 #include "app/desk.h"
@@ -207,11 +206,11 @@ int main(int argc, char *argv[])
             }
         });
 
+    app::ZebraPrinterService printer(&messenger);
     app::StateRegistry registry;
-    registry.add<app::PrinterProvider>();
+    registry.add<app::PrinterProvider>([&printer] { return new app::PrinterProvider(printer); });
     app::PrinterSetupDialog *dialog = nullptr;
     const auto openDialog = [&] {
-        app::AppBinding::ensureInitialized(&messenger);
         delete dialog;
         dialog = new app::PrinterSetupDialog(registry, &window);
         dialog->open();
@@ -224,7 +223,9 @@ int main(int argc, char *argv[])
     // The cache goes to the test-mode data folder, away from a real desk's.
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(app::DatabaseService::defaultPath());
-    auto owner = std::make_unique<app::Desk>();
+    app::Desk::Options options;
+    options.printerHost = &messenger;
+    auto owner = std::make_unique<app::Desk>(std::move(options));
     owner->database().initialize();
     app::MyApp desk(
         std::move(owner), app::MyApp::Options { { std::chrono::hours(1), std::chrono::hours(1) } });
@@ -382,7 +383,6 @@ int main(int argc, char *argv[])
                       save(view->grab(), QStringLiteral("start-failed"));
                   } });
     steps.append({ 0, [&] {
-                      app::AppBinding::ensureInitialized(&messenger);
                       window.hide();
                       home = new app::HomeScreen(desk.registry());
                       desk.navigator().replace(home);

@@ -2,7 +2,6 @@
 
 #include "app/core/printing/printerchannel.h"
 #include "app/core/printing/zplgenerator.h"
-#include "app/core/utils/appbinding.h"
 #include "app/core/utils/applog.h"
 
 #include "engine/methodchannel.h"
@@ -30,9 +29,10 @@ struct Answer
 
 // Every call goes through here, so the failure's text is written the same way everywhere.
 // Its awaited values are named first (hacking: GCC 12 and co_await temporaries).
-QCoro::Task<Answer> invoke(QString method, QVariant arguments = {})
+QCoro::Task<Answer> invoke(
+    QPointer<engine::BinaryMessenger> messenger, QString method, QVariant arguments = {})
 {
-    MethodChannel channel(printerchannel::Name, AppBinding::messenger());
+    MethodChannel channel(printerchannel::Name, messenger);
     Answer answer;
     try {
         QVariant value = co_await channel.invokeMethod(method, arguments);
@@ -98,24 +98,50 @@ std::optional<PrintJob> asJob(const QVariant &answer)
 }
 
 // `method` for each of `jobIds` on `queue`: true when the host did it to each.
-QCoro::Task<bool> forEachJob(
-    QString method, QString queue, QList<int> jobIds, const char *failurePrefix)
+QCoro::Task<bool> forEachJob(QPointer<engine::BinaryMessenger> messenger, QString method,
+    QString queue, QList<int> jobIds, const char *failurePrefix)
 {
     QVariantList ids;
     for (int id : jobIds)
         ids.append(id);
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
         { printerchannel::key::JobIds, ids } };
-    const Answer answer = co_await invoke(method, arguments);
+    const Answer answer = co_await invoke(messenger, method, arguments);
     co_return readAnswer(answer, method, failurePrefix, asBool).value_or(false);
+}
+
+QCoro::Task<bool> print(QPointer<engine::BinaryMessenger> messenger, QString zplCommands,
+    std::optional<QString> printerName, std::optional<LabelLayout> label)
+{
+    const QString &method = printerchannel::method::PrintZpl;
+    QVariantMap named { { printerchannel::key::ZplCommands, zplCommands } };
+    if (printerName)
+        named.insert(printerchannel::key::PrinterName, *printerName);
+    if (label)
+        named.insert(printerchannel::key::Label, label->toVariant());
+    const QVariant arguments = named;
+    const Answer answer = co_await invoke(messenger, method, arguments);
+    if (const std::optional<bool> printed
+        = readAnswer(answer, method, "Error printing ZPL: ", asBool))
+        co_return *printed;
+    qCDebug(lcApp).noquote() << QStringLiteral("ZPL Commands to print:");
+    // The label holds an attendee's name and id: the log says how big it was, not what.
+    qCDebug(lcApp).noquote()
+        << QStringLiteral("(a label of %1 bytes)").arg(zplCommands.toUtf8().size());
+    // A badge that did not reach a queue was not printed, whatever the reason.
+    co_return false;
 }
 
 } // namespace
 
+ZebraPrinterService::ZebraPrinterService(engine::BinaryMessenger *messenger)
+    : m_messenger(messenger)
+{ }
+
 QCoro::Task<bool> ZebraPrinterService::initialize()
 {
     const QString &method = printerchannel::method::Initialize;
-    const Answer answer = co_await invoke(method);
+    const Answer answer = co_await invoke(m_messenger, method);
     co_return readAnswer(answer, method, "Error initializing Zebra printer service: ", asBool)
         .value_or(true);
 }
@@ -123,7 +149,7 @@ QCoro::Task<bool> ZebraPrinterService::initialize()
 QCoro::Task<QStringList> ZebraPrinterService::getAvailablePrinters()
 {
     const QString &method = printerchannel::method::GetAvailablePrinters;
-    const Answer answer = co_await invoke(method);
+    const Answer answer = co_await invoke(m_messenger, method);
     const auto names = [](const QVariant &value) -> std::optional<QStringList> {
         if (value.typeId() != QMetaType::QVariantList)
             return std::nullopt;
@@ -142,7 +168,7 @@ QCoro::Task<QStringList> ZebraPrinterService::getAvailablePrinters()
 QCoro::Task<std::optional<QString>> ZebraPrinterService::getDefaultPrinter()
 {
     const QString &method = printerchannel::method::GetDefaultPrinter;
-    const Answer answer = co_await invoke(method);
+    const Answer answer = co_await invoke(m_messenger, method);
     const auto name = [](const QVariant &value) -> std::optional<QString> {
         if (value.typeId() != QMetaType::QString)
             return std::nullopt;
@@ -159,7 +185,7 @@ QCoro::Task<bool> ZebraPrinterService::connectToPrinter(QString printerName)
 {
     const QString &method = printerchannel::method::ConnectToPrinter;
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, printerName } };
-    const Answer answer = co_await invoke(method, arguments);
+    const Answer answer = co_await invoke(m_messenger, method, arguments);
     // Not connected is the truth when the host could not be asked.
     co_return readAnswer(answer, method, "Error connecting to printer: ", asBool).value_or(false);
 }
@@ -167,7 +193,7 @@ QCoro::Task<bool> ZebraPrinterService::connectToPrinter(QString printerName)
 QCoro::Task<QVariantMap> ZebraPrinterService::getPrinterStatus()
 {
     const QString &method = printerchannel::method::GetPrinterStatus;
-    const Answer answer = co_await invoke(method);
+    const Answer answer = co_await invoke(m_messenger, method);
     if (const std::optional<QVariantMap> status
         = readAnswer(answer, method, "Error getting printer status: ", asMap))
         co_return *status;
@@ -180,7 +206,7 @@ QCoro::Task<QHash<QString, printerchannel::QueueKind>> ZebraPrinterService::getQ
 {
     const QString &method = printerchannel::method::GetQueueKinds;
     QHash<QString, printerchannel::QueueKind> kinds;
-    const Answer answer = co_await invoke(method);
+    const Answer answer = co_await invoke(m_messenger, method);
     const std::optional<QVariantMap> map
         = readAnswer(answer, method, "Error getting the printer kinds: ", asMap);
     if (!map)
@@ -198,30 +224,34 @@ QCoro::Task<QHash<QString, printerchannel::QueueKind>> ZebraPrinterService::getQ
 QCoro::Task<bool> ZebraPrinterService::printZPL(
     QString zplCommands, std::optional<QString> printerName)
 {
-    return print(std::move(zplCommands), std::move(printerName), std::nullopt);
+    return print(m_messenger, std::move(zplCommands), std::move(printerName), std::nullopt);
 }
 
 QCoro::Task<bool> ZebraPrinterService::printLabel(LabelLayout label, QString printerName)
 {
     QString zpl = ZPLGenerator::zpl(label);
-    return print(std::move(zpl), std::move(printerName), std::move(label));
+    return print(m_messenger, std::move(zpl), std::move(printerName), std::move(label));
 }
 
 QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(
     LabelLayout label, QString printerName, QString jobName)
 {
     const QString &method = printerchannel::method::PrintJob;
+    // The service may be gone when the host answers; the fallback below needs only the messenger.
+    const QPointer<engine::BinaryMessenger> messenger = m_messenger;
     QVariantMap arguments { { printerchannel::key::ZplCommands, ZPLGenerator::zpl(label) },
         { printerchannel::key::PrinterName, printerName },
         { printerchannel::key::Label, label.toVariant() } };
     if (!jobName.isEmpty())
         arguments.insert(printerchannel::key::JobName, jobName);
     const QVariant sent = arguments;
-    const Answer answer = co_await invoke(method, sent);
+    const Answer answer = co_await invoke(messenger, method, sent);
     if (!answer.notImplemented())
         co_return readAnswer(answer, method, "Error printing ZPL: ", asJob).value_or(PrintJob {});
     // A host that cannot name jobs prints as before: what its tool took counts.
-    const bool accepted = co_await printLabel(std::move(label), std::move(printerName));
+    QString zpl = ZPLGenerator::zpl(label);
+    const bool accepted
+        = co_await print(messenger, std::move(zpl), std::move(printerName), std::move(label));
     co_return PrintJob { accepted, 0 };
 }
 
@@ -233,7 +263,7 @@ QCoro::Task<BatchLayout> ZebraPrinterService::batchLayout(
         { printerchannel::key::LabelWidth, labelInches.width() },
         { printerchannel::key::LabelHeight, labelInches.height() },
         { printerchannel::key::OnePerPage, onePerPage } };
-    const Answer answer = co_await invoke(method, arguments);
+    const Answer answer = co_await invoke(m_messenger, method, arguments);
     const std::optional<QVariantMap> map
         = readAnswer(answer, method, "Error asking how a batch prints: ", asMap);
     if (!map)
@@ -269,7 +299,7 @@ QCoro::Task<PrintJob> ZebraPrinterService::printBatchJob(
         named.insert(printerchannel::key::Labels, layouts);
     }
     const QVariant arguments = named;
-    const Answer answer = co_await invoke(method, arguments);
+    const Answer answer = co_await invoke(m_messenger, method, arguments);
     co_return readAnswer(answer, method, "Error printing a batch: ", asJob).value_or(PrintJob {});
 }
 
@@ -282,7 +312,7 @@ QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(
         ids.append(id);
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue },
         { printerchannel::key::JobIds, ids }, { printerchannel::key::WithQueue, withQueue } };
-    const Answer answer = co_await invoke(method, arguments);
+    const Answer answer = co_await invoke(m_messenger, method, arguments);
     const std::optional<QVariantMap> map
         = readAnswer(answer, method, "Error following print jobs: ", asMap);
     if (!map)
@@ -302,7 +332,7 @@ QCoro::Task<std::optional<QList<QueuedJob>>> ZebraPrinterService::listJobs(QStri
 {
     const QString &method = printerchannel::method::ListJobs;
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue } };
-    const Answer answer = co_await invoke(method, arguments);
+    const Answer answer = co_await invoke(m_messenger, method, arguments);
     const std::optional<QVariantMap> map
         = readAnswer(answer, method, "Error listing print jobs: ", asMap);
     if (!map || !map->value(printerchannel::key::Known).toBool())
@@ -320,21 +350,21 @@ QCoro::Task<std::optional<QList<QueuedJob>>> ZebraPrinterService::listJobs(QStri
 
 QCoro::Task<bool> ZebraPrinterService::cancelJobs(QString queue, QList<int> jobIds)
 {
-    return forEachJob(printerchannel::method::CancelJobs, std::move(queue), std::move(jobIds),
-        "Error cancelling print jobs: ");
+    return forEachJob(m_messenger, printerchannel::method::CancelJobs, std::move(queue),
+        std::move(jobIds), "Error cancelling print jobs: ");
 }
 
 QCoro::Task<bool> ZebraPrinterService::releaseJobs(QString queue, QList<int> jobIds)
 {
-    return forEachJob(printerchannel::method::ReleaseJobs, std::move(queue), std::move(jobIds),
-        "Error releasing print jobs: ");
+    return forEachJob(m_messenger, printerchannel::method::ReleaseJobs, std::move(queue),
+        std::move(jobIds), "Error releasing print jobs: ");
 }
 
 QCoro::Task<ResumeAnswer> ZebraPrinterService::resumePrinter(QString queue)
 {
     const QString &method = printerchannel::method::ResumePrinter;
     const QVariant arguments = QVariantMap { { printerchannel::key::PrinterName, queue } };
-    const Answer answer = co_await invoke(method, arguments);
+    const Answer answer = co_await invoke(m_messenger, method, arguments);
     if (!answer.value) {
         logFailure("Error resuming the printer: ", answer.failure);
         co_return ResumeAnswer::Failed;
@@ -344,28 +374,6 @@ QCoro::Task<ResumeAnswer> ZebraPrinterService::resumePrinter(QString queue)
     if (answer.value->toString() == printerchannel::resume::Forbidden)
         co_return ResumeAnswer::Forbidden;
     co_return ResumeAnswer::Failed;
-}
-
-QCoro::Task<bool> ZebraPrinterService::print(
-    QString zplCommands, std::optional<QString> printerName, std::optional<LabelLayout> label)
-{
-    const QString &method = printerchannel::method::PrintZpl;
-    QVariantMap named { { printerchannel::key::ZplCommands, zplCommands } };
-    if (printerName)
-        named.insert(printerchannel::key::PrinterName, *printerName);
-    if (label)
-        named.insert(printerchannel::key::Label, label->toVariant());
-    const QVariant arguments = named;
-    const Answer answer = co_await invoke(method, arguments);
-    if (const std::optional<bool> printed
-        = readAnswer(answer, method, "Error printing ZPL: ", asBool))
-        co_return *printed;
-    qCDebug(lcApp).noquote() << QStringLiteral("ZPL Commands to print:");
-    // The label holds an attendee's name and id: the log says how big it was, not what.
-    qCDebug(lcApp).noquote()
-        << QStringLiteral("(a label of %1 bytes)").arg(zplCommands.toUtf8().size());
-    // A badge that did not reach a queue was not printed, whatever the reason.
-    co_return false;
 }
 
 } // namespace kavrin::app

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -13,6 +14,10 @@
 #include <qcoro/qcorotask.h>
 
 #include <optional>
+
+namespace kavrin::engine {
+class BinaryMessenger;
+}
 
 namespace kavrin::app {
 
@@ -77,46 +82,52 @@ enum class ResumeAnswer
 
 // The app's side of the printer bridge. No operation lets a failure through: each logs it and
 // gives its fallback, which for the operations that change something is a plain "no".
-class KAVRIN_APP_EXPORT ZebraPrinterService
+//
+// One for the desk, owned by the desk and handed to whoever prints or asks about a queue. Its
+// calls go out on the host's messenger; once the messenger is gone each gives its fallback. A
+// call under way keeps nothing of the service, so it may end before the host answers.
+class KAVRIN_APP_EXPORT ZebraPrinterService final
 {
+    Q_DISABLE_COPY_MOVE(ZebraPrinterService)
+
 public:
-    static QCoro::Task<bool> initialize();
-    static QCoro::Task<QStringList> getAvailablePrinters();
+    explicit ZebraPrinterService(engine::BinaryMessenger *messenger);
+
+    QCoro::Task<bool> initialize();
+    QCoro::Task<QStringList> getAvailablePrinters();
     // The kind of each queue CUPS could tell of; empty when the host could not be asked.
-    static QCoro::Task<QHash<QString, printerchannel::QueueKind>> getQueueKinds();
-    static QCoro::Task<std::optional<QString>> getDefaultPrinter();
-    static QCoro::Task<bool> connectToPrinter(QString printerName);
-    static QCoro::Task<QVariantMap> getPrinterStatus();
+    QCoro::Task<QHash<QString, printerchannel::QueueKind>> getQueueKinds();
+    QCoro::Task<std::optional<QString>> getDefaultPrinter();
+    QCoro::Task<bool> connectToPrinter(QString printerName);
+    QCoro::Task<QVariantMap> getPrinterStatus();
     // On `printerName` when given, else on the queue the host holds.
-    static QCoro::Task<bool> printZPL(
+    QCoro::Task<bool> printZPL(
         QString zplCommands, std::optional<QString> printerName = std::nullopt);
     // `label` on `printerName`: its ZPL on a raw queue, drawn as a page on a driver queue.
-    static QCoro::Task<bool> printLabel(LabelLayout label, QString printerName);
+    QCoro::Task<bool> printLabel(LabelLayout label, QString printerName);
     // The same, with the job CUPS made of it, named `jobName` when one is given.
-    static QCoro::Task<PrintJob> printLabelJob(
+    QCoro::Task<PrintJob> printLabelJob(
         LabelLayout label, QString printerName, QString jobName = {});
     // How labels of `labelInches` go to `printerName`: sheets, or one on each page.
-    static QCoro::Task<BatchLayout> batchLayout(
-        QString printerName, QSizeF labelInches, bool onePerPage);
+    QCoro::Task<BatchLayout> batchLayout(QString printerName, QSizeF labelInches, bool onePerPage);
     // `labels` in one job on `printerName`, which is of `kind`: one ZPL block for each on a raw
     // queue, pages laid out as `batchLayout` said on a driver queue.
-    static QCoro::Task<PrintJob> printBatchJob(QList<LabelLayout> labels, QString printerName,
+    QCoro::Task<PrintJob> printBatchJob(QList<LabelLayout> labels, QString printerName,
         printerchannel::QueueKind kind, bool onePerPage);
     // Nothing when the host could not be asked. A job CUPS could not tell of is left out.
     // Without `withQueue` only the jobs are asked about: what a job that is just under way needs.
-    static QCoro::Task<std::optional<QueueReport>> followJobs(
+    QCoro::Task<std::optional<QueueReport>> followJobs(
         QString queue, QList<int> jobIds, bool withQueue = true);
-    static QCoro::Task<bool> cancelJobs(QString queue, QList<int> jobIds);
+    QCoro::Task<bool> cancelJobs(QString queue, QList<int> jobIds);
     // Lets held jobs print; true when each was released.
-    static QCoro::Task<bool> releaseJobs(QString queue, QList<int> jobIds);
-    static QCoro::Task<ResumeAnswer> resumePrinter(QString queue);
+    QCoro::Task<bool> releaseJobs(QString queue, QList<int> jobIds);
+    QCoro::Task<ResumeAnswer> resumePrinter(QString queue);
     // Every job CUPS keeps for `queue`, oldest first; none for a queue it no longer has.
     // Nothing when the host could not be asked.
-    static QCoro::Task<std::optional<QList<QueuedJob>>> listJobs(QString queue);
+    QCoro::Task<std::optional<QList<QueuedJob>>> listJobs(QString queue);
 
 private:
-    static QCoro::Task<bool> print(
-        QString zplCommands, std::optional<QString> printerName, std::optional<LabelLayout> label);
+    const QPointer<engine::BinaryMessenger> m_messenger;
 };
 
 } // namespace kavrin::app

@@ -12,8 +12,10 @@
 
 namespace kavrin::app {
 
-PrinterSetupModel::PrinterSetupModel(BadgeSize badgeSize, QObject *parent)
+PrinterSetupModel::PrinterSetupModel(
+    ZebraPrinterService &printer, BadgeSize badgeSize, QObject *parent)
     : ChangeNotifier(parent)
+    , m_printer(printer)
     , m_badgeSize(badgeSize)
 { }
 
@@ -80,14 +82,13 @@ QCoro::Task<> PrinterSetupModel::initializeZebraPrinter()
 
     QString failure;
     try {
-        const bool ready = co_await ZebraPrinterService::initialize();
+        const bool ready = co_await m_printer.initialize();
         if (!self || !ready)
             co_return;
-        const QStringList printers = co_await ZebraPrinterService::getAvailablePrinters();
+        const QStringList printers = co_await self->m_printer.getAvailablePrinters();
         if (!self)
             co_return;
-        const std::optional<QString> defaultPrinter
-            = co_await ZebraPrinterService::getDefaultPrinter();
+        const std::optional<QString> defaultPrinter = co_await self->m_printer.getDefaultPrinter();
         if (!self)
             co_return;
 
@@ -109,7 +110,7 @@ QCoro::Task<> PrinterSetupModel::initializeZebraPrinter()
 
         // The list is shown first; what kind each queue is follows when CUPS has told.
         const QHash<QString, printerchannel::QueueKind> kinds
-            = co_await ZebraPrinterService::getQueueKinds();
+            = co_await self->m_printer.getQueueKinds();
         if (!self)
             co_return;
         self->m_queueKinds = kinds;
@@ -127,7 +128,7 @@ QCoro::Task<> PrinterSetupModel::checkPrinterStatus()
 {
     const QPointer<PrinterSetupModel> self(this);
     try {
-        const QVariantMap status = co_await ZebraPrinterService::getPrinterStatus();
+        const QVariantMap status = co_await m_printer.getPrinterStatus();
         if (!self)
             co_return;
         self->m_printerStatus = status;
@@ -151,7 +152,7 @@ QCoro::Task<> PrinterSetupModel::connectToPrinter()
 
     QString failure;
     try {
-        const bool connected = co_await ZebraPrinterService::connectToPrinter(printer);
+        const bool connected = co_await m_printer.connectToPrinter(printer);
         if (!self)
             co_return;
         if (connected) {
@@ -234,8 +235,8 @@ QCoro::Task<> PrinterSetupModel::printTestLabel(TestLabelTiming timing)
 
     LabelLayout label = testLabelLayout(*queue,
         m_selectedBadgeLayout.value_or(BadgeLayout::size3x1_5), QDateTime::currentDateTime());
-    const PrintJob job = co_await ZebraPrinterService::printLabelJob(
-        std::move(label), *queue, tr("Kavrin test label"));
+    const PrintJob job
+        = co_await m_printer.printLabelJob(std::move(label), *queue, tr("Kavrin test label"));
     if (!current())
         co_return;
     if (!job.accepted) {
@@ -255,7 +256,7 @@ QCoro::Task<> PrinterSetupModel::printTestLabel(TestLabelTiming timing)
             co_return;
         const QList<int> ids { job.jobId };
         const std::optional<QueueReport> report
-            = co_await ZebraPrinterService::followJobs(*queue, ids, true);
+            = co_await self->m_printer.followJobs(*queue, ids, true);
         if (!current())
             co_return;
         if (!report)

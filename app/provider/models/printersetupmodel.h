@@ -18,6 +18,7 @@
 namespace kavrin::app {
 
 class PrinterProvider;
+class ZebraPrinterService;
 
 // How a test label is followed to paper.
 struct TestLabelTiming
@@ -60,7 +61,8 @@ public:
         NoAnswer,
     };
 
-    explicit PrinterSetupModel(BadgeSize badgeSize = BadgeSize::Chosen, QObject *parent = nullptr);
+    explicit PrinterSetupModel(ZebraPrinterService &printer,
+        BadgeSize badgeSize = BadgeSize::Chosen, QObject *parent = nullptr);
     ~PrinterSetupModel() override;
 
     bool isInitialized() const { return m_isInitialized; }
@@ -110,6 +112,7 @@ Q_SIGNALS:
     void message(const QString &text);
 
 private:
+    ZebraPrinterService &m_printer;
     const BadgeSize m_badgeSize;
     bool m_isInitialized = false;
     bool m_isConnecting = false;

@@ -15,7 +15,7 @@ QROnlyPrintModel::QROnlyPrintModel(TicketRegistrationList registration, PrinterP
     , m_registration(std::move(registration))
     , m_setup(setup)
     , m_log(log)
-    , m_printers(PrinterSetupModel::BadgeSize::NotChosen)
+    , m_printers(setup.printer(), PrinterSetupModel::BadgeSize::NotChosen)
 {
     connect(&m_printers, &PrinterSetupModel::changed, this, &QROnlyPrintModel::changed);
     connect(&m_printers, &PrinterSetupModel::message, this, &QROnlyPrintModel::message);
@@ -52,7 +52,7 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
         // label names its queue.
         bool connected = saved;
         if (!saved)
-            connected = co_await ZebraPrinterService::connectToPrinter(*printer);
+            connected = co_await m_setup.printer().connectToPrinter(*printer);
         if (!self)
             co_return false;
         if (!connected) {
@@ -60,8 +60,8 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
         } else {
             LabelLayout label = BadgePrinting::qrOnlyLabel(self->m_registration);
             const QString id = self->m_registration.id.value_or(QString());
-            printed
-                = co_await BadgePrinting::printQrOnly(id, std::move(label), *printer, self->m_log)
+            printed = co_await BadgePrinting::printQrOnly(
+                          self->m_setup.printer(), id, std::move(label), *printer, self->m_log)
                 == PrintOutcome::Printed;
             if (!self)
                 co_return false;

@@ -82,7 +82,7 @@ QCoro::Task<bool> QRScannerModel::printAgain()
     }
     // The label still waiting goes first, so that no backlog prints the badge twice.
     if (waiting) {
-        const bool cancelled = co_await PrintJobs::cancel(m_log, *waiting);
+        const bool cancelled = co_await PrintJobs::cancel(m_printers.printer(), m_log, *waiting);
         if (!self)
             co_return false;
         if (!cancelled) {

@@ -68,6 +68,7 @@ QString cardStyle()
 PrinterSetupDialog::PrinterSetupDialog(StateRegistry &registry, QWidget *window)
     : OverlayDialog(window, MaxWidth)
     , m_registry(registry)
+    , m_model(registry.get<PrinterProvider>().printer())
 {
     setObjectName(QStringLiteral("printerSetupDialog"));
     setWindowTitle(tr("Setup Printer"));

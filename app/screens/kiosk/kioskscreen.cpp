@@ -292,8 +292,10 @@ QCoro::Task<> KioskScreen::welcome(ScanResult result)
 {
     const QPointer<KioskScreen> self(this);
     // A stopped printer takes the job and prints nothing: nobody is told it is printing.
-    const std::optional<PrinterSetup> setup = m_registry.get<PrinterProvider>().savedSetup();
-    const bool stopped = setup && co_await PrintJobs::isStopped(setup->printerName);
+    PrinterProvider &printers = m_registry.get<PrinterProvider>();
+    const std::optional<PrinterSetup> setup = printers.savedSetup();
+    const bool stopped
+        = setup && co_await PrintJobs::isStopped(printers.printer(), setup->printerName);
     if (!self || self->m_closed)
         co_return;
     if (stopped || self->printerHoldsBack()) {

@@ -297,7 +297,8 @@ QCoro::Task<> PrintBadgesScreen::askLayout()
         showChoices();
         co_return;
     }
-    const BatchLayout layout = co_await BatchPrinting::layoutFor(*setup, false);
+    const BatchLayout layout
+        = co_await BatchPrinting::layoutFor(m_printer.printer(), *setup, false);
     if (!self)
         co_return;
     self->m_layout = layout;
