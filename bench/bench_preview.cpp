@@ -4,8 +4,8 @@
 
 #include "benchsupport.h"
 
-#include "app/core/printing/labelpainter.h"
 #include "app/provider/badgeprinting.h"
+#include "printing/labelpainter.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/printing/printerchannel.h"
+#include "printing/printerchannel.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "host/hostlog.h"
 
-#include "app/core/printing/labelpainter.h"
+#include "printing/labelpainter.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -4,9 +4,9 @@
 #include "host/hostlog.h"
 #include "host/labeldocument.h"
 
-#include "app/core/printing/printerchannel.h"
-#include "app/core/printing/zpltext.h"
 #include "app/core/utils/backgroundtask.h"
+#include "printing/printerchannel.h"
+#include "printing/zpltext.h"
 
 #include "engine/methodchannel.h"
 #include "engine/pluginregistry.h"

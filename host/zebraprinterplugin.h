@@ -4,8 +4,8 @@
 #include "host/labeldocument.h"
 #include "host/printertools.h"
 
-#include "app/core/printing/labellayout.h"
-#include "app/core/printing/printerchannel.h"
+#include "printing/labellayout.h"
+#include "printing/printerchannel.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "app/provider/badgeprinting.h"
 
 #include "app/core/printing/zebraprinterservice.h"
-#include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/applog.h"
 #include "app/provider/printlogprovider.h"
+#include "printing/zplgenerator.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/core/printing/badgelayout.h"
-#include "app/core/printing/labellayout.h"
 #include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
 #include "app/provider/printerprovider.h"
+#include "printing/labellayout.h"
 
 #include <QCoreApplication>
 

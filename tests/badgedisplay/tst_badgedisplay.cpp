@@ -1,5 +1,3 @@
-#include "app/core/printing/labelpainter.h"
-#include "app/core/printing/zplgenerator.h"
 #include "app/database/databaseservice.h"
 #include "app/provider/badgeprinting.h"
 #include "app/provider/kavrinservice.h"
@@ -11,6 +9,8 @@
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 #include "app/screens/common/elidedlabel.h"
 #include "app/screens/common/snackbarhost.h"
+#include "printing/labelpainter.h"
+#include "printing/zplgenerator.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"

@@ -4,8 +4,8 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
-#include "app/core/printing/labellayout.h"
 #include "engine/standardcodec.h"
+#include "printing/labellayout.h"
 
 using kavrin::engine::StandardCodec;
 

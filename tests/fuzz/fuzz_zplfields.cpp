@@ -4,8 +4,8 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
-#include "app/core/printing/labellayout.h"
-#include "app/core/printing/zplgenerator.h"
+#include "printing/labellayout.h"
+#include "printing/zplgenerator.h"
 
 #include <QRegularExpression>
 

@@ -19,7 +19,7 @@ program=$tmp/usr/bin/kavrin
 answer=$("$program" --version)
 [ "$answer" = "kavrin $version" ] || fail "--version said '$answer', not 'kavrin $version'"
 
-for library in libapp.so libengine.so; do
+for library in libapp.so libengine.so libprinting.so; do
     found=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
     [ -n "$found" ] && found=$(realpath "$found")
     case "$found" in

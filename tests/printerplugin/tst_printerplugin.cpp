@@ -1,8 +1,8 @@
 #include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
 
-#include "app/core/printing/labellayout.h"
-#include "app/core/printing/zplgenerator.h"
+#include "printing/labellayout.h"
+#include "printing/zplgenerator.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/methodchannel.h"

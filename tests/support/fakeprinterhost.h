@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/printing/printerchannel.h"
 #include "app/core/printing/zebraprinterservice.h"
+#include "printing/printerchannel.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/methodchannel.h"

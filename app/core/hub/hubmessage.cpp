@@ -2,7 +2,7 @@
 
 #include "app/core/printing/badgelayout.h"
 
-#include "app/core/utils/showntext.h"
+#include "printing/oneline.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 
 #include "app/model/printrecord.h"
 
-#include "app/core/printing/labellayout.h"
+#include "printing/labellayout.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "app/core/printing/zebraprinterservice.h"
 
-#include "app/core/printing/printerchannel.h"
-#include "app/core/printing/zplgenerator.h"
 #include "app/core/utils/applog.h"
+#include "printing/printerchannel.h"
+#include "printing/zplgenerator.h"
 
 #include "engine/methodchannel.h"
 

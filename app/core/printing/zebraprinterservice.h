@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/core/printing/labellayout.h"
-#include "app/core/printing/printerchannel.h"
+#include "printing/labellayout.h"
+#include "printing/printerchannel.h"
 
 #include <QDateTime>
 #include <QHash>

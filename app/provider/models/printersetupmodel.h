@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/printing/badgelayout.h"
-#include "app/core/printing/labellayout.h"
-#include "app/core/printing/printerchannel.h"
 #include "app/provider/changenotifier.h"
+#include "printing/labellayout.h"
+#include "printing/printerchannel.h"
 
 #include <QDateTime>
 #include <QHash>

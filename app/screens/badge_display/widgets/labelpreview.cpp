@@ -1,7 +1,7 @@
 #include "app/screens/badge_display/widgets/labelpreview.h"
 
-#include "app/core/printing/labelpainter.h"
 #include "app/screens/common/colorclass.h"
+#include "printing/labelpainter.h"
 
 #include <QPainter>
 #include <QPainterPath>

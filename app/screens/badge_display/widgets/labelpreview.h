@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/printing/labellayout.h"
+#include "printing/labellayout.h"
 
 #include <QWidget>
 

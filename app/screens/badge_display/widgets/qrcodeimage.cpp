@@ -1,6 +1,6 @@
 #include "app/screens/badge_display/widgets/qrcodeimage.h"
 
-#include "app/core/printing/qrmatrix.h"
+#include "printing/qrmatrix.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/utils/showntext.h"
+#include "printing/oneline.h"
 
 #include <QString>
 

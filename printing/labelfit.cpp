@@ -1,4 +1,4 @@
-#include "app/core/printing/labelfit.h"
+#include "printing/labelfit.h"
 
 #include <QStringList>
 

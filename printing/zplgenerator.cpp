@@ -1,7 +1,7 @@
-#include "app/core/printing/zplgenerator.h"
+#include "printing/zplgenerator.h"
 
-#include "app/core/printing/labelfit.h"
-#include "app/core/printing/zpltext.h"
+#include "printing/labelfit.h"
+#include "printing/zpltext.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_export.h"
-#include "app/core/printing/labellayout.h"
+#include "printing/labellayout.h"
+#include "printing/printing_export.h"
 
 #include <QFont>
 #include <QImage>
@@ -14,7 +14,7 @@ namespace kavrin::app {
 // Draws a label from its layout on any paint device, as the label printer prints its ZPL: white
 // ground, the QR code with error correction Q at its place and module size, each line of text
 // in its box, fitted to it as LabelFit decides with the font it is drawn in.
-class KAVRIN_APP_EXPORT LabelPainter
+class KAVRIN_PRINTING_EXPORT LabelPainter
 {
 public:
     // The label scaled into `target`, keeping its proportions, at its top left.

@@ -1,4 +1,4 @@
-#include "app/core/printing/labellayout.h"
+#include "printing/labellayout.h"
 
 namespace kavrin::app {
 namespace {

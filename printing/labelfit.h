@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_export.h"
-#include "app/core/printing/labellayout.h"
+#include "printing/labellayout.h"
+#include "printing/printing_export.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ namespace kavrin::app {
 // A line keeps its size when it fits; else it shrinks, down to 60 % of its size; else it takes
 // two lines where the label has room below (the lines under it move down); else it is cut with
 // "…". A label whose lines all fit comes back as it was.
-class KAVRIN_APP_EXPORT LabelFit
+class KAVRIN_PRINTING_EXPORT LabelFit
 {
 public:
     // How wide `text` runs, in dots, in a font `height` dots tall whose characters are about

@@ -1,4 +1,4 @@
-#include "app/core/printing/qrmatrix.h"
+#include "printing/qrmatrix.h"
 
 #include <qrencode.h>
 

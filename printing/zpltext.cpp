@@ -1,4 +1,4 @@
-#include "app/core/printing/zpltext.h"
+#include "printing/zpltext.h"
 
 namespace kavrin::app {
 

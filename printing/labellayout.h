@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_export.h"
+#include "printing/printing_export.h"
 
 #include <QList>
 #include <QSizeF>
@@ -27,7 +27,7 @@ struct LabelText
 
 // A label described once, for every way it is drawn: its size, the QR code's place, module size
 // and payload, and its lines of text.
-struct KAVRIN_APP_EXPORT LabelLayout
+struct KAVRIN_PRINTING_EXPORT LabelLayout
 {
     static constexpr int DotsPerInch = 203;
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/app_export.h"
-#include "app/core/printing/labellayout.h"
+#include "printing/labellayout.h"
+#include "printing/printing_export.h"
 
 #include <QString>
 
 namespace kavrin::app {
 
 // Writes the ZPL of one label. Every line ends in CR LF, "^XZ" included.
-class KAVRIN_APP_EXPORT ZPLGenerator
+class KAVRIN_PRINTING_EXPORT ZPLGenerator
 {
 public:
     // The label as the printer's commands: one ^XA, one ^XZ, the field data escaped.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_export.h"
+#include "printing/printing_export.h"
 
 #include <QString>
 
@@ -9,6 +9,6 @@ namespace kavrin::app {
 // ZPL travels between the app and the host with CR LF line endings: CR LF pairs and lone CRs
 // become LF, then every LF becomes CR LF. The generator writes it so and the host makes sure
 // of it again before a job goes to a printer.
-KAVRIN_APP_EXPORT QString normalizeZplLineEndings(QString text);
+KAVRIN_PRINTING_EXPORT QString normalizeZplLineEndings(QString text);
 
 } // namespace kavrin::app

@@ -1,7 +1,7 @@
-#include "app/core/printing/labelpainter.h"
+#include "printing/labelpainter.h"
 
-#include "app/core/printing/labelfit.h"
-#include "app/core/printing/qrmatrix.h"
+#include "printing/labelfit.h"
+#include "printing/qrmatrix.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

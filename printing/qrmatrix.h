@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_export.h"
+#include "printing/printing_export.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@ namespace kavrin::app {
 
 // The modules of a QR code as libqrencode lays them out: the smallest version that holds the
 // payload byte for byte in 8-bit mode, without the quiet zone.
-class KAVRIN_APP_EXPORT QrMatrix
+class KAVRIN_PRINTING_EXPORT QrMatrix
 {
 public:
     enum class Correction
