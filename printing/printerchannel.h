@@ -61,6 +61,8 @@ inline const QString Connected = QStringLiteral("connected");
 inline const QString Error = QStringLiteral("error");
 inline const QString Accepted = QStringLiteral("accepted");
 inline const QString JobId = QStringLiteral("jobId");
+// Of a print's answer, optional: why no tool took the label, in the host's words.
+inline const QString Reason = QStringLiteral("reason");
 inline const QString JobIds = QStringLiteral("jobIds");
 inline const QString Known = QStringLiteral("known");
 inline const QString State = QStringLiteral("state");

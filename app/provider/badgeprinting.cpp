@@ -27,9 +27,9 @@ QCoro::Task<PrintOutcome> printRecorded(ZebraPrinterService &printer, QString re
         log.deskName(), QDateTime::currentDateTimeUtc(), PrintRecord::State::Sending, 0, jobName, 0,
         source } };
     const QList<PrintRecord> sending = co_await log.beginSending(std::move(begun));
-    const PrintJob job
+    const PrintResult job
         = co_await printer.printLabelJob(std::move(label), queue, std::move(jobName));
-    if (!job.accepted) {
+    if (!job.accepted()) {
         if (recorder)
             recorder->abandon(sending);
         co_return PrintOutcome::PrinterFailed;

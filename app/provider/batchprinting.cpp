@@ -186,9 +186,9 @@ QCoro::Task<> BatchPrinting::print(
                 recorder->abandon(records);
             co_return;
         }
-        const PrintJob job = co_await self->m_printer.printBatchJob(
+        const PrintResult job = co_await self->m_printer.printBatchJob(
             std::move(labels), queue, layout.kind, onePerPage);
-        if (!job.accepted) {
+        if (!job.accepted()) {
             qCDebug(lcApp).noquote() << QStringLiteral("%1 did not take badges %2 to %3")
                                             .arg(queue)
                                             .arg(from + 1)

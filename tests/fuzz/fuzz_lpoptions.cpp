@@ -4,16 +4,15 @@
 #include "tests/fuzz/fuzzcheck.h"
 
 #include "host/labeldocument.h"
-#include "host/zebraprinterplugin.h"
+#include "host/printerqueues.h"
 
 using namespace kavrin::host;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString output = fuzzsupport::text(data, size);
-    const auto kind = ZebraPrinterPlugin::parseQueueKind(output);
-    FUZZ_CHECK(kind == ZebraPrinterPlugin::QueueKind::Raw
-        || kind == ZebraPrinterPlugin::QueueKind::Driver);
+    const auto kind = PrinterQueues::parseQueueKind(output);
+    FUZZ_CHECK(kind == PrinterQueues::QueueKind::Raw || kind == PrinterQueues::QueueKind::Driver);
     for (const QSizeF label : { QSizeF(4, 3), QSizeF(2, 1), QSizeF(9, 4), QSizeF(2, 2) }) {
         const LabelPage page = LabelDocument::pageFor(label, output);
         FUZZ_CHECK(page.size.isValid());

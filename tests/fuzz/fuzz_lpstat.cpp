@@ -3,23 +3,23 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
-#include "host/zebraprinterplugin.h"
+#include "host/printerqueues.h"
 
 #include <QSet>
 
-using kavrin::host::ZebraPrinterPlugin;
+using kavrin::host::PrinterQueues;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString output = fuzzsupport::text(data, size);
-    const QStringList queues = ZebraPrinterPlugin::parseQueueList(output);
+    const QStringList queues = PrinterQueues::parseQueueList(output);
     FUZZ_CHECK(QSet<QString>(queues.cbegin(), queues.cend()).size() == queues.size());
     for (const QString &queue : queues) {
         FUZZ_CHECK(!queue.isEmpty());
         FUZZ_CHECK(!queue.contains(QLatin1Char(' ')) && !queue.contains(QLatin1Char('\n')));
     }
-    if (const std::optional<QString> queue = ZebraPrinterPlugin::parseDefaultQueue(output))
+    if (const std::optional<QString> queue = PrinterQueues::parseDefaultQueue(output))
         FUZZ_CHECK(!queue->isEmpty());
-    ZebraPrinterPlugin::cleanNames(output.split(QLatin1Char('\n')));
+    PrinterQueues::cleanNames(output.split(QLatin1Char('\n')));
     return 0;
 }

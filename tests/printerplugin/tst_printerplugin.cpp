@@ -235,13 +235,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, output);
         QFETCH(QStringList, queues);
-        QCOMPARE(host::ZebraPrinterPlugin::parseQueueList(output), queues);
+        QCOMPARE(host::PrinterQueues::parseQueueList(output), queues);
     }
 
     // What CUPS says of a queue tells a label printer's raw queue from a driver queue.
     void parseQueueKind_data()
     {
-        using Kind = host::ZebraPrinterPlugin::QueueKind;
+        using Kind = host::PrinterQueues::QueueKind;
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("kind");
         QTest::newRow("raw queue")
@@ -279,7 +279,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, output);
         QFETCH(int, kind);
-        QCOMPARE(int(host::ZebraPrinterPlugin::parseQueueKind(output)), kind);
+        QCOMPARE(int(host::PrinterQueues::parseQueueKind(output)), kind);
     }
 
     // A driver queue gets the label as a PDF page: the label's own size where the queue takes
@@ -396,7 +396,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, output);
         QFETCH(QString, queue);
-        QCOMPARE(host::ZebraPrinterPlugin::parseDefaultQueue(output).value_or(QString()), queue);
+        QCOMPARE(host::PrinterQueues::parseDefaultQueue(output).value_or(QString()), queue);
     }
 
     // A tool that ran may have queued the label before it failed, so the next way is tried only

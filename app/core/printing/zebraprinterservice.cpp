@@ -13,6 +13,7 @@ namespace {
 
 using engine::MethodCallError;
 using engine::MethodChannel;
+using printerchannel::JobState;
 
 // What the host answered to one call, or why there is no answer: the channel's error becomes a
 // value where it comes in, and nothing further along the print path throws.
@@ -86,17 +87,6 @@ std::optional<QVariantMap> asMap(const QVariant &answer)
     return answer.toMap();
 }
 
-// The host's answer to a print that names its job: accepted, and the job's id.
-std::optional<PrintJob> asJob(const QVariant &answer)
-{
-    const QVariantMap job = answer.toMap();
-    if (answer.typeId() != QMetaType::QVariantMap
-        || job.value(printerchannel::key::Accepted).typeId() != QMetaType::Bool)
-        return std::nullopt;
-    return PrintJob { job.value(printerchannel::key::Accepted).toBool(),
-        job.value(printerchannel::key::JobId).toInt() };
-}
-
 // `method` for each of `jobIds` on `queue`: true when the host did it to each.
 QCoro::Task<bool> forEachJob(QPointer<engine::BinaryMessenger> messenger, QString method,
     QString queue, QList<int> jobIds, const char *failurePrefix)
@@ -110,16 +100,10 @@ QCoro::Task<bool> forEachJob(QPointer<engine::BinaryMessenger> messenger, QStrin
     co_return readAnswer(answer, method, failurePrefix, asBool).value_or(false);
 }
 
-QCoro::Task<bool> print(QPointer<engine::BinaryMessenger> messenger, QString zplCommands,
-    std::optional<QString> printerName, std::optional<LabelLayout> label)
+QCoro::Task<bool> print(QPointer<engine::BinaryMessenger> messenger, PrintRequest request)
 {
     const QString &method = printerchannel::method::PrintZpl;
-    QVariantMap named { { printerchannel::key::ZplCommands, zplCommands } };
-    if (printerName)
-        named.insert(printerchannel::key::PrinterName, *printerName);
-    if (label)
-        named.insert(printerchannel::key::Label, label->toVariant());
-    const QVariant arguments = named;
+    const QVariant arguments = request.toArguments();
     const Answer answer = co_await invoke(messenger, method, arguments);
     if (const std::optional<bool> printed
         = readAnswer(answer, method, "Error printing ZPL: ", asBool))
@@ -127,9 +111,22 @@ QCoro::Task<bool> print(QPointer<engine::BinaryMessenger> messenger, QString zpl
     qCDebug(lcApp).noquote() << QStringLiteral("ZPL Commands to print:");
     // The label holds an attendee's name and id: the log says how big it was, not what.
     qCDebug(lcApp).noquote()
-        << QStringLiteral("(a label of %1 bytes)").arg(zplCommands.toUtf8().size());
+        << QStringLiteral("(a label of %1 bytes)").arg(request.zpl.toUtf8().size());
     // A badge that did not reach a queue was not printed, whatever the reason.
     co_return false;
+}
+
+// A print the host answered as `method`, or why there is none.
+PrintResult printResultOf(const Answer &answer, const QString &method, const char *prefix)
+{
+    if (const std::optional<PrintResult> result
+        = readAnswer(answer, method, prefix, &PrintResult::fromAnswer)) {
+        if (!result->accepted() && !result->reason.isEmpty())
+            logFailure(prefix, result->reason);
+        return *result;
+    }
+    return PrintResult { JobState::Aborted, 0,
+        answer.value ? wrongAnswer(method) : answer.failure };
 }
 
 } // namespace
@@ -224,35 +221,34 @@ QCoro::Task<QHash<QString, printerchannel::QueueKind>> ZebraPrinterService::getQ
 QCoro::Task<bool> ZebraPrinterService::printZPL(
     QString zplCommands, std::optional<QString> printerName)
 {
-    return print(m_messenger, std::move(zplCommands), std::move(printerName), std::nullopt);
+    return print(m_messenger,
+        PrintRequest { printerName.value_or(QString()), std::move(zplCommands), std::nullopt, {} });
 }
 
 QCoro::Task<bool> ZebraPrinterService::printLabel(LabelLayout label, QString printerName)
 {
     QString zpl = ZPLGenerator::zpl(label);
-    return print(m_messenger, std::move(zpl), std::move(printerName), std::move(label));
+    return print(
+        m_messenger, PrintRequest { std::move(printerName), std::move(zpl), std::move(label), {} });
 }
 
-QCoro::Task<PrintJob> ZebraPrinterService::printLabelJob(
+QCoro::Task<PrintResult> ZebraPrinterService::printLabelJob(
     LabelLayout label, QString printerName, QString jobName)
 {
     const QString &method = printerchannel::method::PrintJob;
     // The service may be gone when the host answers; the fallback below needs only the messenger.
     const QPointer<engine::BinaryMessenger> messenger = m_messenger;
-    QVariantMap arguments { { printerchannel::key::ZplCommands, ZPLGenerator::zpl(label) },
-        { printerchannel::key::PrinterName, printerName },
-        { printerchannel::key::Label, label.toVariant() } };
-    if (!jobName.isEmpty())
-        arguments.insert(printerchannel::key::JobName, jobName);
-    const QVariant sent = arguments;
+    QString zpl = ZPLGenerator::zpl(label);
+    PrintRequest request { std::move(printerName), std::move(zpl), std::move(label),
+        std::move(jobName) };
+    const QVariant sent = request.toArguments();
     const Answer answer = co_await invoke(messenger, method, sent);
     if (!answer.notImplemented())
-        co_return readAnswer(answer, method, "Error printing ZPL: ", asJob).value_or(PrintJob {});
+        co_return printResultOf(answer, method, "Error printing ZPL: ");
     // A host that cannot name jobs prints as before: what its tool took counts.
-    QString zpl = ZPLGenerator::zpl(label);
-    const bool accepted
-        = co_await print(messenger, std::move(zpl), std::move(printerName), std::move(label));
-    co_return PrintJob { accepted, 0 };
+    request.jobName.clear();
+    const bool accepted = co_await print(messenger, std::move(request));
+    co_return PrintResult { accepted ? JobState::Pending : JobState::Aborted, 0, {} };
 }
 
 QCoro::Task<BatchLayout> ZebraPrinterService::batchLayout(
@@ -279,7 +275,7 @@ QCoro::Task<BatchLayout> ZebraPrinterService::batchLayout(
     co_return layout;
 }
 
-QCoro::Task<PrintJob> ZebraPrinterService::printBatchJob(
+QCoro::Task<PrintResult> ZebraPrinterService::printBatchJob(
     QList<LabelLayout> labels, QString printerName, printerchannel::QueueKind kind, bool onePerPage)
 {
     const QString &method = printerchannel::method::PrintBatch;
@@ -300,7 +296,7 @@ QCoro::Task<PrintJob> ZebraPrinterService::printBatchJob(
     }
     const QVariant arguments = named;
     const Answer answer = co_await invoke(m_messenger, method, arguments);
-    co_return readAnswer(answer, method, "Error printing a batch: ", asJob).value_or(PrintJob {});
+    co_return printResultOf(answer, method, "Error printing a batch: ");
 }
 
 QCoro::Task<std::optional<QueueReport>> ZebraPrinterService::followJobs(

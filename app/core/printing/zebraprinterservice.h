@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "printing/labellayout.h"
 #include "printing/printerchannel.h"
+#include "printing/printrequest.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -20,13 +21,6 @@ class BinaryMessenger;
 }
 
 namespace kavrin::app {
-
-// A label CUPS took, or not: its job on the queue, when the host could name it (0 when not).
-struct PrintJob
-{
-    bool accepted = false;
-    int jobId = 0;
-};
 
 // What the host said of a queue and of the jobs asked about.
 struct QueueReport
@@ -105,14 +99,15 @@ public:
         QString zplCommands, std::optional<QString> printerName = std::nullopt);
     // `label` on `printerName`: its ZPL on a raw queue, drawn as a page on a driver queue.
     QCoro::Task<bool> printLabel(LabelLayout label, QString printerName);
-    // The same, with the job CUPS made of it, named `jobName` when one is given.
-    QCoro::Task<PrintJob> printLabelJob(
+    // The same, with the job CUPS made of it, named `jobName` when one is given; a label no tool
+    // took is aborted, with the host's reason.
+    QCoro::Task<PrintResult> printLabelJob(
         LabelLayout label, QString printerName, QString jobName = {});
     // How labels of `labelInches` go to `printerName`: sheets, or one on each page.
     QCoro::Task<BatchLayout> batchLayout(QString printerName, QSizeF labelInches, bool onePerPage);
     // `labels` in one job on `printerName`, which is of `kind`: one ZPL block for each on a raw
     // queue, pages laid out as `batchLayout` said on a driver queue.
-    QCoro::Task<PrintJob> printBatchJob(QList<LabelLayout> labels, QString printerName,
+    QCoro::Task<PrintResult> printBatchJob(QList<LabelLayout> labels, QString printerName,
         printerchannel::QueueKind kind, bool onePerPage);
     // Nothing when the host could not be asked. A job CUPS could not tell of is left out.
     // Without `withQueue` only the jobs are asked about: what a job that is just under way needs.

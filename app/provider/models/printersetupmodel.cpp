@@ -235,11 +235,11 @@ QCoro::Task<> PrinterSetupModel::printTestLabel(TestLabelTiming timing)
 
     LabelLayout label = testLabelLayout(*queue,
         m_selectedBadgeLayout.value_or(BadgeLayout::size3x1_5), QDateTime::currentDateTime());
-    const PrintJob job
+    const PrintResult job
         = co_await m_printer.printLabelJob(std::move(label), *queue, tr("Kavrin test label"));
     if (!current())
         co_return;
-    if (!job.accepted) {
+    if (!job.accepted()) {
         show(TestLabel::NotPrinted);
         co_return;
     }

@@ -1,0 +1,188 @@
+#include "host/printsubmission.h"
+
+#include "host/cupsqueue.h"
+#include "host/hostlog.h"
+
+#include "app/core/utils/backgroundtask.h"
+#include "printing/zpltext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+#include <functional>
+
+namespace kavrin::host {
+namespace {
+
+// A job file holds attendee names and may sit in a shared /tmp: it is always a new file (an
+// existing file or a planted link makes the open fail) readable by its owner alone.
+QString newJobPath(const QString &directory, const QString &suffix)
+{
+    return QDir(directory).filePath(QStringLiteral("badge_")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + suffix);
+}
+
+bool createJobFile(QFile &file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The job file's path, or nothing when it could not be written whole.
+std::optional<QString> writeJobFile(const QString &directory, const QString &zpl)
+{
+    const QString path = newJobPath(directory, QStringLiteral(".zpl"));
+    QFile file(path);
+    if (!createJobFile(file)) {
+        HostLog::write(QStringLiteral("ZPL write failed: ") + file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = zpl.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        HostLog::write(QStringLiteral("ZPL write failed: ") + file.errorString());
+        file.remove();
+        return std::nullopt;
+    }
+    return path;
+}
+
+QCoro::Task<int> newestJobOn(QString queue)
+{
+    std::function<int()> ask = [queue] { return CupsQueue::newestJob(queue); };
+    co_return co_await app::inBackground(std::move(ask));
+}
+
+} // namespace
+
+QCoro::Task<Submitted> PrintSubmission::handedOver(
+    QString queue, int before, std::optional<QString> lpOutput)
+{
+    // `lpOutput` is there when the tool said yes: it was believed before a job could be
+    // followed, and still is.
+    const bool accepted = lpOutput.has_value();
+    if (lpOutput) {
+        if (const std::optional<int> id = CupsQueue::jobIdFromLp(*lpOutput))
+            co_return Submitted { true, *id, true, {} };
+    }
+    const int newest = co_await newestJobOn(queue);
+    co_return Submitted { accepted || newest > before, newest > before ? newest : 0, true, {} };
+}
+
+QCoro::Task<Submitted> PrintSubmission::submitFile(PrinterTools tools, QString queue,
+    QStringList options, QString path, QString what, QString title)
+{
+    return submitThroughTools(std::move(tools), std::move(queue), std::move(options),
+        std::move(path), QString(), std::move(what), std::move(title));
+}
+
+QCoro::Task<Submitted> PrintSubmission::submitThroughTools(PrinterTools tools, QString queue,
+    QStringList options, std::optional<QString> path, QString input, QString what, QString title)
+{
+    // A tool that ran may have queued the job before it failed or was stopped: the queue is
+    // asked then, and the label is never sent a second time.
+    const int before = co_await newestJobOn(queue);
+    QString failure;
+    for (const bool useLp : { true, false }) {
+        // lp and lpr say the same in their own words.
+        QStringList arguments { useLp ? QStringLiteral("-d") : QStringLiteral("-P"), queue };
+        if (!title.isEmpty())
+            arguments += { useLp ? QStringLiteral("-t") : QStringLiteral("-T"), title };
+        arguments += options;
+        arguments.append(path.value_or(QStringLiteral("-")));
+        const QString &tool = useLp ? tools.lp : tools.lpr;
+        ToolStatus ran;
+        if (path)
+            ran = co_await ToolRunner::runShellStatus(tool, arguments, tools.toolTimeout);
+        else
+            ran = co_await ToolRunner::runShellStatusWithInput(
+                tool, arguments, input, tools.toolTimeout);
+        if (ran.status == 0)
+            co_return co_await handedOver(queue, before, ran.output.value_or(QString()));
+        failure = QStringLiteral("%1(%2) failed (status %3): %4")
+                      .arg(useLp ? QStringLiteral("lp") : QStringLiteral("lpr"), what)
+                      .arg(ran.status)
+                      .arg(ran.errorOutput.value_or(QString()).trimmed());
+        HostLog::write(failure);
+        if (ran.started) {
+            Submitted handed = co_await handedOver(queue, before, std::nullopt);
+            if (!handed.accepted)
+                handed.reason = failure;
+            co_return handed;
+        }
+    }
+    co_return Submitted { false, 0, false, failure };
+}
+
+QCoro::Task<Submitted> PrintSubmission::submitZpl(
+    PrinterTools tools, QString queue, QString zpl, QString title)
+{
+    if (!zpl.contains(QLatin1String("^XZ")))
+        zpl += QLatin1String("^XZ");
+    const QString text = app::normalizeZplLineEndings(zpl);
+    const QStringList raw { QStringLiteral("-o"), QStringLiteral("raw") };
+    if (const std::optional<QString> path = writeJobFile(tools.jobDirectory, text)) {
+        const Submitted handed
+            = co_await submitFile(tools, queue, raw, *path, QStringLiteral("file"), title);
+        // lp and lpr have handed the file to the scheduler when they exit, so it may go now.
+        QFile::remove(*path);
+        // Standard input is for a file that could not be written, or tools that could not start.
+        if (handed.accepted || handed.toolRan)
+            co_return handed;
+    }
+
+    co_return co_await submitThroughTools(std::move(tools), std::move(queue), raw, std::nullopt,
+        text, QStringLiteral("standard input"), std::move(title));
+}
+
+QCoro::Task<Submitted> PrintSubmission::submitLabel(
+    PrinterTools tools, QString queue, app::LabelLayout label, QString options, QString title)
+{
+    SheetLayout page = LabelDocument::onePerPage(label.inches(), options);
+    return submitSheets(std::move(tools), std::move(queue),
+        QList<app::LabelLayout> { std::move(label) }, std::move(page), std::move(title));
+}
+
+QCoro::Task<Submitted> PrintSubmission::submitSheets(PrinterTools tools, QString queue,
+    QList<app::LabelLayout> labels, SheetLayout sheets, QString title)
+{
+    const QString path = newJobPath(tools.jobDirectory, QStringLiteral(".pdf"));
+    // Drawing the pages takes longer than a frame (the fonts are embedded): a QPainter may draw
+    // on a QPrinter off the UI thread. Creating and removing a file of a few hundred kilobytes
+    // takes milliseconds too. The work is named first (hacking: GCC 12 and co_await
+    // temporaries).
+    enum class Made
+    {
+        NoFile,
+        NotDrawn,
+        Drawn
+    };
+    std::function<Made()> draw = [labels = std::move(labels), sheets, path] {
+        QFile file(path);
+        if (!createJobFile(file)) {
+            HostLog::write(QStringLiteral("Label PDF failed: ") + file.errorString());
+            return Made::NoFile;
+        }
+        file.close();
+        return LabelDocument::writePdf(labels, sheets, path) ? Made::Drawn : Made::NotDrawn;
+    };
+    const Made made = co_await app::inBackground(std::move(draw));
+    // A path that could not be created as a new file is not this job's to remove.
+    if (made == Made::NoFile)
+        co_return Submitted { false, 0, false,
+            QStringLiteral("the label's PDF could not be created") };
+    Submitted handed { false, 0, false, QStringLiteral("the label's PDF could not be drawn") };
+    if (made == Made::Drawn) {
+        QStringList pageOption;
+        if (!sheets.pageSizeOption.isEmpty())
+            pageOption
+                = { QStringLiteral("-o"), QStringLiteral("PageSize=") + sheets.pageSizeOption };
+        handed = co_await submitFile(tools, queue, pageOption, path, QStringLiteral("pdf"), title);
+    }
+    // lp has handed the file to the scheduler when it returns, so it may go now.
+    std::function<bool()> remove = [path] { return QFile::remove(path); };
+    co_await app::inBackground(std::move(remove));
+    co_return handed;
+}
+
+} // namespace kavrin::host
