@@ -1,5 +1,6 @@
 #include "host/hostlog.h"
 #include "host/zebraprinterplugin.h"
+#include "printing/printrequest.h"
 
 #include "printing/labellayout.h"
 #include "printing/zplgenerator.h"
@@ -492,6 +493,23 @@ private Q_SLOTS:
         QCOMPARE(job.value(QStringLiteral("accepted")), QVariant(true));
         QCOMPARE(job.value(QStringLiteral("jobId")).toInt(), 4711);
         QCOMPARE(job.value(QStringLiteral("printerName")).toString(), QStringLiteral("Desk_1"));
+    }
+
+    // A label no tool took comes back as a failed job with the tool's words, which the desk
+    // logs: the app reads the answer as the host wrote it.
+    void printJob_thatNoToolTook_saysWhy()
+    {
+        startPlugin(
+            fakeTools(QStringLiteral("exit 0"), QStringLiteral("echo 'lp: refused' >&2; exit 1")));
+        const app::PrintRequest request { QStringLiteral("Desk_1"), QStringLiteral("^XA^XZ"),
+            std::nullopt, QStringLiteral("Ana · TK-1") };
+        const std::optional<app::PrintResult> result = app::PrintResult::fromAnswer(
+            call(QStringLiteral("printJob"), request.toArguments()).value);
+        QVERIFY(result);
+        QVERIFY(!result->accepted());
+        QCOMPARE(result->state, app::printerchannel::JobState::Aborted);
+        QCOMPARE(result->jobId, 0);
+        QCOMPARE(result->reason, QStringLiteral("lp(file) failed (status 1): lp: refused"));
     }
 
     // A job carries the name the app gives it, as one line CUPS takes: staff who look at the
