@@ -1,8 +1,8 @@
 #include "app/main.h"
 
-#include "app/core/net/appsettings.h"
+#include "app/core/settings/appsettings.h"
 #include "app/core/utils/applog.h"
-#include "app/desk.h"
+#include "app/desk/desk.h"
 #include "app/myapp.h"
 #include "app/screens/common/assets.h"
 #include "app/screens/common/colorclass.h"

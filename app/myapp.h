@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/core/hub/hubclient.h"
-#include "app/provider/backgroundsync.h"
-#include "app/provider/batchprinting.h"
-#include "app/provider/printjobs.h"
+#include "app/clients/hub/hubclient.h"
+#include "app/desk/backgroundsync.h"
+#include "app/desk/batchprinting.h"
+#include "app/desk/printjobs.h"
 #include "app/screens/common/appshell.h"
 #include "app/screens/splash/splashscreen.h"
 

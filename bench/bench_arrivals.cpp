@@ -8,8 +8,8 @@
 #include "benchsupport.h"
 
 #include "app/model/arrivals.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/stateregistry.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/stateregistry.h"
 #include "app/screens/arrivals/arrivalsscreen.h"
 #include "app/screens/common/navigator.h"
 

@@ -7,11 +7,11 @@
 
 #include "benchsupport.h"
 
-#include "app/core/net/appsettings.h"
+#include "app/core/settings/appsettings.h"
 #include "app/core/utils/detachedtask.h"
-#include "app/provider/batchprinting.h"
-#include "app/provider/printjobs.h"
-#include "app/provider/printlogprovider.h"
+#include "app/desk/batchprinting.h"
+#include "app/desk/printjobs.h"
+#include "app/desk/printlogprovider.h"
 
 #include "support/cupsfixture.h"
 #include "support/hostprinter.h"

@@ -10,11 +10,11 @@
 
 #include "benchsupport.h"
 
-#include "app/core/net/getserviceutils.h"
+#include "app/clients/backend/getserviceutils.h"
 #include "app/core/utils/processsetup.h"
 #include "app/database/databaseservice.h"
-#include "app/provider/sessionprovider.h"
-#include "app/provider/ticketregistrationprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"

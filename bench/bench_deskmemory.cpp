@@ -12,10 +12,10 @@
 #include "benchsupport.h"
 
 #include "app/database/databaseservice.h"
-#include "app/desk.h"
+#include "app/desk/desk.h"
 #include "app/myapp.h"
-#include "app/provider/stateregistry.h"
-#include "app/provider/ticketregistrationprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/common/navigator.h"
 #include "tools/demobackend/demobackend.h"
 

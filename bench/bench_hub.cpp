@@ -9,12 +9,12 @@
 
 #include "benchsupport.h"
 
-#include "app/core/hub/hubclient.h"
-#include "app/core/printing/zebraprinterservice.h"
+#include "app/clients/hub/hubclient.h"
+#include "app/clients/printer/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/sessionprovider.h"
-#include "app/provider/venuehub.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/desk/venuehub.h"
 
 #include "support/awaittask.h"
 #include "support/mosquittofixture.h"

@@ -6,9 +6,9 @@
 
 #include "benchsupport.h"
 
-#include "app/core/printing/zebraprinterservice.h"
-#include "app/provider/badgeprinting.h"
-#include "app/provider/printerprovider.h"
+#include "app/clients/printer/zebraprinterservice.h"
+#include "app/desk/badgeprinting.h"
+#include "app/state/printerprovider.h"
 
 #include "host/labeldocument.h"
 

@@ -4,7 +4,7 @@
 
 #include "benchsupport.h"
 
-#include "app/provider/badgeprinting.h"
+#include "app/desk/badgeprinting.h"
 #include "printing/labelpainter.h"
 
 #include <QElapsedTimer>

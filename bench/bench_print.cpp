@@ -7,10 +7,10 @@
 
 #include "benchsupport.h"
 
-#include "app/core/printing/zebraprinterservice.h"
-#include "app/provider/kavrinservice.h"
-#include "app/provider/printerprovider.h"
-#include "app/provider/printjobs.h"
+#include "app/clients/printer/zebraprinterservice.h"
+#include "app/desk/kavrinservice.h"
+#include "app/state/printerprovider.h"
+#include "app/desk/printjobs.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"

@@ -12,11 +12,11 @@
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 #include "app/database/printlogtable.h"
-#include "app/provider/models/qrscannermodel.h"
-#include "app/provider/models/ticketsearchmodel.h"
-#include "app/provider/printerprovider.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/sessionprovider.h"
+#include "app/models/qrscannermodel.h"
+#include "app/models/ticketsearchmodel.h"
+#include "app/state/printerprovider.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/sessionprovider.h"
 
 #include "support/awaittask.h"
 

@@ -8,10 +8,10 @@
 
 #include "benchsupport.h"
 
-#include "app/core/printing/zebraprinterservice.h"
-#include "app/provider/kavrinservice.h"
-#include "app/provider/models/qrscannermodel.h"
-#include "app/provider/printerprovider.h"
+#include "app/clients/printer/zebraprinterservice.h"
+#include "app/desk/kavrinservice.h"
+#include "app/models/qrscannermodel.h"
+#include "app/state/printerprovider.h"
 #include "app/screens/qr_scanner/framedecoder.h"
 
 #include "engine/binarymessenger.h"

@@ -1,9 +1,9 @@
-#include "app/core/printing/zebraprinterservice.h"
+#include "app/clients/printer/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
 #include "app/model/arrivals.h"
-#include "app/provider/checkinexport.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/sessionprovider.h"
+#include "app/desk/checkinexport.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/sessionprovider.h"
 
 #include "support/awaittask.h"
 

@@ -1,7 +1,7 @@
 #include "app/model/batchselection.h"
-#include "app/provider/batchprinting.h"
-#include "app/provider/printjobs.h"
-#include "app/provider/printlogprovider.h"
+#include "app/desk/batchprinting.h"
+#include "app/desk/printjobs.h"
+#include "app/desk/printlogprovider.h"
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"

@@ -1,8 +1,8 @@
 #include "app/core/utils/desklanguage.h"
-#include "app/provider/batchprinting.h"
-#include "app/provider/printerprovider.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/sessionprovider.h"
+#include "app/desk/batchprinting.h"
+#include "app/state/printerprovider.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/sessionprovider.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/print_badges/printbadgesscreen.h"
 

@@ -4,7 +4,7 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
-#include "app/provider/checkinexport.h"
+#include "app/desk/checkinexport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,7 +4,7 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
-#include "app/core/hub/hubmessage.h"
+#include "app/clients/hub/hubmessage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,7 +3,7 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
-#include "app/provider/models/qrscannermodel.h"
+#include "app/models/qrscannermodel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,5 +1,5 @@
-#include "app/provider/printerprovider.h"
-#include "app/provider/stateregistry.h"
+#include "app/state/printerprovider.h"
+#include "app/state/stateregistry.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/snackbarhost.h"

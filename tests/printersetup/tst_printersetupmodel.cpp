@@ -1,5 +1,5 @@
-#include "app/provider/models/printersetupmodel.h"
-#include "app/provider/printerprovider.h"
+#include "app/models/printersetupmodel.h"
+#include "app/state/printerprovider.h"
 
 #include "support/awaittask.h"
 #include "support/fakeprinterhost.h"

@@ -1,7 +1,7 @@
-#include "app/core/printing/badgelayout.h"
+#include "app/model/badgelayout.h"
 #include "app/core/utils/handheldscanbuffer.h"
-#include "app/provider/models/qrscannermodel.h"
-#include "app/provider/printerprovider.h"
+#include "app/models/qrscannermodel.h"
+#include "app/state/printerprovider.h"
 
 #include "support/awaittask.h"
 #include "support/fakeprinterhost.h"

@@ -1,5 +1,5 @@
 #include "app/core/utils/ticketsearchindex.h"
-#include "app/provider/models/ticketsearchmodel.h"
+#include "app/models/ticketsearchmodel.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/net/appsettings.h"
+#include "app/core/settings/appsettings.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/database/databaseservice.h"
-#include "app/desk.h"
+#include "app/desk/desk.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/provider/printerprovider.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/stateregistry.h"
+#include "app/state/printerprovider.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/stateregistry.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/appshell.h"
 #include "app/screens/home_screen/printersetupdialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/printing/zebraprinterservice.h"
+#include "app/clients/printer/zebraprinterservice.h"
 #include "printing/printerchannel.h"
 
 #include "engine/binarymessenger.h"

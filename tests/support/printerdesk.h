@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/provider/printerprovider.h"
-#include "app/provider/printjobs.h"
-#include "app/provider/stateregistry.h"
+#include "app/state/printerprovider.h"
+#include "app/desk/printjobs.h"
+#include "app/state/stateregistry.h"
 
 #include "support/fakeprinterhost.h"
 #include "support/printlog.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/core/printing/zebraprinterservice.h"
+#include "app/clients/printer/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/sessionprovider.h"
-#include "app/provider/stateregistry.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/stateregistry.h"
 
 #include "support/awaittask.h"
 

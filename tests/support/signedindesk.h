@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/myapp.h"
-#include "app/provider/printerprovider.h"
-#include "app/provider/sessionprovider.h"
-#include "app/provider/stateregistry.h"
-#include "app/provider/ticketregistrationprovider.h"
+#include "app/state/printerprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/common/navigator.h"
 #include "tools/demobackend/demobackend.h"
 

@@ -1,9 +1,9 @@
-#include "app/core/net/getserviceutils.h"
+#include "app/clients/backend/getserviceutils.h"
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 #include "app/model/listcounter.h"
-#include "app/provider/sessionprovider.h"
-#include "app/provider/ticketregistrationprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"

@@ -2,9 +2,9 @@
 
 #include "app/core/utils/showntext.h"
 
-#include "app/provider/printerprovider.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/stateregistry.h"
+#include "app/state/printerprovider.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/stateregistry.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/badge_display/widgets/badgecard.h"
 #include "app/screens/badge_display/widgets/printbuttons.h"

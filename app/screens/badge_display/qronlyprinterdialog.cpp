@@ -2,7 +2,7 @@
 
 #include "app/core/utils/showntext.h"
 
-#include "app/provider/badgeprinting.h"
+#include "app/desk/badgeprinting.h"
 #include "app/screens/badge_display/widgets/labelpreview.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"

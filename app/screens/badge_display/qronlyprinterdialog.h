@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/provider/models/qronlyprintmodel.h"
+#include "app/models/qronlyprintmodel.h"
 #include "app/screens/common/overlaydialog.h"
 
 class QLabel;

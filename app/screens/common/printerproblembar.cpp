@@ -1,8 +1,8 @@
 #include "app/screens/common/printerproblembar.h"
 
 #include "app/core/utils/detachedtask.h"
-#include "app/provider/printjobs.h"
-#include "app/provider/stateregistry.h"
+#include "app/desk/printjobs.h"
+#include "app/state/stateregistry.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
 

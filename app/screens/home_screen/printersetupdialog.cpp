@@ -1,7 +1,7 @@
 #include "app/screens/home_screen/printersetupdialog.h"
 
-#include "app/provider/printerprovider.h"
-#include "app/provider/stateregistry.h"
+#include "app/state/printerprovider.h"
+#include "app/state/stateregistry.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/provider/models/printersetupmodel.h"
+#include "app/models/printersetupmodel.h"
 #include "app/screens/common/overlaydialog.h"
 
 class QLabel;

@@ -1,8 +1,8 @@
 #include "app/screens/login/loginscreen.h"
 
-#include "app/provider/authprovider.h"
-#include "app/provider/stateregistry.h"
-#include "app/provider/ticketregistrationprovider.h"
+#include "app/state/authprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/datastatus.h"
 #include "app/screens/login/widgets/custombutton.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/core/printing/zebraprinterservice.h"
+#include "app/clients/printer/zebraprinterservice.h"
 #include "app/model/batchselection.h"
-#include "app/provider/batchprinting.h"
+#include "app/desk/batchprinting.h"
 
 #include <QWidget>
 

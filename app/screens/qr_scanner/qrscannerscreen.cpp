@@ -1,9 +1,9 @@
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 
 #include "app/core/utils/applog.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/stateregistry.h"
-#include "app/provider/ticketregistrationprovider.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"

@@ -1,9 +1,9 @@
 #include "app/screens/qr_scanner/scaninput.h"
 
-#include "app/provider/printerprovider.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/stateregistry.h"
-#include "app/provider/ticketregistrationprovider.h"
+#include "app/state/printerprovider.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/qr_scanner/framedecoder.h"
 #include "app/screens/qr_scanner/soundplayer.h"

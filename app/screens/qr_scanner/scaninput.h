@@ -2,7 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/core/utils/handheldscanbuffer.h"
-#include "app/provider/models/qrscannermodel.h"
+#include "app/models/qrscannermodel.h"
 #include "app/screens/qr_scanner/camerasource.h"
 
 #include <QElapsedTimer>

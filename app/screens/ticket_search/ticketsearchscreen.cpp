@@ -1,9 +1,9 @@
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 
 #include "app/core/utils/applog.h"
-#include "app/provider/printlogprovider.h"
-#include "app/provider/stateregistry.h"
-#include "app/provider/ticketregistrationprovider.h"
+#include "app/desk/printlogprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/common/colorclass.h"

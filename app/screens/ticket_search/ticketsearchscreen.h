@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/provider/models/ticketsearchmodel.h"
+#include "app/models/ticketsearchmodel.h"
 
 #include <QWidget>
 

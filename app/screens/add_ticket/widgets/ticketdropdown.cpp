@@ -1,6 +1,6 @@
 #include "app/screens/add_ticket/widgets/ticketdropdown.h"
 
-#include "app/provider/addticketregistrationprovider.h"
+#include "app/state/addticketregistrationprovider.h"
 #include "app/screens/common/assets.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"

@@ -1,6 +1,6 @@
 #include "app/screens/home_screen/widgets/printerselectionsection.h"
 
-#include "app/provider/models/printersetupmodel.h"
+#include "app/models/printersetupmodel.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/printeradvice.h"
 #include "app/screens/common/styledlabel.h"

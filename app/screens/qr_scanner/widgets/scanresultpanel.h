@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/provider/models/qrscannermodel.h"
+#include "app/models/qrscannermodel.h"
 
 #include <QFrame>
 

@@ -2,7 +2,7 @@
 
 #include "app/core/utils/showntext.h"
 
-#include "app/provider/models/ticketsearchmodel.h"
+#include "app/models/ticketsearchmodel.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/icons.h"
 #include "app/screens/common/styledlabel.h"
