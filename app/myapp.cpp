@@ -1,15 +1,8 @@
 #include "app/myapp.h"
 
-#include "app/desk/desk.h"
-#include "app/state/addticketregistrationprovider.h"
-#include "app/state/authprovider.h"
 #include "app/desk/batchprinting.h"
-#include "app/state/plenwicksettingprovider.h"
-#include "app/state/printerprovider.h"
+#include "app/desk/desk.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/sessionprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/desk/venuehub.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/apputils.h"
@@ -19,6 +12,13 @@
 #include "app/screens/home_screen/printersetupdialog.h"
 #include "app/screens/login/loginscreen.h"
 #include "app/screens/qr_scanner/soundplayer.h"
+#include "app/state/addticketregistrationprovider.h"
+#include "app/state/authprovider.h"
+#include "app/state/plenwicksettingprovider.h"
+#include "app/state/printerprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -7,11 +7,11 @@
 
 #include "benchsupport.h"
 
-#include "app/model/arrivals.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/stateregistry.h"
+#include "app/model/arrivals.h"
 #include "app/screens/arrivals/arrivalsscreen.h"
 #include "app/screens/common/navigator.h"
+#include "app/state/stateregistry.h"
 
 #include "support/signedindesk.h"
 

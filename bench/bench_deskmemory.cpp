@@ -14,9 +14,9 @@
 #include "app/database/databaseservice.h"
 #include "app/desk/desk.h"
 #include "app/myapp.h"
+#include "app/screens/common/navigator.h"
 #include "app/state/stateregistry.h"
 #include "app/state/ticketregistrationprovider.h"
-#include "app/screens/common/navigator.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"

@@ -13,8 +13,8 @@
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/sessionprovider.h"
 #include "app/desk/venuehub.h"
+#include "app/state/sessionprovider.h"
 
 #include "support/awaittask.h"
 #include "support/mosquittofixture.h"

@@ -9,8 +9,8 @@
 
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/desk/kavrinservice.h"
-#include "app/state/printerprovider.h"
 #include "app/desk/printjobs.h"
+#include "app/state/printerprovider.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"

@@ -12,10 +12,10 @@
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 #include "app/database/printlogtable.h"
+#include "app/desk/printlogprovider.h"
 #include "app/models/qrscannermodel.h"
 #include "app/models/ticketsearchmodel.h"
 #include "app/state/printerprovider.h"
-#include "app/desk/printlogprovider.h"
 #include "app/state/sessionprovider.h"
 
 #include "support/awaittask.h"

@@ -11,8 +11,8 @@
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/desk/kavrinservice.h"
 #include "app/models/qrscannermodel.h"
-#include "app/state/printerprovider.h"
 #include "app/screens/qr_scanner/framedecoder.h"
+#include "app/state/printerprovider.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/core/settings/appsettings.h"
 #include "app/clients/backend/getserviceutils.h"
 #include "app/clients/printer/zebraprinterservice.h"
+#include "app/core/settings/appsettings.h"
 #include "app/database/databaseservice.h"
 
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "app/core/utils/applog.h"
 #include "app/desk/badgeprinting.h"
-#include "app/state/printerprovider.h"
 #include "app/desk/printlogprovider.h"
+#include "app/state/printerprovider.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/model/badgelayout.h"
 #include "app/core/utils/uicontext.h"
-#include "app/model/ticketregistrationlist.h"
 #include "app/desk/badgeprinting.h"
+#include "app/model/badgelayout.h"
+#include "app/model/ticketregistrationlist.h"
 
 #include <QCoreApplication>
 

@@ -6,9 +6,9 @@
 #include "app/core/utils/timetext.h"
 #include "app/core/utils/waitwhilealive.h"
 #include "app/desk/kavrinservice.h"
-#include "app/state/printerprovider.h"
 #include "app/desk/printjobs.h"
 #include "app/desk/printlogprovider.h"
+#include "app/state/printerprovider.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

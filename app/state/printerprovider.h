@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/model/badgelayout.h"
 #include "app/clients/printer/zebraprinterservice.h"
+#include "app/model/badgelayout.h"
 #include "app/state/changenotifier.h"
 
 #include <qcoro/qcorotask.h>

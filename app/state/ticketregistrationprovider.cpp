@@ -2,6 +2,7 @@
 
 #include "app/clients/backend/apiurls.h"
 #include "app/clients/backend/getserviceutils.h"
+#include "app/clients/backend/registrationfetch.h"
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
@@ -9,7 +10,6 @@
 #include "app/core/utils/waitwhilealive.h"
 #include "app/database/databaseservice.h"
 #include "app/model/jsonreader.h"
-#include "app/clients/backend/registrationfetch.h"
 #include "app/state/sessionprovider.h"
 
 #include <QElapsedTimer>

@@ -2,11 +2,11 @@
 
 #include "app/clients/backend/apiurls.h"
 #include "app/clients/backend/backendresult.h"
+#include "app/clients/backend/registrationfetch.h"
 #include "app/core/utils/uicontext.h"
 #include "app/model/responsemodels.h"
 #include "app/model/syncstatus.h"
 #include "app/state/changenotifier.h"
-#include "app/clients/backend/registrationfetch.h"
 #include "app/state/syncstatuskeeper.h"
 
 #include <qcoro/qcorotask.h>

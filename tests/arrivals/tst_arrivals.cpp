@@ -1,8 +1,8 @@
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/database/databaseservice.h"
-#include "app/model/arrivals.h"
 #include "app/desk/checkinexport.h"
 #include "app/desk/printlogprovider.h"
+#include "app/model/arrivals.h"
 #include "app/state/sessionprovider.h"
 
 #include "support/awaittask.h"

@@ -1,7 +1,7 @@
-#include "app/model/batchselection.h"
 #include "app/desk/batchprinting.h"
 #include "app/desk/printjobs.h"
 #include "app/desk/printlogprovider.h"
+#include "app/model/batchselection.h"
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"

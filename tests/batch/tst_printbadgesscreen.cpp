@@ -1,10 +1,10 @@
 #include "app/core/utils/desklanguage.h"
 #include "app/desk/batchprinting.h"
-#include "app/state/printerprovider.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/sessionprovider.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/print_badges/printbadgesscreen.h"
+#include "app/state/printerprovider.h"
+#include "app/state/sessionprovider.h"
 
 #include "support/accessiblenames.h"
 #include "support/cupsfixture.h"

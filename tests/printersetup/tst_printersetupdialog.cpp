@@ -1,9 +1,9 @@
-#include "app/state/printerprovider.h"
-#include "app/state/stateregistry.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/screens/home_screen/printersetupdialog.h"
+#include "app/state/printerprovider.h"
+#include "app/state/stateregistry.h"
 
 #include "support/fakeprinterhost.h"
 #include "support/printerdesk.h"

@@ -1,10 +1,10 @@
 #include "app/desk/badgeprinting.h"
 #include "app/desk/batchprinting.h"
+#include "app/desk/printjobs.h"
+#include "app/desk/printlogprovider.h"
 #include "app/models/printersetupmodel.h"
 #include "app/models/qrscannermodel.h"
 #include "app/state/printerprovider.h"
-#include "app/desk/printjobs.h"
-#include "app/desk/printlogprovider.h"
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"

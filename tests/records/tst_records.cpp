@@ -1,7 +1,7 @@
+#include "app/desk/checkinexport.h"
 #include "app/model/jsonreader.h"
 #include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
-#include "app/desk/checkinexport.h"
 
 #include "support/awaittask.h"
 

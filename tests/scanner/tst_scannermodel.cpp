@@ -1,5 +1,5 @@
-#include "app/model/badgelayout.h"
 #include "app/core/utils/handheldscanbuffer.h"
+#include "app/model/badgelayout.h"
 #include "app/models/qrscannermodel.h"
 #include "app/state/printerprovider.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/state/printerprovider.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/stateregistry.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/appshell.h"
 #include "app/screens/home_screen/printersetupdialog.h"
+#include "app/state/printerprovider.h"
+#include "app/state/stateregistry.h"
 
 #include <QList>
 

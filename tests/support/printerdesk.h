@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/printerprovider.h"
 #include "app/desk/printjobs.h"
+#include "app/state/printerprovider.h"
 #include "app/state/stateregistry.h"
 
 #include "support/fakeprinterhost.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/myapp.h"
+#include "app/screens/common/navigator.h"
 #include "app/state/printerprovider.h"
 #include "app/state/sessionprovider.h"
 #include "app/state/stateregistry.h"
 #include "app/state/ticketregistrationprovider.h"
-#include "app/screens/common/navigator.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"

@@ -1,7 +1,7 @@
 #include "app/clients/backend/getserviceutils.h"
 
-#include "app/core/settings/appsettings.h"
 #include "app/clients/backend/networkutils.h"
+#include "app/core/settings/appsettings.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/app_export.h"
 #include "app/clients/backend/apiurls.h"
-#include "app/core/settings/appsettings.h"
 #include "app/clients/backend/backendresult.h"
 #include "app/clients/backend/requesttimeouts.h"
+#include "app/core/settings/appsettings.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

@@ -1,10 +1,6 @@
 #include "app/screens/add_ticket/addmemberdialog.h"
 
 #include "app/core/utils/appformhelpers.h"
-#include "app/state/addticketregistrationprovider.h"
-#include "app/state/sessionprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/add_ticket/countrypickersheet.h"
 #include "app/screens/add_ticket/widgets/dialogactions.h"
 #include "app/screens/add_ticket/widgets/dialogheader.h"
@@ -13,6 +9,10 @@
 #include "app/screens/add_ticket/widgets/ticketdropdown.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/navigator.h"
+#include "app/state/addticketregistrationprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,14 +3,14 @@
 #include "app/core/utils/backgroundtask.h"
 #include "app/desk/checkinexport.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/common/theme.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QAbstractTableModel>
 #include <QBarSet>

@@ -2,15 +2,15 @@
 
 #include "app/core/utils/showntext.h"
 
-#include "app/state/printerprovider.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/stateregistry.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/badge_display/widgets/badgecard.h"
 #include "app/screens/badge_display/widgets/printbuttons.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/printerproblembar.h"
 #include "app/screens/common/theme.h"
+#include "app/state/printerprovider.h"
+#include "app/state/stateregistry.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

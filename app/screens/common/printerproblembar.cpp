@@ -2,9 +2,9 @@
 
 #include "app/core/utils/detachedtask.h"
 #include "app/desk/printjobs.h"
-#include "app/state/stateregistry.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
+#include "app/state/stateregistry.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -2,13 +2,8 @@
 
 #include "app/core/utils/detachedtask.h"
 #include "app/core/utils/timetext.h"
-#include "app/state/authprovider.h"
 #include "app/desk/checkinexport.h"
-#include "app/state/printerprovider.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/sessionprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/desk/venuehub.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
 #include "app/screens/arrivals/arrivalsscreen.h"
@@ -33,6 +28,11 @@
 #include "app/screens/print_badges/printbadgesscreen.h"
 #include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/ticket_search/ticketsearchscreen.h"
+#include "app/state/authprovider.h"
+#include "app/state/printerprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QDir>
 #include <QFileDialog>

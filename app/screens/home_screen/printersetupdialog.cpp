@@ -1,7 +1,5 @@
 #include "app/screens/home_screen/printersetupdialog.h"
 
-#include "app/state/printerprovider.h"
-#include "app/state/stateregistry.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
@@ -12,6 +10,8 @@
 #include "app/screens/home_screen/widgets/printerselectionsection.h"
 #include "app/screens/home_screen/widgets/printersetupguide.h"
 #include "app/screens/home_screen/widgets/printerstatussection.h"
+#include "app/state/printerprovider.h"
+#include "app/state/stateregistry.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -2,12 +2,7 @@
 
 #include "app/core/utils/applog.h"
 #include "app/core/utils/showntext.h"
-#include "app/state/authprovider.h"
-#include "app/state/printerprovider.h"
 #include "app/desk/printjobs.h"
-#include "app/state/sessionprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/common/appshell.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
@@ -18,6 +13,11 @@
 #include "app/screens/kiosk/widgets/ticketunderscanner.h"
 #include "app/screens/qr_scanner/framedecoder.h"
 #include "app/screens/qr_scanner/widgets/scannerpreview.h"
+#include "app/state/authprovider.h"
+#include "app/state/printerprovider.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "app/screens/login/loginscreen.h"
 
-#include "app/state/authprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/datastatus.h"
 #include "app/screens/login/widgets/custombutton.h"
 #include "app/screens/login/widgets/customtextfield.h"
 #include "app/screens/login/widgets/loginheader.h"
+#include "app/state/authprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -3,10 +3,7 @@
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/detachedtask.h"
 #include "app/desk/batchprinting.h"
-#include "app/state/printerprovider.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
@@ -15,6 +12,9 @@
 #include "app/screens/common/styledlabel.h"
 #include "app/screens/common/theme.h"
 #include "app/screens/print_badges/startbatchdialog.h"
+#include "app/state/printerprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -2,8 +2,8 @@
 
 #include "app/app_export.h"
 #include "app/clients/printer/zebraprinterservice.h"
-#include "app/model/batchselection.h"
 #include "app/desk/batchprinting.h"
+#include "app/model/batchselection.h"
 
 #include <QWidget>
 

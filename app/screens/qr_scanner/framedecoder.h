@@ -14,8 +14,8 @@
 
 namespace kavrin::app {
 
-// Reads ticket codes from camera frames off the UI thread. A frame that arrives while the decoder is
-// busy replaces the one waiting, so frames are never queued; the pixels are never copied on the
+// Reads ticket codes from camera frames off the UI thread. A frame that arrives while the decoder
+// is busy replaces the one waiting, so frames are never queued; the pixels are never copied on the
 // UI thread. Each frame taken also becomes a preview picture of the size asked for.
 class KAVRIN_APP_EXPORT FrameDecoder final : public QObject
 {

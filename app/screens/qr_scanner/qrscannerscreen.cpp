@@ -2,8 +2,6 @@
 
 #include "app/core/utils/applog.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
@@ -18,6 +16,8 @@
 #include "app/screens/qr_scanner/widgets/scannerappbar.h"
 #include "app/screens/qr_scanner/widgets/scannerpreview.h"
 #include "app/screens/qr_scanner/widgets/scanresultpanel.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "app/screens/qr_scanner/scaninput.h"
 
-#include "app/state/printerprovider.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/qr_scanner/framedecoder.h"
 #include "app/screens/qr_scanner/soundplayer.h"
+#include "app/state/printerprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,9 +4,6 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/detachedtask.h"
 #include "app/core/utils/waitwhilealive.h"
-#include "app/state/sessionprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/assets.h"
@@ -14,6 +11,9 @@
 #include "app/screens/common/navigator.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/login/loginscreen.h"
+#include "app/state/sessionprovider.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QLabel>
 #include <QPointer>

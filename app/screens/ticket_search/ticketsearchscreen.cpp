@@ -2,8 +2,6 @@
 
 #include "app/core/utils/applog.h"
 #include "app/desk/printlogprovider.h"
-#include "app/state/stateregistry.h"
-#include "app/state/ticketregistrationprovider.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/badge_display/widgets/badgeappbar.h"
 #include "app/screens/common/colorclass.h"
@@ -12,6 +10,8 @@
 #include "app/screens/common/theme.h"
 #include "app/screens/ticket_search/widgets/searchstatusview.h"
 #include "app/screens/ticket_search/widgets/ticketcarddelegate.h"
+#include "app/state/stateregistry.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "app/screens/add_ticket/widgets/ticketdropdown.h"
 
-#include "app/state/addticketregistrationprovider.h"
 #include "app/screens/common/assets.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
+#include "app/state/addticketregistrationprovider.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

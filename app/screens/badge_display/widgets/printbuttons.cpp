@@ -4,7 +4,6 @@
 #include "app/core/utils/timetext.h"
 #include "app/desk/badgeprinting.h"
 #include "app/desk/kavrinservice.h"
-#include "app/state/printerprovider.h"
 #include "app/desk/printlogprovider.h"
 #include "app/screens/badge_display/widgets/actionbutton.h"
 #include "app/screens/badge_display/widgets/labelpreview.h"
@@ -12,6 +11,7 @@
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/styledlabel.h"
+#include "app/state/printerprovider.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -4,9 +4,7 @@
 
 #include <QWidget>
 
-
 namespace kavrin::app {
-
 
 // The white bar along the top with the logo at its start.
 class KAVRIN_APP_EXPORT HomeAppBar final : public QWidget
@@ -17,7 +15,6 @@ class KAVRIN_APP_EXPORT HomeAppBar final : public QWidget
 public:
     explicit HomeAppBar(QWidget *parent = nullptr);
     ~HomeAppBar() override;
-
 };
 
 } // namespace kavrin::app

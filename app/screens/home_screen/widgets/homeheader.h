@@ -4,9 +4,7 @@
 
 #include <QWidget>
 
-
 namespace kavrin::app {
-
 
 // The scanner badge, the product's name and what the desk does here.
 class KAVRIN_APP_EXPORT HomeHeader final : public QWidget
@@ -17,7 +15,6 @@ class KAVRIN_APP_EXPORT HomeHeader final : public QWidget
 public:
     explicit HomeHeader(QWidget *parent = nullptr);
     ~HomeHeader() override;
-
 };
 
 } // namespace kavrin::app

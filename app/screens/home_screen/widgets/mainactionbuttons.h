@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-
 namespace kavrin::app {
 
 class HomeActionButton;
