@@ -674,6 +674,53 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::KioskModel</name>
+    <message>
+        <source>Set up the printer first: self-service mode prints every badge at once.</source>
+        <translation>Richten Sie zuerst den Drucker ein: Die Selbstbedienung druckt jeden Badge sofort.</translation>
+    </message>
+    <message>
+        <source>Load the registrations first: self-service mode finds tickets in them.</source>
+        <translation>Laden Sie zuerst die Registrierungen: Die Selbstbedienung sucht die Tickets darin.</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>Willkommen, %1!</translation>
+    </message>
+    <message>
+        <source>Your badge is printing</source>
+        <translation>Ihr Badge wird gedruckt</translation>
+    </message>
+    <message>
+        <source>This badge was already printed</source>
+        <translation>Dieser Badge wurde bereits gedruckt</translation>
+    </message>
+    <message>
+        <source>The printer needs attention</source>
+        <translation>Der Drucker braucht Hilfe</translation>
+    </message>
+    <message>
+        <source>We could not find this ticket</source>
+        <translation>Wir konnten dieses Ticket nicht finden</translation>
+    </message>
+    <message>
+        <source>Please see the registration desk</source>
+        <translation>Bitte wenden Sie sich an den Empfang</translation>
+    </message>
+    <message>
+        <source>Self check-in is closed</source>
+        <translation>Der Selbst-Check-in ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Your badge is waiting for you at the desk</source>
+        <translation>Ihr Badge liegt am Empfang für Sie bereit</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::KioskPinDialog</name>
     <message>
         <source>Self-Service Mode</source>
@@ -734,14 +781,6 @@
 <context>
     <name>kavrin::app::KioskScreen</name>
     <message>
-        <source>Set up the printer first: self-service mode prints every badge at once.</source>
-        <translation>Richten Sie zuerst den Drucker ein: Die Selbstbedienung druckt jeden Badge sofort.</translation>
-    </message>
-    <message>
-        <source>Load the registrations first: self-service mode finds tickets in them.</source>
-        <translation>Laden Sie zuerst die Registrierungen: Die Selbstbedienung sucht die Tickets darin.</translation>
-    </message>
-    <message>
         <source>Self check-in</source>
         <translation>Selbst-Check-in</translation>
     </message>
@@ -764,42 +803,6 @@
     <message>
         <source>Hold your ticket&apos;s QR code up to the camera</source>
         <translation>Halten Sie den QR-Code Ihres Tickets vor die Kamera</translation>
-    </message>
-    <message>
-        <source>Welcome!</source>
-        <translation>Willkommen!</translation>
-    </message>
-    <message>
-        <source>Welcome, %1!</source>
-        <translation>Willkommen, %1!</translation>
-    </message>
-    <message>
-        <source>Your badge is printing</source>
-        <translation>Ihr Badge wird gedruckt</translation>
-    </message>
-    <message>
-        <source>This badge was already printed</source>
-        <translation>Dieser Badge wurde bereits gedruckt</translation>
-    </message>
-    <message>
-        <source>The printer needs attention</source>
-        <translation>Der Drucker braucht Hilfe</translation>
-    </message>
-    <message>
-        <source>We could not find this ticket</source>
-        <translation>Wir konnten dieses Ticket nicht finden</translation>
-    </message>
-    <message>
-        <source>Please see the registration desk</source>
-        <translation>Bitte wenden Sie sich an den Empfang</translation>
-    </message>
-    <message>
-        <source>Self check-in is closed</source>
-        <translation>Der Selbst-Check-in ist geschlossen</translation>
-    </message>
-    <message>
-        <source>Your badge is waiting for you at the desk</source>
-        <translation>Ihr Badge liegt am Empfang für Sie bereit</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,53 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::KioskModel</name>
+    <message>
+        <source>Set up the printer first: self-service mode prints every badge at once.</source>
+        <translation>Configure primero la impresora: el modo autoservicio imprime cada acreditación al instante.</translation>
+    </message>
+    <message>
+        <source>Load the registrations first: self-service mode finds tickets in them.</source>
+        <translation>Cargue primero los registros: el modo autoservicio busca las entradas en ellos.</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>¡Bienvenido!</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>¡Bienvenido, %1!</translation>
+    </message>
+    <message>
+        <source>Your badge is printing</source>
+        <translation>Su acreditación se está imprimiendo</translation>
+    </message>
+    <message>
+        <source>This badge was already printed</source>
+        <translation>Esta acreditación ya se imprimió</translation>
+    </message>
+    <message>
+        <source>The printer needs attention</source>
+        <translation>La impresora necesita atención</translation>
+    </message>
+    <message>
+        <source>We could not find this ticket</source>
+        <translation>No hemos encontrado esta entrada</translation>
+    </message>
+    <message>
+        <source>Please see the registration desk</source>
+        <translation>Diríjase al mostrador de registro</translation>
+    </message>
+    <message>
+        <source>Self check-in is closed</source>
+        <translation>El autorregistro está cerrado</translation>
+    </message>
+    <message>
+        <source>Your badge is waiting for you at the desk</source>
+        <translation>Su acreditación le espera en el mostrador</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::KioskPinDialog</name>
     <message>
         <source>Self-Service Mode</source>
@@ -734,14 +781,6 @@
 <context>
     <name>kavrin::app::KioskScreen</name>
     <message>
-        <source>Set up the printer first: self-service mode prints every badge at once.</source>
-        <translation>Configure primero la impresora: el modo autoservicio imprime cada acreditación al instante.</translation>
-    </message>
-    <message>
-        <source>Load the registrations first: self-service mode finds tickets in them.</source>
-        <translation>Cargue primero los registros: el modo autoservicio busca las entradas en ellos.</translation>
-    </message>
-    <message>
         <source>Self check-in</source>
         <translation>Autoregistro</translation>
     </message>
@@ -764,42 +803,6 @@
     <message>
         <source>Hold your ticket&apos;s QR code up to the camera</source>
         <translation>Muestre el código QR de su entrada a la cámara</translation>
-    </message>
-    <message>
-        <source>Welcome!</source>
-        <translation>¡Bienvenido!</translation>
-    </message>
-    <message>
-        <source>Welcome, %1!</source>
-        <translation>¡Bienvenido, %1!</translation>
-    </message>
-    <message>
-        <source>Your badge is printing</source>
-        <translation>Su acreditación se está imprimiendo</translation>
-    </message>
-    <message>
-        <source>This badge was already printed</source>
-        <translation>Esta acreditación ya se imprimió</translation>
-    </message>
-    <message>
-        <source>The printer needs attention</source>
-        <translation>La impresora necesita atención</translation>
-    </message>
-    <message>
-        <source>We could not find this ticket</source>
-        <translation>No hemos encontrado esta entrada</translation>
-    </message>
-    <message>
-        <source>Please see the registration desk</source>
-        <translation>Diríjase al mostrador de registro</translation>
-    </message>
-    <message>
-        <source>Self check-in is closed</source>
-        <translation>El autorregistro está cerrado</translation>
-    </message>
-    <message>
-        <source>Your badge is waiting for you at the desk</source>
-        <translation>Su acreditación le espera en el mostrador</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,53 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::KioskModel</name>
+    <message>
+        <source>Set up the printer first: self-service mode prints every badge at once.</source>
+        <translation>Configurez d&apos;abord l&apos;imprimante : le mode libre-service imprime chaque badge immédiatement.</translation>
+    </message>
+    <message>
+        <source>Load the registrations first: self-service mode finds tickets in them.</source>
+        <translation>Chargez d&apos;abord les inscriptions : le mode libre-service y cherche les billets.</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>Bienvenue, %1 !</translation>
+    </message>
+    <message>
+        <source>Your badge is printing</source>
+        <translation>Votre badge est en cours d&apos;impression</translation>
+    </message>
+    <message>
+        <source>This badge was already printed</source>
+        <translation>Ce badge a déjà été imprimé</translation>
+    </message>
+    <message>
+        <source>The printer needs attention</source>
+        <translation>L&apos;imprimante a besoin d&apos;une intervention</translation>
+    </message>
+    <message>
+        <source>We could not find this ticket</source>
+        <translation>Nous n&apos;avons pas trouvé ce billet</translation>
+    </message>
+    <message>
+        <source>Please see the registration desk</source>
+        <translation>Veuillez vous adresser à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Self check-in is closed</source>
+        <translation>L&apos;enregistrement libre-service est fermé</translation>
+    </message>
+    <message>
+        <source>Your badge is waiting for you at the desk</source>
+        <translation>Votre badge vous attend à l&apos;accueil</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::KioskPinDialog</name>
     <message>
         <source>Self-Service Mode</source>
@@ -734,14 +781,6 @@
 <context>
     <name>kavrin::app::KioskScreen</name>
     <message>
-        <source>Set up the printer first: self-service mode prints every badge at once.</source>
-        <translation>Configurez d&apos;abord l&apos;imprimante : le mode libre-service imprime chaque badge immédiatement.</translation>
-    </message>
-    <message>
-        <source>Load the registrations first: self-service mode finds tickets in them.</source>
-        <translation>Chargez d&apos;abord les inscriptions : le mode libre-service y cherche les billets.</translation>
-    </message>
-    <message>
         <source>Self check-in</source>
         <translation>Enregistrement libre-service</translation>
     </message>
@@ -764,42 +803,6 @@
     <message>
         <source>Hold your ticket&apos;s QR code up to the camera</source>
         <translation>Présentez le QR code de votre billet à la caméra</translation>
-    </message>
-    <message>
-        <source>Welcome!</source>
-        <translation>Bienvenue !</translation>
-    </message>
-    <message>
-        <source>Welcome, %1!</source>
-        <translation>Bienvenue, %1 !</translation>
-    </message>
-    <message>
-        <source>Your badge is printing</source>
-        <translation>Votre badge est en cours d&apos;impression</translation>
-    </message>
-    <message>
-        <source>This badge was already printed</source>
-        <translation>Ce badge a déjà été imprimé</translation>
-    </message>
-    <message>
-        <source>The printer needs attention</source>
-        <translation>L&apos;imprimante a besoin d&apos;une intervention</translation>
-    </message>
-    <message>
-        <source>We could not find this ticket</source>
-        <translation>Nous n&apos;avons pas trouvé ce billet</translation>
-    </message>
-    <message>
-        <source>Please see the registration desk</source>
-        <translation>Veuillez vous adresser à l&apos;accueil</translation>
-    </message>
-    <message>
-        <source>Self check-in is closed</source>
-        <translation>L&apos;enregistrement libre-service est fermé</translation>
-    </message>
-    <message>
-        <source>Your badge is waiting for you at the desk</source>
-        <translation>Votre badge vous attend à l&apos;accueil</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,53 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::KioskModel</name>
+    <message>
+        <source>Set up the printer first: self-service mode prints every badge at once.</source>
+        <translation>पहले प्रिंटर सेट करें: सेल्फ़-सर्विस मोड हर बैज तुरंत प्रिंट करता है।</translation>
+    </message>
+    <message>
+        <source>Load the registrations first: self-service mode finds tickets in them.</source>
+        <translation>पहले पंजीकरण लोड करें: सेल्फ़-सर्विस मोड उन्हीं में टिकट खोजता है।</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>स्वागत है!</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>स्वागत है, %1!</translation>
+    </message>
+    <message>
+        <source>Your badge is printing</source>
+        <translation>आपका बैज प्रिंट हो रहा है</translation>
+    </message>
+    <message>
+        <source>This badge was already printed</source>
+        <translation>यह बैज पहले ही प्रिंट हो चुका है</translation>
+    </message>
+    <message>
+        <source>The printer needs attention</source>
+        <translation>प्रिंटर को देखने की ज़रूरत है</translation>
+    </message>
+    <message>
+        <source>We could not find this ticket</source>
+        <translation>हमें यह टिकट नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Please see the registration desk</source>
+        <translation>कृपया पंजीकरण डेस्क पर संपर्क करें</translation>
+    </message>
+    <message>
+        <source>Self check-in is closed</source>
+        <translation>सेल्फ़ चेक-इन बंद है</translation>
+    </message>
+    <message>
+        <source>Your badge is waiting for you at the desk</source>
+        <translation>आपका बैज डेस्क पर आपका इंतज़ार कर रहा है</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::KioskPinDialog</name>
     <message>
         <source>Self-Service Mode</source>
@@ -734,14 +781,6 @@
 <context>
     <name>kavrin::app::KioskScreen</name>
     <message>
-        <source>Set up the printer first: self-service mode prints every badge at once.</source>
-        <translation>पहले प्रिंटर सेट करें: सेल्फ़-सर्विस मोड हर बैज तुरंत प्रिंट करता है।</translation>
-    </message>
-    <message>
-        <source>Load the registrations first: self-service mode finds tickets in them.</source>
-        <translation>पहले पंजीकरण लोड करें: सेल्फ़-सर्विस मोड उन्हीं में टिकट खोजता है।</translation>
-    </message>
-    <message>
         <source>Self check-in</source>
         <translation>सेल्फ़ चेक-इन</translation>
     </message>
@@ -764,42 +803,6 @@
     <message>
         <source>Hold your ticket&apos;s QR code up to the camera</source>
         <translation>अपने टिकट का QR कोड कैमरे के सामने रखें</translation>
-    </message>
-    <message>
-        <source>Welcome!</source>
-        <translation>स्वागत है!</translation>
-    </message>
-    <message>
-        <source>Welcome, %1!</source>
-        <translation>स्वागत है, %1!</translation>
-    </message>
-    <message>
-        <source>Your badge is printing</source>
-        <translation>आपका बैज प्रिंट हो रहा है</translation>
-    </message>
-    <message>
-        <source>This badge was already printed</source>
-        <translation>यह बैज पहले ही प्रिंट हो चुका है</translation>
-    </message>
-    <message>
-        <source>The printer needs attention</source>
-        <translation>प्रिंटर को देखने की ज़रूरत है</translation>
-    </message>
-    <message>
-        <source>We could not find this ticket</source>
-        <translation>हमें यह टिकट नहीं मिला</translation>
-    </message>
-    <message>
-        <source>Please see the registration desk</source>
-        <translation>कृपया पंजीकरण डेस्क पर संपर्क करें</translation>
-    </message>
-    <message>
-        <source>Self check-in is closed</source>
-        <translation>सेल्फ़ चेक-इन बंद है</translation>
-    </message>
-    <message>
-        <source>Your badge is waiting for you at the desk</source>
-        <translation>आपका बैज डेस्क पर आपका इंतज़ार कर रहा है</translation>
     </message>
 </context>
 <context>

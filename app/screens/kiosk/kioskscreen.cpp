@@ -40,25 +40,12 @@ public:
     void replaceWith(Page) override { }
 };
 
-QString firstNameOf(const TicketRegistrationList &registration)
-{
-    const QString first = registration.firstName.value_or(QString()).trimmed();
-    if (!first.isEmpty())
-        return shownText(first);
-    return shownText(
-        registration.fullName.value_or(QString()).trimmed().section(QLatin1Char(' '), 0, 0));
-}
-
 } // namespace
 
 QString KioskScreen::whyNot(StateRegistry &registry)
 {
-    if (!registry.get<PrinterProvider>().printerSetupSaved())
-        return tr("Set up the printer first: self-service mode prints every badge at once.");
-    const auto &list = registry.get<TicketRegistrationProvider>().registrationList();
-    if (!list || list->isEmpty())
-        return tr("Load the registrations first: self-service mode finds tickets in them.");
-    return QString();
+    return KioskModel::whyNot(registry.get<PrinterProvider>(),
+        registry.get<TicketRegistrationProvider>().registrationList());
 }
 
 KioskScreen::KioskScreen(StateRegistry &registry, const QString &pin, QWidget *parent)
@@ -70,8 +57,6 @@ KioskScreen::KioskScreen(
     : QWidget(parent)
     , m_registry(registry)
     , m_options(std::move(options))
-    , m_pin(std::make_shared<KioskPin>(pin, m_options.lockout))
-    , m_eventId(registry.get<SessionProvider>().eventId())
     , m_input(registry,
           { .pause = m_options.pause,
               .camera = m_options.camera,
@@ -79,11 +64,12 @@ KioskScreen::KioskScreen(
               .freshLook = m_options.freshLook,
               .sameCode = m_options.sameCode },
           ScanInput::Typing::Nowhere, std::make_shared<NobodyWatching>(), this)
-    , m_back(new QTimer(this))
+    , m_kiosk(m_input.model(), registry.get<SessionProvider>(), registry.get<PrinterProvider>(),
+          registry.existing<PrintJobs>(), pin, m_options.lockout,
+          { .welcome = m_options.welcome, .problem = m_options.problem })
 {
     setObjectName(QStringLiteral("kioskScreen"));
     setAccessibleName(tr("Self check-in"));
-    model().setSource(PrintRecord::Source::Kiosk);
     setAutoFillBackground(true);
     QPalette calm = palette();
     calm.setColor(QPalette::Window, QColor::fromRgba(ColorClass::surfaceSoft));
@@ -168,27 +154,15 @@ KioskScreen::KioskScreen(
     layout->addLayout(top);
     layout->addWidget(m_pages, 1);
 
-    m_back->setSingleShot(true);
-    connect(m_back, &QTimer::timeout, this, &KioskScreen::showScanPrompt);
     auto *leaveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
     leaveKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(leaveKey, &QShortcut::activated, this, &KioskScreen::askToLeave);
 
-    // A logout or a desk the backend no longer accepts: the kiosk's event is over.
-    connect(&registry.get<SessionProvider>(), &SessionProvider::changed, this, [this] {
-        if (m_registry.get<SessionProvider>().eventId() != m_eventId)
-            closeForAttendees();
-    });
     connect(&decoder(), &FrameDecoder::previewReady, m_preview, &ScannerPreview::setPicture);
     connect(m_preview, &ScannerPreview::resized, &decoder(), &FrameDecoder::setPreviewSize);
-    connect(&model(), &QRScannerModel::scanned, this, &KioskScreen::showResult);
-    // A badge that does not come out within the stall time: the attendee welcomed a moment ago
-    // goes to the desk, where staff see why.
-    if (PrintJobs *jobs = registry.existing<PrintJobs>())
-        connect(jobs, &PrintJobs::problemStarted, this, [this] {
-            if (m_welcoming && !m_closed)
-                sendToDesk();
-        });
+    connect(&m_kiosk, &KioskModel::messageChanged, this, &KioskScreen::showMessage);
+    connect(&m_kiosk, &KioskModel::closed, this, [this] { m_input.stop(); });
+    connect(&m_kiosk, &KioskModel::soundRequested, &m_input, &ScanInput::play);
     connect(&m_input, &ScanInput::soundPlayed, this, &KioskScreen::soundPlayed);
     startCamera();
     qCDebug(lcApp).noquote() << QStringLiteral("Self-service mode started");
@@ -249,94 +223,21 @@ void KioskScreen::showEvent(QShowEvent *event)
     // The staff's messages are not for attendees, not even one that was waiting.
     if (SnackBarHost *messages = SnackBarHost::forWindow(m_window))
         messages->setSilenced(true);
-    if (m_registry.get<SessionProvider>().eventId() != m_eventId)
-        closeForAttendees();
+    m_kiosk.checkSession();
 }
 
-void KioskScreen::showResult(const ScanResult &result)
+void KioskScreen::showMessage()
 {
-    if (m_closed)
-        return;
-    using Outcome = ScanResult::Outcome;
-    if (result.outcome == Outcome::Printed) {
-        welcome(result);
+    const std::optional<KioskModel::Message> &message = m_kiosk.message();
+    if (!message) {
+        m_pages->setCurrentWidget(m_scanPage);
         return;
     }
-    QString title;
-    switch (result.outcome) {
-    case Outcome::AlreadyPrinted:
-        title = tr("This badge was already printed");
-        break;
-    case Outcome::PrintedInAdvance:
-        title = tr("Your badge is waiting for you at the desk");
-        break;
-    case Outcome::StillWaiting:
-    case Outcome::NoSetup:
-    case Outcome::PrinterFailed:
-        // The scanner's print flow has no sound for it: the attendee hears one here.
-        m_input.play(QRScannerModel::Sound::Error);
-        qCDebug(lcApp).noquote() << QStringLiteral("Self-service: the printer needs attention (%1)")
-                                        .arg(result.outcomeText());
-        title = tr("The printer needs attention");
-        break;
-    default:
-        title = tr("We could not find this ticket");
-        break;
-    }
-    m_message->show(KioskMessage::Tone::Problem, title, tr("Please see the registration desk"));
+    m_message->show(message->tone == KioskModel::Message::Tone::Welcome
+            ? KioskMessage::Tone::Welcome
+            : KioskMessage::Tone::Problem,
+        message->title, message->detail);
     m_pages->setCurrentIndex(1);
-    m_back->start(m_options.problem);
-}
-
-QCoro::Task<> KioskScreen::welcome(ScanResult result)
-{
-    const QPointer<KioskScreen> self(this);
-    // A stopped printer takes the job and prints nothing: nobody is told it is printing.
-    PrinterProvider &printers = m_registry.get<PrinterProvider>();
-    const std::optional<PrinterSetup> setup = printers.savedSetup();
-    const bool stopped
-        = setup && co_await PrintJobs::isStopped(printers.printer(), setup->printerName);
-    if (!self || self->m_closed)
-        co_return;
-    if (stopped || self->printerHoldsBack()) {
-        self->sendToDesk();
-        co_return;
-    }
-    const QString name = result.registration ? firstNameOf(*result.registration) : QString();
-    self->m_message->show(KioskMessage::Tone::Welcome,
-        name.isEmpty() ? tr("Welcome!") : tr("Welcome, %1!").arg(name),
-        tr("Your badge is printing"));
-    self->m_welcoming = true;
-    self->m_pages->setCurrentIndex(1);
-    self->m_back->start(self->m_options.welcome);
-}
-
-bool KioskScreen::printerHoldsBack() const
-{
-    const PrintJobs *jobs = m_registry.existing<PrintJobs>();
-    return jobs && jobs->problem().has_value();
-}
-
-void KioskScreen::sendToDesk()
-{
-    m_welcoming = false;
-    m_input.play(QRScannerModel::Sound::Error);
-    qCDebug(lcApp).noquote() << QStringLiteral("Self-service: the printer holds badges back");
-    m_message->show(KioskMessage::Tone::Problem, tr("The printer needs attention"),
-        tr("Please see the registration desk"));
-    m_pages->setCurrentIndex(1);
-    m_back->start(m_options.problem);
-}
-
-void KioskScreen::showScanPrompt()
-{
-    m_welcoming = false;
-    if (m_closed)
-        return;
-    m_pages->setCurrentWidget(m_scanPage);
-    // A reprint is for staff to decide: the kiosk never asks.
-    if (!model().isProcessing())
-        model().tryAgain();
 }
 
 void KioskScreen::askToLeave()
@@ -345,7 +246,7 @@ void KioskScreen::askToLeave()
     // A closed prompt is deleted a little later: only an open one stands in the way.
     if (!navigator || navigator->top() != this || (m_leaveDialog && m_leaveDialog->isVisible()))
         return;
-    auto *dialog = new KioskPinDialog(m_pin, m_options.pinIdle, window());
+    auto *dialog = new KioskPinDialog(m_kiosk.pin(), m_options.pinIdle, window());
     connect(dialog, &KioskPinDialog::unlocked, this, &KioskScreen::leave);
     m_leaveDialog = dialog;
     // An attendee may open the prompt and walk away: the next ticket scanned closes it.
@@ -364,24 +265,10 @@ void KioskScreen::leave()
         return;
     navigator->release();
     // The home screen below belongs to a session that is over: staff sign in again.
-    if (AppShell *shell = AppShell::of(this); m_closed && shell)
+    if (AppShell *shell = AppShell::of(this); m_kiosk.isClosed() && shell)
         shell->showPage(UiContext::Page::Login);
     else
         navigator->pop();
-}
-
-void KioskScreen::closeForAttendees()
-{
-    if (m_closed)
-        return;
-    m_closed = true;
-    qCDebug(lcApp).noquote() << QStringLiteral(
-        "Self-service mode: the session ended; nothing prints until staff leave with the PIN");
-    m_back->stop();
-    m_input.stop();
-    m_message->show(KioskMessage::Tone::Problem, tr("Self check-in is closed"),
-        tr("Please see the registration desk"));
-    m_pages->setCurrentIndex(1);
 }
 
 bool KioskScreen::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
-#include "app/core/session/kioskpin.h"
+#include "app/models/kioskmodel.h"
 #include "app/screens/qr_scanner/scaninput.h"
 
 #include <QPointer>
@@ -12,7 +12,6 @@
 
 class QLabel;
 class QStackedWidget;
-class QTimer;
 
 namespace kavrin::app {
 
@@ -61,7 +60,7 @@ public:
     void askToLeave();
     // The session ended under the kiosk: it stays, prints nothing and sends attendees to the
     // desk until staff leave it with the PIN, for the login screen.
-    bool isClosed() const { return m_closed; }
+    bool isClosed() const { return m_kiosk.isClosed(); }
 
 Q_SIGNALS:
     void soundPlayed(kavrin::app::QRScannerModel::Sound sound);
@@ -72,24 +71,13 @@ protected:
 
 private:
     void startCamera();
-    void showResult(const ScanResult &result);
-    QCoro::Task<> welcome(ScanResult result);
-    // The desk's printer has a problem: badges do not come out.
-    bool printerHoldsBack() const;
-    void sendToDesk();
-    void showScanPrompt();
+    void showMessage();
     void leave();
-    void closeForAttendees();
 
     StateRegistry &m_registry;
     Options m_options;
-    std::shared_ptr<KioskPin> m_pin;
-    // The event whose attendees the kiosk serves.
-    QString m_eventId;
-    bool m_closed = false;
-    // An attendee's welcome is on screen, their badge maybe not out yet.
-    bool m_welcoming = false;
     ScanInput m_input;
+    KioskModel m_kiosk;
 
     QPointer<QWidget> m_window;
     Qt::WindowStates m_windowStateBefore;
@@ -103,7 +91,6 @@ private:
     QLabel *m_prompt = nullptr;
     QLabel *m_hint = nullptr;
     KioskMessage *m_message = nullptr;
-    QTimer *m_back = nullptr;
     QPointer<QWidget> m_leaveDialog;
 };
 
