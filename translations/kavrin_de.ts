@@ -937,7 +937,7 @@
     </message>
 </context>
 <context>
-    <name>kavrin::app::PrintBadgesScreen</name>
+    <name>kavrin::app::PrintBadgesModel</name>
     <message>
         <source>No badges</source>
         <translation>Keine Badges</translation>
@@ -962,62 +962,6 @@
         <source>%1 min</source>
         <comment>minutes left</comment>
         <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>Start Printing</source>
-        <translation>Druck starten</translation>
-    </message>
-    <message>
-        <source>Setup Printer</source>
-        <translation>Drucker einrichten</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Print Badges</source>
-        <translation>Badges drucken</translation>
-    </message>
-    <message>
-        <source>Which badges</source>
-        <translation>Welche Badges</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation>Reihenfolge</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Nach Name</translation>
-    </message>
-    <message>
-        <source>By ticket number</source>
-        <translation>Nach Ticketnummer</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papier</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>Gedruckt</translation>
-    </message>
-    <message>
-        <source>Print the badges before the doors open, in the order you lay them out.</source>
-        <translation>Drucken Sie die Badges vor dem Einlass, in der Reihenfolge, in der Sie sie auslegen.</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Drucker</translation>
-    </message>
-    <message>
-        <source>Everyone</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Not yet printed</source>
-        <translation>Noch nicht gedruckt</translation>
     </message>
     <message>
         <source>No printer is set up: the batch prints on the setup&apos;s printer, in its label size.</source>
@@ -1078,6 +1022,65 @@
     <message>
         <source>Stopped: the desk was signed out · %1 of %2 were sent</source>
         <translation>Gestoppt: Der Schalter wurde abgemeldet · %1 von %2 wurden gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintBadgesScreen</name>
+    <message>
+        <source>Start Printing</source>
+        <translation>Druck starten</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Badges drucken</translation>
+    </message>
+    <message>
+        <source>Which badges</source>
+        <translation>Welche Badges</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>By ticket number</source>
+        <translation>Nach Ticketnummer</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Print the badges before the doors open, in the order you lay them out.</source>
+        <translation>Drucken Sie die Badges vor dem Einlass, in der Reihenfolge, in der Sie sie auslegen.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Not yet printed</source>
+        <translation>Noch nicht gedruckt</translation>
     </message>
 </context>
 <context>

@@ -937,7 +937,7 @@
     </message>
 </context>
 <context>
-    <name>kavrin::app::PrintBadgesScreen</name>
+    <name>kavrin::app::PrintBadgesModel</name>
     <message>
         <source>No badges</source>
         <translation>Ninguna acreditación</translation>
@@ -962,62 +962,6 @@
         <source>%1 min</source>
         <comment>minutes left</comment>
         <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>Start Printing</source>
-        <translation>Empezar a imprimir</translation>
-    </message>
-    <message>
-        <source>Setup Printer</source>
-        <translation>Configurar impresora</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Print Badges</source>
-        <translation>Imprimir acreditaciones</translation>
-    </message>
-    <message>
-        <source>Which badges</source>
-        <translation>Qué acreditaciones</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation>Orden</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Por nombre</translation>
-    </message>
-    <message>
-        <source>By ticket number</source>
-        <translation>Por número de entrada</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papel</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>Impresas</translation>
-    </message>
-    <message>
-        <source>Print the badges before the doors open, in the order you lay them out.</source>
-        <translation>Imprima las acreditaciones antes de abrir las puertas, en el orden en que las dispone.</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Impresora</translation>
-    </message>
-    <message>
-        <source>Everyone</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
-        <source>Not yet printed</source>
-        <translation>Aún no impresas</translation>
     </message>
     <message>
         <source>No printer is set up: the batch prints on the setup&apos;s printer, in its label size.</source>
@@ -1078,6 +1022,65 @@
     <message>
         <source>Stopped: the desk was signed out · %1 of %2 were sent</source>
         <translation>Detenido: se cerró la sesión del mostrador · se enviaron %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintBadgesScreen</name>
+    <message>
+        <source>Start Printing</source>
+        <translation>Empezar a imprimir</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Imprimir acreditaciones</translation>
+    </message>
+    <message>
+        <source>Which badges</source>
+        <translation>Qué acreditaciones</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>By ticket number</source>
+        <translation>Por número de entrada</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impresas</translation>
+    </message>
+    <message>
+        <source>Print the badges before the doors open, in the order you lay them out.</source>
+        <translation>Imprima las acreditaciones antes de abrir las puertas, en el orden en que las dispone.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Not yet printed</source>
+        <translation>Aún no impresas</translation>
     </message>
 </context>
 <context>

@@ -937,7 +937,7 @@
     </message>
 </context>
 <context>
-    <name>kavrin::app::PrintBadgesScreen</name>
+    <name>kavrin::app::PrintBadgesModel</name>
     <message>
         <source>No badges</source>
         <translation>Aucun badge</translation>
@@ -962,62 +962,6 @@
         <source>%1 min</source>
         <comment>minutes left</comment>
         <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>Start Printing</source>
-        <translation>Lancer l’impression</translation>
-    </message>
-    <message>
-        <source>Setup Printer</source>
-        <translation>Configurer l’imprimante</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Print Badges</source>
-        <translation>Imprimer les badges</translation>
-    </message>
-    <message>
-        <source>Which badges</source>
-        <translation>Quels badges</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation>Ordre</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Par nom</translation>
-    </message>
-    <message>
-        <source>By ticket number</source>
-        <translation>Par numéro de billet</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papier</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>Imprimés</translation>
-    </message>
-    <message>
-        <source>Print the badges before the doors open, in the order you lay them out.</source>
-        <translation>Imprimez les badges avant l’ouverture des portes, dans l’ordre où vous les disposez.</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Imprimante</translation>
-    </message>
-    <message>
-        <source>Everyone</source>
-        <translation>Tout le monde</translation>
-    </message>
-    <message>
-        <source>Not yet printed</source>
-        <translation>Pas encore imprimés</translation>
     </message>
     <message>
         <source>No printer is set up: the batch prints on the setup&apos;s printer, in its label size.</source>
@@ -1078,6 +1022,65 @@
     <message>
         <source>Stopped: the desk was signed out · %1 of %2 were sent</source>
         <translation>Arrêté : le poste a été déconnecté · %1 sur %2 envoyés</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintBadgesScreen</name>
+    <message>
+        <source>Start Printing</source>
+        <translation>Lancer l’impression</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>Configurer l’imprimante</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>Imprimer les badges</translation>
+    </message>
+    <message>
+        <source>Which badges</source>
+        <translation>Quels badges</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Par nom</translation>
+    </message>
+    <message>
+        <source>By ticket number</source>
+        <translation>Par numéro de billet</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimés</translation>
+    </message>
+    <message>
+        <source>Print the badges before the doors open, in the order you lay them out.</source>
+        <translation>Imprimez les badges avant l’ouverture des portes, dans l’ordre où vous les disposez.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>Not yet printed</source>
+        <translation>Pas encore imprimés</translation>
     </message>
 </context>
 <context>

@@ -937,7 +937,7 @@
     </message>
 </context>
 <context>
-    <name>kavrin::app::PrintBadgesScreen</name>
+    <name>kavrin::app::PrintBadgesModel</name>
     <message>
         <source>No badges</source>
         <translation>कोई बैज नहीं</translation>
@@ -962,62 +962,6 @@
         <source>%1 min</source>
         <comment>minutes left</comment>
         <translation>%1 मि.</translation>
-    </message>
-    <message>
-        <source>Start Printing</source>
-        <translation>प्रिंट शुरू करें</translation>
-    </message>
-    <message>
-        <source>Setup Printer</source>
-        <translation>प्रिंटर सेट करें</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
-    </message>
-    <message>
-        <source>Print Badges</source>
-        <translation>बैज प्रिंट करें</translation>
-    </message>
-    <message>
-        <source>Which badges</source>
-        <translation>कौन से बैज</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation>क्रम</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>नाम से</translation>
-    </message>
-    <message>
-        <source>By ticket number</source>
-        <translation>टिकट नंबर से</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>काग़ज़</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>प्रिंट हुए</translation>
-    </message>
-    <message>
-        <source>Print the badges before the doors open, in the order you lay them out.</source>
-        <translation>दरवाज़े खुलने से पहले बैज उसी क्रम में प्रिंट करें जिसमें आप उन्हें रखेंगे।</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>प्रिंटर</translation>
-    </message>
-    <message>
-        <source>Everyone</source>
-        <translation>सभी</translation>
-    </message>
-    <message>
-        <source>Not yet printed</source>
-        <translation>अभी प्रिंट नहीं हुए</translation>
     </message>
     <message>
         <source>No printer is set up: the batch prints on the setup&apos;s printer, in its label size.</source>
@@ -1078,6 +1022,65 @@
     <message>
         <source>Stopped: the desk was signed out · %1 of %2 were sent</source>
         <translation>रुका: डेस्क साइन आउट हो गया · %2 में से %1 भेजे गए</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::PrintBadgesScreen</name>
+    <message>
+        <source>Start Printing</source>
+        <translation>प्रिंट शुरू करें</translation>
+    </message>
+    <message>
+        <source>Setup Printer</source>
+        <translation>प्रिंटर सेट करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Print Badges</source>
+        <translation>बैज प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Which badges</source>
+        <translation>कौन से बैज</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>क्रम</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>नाम से</translation>
+    </message>
+    <message>
+        <source>By ticket number</source>
+        <translation>टिकट नंबर से</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>काग़ज़</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>प्रिंट हुए</translation>
+    </message>
+    <message>
+        <source>Print the badges before the doors open, in the order you lay them out.</source>
+        <translation>दरवाज़े खुलने से पहले बैज उसी क्रम में प्रिंट करें जिसमें आप उन्हें रखेंगे।</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>प्रिंटर</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Not yet printed</source>
+        <translation>अभी प्रिंट नहीं हुए</translation>
     </message>
 </context>
 <context>
