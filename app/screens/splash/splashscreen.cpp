@@ -1,9 +1,5 @@
 #include "app/screens/splash/splashscreen.h"
 
-#include "app/core/session/sharedutils.h"
-#include "app/core/utils/applog.h"
-#include "app/core/utils/detachedtask.h"
-#include "app/core/utils/waitwhilealive.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/assets.h"
@@ -17,6 +13,7 @@
 
 #include <QLabel>
 #include <QPointer>
+
 #include <QVBoxLayout>
 
 namespace kavrin::app {
@@ -24,7 +21,7 @@ namespace kavrin::app {
 SplashScreen::SplashScreen(StateRegistry &registry, Delays delays, QWidget *parent)
     : QWidget(parent)
     , m_registry(registry)
-    , m_delays(delays)
+    , m_router(registry.get<SessionProvider>(), registry.get<TicketRegistrationProvider>(), delays)
 {
     setObjectName(QStringLiteral("splashScreen"));
     setAutoFillBackground(true);
@@ -70,66 +67,29 @@ void SplashScreen::showEvent(QShowEvent *event)
     }
 }
 
-QCoro::Task<> SplashScreen::route()
+void SplashScreen::route()
 {
-    const QPointer<SplashScreen> self(this);
     StateRegistry *registry = &m_registry;
-    const Delays delays = m_delays;
-
-    // The stored event's cached list is read while the splash shows, so that the home screen
-    // opens with it. The session is restored only after the wait, as always.
-    QString stored;
-    try {
-        stored = SharedUtils::getString();
-    } catch (const std::exception &) {
-        // Restoring the session below meets the same failure and reports it.
-    }
-    if (!stored.isEmpty())
-        startDetached(registry->get<TicketRegistrationProvider>().loadCache(stored),
-            QStringLiteral("Reading the cache at start"));
-
-    QString failure;
-    try {
-        // A splash that was taken away while it waited routes nowhere and sets nothing.
-        const bool waited = co_await waitWhileAlive(this, delays.initial);
-        if (!waited || !self)
-            co_return;
-        const QString eventId = co_await registry->get<SessionProvider>().restore();
-        if (!self)
-            co_return;
-        Navigator *navigator = Navigator::of(self);
-        if (!navigator)
-            throw std::runtime_error("the splash screen has no navigator");
-
-        if (eventId.isEmpty()) {
-            navigator->replace(new LoginScreen(*registry));
-            co_return;
-        }
-        // The list read meanwhile is the home screen's from its first frame.
-        startDetached(registry->get<TicketRegistrationProvider>().loadCache(eventId),
-            QStringLiteral("Reading the cache at start"));
-        auto *home = new HomeScreen(*registry);
-        navigator->replace(home);
-        const QPointer<HomeScreen> homePage(home);
-        navigator->afterNextFrame([registry, homePage] {
-            // The splash is gone by now; messages of the loads belong to the page on screen.
-            const UiContextPtr context = AppUtils::contextOf(homePage);
-            auto &provider = registry->get<TicketRegistrationProvider>();
-            provider.fetchTicketRegistrationData(context);
-            provider.fetchParticipantList(context);
+    QCoro::connect(m_router.route(), this,
+        [this, registry](std::optional<StartupRouter::Destination> destination) {
+            Navigator *navigator = Navigator::of(this);
+            if (!destination || !navigator || !navigator->isMounted(this))
+                return;
+            if (*destination == StartupRouter::Destination::Login) {
+                navigator->replace(new LoginScreen(*registry));
+                return;
+            }
+            auto *home = new HomeScreen(*registry);
+            navigator->replace(home);
+            if (*destination != StartupRouter::Destination::Home)
+                return;
+            const QPointer<HomeScreen> homePage(home);
+            navigator->afterNextFrame([registry, homePage] {
+                // The splash is gone by now; messages of the loads belong to the page on screen.
+                StartupRouter::loadForHome(
+                    registry->get<TicketRegistrationProvider>(), AppUtils::contextOf(homePage));
+            });
         });
-        co_return;
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
-    }
-
-    qCDebug(lcApp).noquote() << QStringLiteral("Error initializing ticket registration data: ")
-            + failure;
-    const bool waited = co_await waitWhileAlive(self, delays.afterFailure);
-    if (!waited || !self)
-        co_return;
-    if (Navigator *navigator = Navigator::of(self); navigator && navigator->isMounted(self))
-        navigator->replace(new HomeScreen(*registry));
 }
 
 } // namespace kavrin::app

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/models/startuprouter.h"
 
 #include <QWidget>
-
-#include <qcoro/qcorotask.h>
-
-#include <chrono>
 
 namespace kavrin::app {
 
@@ -19,11 +16,7 @@ class KAVRIN_APP_EXPORT SplashScreen final : public QWidget
     Q_DISABLE_COPY_MOVE(SplashScreen)
 
 public:
-    struct Delays
-    {
-        std::chrono::milliseconds initial { 2000 };
-        std::chrono::milliseconds afterFailure { 2000 };
-    };
+    using Delays = StartupRouter::Delays;
 
     SplashScreen(StateRegistry &registry, Delays delays, QWidget *parent = nullptr);
     ~SplashScreen() override;
@@ -32,10 +25,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QCoro::Task<> route();
+    void route();
 
     StateRegistry &m_registry;
-    Delays m_delays;
+    StartupRouter m_router;
     bool m_routingStarted = false;
 };
 
