@@ -7,7 +7,7 @@
 #include "app/core/utils/applog.h"
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/detachedtask.h"
-#include "app/core/utils/waitwhilealive.h"
+#include "app/core/utils/waitforsignal.h"
 #include "app/database/databaseservice.h"
 #include "app/model/jsonreader.h"
 #include "app/state/sessionprovider.h"
@@ -29,13 +29,18 @@ void log(const QString &line)
 
 } // namespace
 
-// Counts a fetch as running for as long as its coroutine lives, on every way out of it.
+// Counts a fetch as running for as long as its coroutine lives, on every way out of it; the
+// last of its kind to end says so with `ended`, when given, which whoever waits for them awaits.
 class TicketRegistrationProvider::Running
 {
 public:
-    Running(QPointer<TicketRegistrationProvider> provider, int TicketRegistrationProvider::*count)
+    using Ended = void (TicketRegistrationProvider::*)();
+
+    Running(QPointer<TicketRegistrationProvider> provider, int TicketRegistrationProvider::*count,
+        Ended ended)
         : m_provider(std::move(provider))
         , m_count(count)
+        , m_ended(ended)
     {
         ++((*m_provider).*m_count);
     }
@@ -43,14 +48,18 @@ public:
     {
         if (!m_provider)
             return;
-        --((*m_provider).*m_count);
-        m_provider->notifyListeners();
+        if (--((*m_provider).*m_count) == 0 && m_ended)
+            Q_EMIT((*m_provider).*m_ended)();
+        // A waiter resumed by the signal may have ended the provider.
+        if (m_provider)
+            m_provider->notifyListeners();
     }
     Q_DISABLE_COPY_MOVE(Running)
 
 private:
     QPointer<TicketRegistrationProvider> m_provider;
     int TicketRegistrationProvider::*m_count;
+    Ended m_ended;
 };
 
 namespace {
@@ -184,8 +193,9 @@ QCoro::Task<Registrations> TicketRegistrationProvider::participantsToMerge(
     // the list it saves, whichever answer comes first. The wait ends with the participant
     // request, within its time-out; the wait ends at once when the provider goes meanwhile.
     while (self && self->m_participantFetches > 0) {
-        const bool waited = co_await waitWhileAlive(self, std::chrono::milliseconds(10));
-        if (!waited)
+        const WaitEnd end = co_await waitForSignal(
+            self.data(), &TicketRegistrationProvider::participantFetchesEnded);
+        if (end == WaitEnd::OwnerGone)
             co_return Registrations();
     }
     // Only this event's participants join its list.
@@ -210,7 +220,8 @@ QCoro::Task<> TicketRegistrationProvider::loadCache(QString eventId)
     if (eventId.isEmpty() || adoptPreloaded() || m_registrationList || m_cacheLoads > 0)
         co_return;
     const QPointer<TicketRegistrationProvider> self(this);
-    const Running running(self, &TicketRegistrationProvider::m_cacheLoads);
+    const Running running(self, &TicketRegistrationProvider::m_cacheLoads,
+        &TicketRegistrationProvider::cacheLoadsEnded);
     DatabaseService *database = &m_database;
     try {
         const bool hasLocal = co_await database->hasLocalRegistrations(eventId);
@@ -233,7 +244,7 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
     UiContextPtr context, Notices notices)
 {
     const QPointer<TicketRegistrationProvider> self(this);
-    const Running running(self, &TicketRegistrationProvider::m_registrationFetches);
+    const Running running(self, &TicketRegistrationProvider::m_registrationFetches, nullptr);
     DatabaseService *database = &m_database;
     // The fetch belongs to the event it was started for, whatever happens while it runs.
     const QString eventId = m_session.eventId();
@@ -249,8 +260,9 @@ QCoro::Task<> TicketRegistrationProvider::fetchTicketRegistrationData(
         // A start reads the cache while the splash shows: the fetch keeps what it read, and
         // lets go of a list read for another event.
         while (self && self->m_cacheLoads > 0) {
-            const bool waited = co_await waitWhileAlive(self, std::chrono::milliseconds(10));
-            if (!waited)
+            const WaitEnd end
+                = co_await waitForSignal(self.data(), &TicketRegistrationProvider::cacheLoadsEnded);
+            if (end == WaitEnd::OwnerGone)
                 co_return;
         }
         if (!self)
@@ -392,7 +404,8 @@ QCoro::Task<> TicketRegistrationProvider::fetchParticipantList(
     UiContextPtr context, Notices notices)
 {
     const QPointer<TicketRegistrationProvider> self(this);
-    const Running running(self, &TicketRegistrationProvider::m_participantFetches);
+    const Running running(self, &TicketRegistrationProvider::m_participantFetches,
+        &TicketRegistrationProvider::participantFetchesEnded);
     const QString eventId = m_session.eventId();
     Q_EMIT participantFetchStarted(eventId);
     // A background fetch leaves the screens as they are: no loading state every minute.
@@ -520,8 +533,10 @@ QCoro::Task<bool> TicketRegistrationProvider::fetchParticipantsFor(
     clock.start();
     // The fetch goes on after the wait gives up; its participants are merged when they come.
     while (self && self->m_participantFetches > 0 && clock.elapsed() < timeout.count()) {
-        const bool waited = co_await waitWhileAlive(self, std::chrono::milliseconds(10));
-        if (!waited)
+        const WaitEnd end = co_await waitForSignal(self.data(),
+            &TicketRegistrationProvider::participantFetchesEnded,
+            timeout - std::chrono::milliseconds(clock.elapsed()));
+        if (end == WaitEnd::OwnerGone)
             co_return false;
     }
     co_return self && self->m_participantFetches == 0 && !self->isOffline();

@@ -130,6 +130,9 @@ Q_SIGNALS:
     void registrationFetchStarted(const QString &eventId);
     void participantFetchStarted(const QString &eventId);
     void fetchProgressChanged();
+    // The last fetch or cache load of its kind under way ended: whoever waits for it goes on.
+    void participantFetchesEnded();
+    void cacheLoadsEnded();
 
 private:
     class Running;

@@ -1,4 +1,5 @@
 #include "app/core/session/sharedutils.h"
+#include "app/core/utils/waitforsignal.h"
 #include "app/core/utils/waitwhilealive.h"
 #include "app/desk/desk.h"
 #include "app/desk/printjobs.h"
@@ -32,6 +33,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <qcoro/qcorotimer.h>
@@ -192,6 +194,29 @@ private Q_SLOTS:
         QVERIFY(!testsupport::awaitTask(std::move(longWait)));
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!testsupport::awaitTask(waitWhileAlive(nullptr, std::chrono::hours(1))));
+    }
+
+    // A wait for another object's signal ends with the signal, at its time-out, or at once when
+    // the object goes: never later, and never on a dead object.
+    void waitForSignal_endsWithTheSignalItsTimeOrItsOwner()
+    {
+        auto owner = std::make_unique<QTimer>();
+        owner->setSingleShot(true);
+        owner->start(5);
+        QCOMPARE(testsupport::awaitTask(waitForSignal(owner.get(), &QTimer::timeout)),
+            WaitEnd::Signalled);
+        QCOMPARE(testsupport::awaitTask(
+                     waitForSignal(owner.get(), &QTimer::timeout, std::chrono::milliseconds(5))),
+            WaitEnd::TimedOut);
+        QCoro::Task<WaitEnd> forEver = waitForSignal(owner.get(), &QTimer::timeout);
+        QElapsedTimer clock;
+        clock.start();
+        owner.reset();
+        QCOMPARE(testsupport::awaitTask(std::move(forEver)), WaitEnd::OwnerGone);
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(testsupport::awaitTask(waitForSignal(
+                     static_cast<QTimer *>(nullptr), &QTimer::timeout, std::chrono::hours(1))),
+            WaitEnd::OwnerGone);
     }
 
     void snackBar_floatsAboveTheEdgeAndQueuesTheNextMessage()
