@@ -68,7 +68,7 @@
     </message>
 </context>
 <context>
-    <name>GetServiceUtils</name>
+    <name>FailureNotice</name>
     <message>
         <source>Bad request</source>
         <translation>अमान्य अनुरोध</translation>

@@ -2,6 +2,7 @@
 
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/applog.h"
+#include "app/state/failurenotice.h"
 
 #include <utility>
 
@@ -66,14 +67,14 @@ QCoro::Task<> SessionProvider::reportFailure(
     }
     if (context && context->isMounted()) {
         context->replaceWith(UiContext::Page::Splash);
-        for (const QString &notice : std::as_const(failure.notice))
+        for (const QString &notice : FailureNotice::of(failure))
             context->showSnackBar(notice);
     }
 }
 
 void showFailure(const BackendFailure &failure, const UiContextPtr &context)
 {
-    for (const QString &notice : failure.notice)
+    for (const QString &notice : FailureNotice::of(failure))
         showWhileMounted(context, notice);
 }
 

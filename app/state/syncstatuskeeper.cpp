@@ -59,7 +59,7 @@ void SyncStatusKeeper::noteUnreadable(const QString &eventId)
 {
     noteAnswer(eventId,
         BackendFailure { BackendFailure::Kind::BadBody, 200,
-            QStringLiteral("The answer could not be read"), {} });
+            QStringLiteral("The answer could not be read"), BackendFailure::Notice::None, {} });
 }
 
 } // namespace kavrin::app

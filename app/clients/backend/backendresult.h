@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <utility>
 #include <variant>
@@ -29,13 +28,39 @@ struct BackendFailure
         Insecure,
     };
 
+    // What the desk is told of it. The client names it; the words are the desk's, written in
+    // one place (`FailureNotice`).
+    enum class Notice
+    {
+        // Only logged.
+        None,
+        // "Cannot reach server: <host>".
+        CannotReach,
+        // A POST whose probe found no connection.
+        NoConnectionForPost,
+        TooLarge,
+        // A GET the backend refused, told by its status.
+        GetRefused,
+        // A POST the backend answered with a success that is not 200 or 201.
+        PostUnexpectedStatus,
+        // A POST the backend refused, told by its status.
+        PostRefused,
+        Unexpected,
+        TimedOut,
+        Cancelled,
+        NoInternet,
+        Redirected,
+        Insecure,
+    };
+
     Kind kind = Kind::Network;
     // The HTTP status when the backend answered, 0 otherwise.
     int status = 0;
-    // What the logs say about it; never holds a secret.
+    // What the logs say about it, in English; never holds a secret.
     QString message;
-    // What the desk is told, in order; empty when the failure is only logged.
-    QStringList notice;
+    Notice notice = Notice::None;
+    // The host a CannotReach names.
+    QString host;
 
     // The backend no longer accepts this desk's credentials.
     bool isRejection() const { return kind == Kind::Status && status == 401; }

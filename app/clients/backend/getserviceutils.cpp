@@ -63,49 +63,32 @@ QString decodeBody(const QByteArray &body, const QString &contentType)
     return text;
 }
 
-BackendFailure failure(
-    BackendFailure::Kind kind, int status, QString message, QStringList notice = {})
-{
-    return BackendFailure { kind, status, std::move(message), std::move(notice) };
-}
+using Notice = BackendFailure::Notice;
 
-// What the desk is told of a status that a POST does not take.
-QString postStatusText(int status)
+BackendFailure failure(
+    BackendFailure::Kind kind, int status, QString message, Notice notice = Notice::None)
 {
-    switch (status) {
-    case 400:
-        return GetServiceUtils::tr("Bad request");
-    case 401:
-        return GetServiceUtils::tr("Unauthorized");
-    case 403:
-        return GetServiceUtils::tr("Forbidden");
-    case 404:
-        return GetServiceUtils::tr("Not found");
-    case 500:
-        return GetServiceUtils::tr("Internal server error");
-    default:
-        return GetServiceUtils::tr("An error occurred");
-    }
+    return BackendFailure { kind, status, std::move(message), notice, {} };
 }
 
 // What the desk is told of a POST that got no answer.
-QString postNetworkText(QNetworkReply::NetworkError error)
+Notice postNetworkNotice(QNetworkReply::NetworkError error)
 {
     switch (error) {
     case QNetworkReply::OperationCanceledError:
-        return GetServiceUtils::tr("Request cancelled");
+        return Notice::Cancelled;
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:
-        return GetServiceUtils::tr("No internet connection");
+        return Notice::NoInternet;
     case QNetworkReply::TimeoutError:
-        return GetServiceUtils::tr("Connection timed out");
+        return Notice::TimedOut;
     case QNetworkReply::SslHandshakeFailedError:
     default:
-        return GetServiceUtils::tr("An unexpected error occurred");
+        return Notice::Unexpected;
     }
 }
 
@@ -128,8 +111,8 @@ void followOnlyToOrigin(QNetworkReply *reply, const QUrl &origin, std::shared_pt
 
 BackendFailure redirectRefused(int status)
 {
-    const QString text = GetServiceUtils::tr("The backend redirected to another address");
-    return failure(BackendFailure::Kind::RedirectRefused, status, text, { text });
+    return failure(BackendFailure::Kind::RedirectRefused, status,
+        QStringLiteral("The backend redirected to another address"), Notice::Redirected);
 }
 
 } // namespace
@@ -236,8 +219,7 @@ std::optional<BackendFailure> GetServiceUtils::refuseInsecure(const QUrl &addres
         "Set KAVRIN_BACKEND_URL to the backend's https:// address, or KAVRIN_ALLOW_PLAIN_HTTP=1 "
         "on a closed venue network");
     qCDebug(lcApp).noquote() << message;
-    return failure(BackendFailure::Kind::Insecure, 0, message,
-        { GetServiceUtils::tr("The backend address must use https://") });
+    return failure(BackendFailure::Kind::Insecure, 0, message, Notice::Insecure);
 }
 
 QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBody(
@@ -287,8 +269,10 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyWith
     if (!client)
         co_return failure(Kind::Network, 0, QStringLiteral("Not sent: the desk is closing"));
     if (!reachable) {
-        co_return failure(Kind::Unreachable, 0, QStringLiteral("Cannot reach server: ") + host,
-            { tr("Cannot reach server: %1").arg(host) });
+        BackendFailure unreachable = failure(Kind::Unreachable, 0,
+            QStringLiteral("Cannot reach server: ") + host, Notice::CannotReach);
+        unreachable.host = host;
+        co_return unreachable;
     }
 
     QNetworkRequest request(address);
@@ -368,7 +352,7 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyWith
     if (*tooLarge) {
         co_return failure(Kind::BadBody, 200,
             QStringLiteral("The answer was larger than %1 MB: not read").arg(MaxAnswer >> 20),
-            { tr("The backend sent an answer too large to read") });
+            Notice::TooLarge);
     }
     const int status = NetworkUtils::statusOf(reply);
     if (status == 0)
@@ -396,14 +380,8 @@ QCoro::Task<BackendResult<GetServiceUtils::Body>> GetServiceUtils::fetchBodyWith
 
     qCDebug(lcApp).noquote() << maskSecrets(url) + QStringLiteral(" status code: ")
             + QString::number(status);
-    QString notice;
-    if (status == 401)
-        notice = tr("%1 - Login Failed").arg(status);
-    else if (status == 500)
-        notice = tr("status code: %1, - Bad Gateway").arg(status);
-    else
-        notice = tr("Something went wrong.");
-    co_return failure(Kind::Status, status, QStringLiteral("Failed to get Data"), { notice });
+    co_return failure(
+        Kind::Status, status, QStringLiteral("Failed to get Data"), Notice::GetRefused);
 }
 
 QCoro::Task<BackendResult<QString>> GetServiceUtils::fetchData(QString url, Carries carries)
@@ -452,7 +430,7 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
     const bool online = co_await hasInternet();
     if (!online) {
         co_return failure(Kind::Unreachable, 0, QStringLiteral("No answer from the probe address"),
-            { tr("Failed"), tr("An unexpected error occurred") });
+            Notice::NoConnectionForPost);
     }
 
     // Each POST has a client of its own.
@@ -493,13 +471,13 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
         qCDebug(lcApp).noquote()
             << QStringLiteral("response: status %1, %2 bytes").arg(status).arg(answer.size());
         if (status != 200 && status != 201) {
-            const QString text = tr("statusCode: %1").arg(status);
-            co_return failure(Kind::Status, status, text, { text });
+            co_return failure(Kind::Status, status, QStringLiteral("statusCode: %1").arg(status),
+                Notice::PostUnexpectedStatus);
         }
         const QJsonDocument document = QJsonDocument::fromJson(answer);
         if (!document.isObject()) {
-            const QString text = tr("An unexpected error occurred");
-            co_return failure(Kind::BadBody, status, text, { text });
+            co_return failure(Kind::BadBody, status,
+                QStringLiteral("The answer is not a JSON object"), Notice::Unexpected);
         }
         co_return document.object();
     }
@@ -509,19 +487,20 @@ QCoro::Task<BackendResult<QJsonObject>> GetServiceUtils::postJson(QString url, Q
         co_return redirectRefused(status);
     }
     Kind kind = Kind::Network;
-    QString text;
+    Notice notice = Notice::Unexpected;
     if (timedOut) {
         kind = Kind::TimedOut;
-        text = tr("Connection timed out");
+        notice = Notice::TimedOut;
     } else if (status != 0) {
         kind = Kind::Status;
-        text = postStatusText(status);
+        notice = Notice::PostRefused;
     } else {
         kind = reply->error() == QNetworkReply::TimeoutError ? Kind::TimedOut : Kind::Network;
-        text = postNetworkText(reply->error());
+        notice = postNetworkNotice(reply->error());
     }
-    qCDebug(lcApp).noquote() << QStringLiteral("error: ") + maskSecrets(reply->errorString());
-    co_return failure(kind, status, text, { text });
+    const QString error = maskSecrets(reply->errorString());
+    qCDebug(lcApp).noquote() << QStringLiteral("error: ") + error;
+    co_return failure(kind, status, error, notice);
 }
 
 } // namespace kavrin::app

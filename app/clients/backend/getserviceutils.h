@@ -36,7 +36,6 @@ public:
 // connection is closed before the application's object goes.
 class KAVRIN_APP_EXPORT GetServiceUtils
 {
-    Q_DECLARE_TR_FUNCTIONS(GetServiceUtils)
     Q_DISABLE_COPY_MOVE(GetServiceUtils)
 
 public:
