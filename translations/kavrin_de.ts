@@ -1728,6 +1728,20 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::RegistrationStore</name>
+    <message>
+        <source>Could not save the registrations for offline use</source>
+        <translation>Die Registrierungen konnten nicht für die Offline-Nutzung gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::RegistrationSync</name>
+    <message>
+        <source>The backend&apos;s answer could not be read</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::ScanResultPanel</name>
     <message>
         <source>Ready to scan</source>
@@ -1886,17 +1900,6 @@
     <message>
         <source>Select ticket</source>
         <translation>Ticket wählen</translation>
-    </message>
-</context>
-<context>
-    <name>kavrin::app::TicketRegistrationProvider</name>
-    <message>
-        <source>Could not save the registrations for offline use</source>
-        <translation>Die Registrierungen konnten nicht für die Offline-Nutzung gespeichert werden</translation>
-    </message>
-    <message>
-        <source>The backend&apos;s answer could not be read</source>
-        <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -1728,6 +1728,20 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::RegistrationStore</name>
+    <message>
+        <source>Could not save the registrations for offline use</source>
+        <translation>No se pudieron guardar los registros para usarlos sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::RegistrationSync</name>
+    <message>
+        <source>The backend&apos;s answer could not be read</source>
+        <translation>No se pudo leer la respuesta del servidor</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::ScanResultPanel</name>
     <message>
         <source>Ready to scan</source>
@@ -1886,17 +1900,6 @@
     <message>
         <source>Select ticket</source>
         <translation>Seleccione una entrada</translation>
-    </message>
-</context>
-<context>
-    <name>kavrin::app::TicketRegistrationProvider</name>
-    <message>
-        <source>Could not save the registrations for offline use</source>
-        <translation>No se pudieron guardar los registros para usarlos sin conexión</translation>
-    </message>
-    <message>
-        <source>The backend&apos;s answer could not be read</source>
-        <translation>No se pudo leer la respuesta del servidor</translation>
     </message>
 </context>
 <context>

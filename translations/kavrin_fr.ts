@@ -1728,6 +1728,20 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::RegistrationStore</name>
+    <message>
+        <source>Could not save the registrations for offline use</source>
+        <translation>Impossible d&apos;enregistrer les inscriptions pour une utilisation hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::RegistrationSync</name>
+    <message>
+        <source>The backend&apos;s answer could not be read</source>
+        <translation>La réponse du serveur est illisible</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::ScanResultPanel</name>
     <message>
         <source>Ready to scan</source>
@@ -1886,17 +1900,6 @@
     <message>
         <source>Select ticket</source>
         <translation>Choisissez un billet</translation>
-    </message>
-</context>
-<context>
-    <name>kavrin::app::TicketRegistrationProvider</name>
-    <message>
-        <source>Could not save the registrations for offline use</source>
-        <translation>Impossible d&apos;enregistrer les inscriptions pour une utilisation hors ligne</translation>
-    </message>
-    <message>
-        <source>The backend&apos;s answer could not be read</source>
-        <translation>La réponse du serveur est illisible</translation>
     </message>
 </context>
 <context>

@@ -1728,6 +1728,20 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::RegistrationStore</name>
+    <message>
+        <source>Could not save the registrations for offline use</source>
+        <translation>ऑफ़लाइन उपयोग के लिए पंजीकरण सहेजे नहीं जा सके</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::RegistrationSync</name>
+    <message>
+        <source>The backend&apos;s answer could not be read</source>
+        <translation>सर्वर का जवाब पढ़ा नहीं जा सका</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::ScanResultPanel</name>
     <message>
         <source>Ready to scan</source>
@@ -1886,17 +1900,6 @@
     <message>
         <source>Select ticket</source>
         <translation>टिकट चुनें</translation>
-    </message>
-</context>
-<context>
-    <name>kavrin::app::TicketRegistrationProvider</name>
-    <message>
-        <source>Could not save the registrations for offline use</source>
-        <translation>ऑफ़लाइन उपयोग के लिए पंजीकरण सहेजे नहीं जा सके</translation>
-    </message>
-    <message>
-        <source>The backend&apos;s answer could not be read</source>
-        <translation>सर्वर का जवाब पढ़ा नहीं जा सका</translation>
     </message>
 </context>
 <context>
