@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QUuid>
 
-#include <atomic>
 #include <cerrno>
 #include <signal.h>
 
@@ -36,9 +36,8 @@ JobFolder::JobFolder(const QString &base)
         }
     }
     // One folder per plug-in: two plug-ins of one process (as in tests) never share one.
-    static std::atomic<int> count { 0 };
     m_path = dir.filePath(Prefix + QString::number(QCoreApplication::applicationPid())
-        + QLatin1Char('-') + QString::number(++count));
+        + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128).left(12));
     dir.mkpath(m_path);
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -83,15 +83,15 @@ QCoro::Task<std::optional<PrinterQueues::QueueInfo>> PrinterQueues::ask(
 {
     // The arguments are named first (hacking: GCC 12 and co_await temporaries).
     const QStringList optionsOfQueue { QStringLiteral("-p"), queue };
-    const std::optional<QString> options
-        = co_await ToolRunner::runShellOut(tools.lpoptions, optionsOfQueue, tools.toolTimeout);
+    const std::optional<QString> options = co_await ToolRunner::runShellOut(
+        tools.thread, tools.lpoptions, optionsOfQueue, tools.toolTimeout);
     if (!options || options->trimmed().isEmpty())
         co_return std::nullopt;
     QueueInfo info { parseQueueKind(*options), QString() };
     if (info.kind == QueueKind::Driver) {
         const QStringList choicesOfQueue { QStringLiteral("-p"), queue, QStringLiteral("-l") };
-        const std::optional<QString> list
-            = co_await ToolRunner::runShellOut(tools.lpoptions, choicesOfQueue, tools.toolTimeout);
+        const std::optional<QString> list = co_await ToolRunner::runShellOut(
+            tools.thread, tools.lpoptions, choicesOfQueue, tools.toolTimeout);
         info.options = list.value_or(QString());
     }
     co_return info;
@@ -151,8 +151,8 @@ QStringList PrinterQueues::cleanNames(const QStringList &names)
 QCoro::Task<QStringList> PrinterQueues::names(PrinterTools tools)
 {
     const QStringList arguments { QStringLiteral("-a") };
-    const std::optional<QString> output
-        = co_await ToolRunner::runShellOut(tools.lpstat, arguments, tools.toolTimeout);
+    const std::optional<QString> output = co_await ToolRunner::runShellOut(
+        tools.thread, tools.lpstat, arguments, tools.toolTimeout);
     if (output) {
         const QStringList listed = parseQueueList(*output);
         if (!listed.isEmpty())
@@ -164,8 +164,8 @@ QCoro::Task<QStringList> PrinterQueues::names(PrinterTools tools)
 QCoro::Task<std::optional<QString>> PrinterQueues::defaultName(PrinterTools tools)
 {
     const QStringList arguments { QStringLiteral("-d") };
-    const std::optional<QString> output
-        = co_await ToolRunner::runShellOut(tools.lpstat, arguments, tools.toolTimeout);
+    const std::optional<QString> output = co_await ToolRunner::runShellOut(
+        tools.thread, tools.lpstat, arguments, tools.toolTimeout);
     if (output) {
         if (const auto name = parseDefaultQueue(*output))
             co_return name;

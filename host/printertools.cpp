@@ -77,29 +77,6 @@ QCoro::Task<bool> finish(QProcess &process, std::chrono::milliseconds timeout)
 
 namespace {
 
-// The thread the tools are started from and followed on. Starting a process holds the thread
-// that starts it until the child runs, which on a machine busy drawing and converting pages
-// takes tens of milliseconds: the UI thread never waits for that.
-QObject *toolContext()
-{
-    static QObject *context = [] {
-        auto *thread = new QThread;
-        thread->setObjectName(QStringLiteral("kavrin-tools"));
-        auto *object = new QObject;
-        object->moveToThread(thread);
-        thread->start();
-        // The thread ends with the application; a tool still running then is left to end by
-        // itself.
-        qAddPostRoutine([] {
-            QThread *tools = toolContext()->thread();
-            tools->quit();
-            tools->wait();
-        });
-        return object;
-    }();
-    return context;
-}
-
 ToolStatus notRun()
 {
     return ToolStatus { -1, QStringLiteral("not run"), false, std::nullopt };
@@ -107,12 +84,17 @@ ToolStatus notRun()
 
 // Runs the coroutine `run` makes on the tools' thread and gives its result to the awaiting
 // coroutine on its own thread; `fallback` when the tools' thread has stopped.
-template<class T> QCoro::Task<T> onToolThread(std::function<QCoro::Task<T>()> run, T fallback)
+template<class T>
+QCoro::Task<T> onToolThread(
+    std::shared_ptr<ToolThread> thread, std::function<QCoro::Task<T>()> run, T fallback)
 {
+    if (!thread)
+        co_return fallback;
     auto promise = std::make_shared<QPromise<T>>();
     QFuture<T> future = promise->future();
     promise->start();
-    QObject *context = toolContext();
+    // This frame holds the thread until the tool it started has ended.
+    QObject *context = thread->context();
     QMetaObject::invokeMethod(
         context,
         [promise, run = std::move(run), context] {
@@ -135,6 +117,22 @@ template<class T> QCoro::Task<T> onToolThread(std::function<QCoro::Task<T>()> ru
 
 } // namespace
 
+ToolThread::ToolThread()
+    : m_context(new QObject)
+{
+    m_thread.setObjectName(QStringLiteral("kavrin-tools"));
+    m_context->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
+    m_thread.start();
+}
+
+// Every run holds the thread while its tool runs, so none is left behind here.
+ToolThread::~ToolThread()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
 std::optional<QString> ToolRunner::decodeUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -144,29 +142,29 @@ std::optional<QString> ToolRunner::decodeUtf8(const QByteArray &bytes)
     return text;
 }
 
-QCoro::Task<std::optional<QString>> ToolRunner::runShellOut(
+QCoro::Task<std::optional<QString>> ToolRunner::runShellOut(std::shared_ptr<ToolThread> thread,
     QString tool, QStringList arguments, std::chrono::milliseconds timeout)
 {
     std::function<QCoro::Task<std::optional<QString>>()> run
         = [tool, arguments, timeout] { return shellOutHere(tool, arguments, timeout); };
-    co_return co_await onToolThread(std::move(run), std::optional<QString>());
+    co_return co_await onToolThread(std::move(thread), std::move(run), std::optional<QString>());
 }
 
-QCoro::Task<ToolStatus> ToolRunner::runShellStatus(
-    QString tool, QStringList arguments, std::chrono::milliseconds timeout)
+QCoro::Task<ToolStatus> ToolRunner::runShellStatus(std::shared_ptr<ToolThread> thread, QString tool,
+    QStringList arguments, std::chrono::milliseconds timeout)
 {
     std::function<QCoro::Task<ToolStatus>()> run
         = [tool, arguments, timeout] { return shellStatusHere(tool, arguments, timeout); };
-    co_return co_await onToolThread(std::move(run), notRun());
+    co_return co_await onToolThread(std::move(thread), std::move(run), notRun());
 }
 
-QCoro::Task<ToolStatus> ToolRunner::runShellStatusWithInput(
+QCoro::Task<ToolStatus> ToolRunner::runShellStatusWithInput(std::shared_ptr<ToolThread> thread,
     QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout)
 {
     std::function<QCoro::Task<ToolStatus>()> run = [tool, arguments, input, timeout] {
         return shellStatusWithInputHere(tool, arguments, input, timeout);
     };
-    co_return co_await onToolThread(std::move(run), notRun());
+    co_return co_await onToolThread(std::move(thread), std::move(run), notRun());
 }
 
 QCoro::Task<std::optional<QString>> ToolRunner::shellOutHere(

@@ -1,15 +1,38 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kavrin::host {
+
+// The thread the tools are started from and followed on. Starting a process holds the thread
+// that starts it until the child runs, which on a machine busy drawing and converting pages
+// takes tens of milliseconds: the UI thread never waits for that. The plug-in owns it; each
+// run holds it too, so it ends after the last tool it started.
+class ToolThread final
+{
+    Q_DISABLE_COPY_MOVE(ToolThread)
+
+public:
+    ToolThread();
+    ~ToolThread();
+
+    // Lives on the thread: what runs there is queued to it.
+    QObject *context() const { return m_context; }
+
+private:
+    QThread m_thread;
+    QObject *m_context;
+};
 
 // Where the CUPS tools are and how long one may take. Tests point them at scripts.
 struct PrinterTools
@@ -25,6 +48,8 @@ struct PrinterTools
     std::chrono::milliseconds toolTimeout { 60000 };
     // The operating system's printer names, for when lpstat gives none.
     std::function<QStringList()> systemPrinterNames;
+    // Where they run; the plug-in starts one when none is given. Without one nothing runs.
+    std::shared_ptr<ToolThread> thread;
 };
 
 struct ToolStatus
@@ -44,11 +69,11 @@ class ToolRunner
 {
 public:
     // The standard output, or nothing when the tool could not start or wrote no valid UTF-8.
-    static QCoro::Task<std::optional<QString>> runShellOut(
+    static QCoro::Task<std::optional<QString>> runShellOut(std::shared_ptr<ToolThread> thread,
         QString tool, QStringList arguments, std::chrono::milliseconds timeout);
-    static QCoro::Task<ToolStatus> runShellStatus(
-        QString tool, QStringList arguments, std::chrono::milliseconds timeout);
-    static QCoro::Task<ToolStatus> runShellStatusWithInput(
+    static QCoro::Task<ToolStatus> runShellStatus(std::shared_ptr<ToolThread> thread, QString tool,
+        QStringList arguments, std::chrono::milliseconds timeout);
+    static QCoro::Task<ToolStatus> runShellStatusWithInput(std::shared_ptr<ToolThread> thread,
         QString tool, QStringList arguments, QString input, std::chrono::milliseconds timeout);
 
     static std::optional<QString> decodeUtf8(const QByteArray &bytes);

@@ -93,10 +93,11 @@ QCoro::Task<Submitted> PrintSubmission::submitThroughTools(PrinterTools tools, Q
         const QString &tool = useLp ? tools.lp : tools.lpr;
         ToolStatus ran;
         if (path)
-            ran = co_await ToolRunner::runShellStatus(tool, arguments, tools.toolTimeout);
+            ran = co_await ToolRunner::runShellStatus(
+                tools.thread, tool, arguments, tools.toolTimeout);
         else
             ran = co_await ToolRunner::runShellStatusWithInput(
-                tool, arguments, input, tools.toolTimeout);
+                tools.thread, tool, arguments, input, tools.toolTimeout);
         if (ran.status == 0)
             co_return co_await handedOver(queue, before, ran.output.value_or(QString()));
         failure = QStringLiteral("%1(%2) failed (status %3): %4")

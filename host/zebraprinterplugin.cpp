@@ -69,6 +69,8 @@ ZebraPrinterPlugin::ZebraPrinterPlugin(PrinterTools tools, QObject *parent)
     }
     if (!m_tools.systemPrinterNames)
         m_tools.systemPrinterNames = [] { return QPrinterInfo::availablePrinterNames(); };
+    if (!m_tools.thread)
+        m_tools.thread = std::make_shared<ToolThread>();
 }
 
 ZebraPrinterPlugin::~ZebraPrinterPlugin() = default;
