@@ -60,28 +60,40 @@ MethodChannel::~MethodChannel()
 
 QCoro::Task<QVariant> MethodChannel::invokeMethod(QString method, QVariant arguments) const
 {
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    QCoro::Task<MethodAnswer> calling = call(std::move(method), std::move(arguments));
+    MethodAnswer answer = co_await std::move(calling);
+    if (answer.error)
+        throw *answer.error;
+    co_return std::move(*answer.value);
+}
+
+QCoro::Task<MethodAnswer> MethodChannel::call(QString method, QVariant arguments) const
+{
     const QString channel = m_name;
     const QPointer<BinaryMessenger> messenger = m_messenger;
     const auto missing = [&](MethodCallError::Kind kind, const QString &why) {
-        return MethodCallError(
-            kind, QString(), QStringLiteral("%1 on channel %2: %3").arg(method, channel, why));
+        return MethodAnswer { std::nullopt,
+            MethodCallError(kind, QString(),
+                QStringLiteral("%1 on channel %2: %3").arg(method, channel, why)) };
     };
     if (!messenger || !messenger->hasMessageHandler(channel))
-        throw missing(MethodCallError::Kind::NoHandler, QStringLiteral("no handler"));
+        co_return missing(MethodCallError::Kind::NoHandler, QStringLiteral("no handler"));
 
     // The message is named first (hacking: GCC 12 and co_await temporaries).
     QByteArray message = StandardCodec::encodeMethodCall(MethodCall { method, arguments });
     const auto reply = co_await messenger->send(channel, std::move(message));
     if (!reply)
-        throw missing(MethodCallError::Kind::NotImplemented, QStringLiteral("not implemented"));
+        co_return missing(MethodCallError::Kind::NotImplemented, QStringLiteral("not implemented"));
 
     const auto envelope = StandardCodec::decodeEnvelope(*reply);
     if (!envelope)
-        throw missing(MethodCallError::Kind::Malformed, QStringLiteral("unreadable reply"));
+        co_return missing(MethodCallError::Kind::Malformed, QStringLiteral("unreadable reply"));
     if (envelope->kind == MethodEnvelope::Kind::Error)
-        throw MethodCallError(MethodCallError::Kind::ErrorReply, envelope->code, envelope->message,
-            envelope->details);
-    co_return envelope->value;
+        co_return MethodAnswer { std::nullopt,
+            MethodCallError(MethodCallError::Kind::ErrorReply, envelope->code, envelope->message,
+                envelope->details) };
+    co_return MethodAnswer { envelope->value, std::nullopt };
 }
 
 void MethodChannel::setMethodCallHandler(Handler handler)

@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace kavrin::engine {
 
@@ -46,6 +47,14 @@ private:
     QByteArray m_what;
 };
 
+// What a method call gave: its value, or why there is none.
+struct KAVRIN_ENGINE_EXPORT MethodAnswer
+{
+    std::optional<QVariant> value;
+    // Set exactly when there is no value.
+    std::optional<MethodCallError> error;
+};
+
 // The answering side's handle on one call: exactly one of its three operations is called once.
 class KAVRIN_ENGINE_EXPORT MethodResult
 {
@@ -76,6 +85,8 @@ public:
 
     // Gives the answer's value; throws MethodCallError for any other reply.
     QCoro::Task<QVariant> invokeMethod(QString method, QVariant arguments = {}) const;
+    // The same, with a failure as a value: nothing is thrown.
+    QCoro::Task<MethodAnswer> call(QString method, QVariant arguments = {}) const;
 
     // Calls arrive on this object's thread; a null handler stops listening.
     void setMethodCallHandler(Handler handler);

@@ -122,6 +122,23 @@ private Q_SLOTS:
         const CallOutcome unknown = call(client, QStringLiteral("fly"));
         QVERIFY(unknown.error);
         QCOMPARE(unknown.error->kind(), MethodCallError::Kind::NotImplemented);
+        // The same answers as values, for a caller that takes no exception.
+        const MethodAnswer echoedValue
+            = testsupport::awaitTask(client.call(QStringLiteral("echo"), args));
+        QVERIFY(echoedValue.value && !echoedValue.error);
+        QCOMPARE(echoedValue.value->toMap(), args);
+        const MethodAnswer failedValue
+            = testsupport::awaitTask(client.call(QStringLiteral("fail")));
+        QVERIFY(!failedValue.value && failedValue.error);
+        QCOMPARE(failedValue.error->kind(), MethodCallError::Kind::ErrorReply);
+        QCOMPARE(failedValue.error->code(), QStringLiteral("NO_PRINTER"));
+        const MethodAnswer unknownValue
+            = testsupport::awaitTask(client.call(QStringLiteral("fly")));
+        QVERIFY(!unknownValue.value && unknownValue.error);
+        QCOMPARE(unknownValue.error->kind(), MethodCallError::Kind::NotImplemented);
+        MethodChannel nobody(QStringLiteral("nobody"), &messenger);
+        QCOMPARE(testsupport::awaitTask(nobody.call(QStringLiteral("fly"))).error->kind(),
+            MethodCallError::Kind::NoHandler);
     }
 
     void channel_callerGoingAway_leavesTheHandlerInPlace()

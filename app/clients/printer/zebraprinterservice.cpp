@@ -15,8 +15,8 @@ using engine::MethodCallError;
 using engine::MethodChannel;
 using printerchannel::JobState;
 
-// What the host answered to one call, or why there is no answer: the channel's error becomes a
-// value where it comes in, and nothing further along the print path throws.
+// What the host answered to one call, or why there is no answer: the channel gives its error as
+// a value, and nothing along the print path throws.
 struct Answer
 {
     std::optional<QVariant> value;
@@ -34,15 +34,13 @@ QCoro::Task<Answer> invoke(
     QPointer<engine::BinaryMessenger> messenger, QString method, QVariant arguments = {})
 {
     MethodChannel channel(printerchannel::Name, messenger);
+    QCoro::Task<engine::MethodAnswer> calling = channel.call(method, arguments);
+    engine::MethodAnswer reply = co_await std::move(calling);
     Answer answer;
-    try {
-        QVariant value = co_await channel.invokeMethod(method, arguments);
-        answer.value = std::move(value);
-    } catch (const MethodCallError &error) {
-        answer.failure = QString::fromUtf8(error.what());
-        answer.kind = error.kind();
-    } catch (const std::exception &error) {
-        answer.failure = QString::fromUtf8(error.what());
+    answer.value = std::move(reply.value);
+    if (reply.error) {
+        answer.failure = QString::fromUtf8(reply.error->what());
+        answer.kind = reply.error->kind();
     }
     co_return answer;
 }
