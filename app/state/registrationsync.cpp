@@ -73,6 +73,7 @@ RegistrationSync::RegistrationSync(
     , m_store(store)
     , m_backend(backend)
     , m_session(session)
+    , m_sync(session.syncTimes(), [this] { Q_EMIT syncStatusChanged(); })
 { }
 
 RegistrationSync::~RegistrationSync() = default;

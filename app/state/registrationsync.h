@@ -95,7 +95,7 @@ private:
     qint64 m_pageSize = ApiUrls::registrationPageSize;
     int m_registrationFetches = 0;
     int m_participantFetches = 0;
-    SyncStatusKeeper m_sync { [this] { Q_EMIT syncStatusChanged(); } };
+    SyncStatusKeeper m_sync;
 };
 
 } // namespace kavrin::app

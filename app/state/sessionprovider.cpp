@@ -60,7 +60,7 @@ QCoro::Task<> SessionProvider::reportFailure(
         context = m_desk;
     setEventId(QString());
     try {
-        SharedUtils::clear();
+        SharedUtils::clear(m_syncTimes);
     } catch (const PreferenceStoreError &error) {
         qCDebug(lcApp).noquote() << QString::fromUtf8(error.what());
         co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/clients/backend/backendresult.h"
+#include "app/core/session/synctimes.h"
 #include "app/core/utils/uicontext.h"
 #include "app/state/changenotifier.h"
 
@@ -23,6 +24,8 @@ public:
 
     // The signed-in event; empty when the desk is signed out.
     QString eventId() const { return m_eventId; }
+    // When each event's lists last synced; they go when the backend rejects the desk.
+    SyncTimes &syncTimes() { return m_syncTimes; }
 
     // The event stored at the last sign-in becomes the current one, and is returned; empty when
     // none is stored. Throws PreferenceStoreError when the store cannot be read.
@@ -60,6 +63,7 @@ Q_SIGNALS:
 private:
     QString m_eventId;
     UiContextPtr m_desk;
+    SyncTimes m_syncTimes;
 };
 
 // What a failed request has to tell the desk, while the screen that made it is shown.

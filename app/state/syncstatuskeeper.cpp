@@ -1,11 +1,10 @@
 #include "app/state/syncstatuskeeper.h"
 
-#include "app/core/session/sharedutils.h"
-
 namespace kavrin::app {
 
-SyncStatusKeeper::SyncStatusKeeper(std::function<void()> changed)
-    : m_changed(std::move(changed))
+SyncStatusKeeper::SyncStatusKeeper(SyncTimes &times, std::function<void()> changed)
+    : m_times(times)
+    , m_changed(std::move(changed))
 { }
 
 void SyncStatusKeeper::set(SyncStatus status)
@@ -28,7 +27,7 @@ void SyncStatusKeeper::restore(const QString &eventId)
     if (m_syncedAtOf == eventId || eventId.isEmpty())
         return;
     m_syncedAtOf = eventId;
-    set({ .syncedAt = SharedUtils::syncedAt(eventId), .backend = m_status.backend });
+    set({ .syncedAt = m_times.syncedAt(eventId), .backend = m_status.backend });
 }
 
 void SyncStatusKeeper::noteAnswer(
@@ -39,7 +38,7 @@ void SyncStatusKeeper::noteAnswer(
     if (!failure) {
         const QDateTime now = QDateTime::currentDateTime();
         m_syncedAtOf = eventId;
-        SharedUtils::setSyncedAt(m_syncedAtOf, now);
+        m_times.setSyncedAt(m_syncedAtOf, now);
         set({ .syncedAt = now, .backend = Backend::Answering });
         return;
     }

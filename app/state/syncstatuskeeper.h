@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/clients/backend/backendresult.h"
+#include "app/core/session/synctimes.h"
 #include "app/model/syncstatus.h"
 
 #include <QString>
@@ -16,8 +17,8 @@ namespace kavrin::app {
 class KAVRIN_APP_EXPORT SyncStatusKeeper
 {
 public:
-    // `changed` runs whenever the status changes.
-    explicit SyncStatusKeeper(std::function<void()> changed);
+    // `changed` runs whenever the status changes; the times are kept in `times`.
+    SyncStatusKeeper(SyncTimes &times, std::function<void()> changed);
 
     const SyncStatus &status() const { return m_status; }
     // Nothing known: the session ended.
@@ -32,6 +33,7 @@ public:
 private:
     void set(SyncStatus status);
 
+    SyncTimes &m_times;
     std::function<void()> m_changed;
     SyncStatus m_status;
     // The event m_status belongs to.

@@ -586,18 +586,20 @@ private Q_SLOTS:
     }
 
     // A sync's time is written off the UI thread: read back as set at once, on the disk once
-    // written, the newest of two kept, and gone with the settings when the desk signs out.
+    // written, the newest of two kept, gone with the settings when the desk signs out, and on
+    // the disk when the desk stops.
     void syncedAt_isReadBackAtOnceAndKeptInOrder()
     {
         const QString event = QStringLiteral("evt/with a slash");
         const QDateTime first
             = QDateTime::fromString(QStringLiteral("2026-12-01T09:00:00.000Z"), Qt::ISODateWithMs);
         const QDateTime second = first.addSecs(60);
-        SharedUtils::setSyncedAt(event, first);
-        SharedUtils::setSyncedAt(event, second);
-        QCOMPARE(SharedUtils::syncedAt(event), second);
+        SyncTimes times;
+        times.setSyncedAt(event, first);
+        times.setSyncedAt(event, second);
+        QCOMPARE(times.syncedAt(event), second);
         QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(SharedUtils::syncedAt(event), second);
+        QCOMPARE(times.syncedAt(event), second);
         QCOMPARE(QSettings().value(QStringLiteral("syncedAt/evt%2Fwith%20a%20slash")).toString(),
             QStringLiteral("2026-12-01T09:01:00.000Z"));
 
@@ -605,14 +607,22 @@ private Q_SLOTS:
         // desk's own id at the hub is no part of the session, and stays.
         SharedUtils::setString(QStringLiteral("evt-1"));
         QSettings().setValue(QStringLiteral("deskId"), QStringLiteral("desk-1"));
-        SharedUtils::setSyncedAt(event, second.addSecs(60));
-        SharedUtils::clear();
-        QCOMPARE(SharedUtils::syncedAt(event), std::nullopt);
+        times.setSyncedAt(event, second.addSecs(60));
+        SharedUtils::clear(times);
+        QCOMPARE(times.syncedAt(event), std::nullopt);
         QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(SharedUtils::syncedAt(event), std::nullopt);
+        QCOMPARE(times.syncedAt(event), std::nullopt);
         QCOMPARE(SharedUtils::getString(), QString());
         QCOMPARE(QSettings().allKeys(), QStringList { QStringLiteral("deskId") });
         QSettings().remove(QStringLiteral("deskId"));
+
+        // A desk that stops writes what it had not written: its next start reads it.
+        {
+            SyncTimes stopping;
+            stopping.setSyncedAt(event, first);
+        }
+        QCOMPARE(SyncTimes().syncedAt(event), first);
+        SharedUtils::clear(times);
     }
 
     // A client that ends with requests under way ends them as failures: nobody waits for ever,

@@ -236,7 +236,8 @@ private Q_SLOTS:
             = { QStringLiteral("Kavrin_Virtual_Zebra"), QStringLiteral("Office_Laser") };
         m_desk.host().kinds = { { QStringLiteral("Kavrin_Virtual_Zebra"), QStringLiteral("raw") },
             { QStringLiteral("Office_Laser"), QStringLiteral("driver") } };
-        SharedUtils::clear();
+        SyncTimes times;
+        SharedUtils::clear(times);
     }
 
     void cleanup()

@@ -115,7 +115,8 @@ private Q_SLOTS:
         m_backend = testsupport::startDemoBackend();
         QVERIFY(m_backend);
         m_using = testsupport::settingsFor(m_backend->baseUrl());
-        SharedUtils::clear();
+        SyncTimes times;
+        SharedUtils::clear(times);
     }
 
     void cleanup()
@@ -665,7 +666,8 @@ private Q_SLOTS:
         m_backend->clearFaults();
         QTRY_VERIFY(synced.match(line->text()).hasMatch());
 
-        const std::optional<QDateTime> kept = SharedUtils::syncedAt(event);
+        const std::optional<QDateTime> kept
+            = m_app->registry().get<SessionProvider>().syncTimes().syncedAt(event);
         QVERIFY(kept);
         m_app.reset();
         m_backend->setReachable(false);

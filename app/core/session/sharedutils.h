@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/core/session/synctimes.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,17 +28,11 @@ public:
     // thread. Each throws PreferenceStoreError when the store cannot be read or written.
     static QString getString();
     static void setString(const QString &value);
-    // Ends the stored session: the event id and the sync times go. What belongs to the desk
-    // and not to the session stays, as its id at the venue hub: a desk that took a new id at
-    // each 401 would count its own earlier prints as another desk's.
-    static void clear();
-
-    // When the backend last answered a fetch of `eventId`'s lists, kept across restarts; nothing
-    // when it never did or the store cannot be read. Writing never throws: a time not kept only
-    // makes the next offline start less precise. It is written on the thread pool, and read
-    // back as set at once.
-    static std::optional<QDateTime> syncedAt(const QString &eventId);
-    static void setSyncedAt(const QString &eventId, const QDateTime &at);
+    // Ends the stored session: the event id and the sync times (`times`, those still to be
+    // written too) go. What belongs to the desk and not to the session stays, as its id at the
+    // venue hub: a desk that took a new id at each 401 would count its own earlier prints as
+    // another desk's.
+    static void clear(SyncTimes &times);
 };
 
 } // namespace kavrin::app
