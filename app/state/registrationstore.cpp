@@ -22,9 +22,10 @@ void log(const QString &line)
 
 } // namespace
 
-RegistrationStore::RegistrationStore(
-    DatabaseService &database, SessionProvider &session, QObject *parent)
+RegistrationStore::RegistrationStore(std::shared_ptr<ListThread> lists, DatabaseService &database,
+    SessionProvider &session, QObject *parent)
     : ChangeNotifier(parent)
+    , m_lists(std::move(lists))
     , m_database(database)
     , m_session(session)
 { }
@@ -259,7 +260,7 @@ QCoro::Task<> RegistrationStore::mergeParticipants(QString eventId, UiContextPtr
               participants = Registrations();
               return joining;
           };
-    RegistrationFetch::Joining joining = co_await onListThread(std::move(find));
+    RegistrationFetch::Joining joining = co_await ListThread::run(m_lists, std::move(find));
     if (!self || self->m_session.eventId() != eventId || !self->m_registrationList
         || self->m_registrationList->constData() != before
         || self->m_registrationList->size() != size)

@@ -18,6 +18,7 @@
 namespace kavrin::app {
 
 class DatabaseService;
+class ListThread;
 class SessionProvider;
 
 // The registrations of the session's event as the desk holds them: the list in memory, what
@@ -31,8 +32,9 @@ class KAVRIN_APP_EXPORT RegistrationStore final : public ChangeNotifier
 public:
     using Registrations = QList<TicketRegistrationList>;
 
-    RegistrationStore(
-        DatabaseService &database, SessionProvider &session, QObject *parent = nullptr);
+    // What is searched or merged in a list is done on `lists`.
+    RegistrationStore(std::shared_ptr<ListThread> lists, DatabaseService &database,
+        SessionProvider &session, QObject *parent = nullptr);
     ~RegistrationStore() override;
 
     const std::optional<RegistrationListModel> &registrationListModel() const
@@ -86,6 +88,7 @@ private:
     // The cache could not be written: the desk is told once, until a save succeeds again.
     void showSaveFailure(const UiContextPtr &context);
 
+    const std::shared_ptr<ListThread> m_lists;
     DatabaseService &m_database;
     SessionProvider &m_session;
     int m_cacheLoads = 0;

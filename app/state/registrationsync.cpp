@@ -67,9 +67,10 @@ private:
     Ended m_ended;
 };
 
-RegistrationSync::RegistrationSync(
-    RegistrationStore &store, GetServiceUtils &backend, SessionProvider &session, QObject *parent)
+RegistrationSync::RegistrationSync(std::shared_ptr<ListThread> lists, RegistrationStore &store,
+    GetServiceUtils &backend, SessionProvider &session, QObject *parent)
     : ChangeNotifier(parent)
+    , m_lists(std::move(lists))
     , m_store(store)
     , m_backend(backend)
     , m_session(session)
@@ -160,9 +161,9 @@ QCoro::Task<> RegistrationSync::fetchTicketRegistrationData(UiContextPtr context
         if (notices == Notices::Shown)
             progress = self->progressOf(eventId);
         BackendResult<RegistrationFetch::Fetched> answer
-            = co_await RegistrationFetch::fetchAllPages(self->m_backend, eventId, self->m_pageSize,
-                std::move(participants), self->m_store.registrationList().value_or(Registrations()),
-                std::move(progress));
+            = co_await RegistrationFetch::fetchAllPages(self->m_lists, self->m_backend, eventId,
+                self->m_pageSize, std::move(participants),
+                self->m_store.registrationList().value_or(Registrations()), std::move(progress));
         if (!self)
             co_return;
         if (answer) {

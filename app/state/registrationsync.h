@@ -14,11 +14,13 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace kavrin::app {
 
 class GetServiceUtils;
+class ListThread;
 class RegistrationStore;
 class SessionProvider;
 
@@ -47,8 +49,9 @@ public:
         std::optional<qint64> total;
     };
 
-    RegistrationSync(RegistrationStore &store, GetServiceUtils &backend, SessionProvider &session,
-        QObject *parent = nullptr);
+    // The pages are read on `lists`.
+    RegistrationSync(std::shared_ptr<ListThread> lists, RegistrationStore &store,
+        GetServiceUtils &backend, SessionProvider &session, QObject *parent = nullptr);
     ~RegistrationSync() override;
 
     bool isDataLoading() const { return m_isDataLoading; }
@@ -87,6 +90,7 @@ private:
     // What fetchAllPages reports, for a fetch of `eventId` that staff wait for.
     RegistrationFetch::Progress progressOf(const QString &eventId);
 
+    const std::shared_ptr<ListThread> m_lists;
     RegistrationStore &m_store;
     GetServiceUtils &m_backend;
     SessionProvider &m_session;

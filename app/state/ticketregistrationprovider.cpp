@@ -1,5 +1,6 @@
 #include "app/state/ticketregistrationprovider.h"
 
+#include "app/core/utils/backgroundtask.h"
 #include "app/state/sessionprovider.h"
 
 namespace kavrin::app {
@@ -7,8 +8,9 @@ namespace kavrin::app {
 TicketRegistrationProvider::TicketRegistrationProvider(
     DatabaseService &database, GetServiceUtils &backend, SessionProvider &session, QObject *parent)
     : ChangeNotifier(parent)
-    , m_store(database, session)
-    , m_sync(m_store, backend, session)
+    , m_lists(std::make_shared<ListThread>())
+    , m_store(m_lists, database, session)
+    , m_sync(m_lists, m_store, backend, session)
 {
     connect(&session, &SessionProvider::ended, this, &TicketRegistrationProvider::endSession);
     connect(&m_store, &ChangeNotifier::changed, this, [this] { notifyListeners(); });

@@ -133,7 +133,9 @@ Q_SIGNALS:
     void fetchProgressChanged();
 
 private:
-    // The list and the cache, then what fetches into them: the sync goes first.
+    // The thread the lists are built on, the list and the cache, then what fetches into them:
+    // the sync goes first.
+    const std::shared_ptr<ListThread> m_lists;
     RegistrationStore m_store;
     RegistrationSync m_sync;
 };

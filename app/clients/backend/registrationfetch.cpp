@@ -236,7 +236,7 @@ private:
 // Every page of the event's registrations, each id once, with the participants that
 // `participants` gives once the pages are in merged in; read and merged off the UI thread.
 QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchAllPages(
-    GetServiceUtils &backend, QString eventId, qint64 pageSize,
+    std::shared_ptr<ListThread> lists, GetServiceUtils &backend, QString eventId, qint64 pageSize,
     std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
     Progress progress)
 {
@@ -254,7 +254,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         }
         return std::shared_ptr<const Held>(std::move(held));
     };
-    QCoro::Task<std::shared_ptr<const Held>> indexing = onListThread(std::move(index));
+    QCoro::Task<std::shared_ptr<const Held>> indexing = ListThread::run(lists, std::move(index));
     const auto url = [&eventId, PageSize, urls = backend.urls()](qint64 page) {
         return urls.registerList(eventId, page * PageSize, PageSize);
     };
@@ -336,7 +336,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         co_return body.failure();
     QByteArray previous = body->bytes;
     std::function<PageRead()> readFirst = read(std::move(*body));
-    PageRead first = co_await onListThread(std::move(readFirst));
+    PageRead first = co_await ListThread::run(lists, std::move(readFirst));
     qint64 pagesWanted = 1;
     const std::optional<qint64> total = first.answer.totalCount;
     counting->total = total;
@@ -375,7 +375,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         pageIn(std::nullopt);
         previous = body->bytes;
         std::function<PageRead()> next = read(std::move(*body));
-        reading.push_back(onListThread(std::move(next)));
+        reading.push_back(ListThread::run(lists, std::move(next)));
     }
     previous.clear();
     while (!reading.empty() && !lastPageIn) {
@@ -392,7 +392,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         = [merge, first = std::move(first.answer), joining = std::move(joining)]() mutable {
               return merge->finish(std::move(first), joining);
           };
-    Fetched fetched = co_await onListThread(std::move(finish));
+    Fetched fetched = co_await ListThread::run(lists, std::move(finish));
     if (repeatedAt)
         log(QStringLiteral("The backend sent registrations it had already sent for skip=%1: "
                            "kept the %2 distinct ones")

@@ -11,9 +11,12 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kavrin::app {
+
+class ListThread;
 
 class GetServiceUtils;
 
@@ -38,9 +41,11 @@ public:
     // `progress`, when given, hears how many registrations have come so far and, once an
     // answer names it, of how many, as the bytes arrive.
     using Progress = std::function<void(qint64 received, std::optional<qint64> total)>;
-    static QCoro::Task<BackendResult<Fetched>> fetchAllPages(GetServiceUtils &backend,
-        QString eventId, qint64 pageSize, std::function<QCoro::Task<Registrations>()> participants,
-        Registrations onScreen, Progress progress = {});
+    // The pages are read and merged on `lists`.
+    static QCoro::Task<BackendResult<Fetched>> fetchAllPages(std::shared_ptr<ListThread> lists,
+        GetServiceUtils &backend, QString eventId, qint64 pageSize,
+        std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
+        Progress progress = {});
 
     // What joining the participants changes in a list: the rows to mark, the participants to
     // add, in the backend's order.

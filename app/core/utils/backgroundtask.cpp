@@ -26,16 +26,20 @@ void returnFreeMemory()
 #endif
 }
 
-QThreadPool *listPool()
+} // namespace kavrin::app::detail
+
+namespace kavrin::app {
+
+ListThread::ListThread()
 {
-    static QThreadPool *const pool = [] {
-        auto *created = new QThreadPool;
-        created->setMaxThreadCount(1);
-        // The thread stays, and with it the memory it allocates from.
-        created->setExpiryTimeout(-1);
-        return created;
-    }();
-    return pool;
+    m_pool.setMaxThreadCount(1);
+    // The thread stays, and with it the memory it allocates from.
+    m_pool.setExpiryTimeout(-1);
 }
 
-} // namespace kavrin::app::detail
+ListThread::~ListThread()
+{
+    m_pool.waitForDone();
+}
+
+} // namespace kavrin::app

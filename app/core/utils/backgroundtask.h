@@ -35,7 +35,6 @@ template<> struct Outcome<void>
 
 KAVRIN_APP_EXPORT void startInPool(std::function<void()> work);
 KAVRIN_APP_EXPORT void returnFreeMemory();
-KAVRIN_APP_EXPORT QThreadPool *listPool();
 
 } // namespace detail
 
@@ -70,13 +69,30 @@ template<class T> QCoro::Task<T> inBackground(std::function<T()> work)
     return onPool(QThreadPool::globalInstance(), std::move(work));
 }
 
-// `work` that builds or reads the registration list, on one thread of its own: the UI thread
-// keeps a core to itself while a sync reads a hundred thousand records, and each list is built in
-// the memory the list before it left free, not beside it in another thread's.
-template<class T> QCoro::Task<T> onListThread(std::function<T()> work)
+// The thread that builds and reads the registration lists, one of its own: the UI thread keeps a
+// core to itself while a sync reads a hundred thousand records, and each list is built in the
+// memory the list before it left free, not beside it in another thread's. The registrations own
+// it; a run holds it until its work is done.
+class KAVRIN_APP_EXPORT ListThread final
 {
-    return onPool(detail::listPool(), std::move(work));
-}
+    Q_DISABLE_COPY_MOVE(ListThread)
+
+public:
+    ListThread();
+    // Waits for the work given to it.
+    ~ListThread();
+
+    template<class T>
+    static QCoro::Task<T> run(std::shared_ptr<ListThread> thread, std::function<T()> work)
+    {
+        // Named first (hacking: GCC 12 and co_await temporaries).
+        QCoro::Task<T> running = onPool(&thread->m_pool, std::move(work));
+        co_return co_await std::move(running);
+    }
+
+private:
+    QThreadPool m_pool;
+};
 
 // Lets go of `value` on the thread pool and leaves it empty: freeing a hundred thousand records
 // takes the UI thread longer than a frame. Moved into the job, so the caller never holds the
