@@ -4,14 +4,21 @@
 #include "app/desk/desk.h"
 #include "app/desk/printlogprovider.h"
 #include "app/desk/venuehub.h"
+#include "app/screens/add_ticket/addmemberdialog.h"
+#include "app/screens/arrivals/arrivalsscreen.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
 #include "app/screens/common/shownpagecontext.h"
 #include "app/screens/home_screen/homescreen.h"
 #include "app/screens/home_screen/printersetupdialog.h"
+#include "app/screens/kiosk/kioskscreen.h"
+#include "app/screens/kiosk/widgets/kioskpindialog.h"
 #include "app/screens/login/loginscreen.h"
+#include "app/screens/print_badges/printbadgesscreen.h"
+#include "app/screens/qr_scanner/qrscannerscreen.h"
 #include "app/screens/qr_scanner/soundplayer.h"
+#include "app/screens/ticket_search/ticketsearchscreen.h"
 #include "app/state/addticketregistrationprovider.h"
 #include "app/state/authprovider.h"
 #include "app/state/plenwicksettingprovider.h"
@@ -20,6 +27,7 @@
 #include "app/state/stateregistry.h"
 #include "app/state/ticketregistrationprovider.h"
 
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -115,6 +123,45 @@ void MyApp::showPage(UiContext::Page page)
         m_navigator->replaceAll(new HomeScreen(*m_registry));
         return;
     }
+}
+
+void MyApp::openAbove(Above page)
+{
+    switch (page) {
+    case Above::Scanner:
+        m_navigator->push(new QRScannerScreen(*m_registry));
+        return;
+    case Above::Search:
+        m_navigator->push(new TicketSearchScreen(*m_registry));
+        return;
+    case Above::Arrivals:
+        m_navigator->push(new ArrivalsScreen(*m_registry));
+        return;
+    case Above::PrintBadges:
+        m_navigator->push(new PrintBadgesScreen(*m_registry));
+        return;
+    }
+}
+
+void MyApp::startSelfService(QWidget *from)
+{
+    if (const QString why = KioskScreen::whyNot(*m_registry); !why.isEmpty()) {
+        AppUtils::contextOf(from)->showSnackBar(why);
+        return;
+    }
+    auto *dialog = new KioskPinDialog(from->window());
+    const QPointer<QWidget> asked(from);
+    connect(dialog, &KioskPinDialog::chosen, this, [this, asked](const QString &pin) {
+        // Staff who went elsewhere meanwhile did not ask for it there.
+        if (asked && m_navigator->top() == asked)
+            m_navigator->push(new KioskScreen(*m_registry, pin));
+    });
+    m_navigator->open(dialog);
+}
+
+void MyApp::openAddMember(QWidget *over)
+{
+    m_navigator->open(new AddMemberDialog(*m_registry, AppUtils::contextOf(over), over->window()));
 }
 
 void MyApp::openPrinterSetup(QWidget *over)

@@ -55,6 +55,9 @@ public:
 
     // The pages and dialogs the screens ask for, built with this application's state.
     void showPage(UiContext::Page page) override;
+    void openAbove(Above page) override;
+    void startSelfService(QWidget *from) override;
+    void openAddMember(QWidget *over) override;
     void openPrinterSetup(QWidget *over) override;
     void openQrOnly(QWidget *over, const TicketRegistrationList &registration) override;
 

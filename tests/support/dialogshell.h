@@ -23,6 +23,10 @@ public:
     QList<kavrin::app::UiContext::Page> pages;
 
     void showPage(kavrin::app::UiContext::Page page) override { pages.append(page); }
+    // Pages above are the application's; a bare window opens none.
+    void openAbove(Above) override { }
+    void startSelfService(QWidget *) override { }
+    void openAddMember(QWidget *) override { }
     void openPrinterSetup(QWidget *over) override
     {
         open(new kavrin::app::PrinterSetupDialog(m_registry, over->window()));

@@ -15,8 +15,23 @@ class KAVRIN_APP_EXPORT AppShell
 public:
     virtual ~AppShell();
 
+    // The pages the home screen opens above itself.
+    enum class Above
+    {
+        Scanner,
+        Search,
+        Arrivals,
+        PrintBadges,
+    };
+
     // Shows `page` alone in the window, every other page gone.
     virtual void showPage(UiContext::Page page) = 0;
+    // Opens `page` above the page on top.
+    virtual void openAbove(Above page) = 0;
+    // Self-service mode, above `from` once staff chose its PIN; `from` says why not when the
+    // desk cannot run it.
+    virtual void startSelfService(QWidget *from) = 0;
+    virtual void openAddMember(QWidget *over) = 0;
     virtual void openPrinterSetup(QWidget *over) = 0;
     virtual void openQrOnly(QWidget *over, const TicketRegistrationList &registration) = 0;
 

@@ -5,8 +5,7 @@
 #include "app/desk/checkinexport.h"
 #include "app/desk/printlogprovider.h"
 #include "app/desk/venuehub.h"
-#include "app/screens/add_ticket/addmemberdialog.h"
-#include "app/screens/arrivals/arrivalsscreen.h"
+#include "app/screens/common/appshell.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/confirmdialog.h"
@@ -22,12 +21,6 @@
 #include "app/screens/home_screen/widgets/homeheader.h"
 #include "app/screens/home_screen/widgets/mainactionbuttons.h"
 #include "app/screens/home_screen/widgets/secondaryactions.h"
-#include "app/screens/kiosk/kioskscreen.h"
-#include "app/screens/kiosk/widgets/kioskpindialog.h"
-#include "app/screens/login/loginscreen.h"
-#include "app/screens/print_badges/printbadgesscreen.h"
-#include "app/screens/qr_scanner/qrscannerscreen.h"
-#include "app/screens/ticket_search/ticketsearchscreen.h"
 #include "app/state/authprovider.h"
 #include "app/state/printerprovider.h"
 #include "app/state/sessionprovider.h"
@@ -167,19 +160,19 @@ HomeScreen::HomeScreen(StateRegistry &registry, QWidget *parent)
     layout->addWidget(scroll, 1);
 
     connect(m_cards->scanCard(), &QAbstractButton::clicked, this,
-        [this] { navigateIfLoaded([this] { return new QRScannerScreen(m_registry); }); });
+        [this] { openIfLoaded(AppShell::Above::Scanner); });
     connect(m_cards->searchCard(), &QAbstractButton::clicked, this,
-        [this] { navigateIfLoaded([this] { return new TicketSearchScreen(m_registry); }); });
+        [this] { openIfLoaded(AppShell::Above::Search); });
     connect(arrivals, &QAbstractButton::clicked, this,
-        [this] { navigateIfLoaded([this] { return new ArrivalsScreen(m_registry); }); });
+        [this] { openIfLoaded(AppShell::Above::Arrivals); });
     connect(m_actions->syncItem(), &QAbstractButton::clicked, this, &HomeScreen::syncData);
     connect(m_actions->printerItem(), &QAbstractButton::clicked, this,
         [this] { AppUtils::showPrinterSetupDialog(this); });
     connect(m_actions->printBadgesItem(), &QAbstractButton::clicked, this,
-        [this] { navigateIfLoaded([this] { return new PrintBadgesScreen(m_registry); }); });
+        [this] { openIfLoaded(AppShell::Above::PrintBadges); });
     connect(m_actions->addMemberItem(), &QAbstractButton::clicked, this, [this] {
-        if (Navigator *navigator = Navigator::of(this))
-            navigator->open(new AddMemberDialog(m_registry, AppUtils::contextOf(this), window()));
+        if (AppShell *shell = AppShell::of(this))
+            shell->openAddMember(this);
     });
     connect(m_actions->exportItem(), &QAbstractButton::clicked, this, &HomeScreen::exportCheckins);
     connect(m_actions->selfServiceItem(), &QAbstractButton::clicked, this,
@@ -340,19 +333,8 @@ void HomeScreen::chooseExportFile(bool allDesks)
 
 void HomeScreen::startSelfService()
 {
-    Navigator *navigator = Navigator::of(this);
-    if (!navigator)
-        return;
-    if (const QString why = KioskScreen::whyNot(m_registry); !why.isEmpty()) {
-        AppUtils::contextOf(this)->showSnackBar(why);
-        return;
-    }
-    auto *dialog = new KioskPinDialog(window());
-    connect(dialog, &KioskPinDialog::chosen, this, [this](const QString &pin) {
-        if (Navigator *navigator = Navigator::of(this); navigator && navigator->top() == this)
-            navigator->push(new KioskScreen(m_registry, pin));
-    });
-    navigator->open(dialog);
+    if (AppShell *shell = AppShell::of(this))
+        shell->startSelfService(this);
 }
 
 QCoro::Task<> HomeScreen::saveCheckins(QString path, bool allDesks)
@@ -400,7 +382,7 @@ void HomeScreen::rebuild()
     m_actions->syncItem()->setBusy(syncing);
 }
 
-void HomeScreen::navigateIfLoaded(const std::function<QWidget *()> &page)
+void HomeScreen::openIfLoaded(AppShell::Above page)
 {
     const auto &list = m_registrations.registrationList();
     if (!list || list->isEmpty()) {
@@ -409,8 +391,8 @@ void HomeScreen::navigateIfLoaded(const std::function<QWidget *()> &page)
                 QColor::fromRgba(ColorClass::attentionDeep), GuardMessageDuration, false, false });
         return;
     }
-    if (Navigator *navigator = Navigator::of(this))
-        navigator->push(page());
+    if (AppShell *shell = AppShell::of(this))
+        shell->openAbove(page);
 }
 
 void HomeScreen::syncData()
@@ -437,15 +419,15 @@ void HomeScreen::handleLogout()
     connect(dialog, &QDialog::accepted, this, [this] {
         m_registry.get<AuthProvider>().logout();
         Navigator *nav = Navigator::of(this);
-        if (!nav)
+        AppShell *shell = AppShell::of(this);
+        if (!nav || !shell)
             return;
         StateRegistry &registry = m_registry;
-        auto *login = new LoginScreen(registry);
-        nav->replace(login);
+        shell->showPage(UiContext::Page::Login);
         // Not waited for; a store that cannot be written would leave the next start signed in,
         // so the desk is told on the login screen.
         startDetached(registry.get<SessionProvider>().signOut(), QStringLiteral("Signing out"),
-            AppUtils::contextOf(login),
+            AppUtils::contextOf(nav->top()),
             tr("Could not sign out for good: the settings could not be saved"));
     });
     navigator->open(dialog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/screens/common/appshell.h"
 
 #include <QWidget>
 
@@ -35,7 +36,7 @@ private:
     void rebuild();
     // The cards open their screens only once there is something to find: then this pushes
     // the page that `page` makes.
-    void navigateIfLoaded(const std::function<QWidget *()> &page);
+    void openIfLoaded(AppShell::Above page);
     void syncData();
     void showPrintedToday();
     // "Synced at 10:41", or that the desk works from its local copy.

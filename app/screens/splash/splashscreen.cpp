@@ -1,12 +1,11 @@
 #include "app/screens/splash/splashscreen.h"
 
 #include "app/screens/common/activityspinner.h"
+#include "app/screens/common/appshell.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/assets.h"
 #include "app/screens/common/colorclass.h"
 #include "app/screens/common/navigator.h"
-#include "app/screens/home_screen/homescreen.h"
-#include "app/screens/login/loginscreen.h"
 #include "app/state/sessionprovider.h"
 #include "app/state/stateregistry.h"
 #include "app/state/ticketregistrationprovider.h"
@@ -73,17 +72,17 @@ void SplashScreen::route()
     QCoro::connect(m_router.route(), this,
         [this, registry](std::optional<StartupRouter::Destination> destination) {
             Navigator *navigator = Navigator::of(this);
-            if (!destination || !navigator || !navigator->isMounted(this))
+            AppShell *shell = AppShell::of(this);
+            if (!destination || !navigator || !shell || !navigator->isMounted(this))
                 return;
             if (*destination == StartupRouter::Destination::Login) {
-                navigator->replace(new LoginScreen(*registry));
+                shell->showPage(UiContext::Page::Login);
                 return;
             }
-            auto *home = new HomeScreen(*registry);
-            navigator->replace(home);
+            shell->showPage(UiContext::Page::Home);
             if (*destination != StartupRouter::Destination::Home)
                 return;
-            const QPointer<HomeScreen> homePage(home);
+            const QPointer<QWidget> homePage(navigator->top());
             navigator->afterNextFrame([registry, homePage] {
                 // The splash is gone by now; messages of the loads belong to the page on screen.
                 StartupRouter::loadForHome(
