@@ -19,9 +19,17 @@ bool BatchSelection::selects(
     case Which::NotYetPrinted:
         return !printed(*registration.id);
     case Which::TicketType:
-        return registration.ticket && registration.ticket->id == ticketTypeId;
+        return registration.ticket && ticketTypeOf(registration) == ticketTypeId;
     }
     return false;
+}
+
+QString BatchSelection::ticketTypeOf(const TicketRegistrationList &registration)
+{
+    if (!registration.ticket)
+        return QString();
+    const QString title = registration.ticket->title.value_or(QString()).trimmed();
+    return title.isEmpty() ? registration.ticket->id.value_or(QString()) : title;
 }
 
 QList<TicketRegistrationList> BatchSelection::pick(

@@ -18,7 +18,7 @@ struct KAVRIN_APP_EXPORT BatchSelection
         Everyone,
         // Whose badge has not come out yet, here or at another desk.
         NotYetPrinted,
-        // Of one ticket type, `ticketTypeId`.
+        // Of one ticket type, `ticketTypeId` (see `ticketTypeOf`).
         TicketType,
     };
     enum class Order
@@ -42,6 +42,12 @@ struct KAVRIN_APP_EXPORT BatchSelection
     // no badge to log and is left out. Equal names keep their ticket numbers' order.
     QList<TicketRegistrationList> pick(const QList<TicketRegistrationList> &all,
         const Printed &printed, const QLocale &language) const;
+
+    // What a batch of one ticket type knows the type of `registration` by: its title, as staff
+    // read it, else its id. A list read from the cache holds each ticket's number where the
+    // backend's holds the type's id, so the id alone would make each attendee a type of their
+    // own until the next sync.
+    static QString ticketTypeOf(const TicketRegistrationList &registration);
 
     // The surname and the first name of `registration`, as a name list sorts it: "Álvarez, José"
     // names its surname first; otherwise the surname is what follows the first name, or the

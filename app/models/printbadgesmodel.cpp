@@ -60,12 +60,11 @@ void PrintBadgesModel::readTicketTypes()
     QSet<QString> seen;
     if (const auto &all = m_registrations.registrationList()) {
         for (const TicketRegistrationList &registration : *all) {
-            if (!registration.ticket || !registration.ticket->id
-                || seen.contains(*registration.ticket->id))
+            const QString type = BatchSelection::ticketTypeOf(registration);
+            if (type.isEmpty() || seen.contains(type))
                 continue;
-            seen.insert(*registration.ticket->id);
-            types.append(TicketType { *registration.ticket->id,
-                registration.ticket->title.value_or(*registration.ticket->id) });
+            seen.insert(type);
+            types.append(TicketType { type, type });
         }
     }
     m_ticketTypes = std::move(types);

@@ -43,8 +43,7 @@ public:
         PrinterProvider &printer, BatchPrinting &batch, QObject *parent = nullptr);
     ~PrintBadgesModel() override;
 
-    // Each ticket type of the registrations once, as the backend names it, in the order they
-    // first come.
+    // Each ticket type of the registrations once, by its title, in the order they first come.
     const QList<TicketType> &ticketTypes() const { return m_ticketTypes; }
     const BatchSelection &selection() const { return m_selection; }
     void choose(BatchSelection selection);

@@ -1,7 +1,11 @@
+#include "app/clients/backend/getserviceutils.h"
 #include "app/desk/batchprinting.h"
 #include "app/desk/printjobs.h"
 #include "app/desk/printlogprovider.h"
 #include "app/model/batchselection.h"
+#include "app/models/printbadgesmodel.h"
+#include "app/state/printerprovider.h"
+#include "app/state/ticketregistrationprovider.h"
 
 #include "support/awaittask.h"
 #include "support/cupsfixture.h"
@@ -300,6 +304,58 @@ private Q_SLOTS:
     // A slow printer that works (a tenth of a second a label) is no printer problem: a job
     // counts its wait from when the queue last moved, with time for its labels, so the batch
     // never pauses and no alarm sounds.
+    // The batch page without its window: the chosen badges counted, no start before a printer
+    // is set up and CUPS has said how it prints, then the batch in words until its result is
+    // put aside by a new choice.
+    void pageModel_countsStartsAndTellsTheBatch()
+    {
+        testsupport::CupsFixture cups;
+        if (!cups.reason().isEmpty())
+            QSKIP(qPrintable(cups.reason()));
+        QList<TicketRegistrationList> list = attendees(3);
+        for (qsizetype i = 0; i < list.size(); ++i)
+            list[i].ticket = i < 2
+                ? Ticket { QStringLiteral("t-vip"), QStringLiteral("VIP"), std::nullopt }
+                : Ticket { QStringLiteral("t-day"), QStringLiteral("Day"), std::nullopt };
+        const QString eventId = log().eventId();
+        awaitTask(m_log->database.saveTicketRegistrations(list, eventId));
+        GetServiceUtils backend(AppSettings::builtIn());
+        TicketRegistrationProvider registrations(m_log->database, backend, m_log->session);
+        awaitTask(registrations.loadCache(eventId));
+        QVERIFY(registrations.registrationList());
+        PrinterProvider printers(m_host->printer());
+        const auto printing = batch();
+        PrintBadgesModel model(registrations, log(), printers, *printing);
+
+        QCOMPARE(model.countText(), QStringLiteral("3 badges"));
+        QCOMPARE(model.ticketTypes().size(), 2);
+        QCOMPARE(model.ticketTypes().first().title, QStringLiteral("VIP"));
+        QVERIFY(model.printerText().startsWith(QStringLiteral("No printer is set up")));
+        QVERIFY(!model.canStart());
+
+        // Read from the cache, each ticket holds its number where the type's id was: the type is
+        // known by its title.
+        BatchSelection vip;
+        vip.which = BatchSelection::Which::TicketType;
+        vip.ticketTypeId = model.ticketTypes().first().id;
+        model.choose(vip);
+        QCOMPARE(model.selected(), 2);
+        QCOMPARE(model.countText(), QStringLiteral("2 badges"));
+        QVERIFY(!model.asksFirst());
+
+        printers.saveSetup(BadgeLayout::size3x1_5, cups.queue());
+        QTRY_VERIFY(model.canStart());
+        QVERIFY(model.paperChoices().isEmpty());
+        QVERIFY(!model.showsProgress());
+        awaitTask(model.start(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            model.progressText(), QStringLiteral("All 2 badges printed"), 30000);
+        QVERIFY(model.showsProgress());
+        QCOMPARE(cups.jobs().size(), 1);
+        model.putResultAside();
+        QVERIFY(!model.showsProgress());
+    }
+
     void slowPrinter_isNoProblem()
     {
         testsupport::CupsFixture cups(QStringLiteral(KAVRIN_SLOW_PRINTER),

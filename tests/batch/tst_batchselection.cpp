@@ -82,6 +82,30 @@ private Q_SLOTS:
             << QStringLiteral("fecbda");
     }
 
+    // A list read from the cache holds each ticket's number where the backend's holds the
+    // type's id: a type is known by its title either way.
+    void ticketType_isKnownByItsTitle()
+    {
+        QList<TicketRegistrationList> cached;
+        for (const auto &[id, title] : { std::pair("a", "VIP"), std::pair("b", "Day"),
+                 std::pair("c", "VIP"), std::pair("d", "") }) {
+            TicketRegistrationList r = registration(id, QString::fromLatin1(id), 1, "");
+            r.ticket = Ticket { QStringLiteral("TK-") + QString::fromLatin1(id),
+                QString::fromLatin1(title), std::nullopt };
+            cached.append(r);
+        }
+        QCOMPARE(BatchSelection::ticketTypeOf(cached.at(0)), QStringLiteral("VIP"));
+        QCOMPARE(BatchSelection::ticketTypeOf(cached.at(3)), QStringLiteral("TK-d"));
+        BatchSelection vip;
+        vip.which = Which::TicketType;
+        vip.ticketTypeId = QStringLiteral("VIP");
+        const QList<TicketRegistrationList> picked = vip.pick(
+            cached, [](const QString &) { return false; }, QLocale::c());
+        QCOMPARE(picked.size(), 2);
+        QCOMPARE(picked.at(0).id, QStringLiteral("a"));
+        QCOMPARE(picked.at(1).id, QStringLiteral("c"));
+    }
+
     void pick()
     {
         QFETCH(Which, which);
