@@ -6,6 +6,7 @@
 #include "app/desk/printlogprovider.h"
 #include "app/desk/venuehub.h"
 #include "app/main.h"
+#include "app/models/startuprouter.h"
 #include "app/myapp.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
@@ -143,6 +144,53 @@ private Q_SLOTS:
             QCOMPARE(registrations.first().first().toString(), eventId);
             QCOMPARE(participants.first().first().toString(), eventId);
         }
+    }
+
+    // Where the desk starts, without a window: the sign-in with nothing stored, home with an
+    // event, home after the second wait when the store cannot be read, nowhere when the
+    // router went while it waited.
+    void startupRouter_decidesWhereTheDeskStarts_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<bool>("goneWhileWaiting");
+        QTest::addColumn<int>("destination");
+        QTest::newRow("nothing stored")
+            << QString() << false << false << int(StartupRouter::Destination::Login);
+        QTest::newRow("an event stored")
+            << QStringLiteral("evt-42") << false << false << int(StartupRouter::Destination::Home);
+        QTest::newRow("store unreadable")
+            << QString() << true << false << int(StartupRouter::Destination::HomeAfterFailure);
+        QTest::newRow("router gone") << QStringLiteral("evt-42") << false << true << -1;
+    }
+
+    void startupRouter_decidesWhereTheDeskStarts()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, unreadable);
+        QFETCH(bool, goneWhileWaiting);
+        QFETCH(int, destination);
+        if (!stored.isEmpty())
+            SharedUtils::setString(stored);
+        if (unreadable)
+            QDir(m_settingsDir.path()).mkpath(QStringLiteral("Kavrin/kavrin.conf"));
+        Desk desk;
+        SessionProvider session;
+        TicketRegistrationProvider registrations(desk.database(), desk.backend(), session);
+        auto router = std::make_unique<StartupRouter>(
+            session, registrations, StartupRouter::Delays { Initial, AfterFailure });
+        if (unreadable)
+            QTest::ignoreMessage(QtDebugMsg,
+                QRegularExpression(
+                    QStringLiteral("^Error initializing ticket registration data: .+")));
+        QCoro::Task<std::optional<StartupRouter::Destination>> routing = router->route();
+        if (goneWhileWaiting)
+            router.reset();
+        const std::optional<StartupRouter::Destination> where
+            = testsupport::awaitTask(std::move(routing));
+        QCOMPARE(where ? int(*where) : -1, destination);
+        QCOMPARE(session.eventId(),
+            destination == int(StartupRouter::Destination::Home) ? stored : QString());
     }
 
     void splash_unreadablePreferences_opensHomeAfterSecondWaitWithoutLoads()
