@@ -1,13 +1,12 @@
 #include "app/desk/batchprinting.h"
 
 #include "app/core/utils/applog.h"
+#include "app/core/utils/waitforsignal.h"
 #include "app/desk/badgeprinting.h"
 #include "app/desk/printjobs.h"
 #include "app/desk/printlogprovider.h"
 
 #include <QPointer>
-
-#include <qcoro/qcorotimer.h>
 
 #include <algorithm>
 
@@ -162,7 +161,11 @@ QCoro::Task<> BatchPrinting::print(
             if (self->m_progress.state == State::Printing
                 && self->openJobs() < self->m_options.jobsAhead)
                 break;
-            co_await QCoro::sleepFor(self->m_options.look);
+            // Whatever lets the batch go on (a job out, the printer back, a cancel, a sign-out)
+            // changes its progress.
+            const WaitEnd end = co_await waitForSignal(self.data(), &ChangeNotifier::changed);
+            if (end == WaitEnd::OwnerGone)
+                co_return;
         }
         const QList<TicketRegistrationList> chunk = badges.mid(from, perJob);
         QList<LabelLayout> labels;

@@ -35,8 +35,6 @@ public:
         int badgesPerJob = 50;
         // Jobs with CUPS that have not come out yet before the next is handed over.
         int jobsAhead = 2;
-        // How often the batch looks whether it may go on.
-        std::chrono::milliseconds look { 20 };
     };
 
     enum class State
