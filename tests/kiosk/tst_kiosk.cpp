@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -67,6 +68,8 @@ class KioskTest : public QObject
 
     QTemporaryDir m_settings;
     testsupport::SignedInDesk m_desk;
+    // The attendees freshAttendee gave, printed or not.
+    QSet<QString> m_handedOut;
     KioskScreen *m_kiosk = nullptr;
     StillCamera *m_camera = nullptr;
 
@@ -131,16 +134,20 @@ class KioskTest : public QObject
     KioskMessage *message() const { return find<KioskMessage>("kioskMessage"); }
     bool scanPageShown() const { return find<QWidget>("kioskScanPage")->isVisible(); }
 
-    QString id(qsizetype position) const
-    {
-        return *registrations().registrationList()->at(position).id;
-    }
-
-    // An attendee no test has printed for: the print log lives on from test to test.
+    // An attendee no test has printed for: the print log lives on from test to test. Looked
+    // for by the log, not by a place in the list: the list read from the cache and the backend's
+    // need not hold the attendees in one order.
     QString freshAttendee()
     {
-        static qsizetype next = 20;
-        return id(next++);
+        const auto &log = m_desk.registry().get<PrintLogProvider>();
+        for (const TicketRegistrationList &registration : *registrations().registrationList()) {
+            const QString id = registration.id.value_or(QString());
+            if (id.isEmpty() || m_handedOut.contains(id) || log.summaryOf(id))
+                continue;
+            m_handedOut.insert(id);
+            return id;
+        }
+        return QString();
     }
 
     // At a person's pace: keys as fast as a scanner's would be a scan.
@@ -368,7 +375,7 @@ private Q_SLOTS:
         QTRY_VERIFY(find<QWidget>("ticketUnderScanner")->isVisible());
         QCOMPARE(find<QLabel>("scanHintLabel")->text(),
             QStringLiteral("Hold your ticket's QR code under the scanner"));
-        typeCode(m_desk.window(), id(4));
+        typeCode(m_desk.window(), freshAttendee());
         QTRY_COMPARE(m_desk.host().printed.size(), 1);
         QTRY_VERIFY(message()->title().startsWith(QLatin1String("Welcome")));
     }
