@@ -7,7 +7,7 @@
 #include "benchsupport.h"
 
 #include "app/clients/printer/zebraprinterservice.h"
-#include "app/desk/badgeprinting.h"
+#include "app/desk/kavrinservice.h"
 #include "app/state/printerprovider.h"
 
 #include "host/labeldocument.h"
@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     const app::PrinterSetup setup { app::BadgeLayout::size3x1_5, pdf.queue() };
 
     // The ready PDF: the same label on the same page, with the same page option.
-    const app::LabelLayout label = app::BadgePrinting::badgeLabel(guest, setup.layout);
+    const app::LabelLayout label = app::KavrinService::badgeLabel(guest, setup.layout);
     QProcess lpoptions;
     lpoptions.start(
         QStringLiteral("lpoptions"), { QStringLiteral("-p"), pdf.queue(), QStringLiteral("-l") });
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
         clock.restart();
         {
             const benchsupport::GapWatch watch;
-            if (testsupport::awaitTask(app::BadgePrinting::printBadge(
+            if (testsupport::awaitTask(app::KavrinService::printBadgeWith(
                     host.printer(), guest, setup, log.log, app::PrintRecord::Source::Search))
                 != app::PrintOutcome::Printed) {
                 out << "the print flow failed" << Qt::endl;

@@ -4,7 +4,7 @@
 
 #include "benchsupport.h"
 
-#include "app/desk/badgeprinting.h"
+#include "app/desk/kavrinservice.h"
 #include "printing/labelpainter.h"
 
 #include <QElapsedTimer>
@@ -22,10 +22,10 @@ int main(int argc, char *argv[])
     guest.id = QStringLiteral("65f1c0de0000002a");
     guest.ticket = Ticket { QStringLiteral("t1"), QStringLiteral("VIP Pass"), std::nullopt };
     const QList<std::pair<QString, LabelLayout>> labels {
-        { QStringLiteral("3 x 1.5"), BadgePrinting::badgeLabel(guest, BadgeLayout::size3x1_5) },
-        { QStringLiteral("2 x 1"), BadgePrinting::badgeLabel(guest, BadgeLayout::size2x1) },
-        { QStringLiteral("9 x 4"), BadgePrinting::badgeLabel(guest, BadgeLayout::size9x4) },
-        { QStringLiteral("QR only"), BadgePrinting::qrOnlyLabel(guest) },
+        { QStringLiteral("3 x 1.5"), KavrinService::badgeLabel(guest, BadgeLayout::size3x1_5) },
+        { QStringLiteral("2 x 1"), KavrinService::badgeLabel(guest, BadgeLayout::size2x1) },
+        { QStringLiteral("9 x 4"), KavrinService::badgeLabel(guest, BadgeLayout::size9x4) },
+        { QStringLiteral("QR only"), KavrinService::qrOnlyLabel(guest) },
     };
     for (const auto &[name, label] : labels) {
         QList<double> previewMs, fullMs;

@@ -60,14 +60,6 @@
     </message>
 </context>
 <context>
-    <name>BadgePrinting</name>
-    <message>
-        <source>Event Ticket</source>
-        <comment>printed on a badge whose ticket has no title</comment>
-        <translation>Entrada</translation>
-    </message>
-</context>
-<context>
     <name>FailureNotice</name>
     <message>
         <source>Bad request</source>
@@ -159,6 +151,11 @@
     <message>
         <source>Failed to print badge</source>
         <translation>No se pudo imprimir la acreditación</translation>
+    </message>
+    <message>
+        <source>Event Ticket</source>
+        <comment>printed on a badge whose ticket has no title</comment>
+        <translation>Entrada</translation>
     </message>
 </context>
 <context>

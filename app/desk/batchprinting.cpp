@@ -2,7 +2,7 @@
 
 #include "app/core/utils/applog.h"
 #include "app/core/utils/waitforsignal.h"
-#include "app/desk/badgeprinting.h"
+#include "app/desk/kavrinservice.h"
 #include "app/desk/printjobs.h"
 #include "app/desk/printlogprovider.h"
 
@@ -50,7 +50,7 @@ bool BatchPrinting::isRunning() const
 QCoro::Task<BatchLayout> BatchPrinting::layoutFor(
     ZebraPrinterService &printer, PrinterSetup setup, bool onePerPage)
 {
-    const QSizeF inches = BadgePrinting::badgeLabel({}, setup.layout).inches();
+    const QSizeF inches = KavrinService::badgeLabel({}, setup.layout).inches();
     return printer.batchLayout(setup.printerName, inches, onePerPage);
 }
 
@@ -171,7 +171,7 @@ QCoro::Task<> BatchPrinting::print(
         QList<LabelLayout> labels;
         labels.reserve(chunk.size());
         for (const TicketRegistrationList &registration : chunk)
-            labels.append(BadgePrinting::badgeLabel(registration, setup.layout));
+            labels.append(KavrinService::badgeLabel(registration, setup.layout));
         // Written before the job is handed over: a desk that stops before the tool answers
         // still has the badges on record at its next start.
         if (!recorder)

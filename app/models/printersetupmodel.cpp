@@ -3,7 +3,7 @@
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/core/utils/applog.h"
 #include "app/core/utils/waitwhilealive.h"
-#include "app/desk/badgeprinting.h"
+#include "app/desk/kavrinservice.h"
 #include "app/state/printerprovider.h"
 
 #include <QElapsedTimer>
@@ -210,7 +210,7 @@ LabelLayout PrinterSetupModel::testLabelLayout(
     FormData form;
     form.company = detail;
     label.formData = std::move(form);
-    return BadgePrinting::badgeLabel(label, layout);
+    return KavrinService::badgeLabel(label, layout);
 }
 
 QCoro::Task<> PrinterSetupModel::printTestLabel(TestLabelTiming timing)

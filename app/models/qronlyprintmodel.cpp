@@ -2,7 +2,7 @@
 
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/core/utils/applog.h"
-#include "app/desk/badgeprinting.h"
+#include "app/desk/kavrinservice.h"
 #include "app/state/printerprovider.h"
 
 #include <QPointer>
@@ -58,9 +58,9 @@ QCoro::Task<bool> QROnlyPrintModel::printQROnly()
         if (!connected) {
             Q_EMIT self->message(tr("Failed to connect to printer: %1").arg(*printer));
         } else {
-            LabelLayout label = BadgePrinting::qrOnlyLabel(self->m_registration);
+            LabelLayout label = KavrinService::qrOnlyLabel(self->m_registration);
             const QString id = self->m_registration.id.value_or(QString());
-            printed = co_await BadgePrinting::printQrOnly(
+            printed = co_await KavrinService::printQrOnly(
                           self->m_setup.printer(), id, std::move(label), *printer, self->m_log)
                 == PrintOutcome::Printed;
             if (!self)

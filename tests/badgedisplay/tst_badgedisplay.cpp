@@ -1,5 +1,4 @@
 #include "app/database/databaseservice.h"
-#include "app/desk/badgeprinting.h"
 #include "app/desk/kavrinservice.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
@@ -295,8 +294,8 @@ private Q_SLOTS:
         QFETCH(int, size);
         TicketRegistrationList guest = full();
         guest.fullName = QStringLiteral("Maximiliana Wolfeschlegelsteinhausen-Bergerdorff");
-        const LabelLayout label = size < 0 ? BadgePrinting::qrOnlyLabel(guest)
-                                           : BadgePrinting::badgeLabel(guest, BadgeLayout(size));
+        const LabelLayout label = size < 0 ? KavrinService::qrOnlyLabel(guest)
+                                           : KavrinService::badgeLabel(guest, BadgeLayout(size));
         const QImage image = LabelPainter::render(label);
         QCOMPARE(image.size(), QSize(label.printWidth, label.labelLength));
         // On the desk a label lies on something light: the code gets its quiet zone.

@@ -1,6 +1,6 @@
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/desklanguage.h"
-#include "app/desk/badgeprinting.h"
+#include "app/desk/kavrinservice.h"
 #include "app/desk/printlogprovider.h"
 #include "app/myapp.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
@@ -394,7 +394,7 @@ private Q_SLOTS:
 
         const auto texts = [](const TicketRegistrationList &r) {
             QStringList all;
-            for (const LabelText &t : BadgePrinting::badgeLabel(r, BadgeLayout::size3x1_5).texts)
+            for (const LabelText &t : KavrinService::badgeLabel(r, BadgeLayout::size3x1_5).texts)
                 all.append(t.text);
             return all;
         };

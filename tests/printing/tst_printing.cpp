@@ -1,5 +1,4 @@
 #include "app/clients/printer/zebraprinterservice.h"
-#include "app/desk/badgeprinting.h"
 #include "app/desk/kavrinservice.h"
 #include "app/state/printerprovider.h"
 #include "printing/labelfit.h"
@@ -210,7 +209,7 @@ private Q_SLOTS:
         guest.id = QStringLiteral("65f1c0de");
         guest.fullName = name;
         guest.formattedTicketNumber = QStringLiteral("TKT-0012");
-        const LabelLayout label = BadgePrinting::badgeLabel(guest, BadgeLayout(layout));
+        const LabelLayout label = KavrinService::badgeLabel(guest, BadgeLayout(layout));
 
         // The drawn label: each line within its block in the font it is drawn in.
         const LabelLayout drawn = LabelPainter::fitted(label);
@@ -622,9 +621,9 @@ private Q_SLOTS:
         QCOMPARE(kinds.value(pdf.queue(), printerchannel::QueueKind::Raw),
             printerchannel::QueueKind::Driver);
         const PrintOutcome outcome = layout < 0
-            ? awaitTask(BadgePrinting::printQrOnly(host.printer(), guest().id.value(),
-                BadgePrinting::qrOnlyLabel(guest()), pdf.queue(), m_log->log))
-            : awaitTask(BadgePrinting::printBadge(host.printer(), guest(),
+            ? awaitTask(KavrinService::printQrOnly(host.printer(), guest().id.value(),
+                KavrinService::qrOnlyLabel(guest()), pdf.queue(), m_log->log))
+            : awaitTask(KavrinService::printBadgeWith(host.printer(), guest(),
                 PrinterSetup { BadgeLayout(layout), pdf.queue() }, m_log->log,
                 PrintRecord::Source::Search));
         QCOMPARE(outcome, PrintOutcome::Printed);

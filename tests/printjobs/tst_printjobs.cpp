@@ -1,5 +1,5 @@
-#include "app/desk/badgeprinting.h"
 #include "app/desk/batchprinting.h"
+#include "app/desk/kavrinservice.h"
 #include "app/desk/printjobs.h"
 #include "app/desk/printlogprovider.h"
 #include "app/models/printersetupmodel.h"
@@ -60,7 +60,7 @@ class PrintJobsTest : public QObject
 
     PrintOutcome print(const TicketRegistrationList &registration)
     {
-        return awaitTask(BadgePrinting::printBadge(m_printer, registration,
+        return awaitTask(KavrinService::printBadgeWith(m_printer, registration,
             PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, log(),
             PrintRecord::Source::Scan));
     }
@@ -403,7 +403,7 @@ private Q_SLOTS:
         auto stopping = std::make_unique<PrintLogProvider>(
             database, m_printer, m_log->session, testsupport::testDeskName());
         QTRY_VERIFY(stopping->isLoaded());
-        QCoro::Task<PrintOutcome> printing = BadgePrinting::printBadge(m_printer,
+        QCoro::Task<PrintOutcome> printing = KavrinService::printBadgeWith(m_printer,
             attendee(QStringLiteral("r1"), QStringLiteral("Ana")),
             PrinterSetup { BadgeLayout::size3x1_5, m_cups->queue() }, *stopping,
             PrintRecord::Source::Scan);

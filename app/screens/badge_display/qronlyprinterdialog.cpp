@@ -2,7 +2,7 @@
 
 #include "app/core/utils/showntext.h"
 
-#include "app/desk/badgeprinting.h"
+#include "app/desk/kavrinservice.h"
 #include "app/screens/badge_display/widgets/labelpreview.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
@@ -172,7 +172,7 @@ QWidget *QROnlyPrinterDialog::buildPreview(QWidget *parent)
         { .scale = 0.92, .color = QColor::fromRgba(ColorClass::textSub) })));
     // The label itself, drawn from what the printer is sent.
     auto *label = new LabelPreview(box);
-    label->setLabel(BadgePrinting::qrOnlyLabel(registration), tr("2 x 2 inches"));
+    label->setLabel(KavrinService::qrOnlyLabel(registration), tr("2 x 2 inches"));
     label->setFixedWidth(180);
     lines->addSpacing(6);
     lines->addWidget(label, 0, Qt::AlignHCenter);

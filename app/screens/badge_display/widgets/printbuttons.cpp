@@ -2,7 +2,6 @@
 
 #include "app/core/utils/applog.h"
 #include "app/core/utils/timetext.h"
-#include "app/desk/badgeprinting.h"
 #include "app/desk/kavrinservice.h"
 #include "app/desk/printlogprovider.h"
 #include "app/screens/badge_display/widgets/actionbutton.h"
@@ -106,7 +105,7 @@ void PrintButtons::showPreview()
     const std::optional<BadgeLayout> size = setup ? setup->layout : std::nullopt;
     const QString sizeText = displayLabelWithPrint(size.value_or(BadgeLayout::size3x1_5));
     m_previewSize->setText(sizeText);
-    m_preview->setLabel(BadgePrinting::badgeLabel(m_registration, size), sizeText);
+    m_preview->setLabel(KavrinService::badgeLabel(m_registration, size), sizeText);
 }
 
 void PrintButtons::showPrinted()
