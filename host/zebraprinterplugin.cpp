@@ -18,18 +18,7 @@ namespace kavrin::host {
 namespace {
 
 namespace channel = app::printerchannel;
-
-// The text under `key` when `arguments` is a non-empty map that holds one.
-std::optional<QString> textArgument(const QVariant &arguments, const QString &key)
-{
-    if (arguments.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    const QVariantMap map = arguments.toMap();
-    const auto it = map.constFind(key);
-    if (map.isEmpty() || it == map.cend() || it->typeId() != QMetaType::QString)
-        return std::nullopt;
-    return it->toString();
-}
+using channel::textArgument;
 
 app::PrintResult resultOf(const Submitted &handed)
 {
@@ -123,7 +112,7 @@ void ZebraPrinterPlugin::handleMethodCall(
 void ZebraPrinterPlugin::handlePrint(
     const engine::MethodCall &call, const engine::MethodResult &result)
 {
-    app::PrintCall read = app::PrintRequest::fromArguments(call.arguments);
+    app::PrintCall read = app::PrintCall::read(call.arguments);
     // A print that names its queue goes there and leaves the connected one as it is.
     if (read.request.queue.isEmpty())
         read.request.queue = m_currentPrinterName.value_or(QString());

@@ -3,6 +3,10 @@
 #include "printing/oneline.h"
 
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
 
 // The printer channel between the app and the host: its name, methods, argument and status keys
 // and error codes. Both sides, and the tests' stand-in for the host, speak it from here.
@@ -151,6 +155,19 @@ inline JobState jobStateFromName(const QString &name)
         if (name == jobStateName(state))
             return state;
     return JobState::Unknown;
+}
+
+// The text under `key` when `arguments` is a non-empty map that holds one: how a host reads the
+// text arguments of a call.
+inline std::optional<QString> textArgument(const QVariant &arguments, const QString &key)
+{
+    if (arguments.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = arguments.toMap();
+    const auto it = map.constFind(key);
+    if (map.isEmpty() || it == map.cend() || it->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return it->toString();
 }
 
 namespace error {

@@ -4,15 +4,7 @@ namespace kavrin::app {
 namespace {
 
 namespace key = printerchannel::key;
-
-// The text under `key` when `arguments` is a non-empty map that holds one.
-std::optional<QString> textArgument(const QVariantMap &arguments, const QString &name)
-{
-    const auto it = arguments.constFind(name);
-    if (arguments.isEmpty() || it == arguments.cend() || it->typeId() != QMetaType::QString)
-        return std::nullopt;
-    return it->toString();
-}
+using printerchannel::textArgument;
 
 } // namespace
 
@@ -28,21 +20,19 @@ QVariantMap PrintRequest::toArguments() const
     return arguments;
 }
 
-PrintCall PrintRequest::fromArguments(const QVariant &arguments)
+PrintCall PrintCall::read(const QVariant &arguments)
 {
     PrintCall read;
-    const QVariantMap map
-        = arguments.typeId() == QMetaType::QVariantMap ? arguments.toMap() : QVariantMap();
-    const std::optional<QString> queue = textArgument(map, key::PrinterName);
+    const std::optional<QString> queue = textArgument(arguments, key::PrinterName);
     if (queue && !queue->trimmed().isEmpty())
         read.request.queue = *queue;
-    const std::optional<QString> zpl = textArgument(map, key::ZplCommands);
+    const std::optional<QString> zpl = textArgument(arguments, key::ZplCommands);
     if (!zpl) {
         read.invalid = QStringLiteral("zplCommands is required");
         return read;
     }
     read.request.zpl = *zpl;
-    if (map.contains(key::Label)) {
+    if (const QVariantMap map = arguments.toMap(); map.contains(key::Label)) {
         read.request.label = LabelLayout::fromVariant(map.value(key::Label));
         if (!read.request.label) {
             read.invalid = QStringLiteral("label is not a label layout");
@@ -50,7 +40,7 @@ PrintCall PrintRequest::fromArguments(const QVariant &arguments)
         }
     }
     read.request.jobName
-        = printerchannel::jobTitle(textArgument(map, key::JobName).value_or(QString()));
+        = printerchannel::jobTitle(textArgument(arguments, key::JobName).value_or(QString()));
     return read;
 }
 

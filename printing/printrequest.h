@@ -27,18 +27,19 @@ struct KAVRIN_PRINTING_EXPORT PrintRequest
     QString jobName;
 
     QVariantMap toArguments() const;
-
-    static struct PrintCall fromArguments(const QVariant &arguments);
 };
 
 // A "printZPL" or "printJob" call as the host reads it.
-struct PrintCall
+struct KAVRIN_PRINTING_EXPORT PrintCall
 {
     // The queue is read even from a call that is wrong otherwise: a host that has no queue to
     // print on says so first.
     PrintRequest request;
     // Why the call is not a print, for an "INVALID_ARGUMENTS" answer; empty when it is one.
     QString invalid;
+
+    // The call whose arguments are `arguments`.
+    static PrintCall read(const QVariant &arguments);
 };
 
 // What the host made of a print: the state of the job it handed to CUPS ("pending" once CUPS

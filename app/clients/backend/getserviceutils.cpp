@@ -401,7 +401,7 @@ QCoro::Task<BackendResult<QString>> GetServiceUtils::fetchData(QString url, Carr
     co_return co_await inBackground(std::move(decode));
 }
 
-QByteArray GetServiceUtils::Body::toUtf8() const
+QByteArray GetServiceUtils::Body::asUtf8() const
 {
     // JSON without a declared set, or declared UTF-8, is passed on as it came: the JSON parser
     // rejects bytes that are not UTF-8.

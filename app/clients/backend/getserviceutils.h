@@ -61,7 +61,7 @@ public:
         QString contentType;
         // The text as UTF-8, decoded from the declared set when it is another. Throws FetchError
         // when the bytes are not valid in that set. May run on any thread.
-        QByteArray toUtf8() const;
+        QByteArray asUtf8() const;
     };
     // The body of a 200 answer. A host that does not resolve is Unreachable ("Cannot reach
     // server: {host}", told to the desk); a slow answer TimedOut ("Request timeout"); a broken

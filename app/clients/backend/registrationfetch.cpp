@@ -269,7 +269,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     };
     const auto read = [&held, merge](GetServiceUtils::Body body) {
         return std::function<PageRead()>([body = std::move(body), held, merge] {
-            PageRead page { registrationListModelFromJson(body.toUtf8()) };
+            PageRead page { registrationListModelFromJson(body.asUtf8()) };
             shareTexts(page.answer.response, held.get());
             shareRepeats(page.answer.response);
             page.records = page.answer.response.size();

@@ -1,7 +1,6 @@
 #include "app/screens/kiosk/kioskscreen.h"
 
 #include "app/core/utils/applog.h"
-#include "app/core/utils/showntext.h"
 #include "app/desk/printjobs.h"
 #include "app/screens/common/appshell.h"
 #include "app/screens/common/colorclass.h"

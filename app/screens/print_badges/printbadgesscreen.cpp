@@ -176,11 +176,6 @@ PrintBadgesScreen::PrintBadgesScreen(StateRegistry &registry, QWidget *parent)
 
 PrintBadgesScreen::~PrintBadgesScreen() = default;
 
-QString PrintBadgesScreen::progressText() const
-{
-    return m_model.progressText();
-}
-
 void PrintBadgesScreen::choose()
 {
     BatchSelection chosen;

@@ -26,9 +26,6 @@ public:
     explicit PrintBadgesScreen(StateRegistry &registry, QWidget *parent = nullptr);
     ~PrintBadgesScreen() override;
 
-    // "Printing 120 of 412 · about 40 s left", or how the batch ended.
-    QString progressText() const;
-
 private:
     // The choices as the boxes stand, to the model.
     void choose();
