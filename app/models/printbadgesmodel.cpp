@@ -73,8 +73,14 @@ void PrintBadgesModel::readTicketTypes()
 
 void PrintBadgesModel::choose(BatchSelection selection)
 {
+    // The order changes no count: the whole list is not gone through again for it.
+    const bool sameBadges = selection.which == m_selection.which
+        && selection.ticketTypeId == m_selection.ticketTypeId;
     m_selection = std::move(selection);
-    count();
+    if (sameBadges)
+        notifyListeners();
+    else
+        count();
 }
 
 void PrintBadgesModel::count()
