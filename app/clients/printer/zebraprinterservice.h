@@ -79,7 +79,8 @@ enum class ResumeAnswer
 //
 // One for the desk, owned by the desk and handed to whoever prints or asks about a queue. Its
 // calls go out on the host's messenger; once the messenger is gone each gives its fallback. A
-// call under way keeps nothing of the service, so it may end before the host answers.
+// call under way touches nothing of the service once sent, so the service may go before the host
+// answers.
 class KAVRIN_APP_EXPORT ZebraPrinterService final
 {
     Q_DISABLE_COPY_MOVE(ZebraPrinterService)
