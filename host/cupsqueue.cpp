@@ -6,7 +6,6 @@
 #include <cups/pwg.h>
 
 #include <algorithm>
-#include <mutex>
 
 namespace kavrin::host {
 namespace {
@@ -17,10 +16,11 @@ const char *noPassword(const char *, http_t *, const char *, const char *, void 
     return nullptr;
 }
 
+// libcups keeps the password callback per thread, and these calls run on whichever pool thread
+// is free: each call sets it for its own thread. It is a pointer stored, nothing more.
 void neverPrompt()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { cupsSetPasswordCB2(noPassword, nullptr); });
+    cupsSetPasswordCB2(noPassword, nullptr);
 }
 
 QByteArray printerUri(const QString &queue)

@@ -4,7 +4,7 @@
 #include "host/hostlog.h"
 
 #include "app/core/utils/backgroundtask.h"
-#include "printing/zpltext.h"
+#include "printing/zplgenerator.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,6 @@
 #include "printing/zplgenerator.h"
 
 #include "printing/labelfit.h"
-#include "printing/zpltext.h"
 
 #include <algorithm>
 
@@ -105,6 +104,14 @@ QString ZPLGenerator::badgeLayout_3(const QString &formattedTicketNumber, const 
 QString ZPLGenerator::generateQROnlyZPL(const QString &qrData)
 {
     return zpl(LabelLayout::qrOnly(qrData));
+}
+
+QString normalizeZplLineEndings(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
 }
 
 } // namespace kavrin::app

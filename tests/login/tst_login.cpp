@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkInterface>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -866,19 +867,40 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(card->hoverProgress(), 0.0, 1000);
     }
 
-    // An icon asked for again is the one drawn before. The home screen asks for its status icon
-    // after every sync; a new drawing each time left its pixmaps in Qt's pixmap cache, and a desk
-    // left running filled that to its limit.
-    void icons_askedForAgain_areTheOnesDrawnBefore()
+    // Icons asked for again and again leave nothing in Qt's pixmap cache. The home screen asks for
+    // its status icon after every sync and the search list for its icons at each paint; icons
+    // kept there filled it to its limit on a desk left running, pushing out what the screens
+    // cached. An icon keeps what it drew itself, shared by its copies.
+    void icons_askedForAgain_leaveQtsPixmapCacheAlone()
     {
-        const auto pixmapOf = [](Icons::Kind kind, const QColor &color, int size) {
-            return Icons::icon(kind, color, size).pixmap(size, size).cacheKey();
-        };
-        const qint64 check = pixmapOf(Icons::Kind::Check, Qt::darkGreen, 20);
-        QCOMPARE(pixmapOf(Icons::Kind::Check, Qt::darkGreen, 20), check);
-        QVERIFY(pixmapOf(Icons::Kind::Check, Qt::red, 20) != check);
-        QVERIFY(pixmapOf(Icons::Kind::Warning, Qt::darkGreen, 20) != check);
-        QVERIFY(pixmapOf(Icons::Kind::Check, Qt::darkGreen, 24) != check);
+        const int limit = QPixmapCache::cacheLimit();
+        const auto restore = qScopeGuard([limit] {
+            QPixmapCache::setCacheLimit(limit);
+            QPixmapCache::clear();
+        });
+        QPixmapCache::clear();
+        QPixmapCache::setCacheLimit(64);
+        QPixmap sentinel(8, 8);
+        sentinel.fill(Qt::red);
+        const QPixmapCache::Key kept = QPixmapCache::insert(sentinel);
+        for (int i = 0; i < 2000; ++i) {
+            const QIcon icon
+                = Icons::icon(Icons::Kind::Check, QColor::fromRgb(i, 0, 255 - i % 256), 24);
+            QVERIFY(!icon.pixmap(24, 24).isNull());
+            QVERIFY(!icon.pixmap(QSize(24, 24), 2.0, QIcon::Disabled).isNull());
+        }
+        QPixmap found;
+        QVERIFY(QPixmapCache::find(kept, &found));
+
+        const QIcon check = Icons::icon(Icons::Kind::Check, Qt::darkGreen, 20);
+        const QIcon copy = check;
+        QCOMPARE(copy.pixmap(20, 20).cacheKey(), check.pixmap(20, 20).cacheKey());
+        QVERIFY(check.pixmap(QSize(20, 20), 2.0).cacheKey() != check.pixmap(20, 20).cacheKey());
+        QCOMPARE(check.pixmap(QSize(20, 20), 2.0).size(), QSize(40, 40));
+        // A disabled control's icon is faded, not the same drawing.
+        const QImage normal = check.pixmap(20, 20).toImage();
+        const QImage disabled = check.pixmap(20, 20, QIcon::Disabled).toImage();
+        QVERIFY(normal != disabled);
     }
 };
 

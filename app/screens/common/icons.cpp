@@ -1,7 +1,7 @@
 #include "app/screens/common/icons.h"
 
-#include <QCoreApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -256,46 +256,89 @@ void draw(QPainter &p, Icons::Kind kind, const QColor &color)
     }
 }
 
-QHash<quint64, QIcon> &drawnIcons()
+// Draws its icon at whatever size and scale it is shown, and keeps what it drew: an icon drawn
+// anew for each paint is a new pixmap to Qt, whose pixmap cache keeps each one until its limit
+// is full. Copies of the icon share the engine and so what it drew.
+class DrawnIconEngine final : public QIconEngine
 {
-    // Let go of with the application, while pixmaps can still be.
-    static QHash<quint64, QIcon> *const drawn = [] {
-        qAddPostRoutine([] { drawnIcons().clear(); });
-        return new QHash<quint64, QIcon>;
-    }();
-    return *drawn;
-}
+public:
+    DrawnIconEngine(Icons::Kind kind, const QColor &color, int size)
+        : m_kind(kind)
+        , m_color(color)
+        , m_size(size)
+    { }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_kind, m_color, m_size); }
+    QString key() const override { return QStringLiteral("KavrinDrawnIcon"); }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = scaledPixmap(rect.size() * ratio, mode, state, ratio);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return { QSize(m_size, m_size) };
+    }
+
+    void virtual_hook(int id, void *data) override
+    {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto *arg = static_cast<QIconEngine::ScaledPixmapArgument *>(data);
+            arg->pixmap = scaledPixmap(arg->size, arg->mode, arg->state, arg->scale);
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal)
+    {
+        // `size` is in device pixels already; a square icon fills the smaller side.
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const bool disabled = mode == QIcon::Disabled;
+        const int key = disabled ? -side : side;
+        // A screen shows an icon at one or two sizes; this bounds what a resized view leaves.
+        constexpr qsizetype MostKept = 8;
+        if (const auto it = m_drawn.constFind(key); it != m_drawn.cend())
+            return *it;
+        if (m_drawn.size() >= MostKept)
+            m_drawn.clear();
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(side / 24.0, side / 24.0);
+        // A disabled control's icon is its own, faded, as the style fades its text.
+        QColor color = m_color;
+        if (disabled)
+            color.setAlphaF(color.alphaF() * 0.38);
+        draw(painter, m_kind, color);
+        painter.end();
+        m_drawn.insert(key, pixmap);
+        return pixmap;
+    }
+
+    const Icons::Kind m_kind;
+    const QColor m_color;
+    const int m_size;
+    // By side in device pixels, negative for the disabled look.
+    QHash<int, QPixmap> m_drawn;
+};
 
 } // namespace
 
 QIcon Icons::icon(Kind kind, const QColor &color, int size)
 {
-    // Screens ask for the same few icons at each paint and after each sync. An icon drawn anew
-    // each time is a new pixmap to Qt, whose pixmap cache keeps each one it was asked to show
-    // until its limit is full: a desk left running fills it within minutes. Each is drawn once.
-    // Icons are asked for on the UI thread only, where widgets paint.
-    QHash<quint64, QIcon> &drawn = drawnIcons();
-    const quint64 key = (quint64(kind) << 48) | (quint64(quint16(size)) << 32) | color.rgba();
-    if (const auto it = drawn.constFind(key); it != drawn.cend())
-        return *it;
-    // A screen that tints its icons by a value of its own would otherwise grow this for ever.
-    constexpr qsizetype MostKept = 512;
-    if (drawn.size() >= MostKept)
-        drawn.clear();
-    QIcon icon;
-    for (const qreal ratio : { 1.0, 2.0 }) {
-        QPixmap pixmap(QSize(size, size) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 24.0, size / 24.0);
-        draw(painter, kind, color);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    drawn.insert(key, icon);
-    return icon;
+    return QIcon(new DrawnIconEngine(kind, color, size));
 }
 
 } // namespace kavrin::app
