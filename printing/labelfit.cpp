@@ -120,7 +120,8 @@ qreal LabelFit::zplAdvance(const QString &text, int height, int width)
 LabelLayout LabelFit::fit(LabelLayout label, const Measure &measure)
 {
     // The lowest a line may reach: as far from the bottom as the QR code is from the top.
-    const int floor = label.labelLength - qMax(5, label.qrY);
+    const int floor
+        = label.textFloor > 0 ? label.textFloor : label.labelLength - qMax(5, label.qrY);
     int moved = 0;
     for (qsizetype i = 0; i < label.texts.size(); ++i) {
         LabelText &line = label.texts[i];

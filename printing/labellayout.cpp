@@ -1,5 +1,8 @@
 #include "printing/labellayout.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace kavrin::app {
 namespace {
 
@@ -15,6 +18,20 @@ const QString Y = QStringLiteral("y");
 const QString Height = QStringLiteral("height");
 const QString Width = QStringLiteral("width");
 const QString Text = QStringLiteral("text");
+const QString Block = QStringLiteral("block");
+const QString AlignKey = QStringLiteral("align");
+const QString Reversed = QStringLiteral("reversed");
+const QString Color = QStringLiteral("color");
+const QString Dpi = QStringLiteral("dotsPerInch");
+const QString HasQr = QStringLiteral("hasQr");
+const QString Boxes = QStringLiteral("boxes");
+const QString Images = QStringLiteral("images");
+const QString Png = QStringLiteral("png");
+const QString TextFloor = QStringLiteral("textFloor");
+
+// What a picture on a label may be: a logo a few inches wide at 300 dots per inch.
+constexpr int MostImageSide = 4096;
+constexpr qsizetype MostImageBytes = 8 * 1024 * 1024;
 
 // The whole number under `key`, when there is one between 0 and `most`.
 std::optional<int> dots(const QVariantMap &map, const QString &key, int most = 100000)
@@ -35,18 +52,110 @@ std::optional<int> dots(const QVariantMap &map, const QString &key, int most = 1
     return static_cast<int>(number);
 }
 
+std::optional<QRgb> colorOf(const QVariantMap &map)
+{
+    if (!map.contains(Color))
+        return 0xff000000;
+    const QVariant value = map.value(Color);
+    if (value.typeId() != QMetaType::LongLong && value.typeId() != QMetaType::Int
+        && value.typeId() != QMetaType::UInt)
+        return std::nullopt;
+    const qlonglong number = value.toLongLong();
+    if (number < 0 || number > 0xffffffffLL)
+        return std::nullopt;
+    return QRgb(number);
+}
+
+std::optional<bool> flag(const QVariantMap &map, const QString &key, bool absent)
+{
+    if (!map.contains(key))
+        return absent;
+    const QVariant value = map.value(key);
+    if (value.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return value.toBool();
+}
+
+// A picture as PNG in Base64, as the channel carries text, and back: only a PNG of a bounded
+// size reads as one.
+QString pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+std::optional<QImage> imageOf(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString text = value.toString();
+    if (text.size() > MostImageBytes / 3 * 4 + 4)
+        return std::nullopt;
+    const auto decoded
+        = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    QByteArray bytes = *decoded;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MostImageSide || size.height() > MostImageSide)
+        return std::nullopt;
+    QImage image;
+    if (!reader.read(&image))
+        return std::nullopt;
+    return image;
+}
+
 } // namespace
 
 QVariantMap LabelLayout::toVariant() const
 {
+    // A plain badge's map is what it always was; a designed one's adds what it has.
     QVariantList lines;
     lines.reserve(texts.size());
     for (const LabelText &line : texts) {
-        lines.append(QVariantMap { { X, line.x }, { Y, line.y }, { Height, line.height },
-            { Width, line.width }, { Text, line.text } });
+        QVariantMap entry { { X, line.x }, { Y, line.y }, { Height, line.height },
+            { Width, line.width }, { Text, line.text } };
+        if (line.block > 0)
+            entry.insert(Block, line.block);
+        if (line.align != LabelText::Align::Left)
+            entry.insert(AlignKey, int(line.align));
+        if (line.reversed)
+            entry.insert(Reversed, true);
+        if (line.color != 0xff000000)
+            entry.insert(Color, qlonglong(line.color));
+        lines.append(entry);
     }
-    return { { PrintWidth, printWidth }, { LabelLength, labelLength }, { QrX, qrX }, { QrY, qrY },
-        { Magnification, magnification }, { QrData, qrData }, { Texts, lines } };
+    QVariantMap map { { PrintWidth, printWidth }, { LabelLength, labelLength }, { QrX, qrX },
+        { QrY, qrY }, { Magnification, magnification }, { QrData, qrData }, { Texts, lines } };
+    if (dotsPerInch != DotsPerInch)
+        map.insert(Dpi, dotsPerInch);
+    if (!hasQr)
+        map.insert(HasQr, false);
+    if (textFloor > 0)
+        map.insert(TextFloor, textFloor);
+    if (!boxes.isEmpty()) {
+        QVariantList list;
+        for (const LabelBox &box : boxes) {
+            list.append(QVariantMap { { X, box.x }, { Y, box.y }, { Width, box.width },
+                { Height, box.height }, { Color, qlonglong(box.color) } });
+        }
+        map.insert(Boxes, list);
+    }
+    if (!images.isEmpty()) {
+        QVariantList list;
+        for (const LabelImage &image : images) {
+            list.append(QVariantMap { { X, image.x }, { Y, image.y }, { Width, image.width },
+                { Height, image.height }, { Png, pngOf(image.image) } });
+        }
+        map.insert(Images, list);
+    }
+    return map;
 }
 
 std::optional<LabelLayout> LabelLayout::fromVariant(const QVariant &value)
@@ -78,7 +187,80 @@ std::optional<LabelLayout> LabelLayout::fromVariant(const QVariant &value)
         const QVariant text = line.value(Text);
         if (!lineX || !lineY || !height || !charWidth || text.typeId() != QMetaType::QString)
             return std::nullopt;
-        layout.texts.append({ *lineX, *lineY, *height, *charWidth, text.toString() });
+        LabelText read { *lineX, *lineY, *height, *charWidth, text.toString() };
+        if (line.contains(Block)) {
+            const auto block = dots(line, Block);
+            if (!block)
+                return std::nullopt;
+            read.block = *block;
+        }
+        if (line.contains(AlignKey)) {
+            const auto align = dots(line, AlignKey, int(LabelText::Align::Right));
+            if (!align)
+                return std::nullopt;
+            read.align = LabelText::Align(*align);
+        }
+        const auto reversed = flag(line, Reversed, false);
+        const auto color = colorOf(line);
+        if (!reversed || !color)
+            return std::nullopt;
+        read.reversed = *reversed;
+        read.color = *color;
+        layout.texts.append(read);
+    }
+    if (map.contains(Dpi)) {
+        const auto dpi = dots(map, Dpi, 600);
+        if (!dpi || *dpi == 0)
+            return std::nullopt;
+        layout.dotsPerInch = *dpi;
+    }
+    const auto hasQr = flag(map, HasQr, true);
+    if (!hasQr)
+        return std::nullopt;
+    layout.hasQr = *hasQr;
+    if (map.contains(TextFloor)) {
+        const auto floor = dots(map, TextFloor);
+        if (!floor)
+            return std::nullopt;
+        layout.textFloor = *floor;
+    }
+    const auto entries = [&map](const QString &key) -> std::optional<QList<QVariantMap>> {
+        if (!map.contains(key))
+            return QList<QVariantMap>();
+        const QVariant list = map.value(key);
+        if (list.typeId() != QMetaType::QVariantList)
+            return std::nullopt;
+        QList<QVariantMap> read;
+        for (const QVariant &entry : list.toList()) {
+            if (entry.typeId() != QMetaType::QVariantMap)
+                return std::nullopt;
+            read.append(entry.toMap());
+        }
+        return read;
+    };
+    const auto boxes = entries(Boxes);
+    const auto images = entries(Images);
+    if (!boxes || !images)
+        return std::nullopt;
+    for (const QVariantMap &entry : *boxes) {
+        const auto boxX = dots(entry, X);
+        const auto boxY = dots(entry, Y);
+        const auto boxWidth = dots(entry, Width);
+        const auto boxHeight = dots(entry, Height);
+        const auto color = colorOf(entry);
+        if (!boxX || !boxY || !boxWidth || !boxHeight || !color)
+            return std::nullopt;
+        layout.boxes.append({ *boxX, *boxY, *boxWidth, *boxHeight, *color });
+    }
+    for (const QVariantMap &entry : *images) {
+        const auto imageX = dots(entry, X);
+        const auto imageY = dots(entry, Y);
+        const auto imageWidth = dots(entry, Width);
+        const auto imageHeight = dots(entry, Height);
+        const auto image = imageOf(entry.value(Png));
+        if (!imageX || !imageY || !imageWidth || !imageHeight || !image)
+            return std::nullopt;
+        layout.images.append({ *imageX, *imageY, *imageWidth, *imageHeight, *image });
     }
     return layout;
 }

@@ -2,7 +2,9 @@
 
 #include "printing/printing_export.h"
 
+#include <QImage>
 #include <QList>
+#include <QRgb>
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
@@ -15,18 +17,67 @@ namespace kavrin::app {
 // starts, the font's height and character width, and what it says. It runs to the label's right
 // margin, which is as wide as the QR code's left margin, on one line; a text made to fit its
 // block may take two.
+//
+// A designed badge's line says more: its block's own width, how it sits in it, and whether it
+// is printed white on what lies under it (a band), in its colour on a page.
 struct LabelText
 {
+    enum class Align
+    {
+        Left,
+        Center,
+        Right
+    };
+
     int x = 0;
     int y = 0;
     int height = 0;
     int width = 0;
     QString text;
     int lines = 1;
+    // The block's width in dots; 0 runs it to the right margin.
+    int block = 0;
+    Align align = Align::Left;
+    // Printed as the reverse of what is under it: white on a band.
+    bool reversed = false;
+    // Its colour on a page; a label printer prints black, or white where reversed.
+    QRgb color = 0xff000000;
+
+    bool operator==(const LabelText &) const = default;
+};
+
+// A filled box, a ticket type's band: in its colour on a page, black on a label printer.
+struct LabelBox
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    QRgb color = 0xff000000;
+
+    bool operator==(const LabelBox &) const = default;
+};
+
+// A picture, the event's logo, drawn into its box keeping its proportions: in full colour on a
+// page, dithered to black and white on a label printer.
+struct LabelImage
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    QImage image {};
+
+    bool operator==(const LabelImage &other) const
+    {
+        return x == other.x && y == other.y && width == other.width && height == other.height
+            && image.cacheKey() == other.image.cacheKey();
+    }
 };
 
 // A label described once, for every way it is drawn: its size, the QR code's place, module size
-// and payload, and its lines of text.
+// and payload, and its lines of text; a designed badge adds its bands and its logo, which are
+// drawn first, and may print at 300 dots per inch.
 struct KAVRIN_PRINTING_EXPORT LabelLayout
 {
     static constexpr int DotsPerInch = 203;
@@ -39,13 +90,24 @@ struct KAVRIN_PRINTING_EXPORT LabelLayout
     int magnification = 1;
     QString qrData;
     QList<LabelText> texts;
+    int dotsPerInch = DotsPerInch;
+    // A designed badge may leave the QR code out.
+    bool hasQr = true;
+    QList<LabelBox> boxes {};
+    QList<LabelImage> images {};
+    // The lowest a line may reach when it takes two; 0 keeps it as far from the bottom as the QR
+    // code is from the top.
+    int textFloor = 0;
 
-    // The width of `text`'s box: from its start to the right margin.
-    int blockWidth(const LabelText &text) const { return printWidth - text.x - qrX; }
+    // The width of `text`'s box: its own, else from its start to the right margin.
+    int blockWidth(const LabelText &text) const
+    {
+        return text.block > 0 ? text.block : printWidth - text.x - qrX;
+    }
     // The label's size in inches.
     QSizeF inches() const
     {
-        return QSizeF(printWidth, labelLength) / static_cast<qreal>(DotsPerInch);
+        return QSizeF(printWidth, labelLength) / static_cast<qreal>(dotsPerInch);
     }
 
     // The layout as plain values, to cross the printer channel, and back. Anything that is not

@@ -54,9 +54,18 @@ void LabelPainter::paint(QPainter &painter, const LabelLayout &label, const QRec
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(0, 0, label.printWidth, label.labelLength), Qt::white);
 
+    // A designed badge's bands in their colours and its logo in its own, under the text.
+    for (const LabelBox &box : label.boxes)
+        painter.fillRect(QRectF(box.x, box.y, box.width, box.height), QColor::fromRgba(box.color));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const LabelImage &image : label.images)
+        painter.drawImage(QRectF(image.x, image.y, image.width, image.height), image.image);
+
     // The QR code, module by module, as ^BQN draws it.
-    if (const std::optional<QrMatrix> code
-        = QrMatrix::encode(label.qrData, QrMatrix::Correction::Q)) {
+    std::optional<QrMatrix> code;
+    if (label.hasQr)
+        code = QrMatrix::encode(label.qrData, QrMatrix::Correction::Q);
+    if (code) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         const int module = label.magnification;
@@ -70,9 +79,9 @@ void LabelPainter::paint(QPainter &painter, const LabelLayout &label, const QRec
     }
 
     // Each line in a font of its height, narrowed to its character width, fitted to its block.
-    painter.setPen(Qt::black);
     const LabelLayout drawn = fitted(label);
     for (const LabelText &text : drawn.texts) {
+        painter.setPen(QColor::fromRgba(text.color));
         painter.setFont(font(text.height, text.width));
         const QRectF box = textBox(drawn, text);
         const QString printable = LabelFit::printable(text.text);
@@ -85,7 +94,10 @@ void LabelPainter::paint(QPainter &painter, const LabelLayout &label, const QRec
         painter.setClipRect(box);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QRectF row(box.left(), box.top() + i * text.height, box.width(), text.height);
-            painter.drawText(row, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines.at(i));
+            const Qt::Alignment align = text.align == LabelText::Align::Center ? Qt::AlignHCenter
+                : text.align == LabelText::Align::Right                        ? Qt::AlignRight
+                                                                               : Qt::AlignLeft;
+            painter.drawText(row, align | Qt::AlignTop | Qt::TextSingleLine, lines.at(i));
         }
         painter.restore();
     }
@@ -94,7 +106,7 @@ void LabelPainter::paint(QPainter &painter, const LabelLayout &label, const QRec
 
 QImage LabelPainter::render(const LabelLayout &label, qreal dotsPerInch)
 {
-    const qreal scale = dotsPerInch / LabelLayout::DotsPerInch;
+    const qreal scale = dotsPerInch / label.dotsPerInch;
     QImage image(qMax(1, qRound(label.printWidth * scale)),
         qMax(1, qRound(label.labelLength * scale)), QImage::Format_RGB32);
     image.fill(Qt::white);

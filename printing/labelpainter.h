@@ -19,8 +19,9 @@ class KAVRIN_PRINTING_EXPORT LabelPainter
 public:
     // The label scaled into `target`, keeping its proportions, at its top left.
     static void paint(QPainter &painter, const LabelLayout &label, const QRectF &target);
-    // The label at `dotsPerInch`; 203 draws one pixel per printer dot.
-    static QImage render(const LabelLayout &label, qreal dotsPerInch = LabelLayout::DotsPerInch);
+    // The label at `dotsPerInch`; the label's own draws one pixel per printer dot.
+    static QImage render(const LabelLayout &label, qreal dotsPerInch);
+    static QImage render(const LabelLayout &label) { return render(label, label.dotsPerInch); }
     // Where `text` is drawn, in dots, all its lines.
     static QRectF textBox(const LabelLayout &label, const LabelText &text);
     // The label as it is drawn: each line fitted to its block in the font it is drawn in.

@@ -1,6 +1,7 @@
 #include "printing/zplgenerator.h"
 
 #include "printing/labelfit.h"
+#include "printing/zplgraphic.h"
 
 #include <algorithm>
 
@@ -61,22 +62,49 @@ QString ZPLGenerator::zpl(const LabelLayout &label)
     line(QStringLiteral("^PW%1").arg(label.printWidth));
     line(QStringLiteral("^LL%1").arg(label.labelLength));
     line(QStringLiteral("^LH0,0"));
-    QString qr = fieldData(label.qrData, false);
-    // "QA," selects the error correction and input mode; it stands before the data itself.
-    qr.insert(qr.indexOf(QLatin1String("^FD")) + 3, QStringLiteral("QA,"));
-    line(QStringLiteral("^FO%1,%2^BQN,2,%3").arg(label.qrX).arg(label.qrY).arg(label.magnification)
-        + qr + QStringLiteral("^FS"));
+    // A designed badge's bands and logo lie under its text: reversed text over a band is white.
+    for (const LabelBox &box : label.boxes) {
+        line(QStringLiteral("^FO%1,%2^GB%3,%4,%5,B,0^FS")
+                 .arg(box.x)
+                 .arg(box.y)
+                 .arg(box.width)
+                 .arg(box.height)
+                 .arg(qMax(1, qMin(box.width, box.height))));
+    }
+    for (const LabelImage &image : label.images) {
+        const ZplGraphic::Bits bits
+            = ZplGraphic::dither(image.image, QSize(image.width, image.height));
+        if (bits.rows.isEmpty())
+            continue;
+        line(QStringLiteral("^FO%1,%2").arg(image.x).arg(image.y) + ZplGraphic::field(bits)
+            + QStringLiteral("^FS"));
+    }
+    if (label.hasQr) {
+        QString qr = fieldData(label.qrData, false);
+        // "QA," selects the error correction and input mode; it stands before the data itself.
+        qr.insert(qr.indexOf(QLatin1String("^FD")) + 3, QStringLiteral("QA,"));
+        line(QStringLiteral("^FO%1,%2^BQN,2,%3")
+                 .arg(label.qrX)
+                 .arg(label.qrY)
+                 .arg(label.magnification)
+            + qr + QStringLiteral("^FS"));
+    }
     // A field that takes two lines is wrapped by the printer at its spaces: its font is narrower
     // than the estimate, so it needs no more lines than the estimate gave.
     const LabelLayout printed = LabelFit::fit(label, &LabelFit::zplAdvance);
     for (const LabelText &field : printed.texts) {
-        line(QStringLiteral("^FO%1,%2^A0N,%3,%4^FB%5,%6,0,L,0")
+        const QChar justified = field.align == LabelText::Align::Center ? QLatin1Char('C')
+            : field.align == LabelText::Align::Right                    ? QLatin1Char('R')
+                                                                        : QLatin1Char('L');
+        line(QStringLiteral("^FO%1,%2^A0N,%3,%4%5^FB%6,%7,0,%8,0")
                  .arg(field.x)
                  .arg(field.y)
                  .arg(field.height)
                  .arg(field.width)
+                 .arg(field.reversed ? QStringLiteral("^FR") : QString())
                  .arg(printed.blockWidth(field))
                  .arg(field.lines)
+                 .arg(justified)
             + fieldData(field.text, true) + QStringLiteral("^FS"));
     }
     line(QStringLiteral("^XZ"));
