@@ -21,6 +21,7 @@
 #include "app/screens/ticket_search/ticketsearchscreen.h"
 #include "app/state/addticketregistrationprovider.h"
 #include "app/state/authprovider.h"
+#include "app/state/badgedesigns.h"
 #include "app/state/plenwicksettingprovider.h"
 #include "app/state/printerprovider.h"
 #include "app/state/sessionprovider.h"
@@ -57,8 +58,11 @@ MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
     m_registry->add<AddTicketRegistrationProvider>([registry, desk = owned] {
         return new AddTicketRegistrationProvider(desk->backend(), registry->get<SessionProvider>());
     });
-    m_registry->add<PrinterProvider>([desk = owned] {
-        return new PrinterProvider(desk->printer(), PrinterProvider::Keeping::OnThisComputer);
+    m_registry->add<PrinterProvider>([registry, desk = owned] {
+        auto *printers
+            = new PrinterProvider(desk->printer(), PrinterProvider::Keeping::OnThisComputer);
+        printers->followDesigns(registry->get<BadgeDesigns>());
+        return printers;
     });
     m_registry->add<SessionProvider>();
     m_registry->add<PrintLogProvider>([registry, desk = owned] {
@@ -66,6 +70,10 @@ MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
             registry->get<SessionProvider>(), desk->settings().deskName);
     });
     m_registry->add<PlenwickSettingProvider>();
+    m_registry->add<BadgeDesigns>([registry, desk = owned] {
+        return new BadgeDesigns(
+            desk->database(), registry->get<SessionProvider>(), desk->settings().deskName);
+    });
     m_registry->add<PrintJobs>([registry, desk = owned, timing = options.printJobs] {
         return new PrintJobs(desk->printer(), registry->get<PrintLogProvider>(),
             timing.value_or(PrintJobs::fromSettings(desk->settings())));
@@ -77,7 +85,7 @@ MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
     m_registry->add<VenueHub>([registry, desk = owned, hub = options.hub] {
         return new VenueHub(desk->database(), registry->get<SessionProvider>(),
             registry->get<PrintLogProvider>(),
-            hub.value_or(VenueHub::fromSettings(desk->settings())));
+            hub.value_or(VenueHub::fromSettings(desk->settings())), &registry->get<BadgeDesigns>());
     });
     // The log follows the session from the start: a scan right after a sign-in already knows what
     // this desk printed for the event.
@@ -89,6 +97,15 @@ MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
     connect(&registrations, &TicketRegistrationProvider::registrationIdsChanged, &printLog,
         [&printLog, &registrations] {
             printLog.setKnownRegistrations(registrations.registrationIds());
+        });
+    // Staff at every desk learn that the badges they print look another way now.
+    connect(&m_registry->get<BadgeDesigns>(), &BadgeDesigns::adopted, this,
+        [this](const BadgeDesign &design) {
+            showWhileMounted(AppUtils::contextOf(m_navigator->top()),
+                tr("Badge design from %1, %2")
+                    .arg(design.deskName,
+                        QLocale().toString(
+                            design.savedAt.toLocalTime().time(), QLocale::ShortFormat)));
         });
     // The badge is out and counts as printed; only the record of it is missing.
     connect(&printLog, &PrintLogProvider::writeFailed, this, [this] {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
+#include <QMetaType>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -156,3 +157,5 @@ struct BadgeDesignRead
 };
 
 } // namespace kavrin::app
+
+Q_DECLARE_METATYPE(kavrin::app::BadgeDesign)

@@ -1,6 +1,7 @@
 #include "app/database/appdatabase.h"
 
 #include "app/database/databaseworker.h"
+#include "app/database/designtable.h"
 #include "app/database/printlogtable.h"
 #include "app/database/registrationtable.h"
 #include "app/database/schema.h"
@@ -133,6 +134,28 @@ QCoro::Task<QList<HubPrint>> AppDatabase::hubPrints(QString eventId)
 {
     std::function<QList<HubPrint>(QSqlDatabase &)> job
         = [eventId](QSqlDatabase &db) { return selectHubPrints(db, eventId); };
+    co_return co_await run(std::move(job));
+}
+
+QCoro::Task<> AppDatabase::saveBadgeDesign(QString eventId, QByteArray design)
+{
+    std::function<void(QSqlDatabase &)> job
+        = [eventId = std::move(eventId), design = std::move(design)](
+              QSqlDatabase &db) { writeBadgeDesign(db, eventId, design); };
+    co_await run(std::move(job));
+}
+
+QCoro::Task<> AppDatabase::forgetBadgeDesign(QString eventId)
+{
+    std::function<void(QSqlDatabase &)> job
+        = [eventId = std::move(eventId)](QSqlDatabase &db) { deleteBadgeDesign(db, eventId); };
+    co_await run(std::move(job));
+}
+
+QCoro::Task<std::optional<QByteArray>> AppDatabase::badgeDesign(QString eventId)
+{
+    std::function<std::optional<QByteArray>(QSqlDatabase &)> job =
+        [eventId = std::move(eventId)](QSqlDatabase &db) { return selectBadgeDesign(db, eventId); };
     co_return co_await run(std::move(job));
 }
 

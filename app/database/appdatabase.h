@@ -57,6 +57,10 @@ public:
     QCoro::Task<> clearHubOutbox(QString eventId, HubOutboxEntry entry);
     QCoro::Task<> saveHubPrints(QList<HubPrint> prints);
     QCoro::Task<QList<HubPrint>> hubPrints(QString eventId);
+    // The event's badge design as its file's text; nothing while it prints the standard badge.
+    QCoro::Task<> saveBadgeDesign(QString eventId, QByteArray design);
+    QCoro::Task<> forgetBadgeDesign(QString eventId);
+    QCoro::Task<std::optional<QByteArray>> badgeDesign(QString eventId);
 
     // Runs `job` on the connection's thread and gives its result; a job's exception comes back
     // to the awaiting caller.

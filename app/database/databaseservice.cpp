@@ -116,4 +116,22 @@ QCoro::Task<QList<HubPrint>> DatabaseService::getHubPrints(QString eventId)
     co_return co_await db.hubPrints(std::move(eventId));
 }
 
+QCoro::Task<> DatabaseService::saveBadgeDesign(QString eventId, QByteArray design)
+{
+    AppDatabase &db = database();
+    co_await db.saveBadgeDesign(std::move(eventId), std::move(design));
+}
+
+QCoro::Task<> DatabaseService::forgetBadgeDesign(QString eventId)
+{
+    AppDatabase &db = database();
+    co_await db.forgetBadgeDesign(std::move(eventId));
+}
+
+QCoro::Task<std::optional<QByteArray>> DatabaseService::getBadgeDesign(QString eventId)
+{
+    AppDatabase &db = database();
+    co_return co_await db.badgeDesign(std::move(eventId));
+}
+
 } // namespace kavrin::app

@@ -67,6 +67,10 @@ public:
     // Other desks' prints as the hub brought them: kept, each replacing its older row.
     QCoro::Task<> saveHubPrints(QList<HubPrint> prints);
     QCoro::Task<QList<HubPrint>> getHubPrints(QString eventId);
+    // The event's badge design as its ".kavrinbadge" text; nothing for the standard badge.
+    QCoro::Task<> saveBadgeDesign(QString eventId, QByteArray design);
+    QCoro::Task<> forgetBadgeDesign(QString eventId);
+    QCoro::Task<std::optional<QByteArray>> getBadgeDesign(QString eventId);
 
 private:
     std::function<QString()> m_pathProvider;

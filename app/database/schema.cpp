@@ -1,5 +1,6 @@
 #include "app/database/schema.h"
 
+#include "app/database/designtable.h"
 #include "app/database/printlogtable.h"
 #include "app/database/sqlite.h"
 
@@ -57,6 +58,10 @@ namespace {
 // Brings a file of an older version to the current layout, keeping every row.
 void upgrade(QSqlDatabase &db, int from)
 {
+    if (from <= 12)
+        // Badge designs came with version 13; a table of their own, whatever came before.
+        for (const QString &sql : createBadgeDesignsSql())
+            exec(db, sql);
     if (from <= 2) {
         // Versions 1 and 2 lack columns in the middle of the row: the table is rebuilt in the
         // current layout, and the rows are copied with the new columns empty.
@@ -166,7 +171,8 @@ void migrate(QSqlDatabase &db)
     try {
         if (version == 0) {
             exec(db, createTableSql(Table));
-            for (const QString &sql : createPrintLogSql() + createHubPrintsSql())
+            for (const QString &sql :
+                createPrintLogSql() + createHubPrintsSql() + createBadgeDesignsSql())
                 exec(db, sql);
         } else if (version < schemaVersion)
             upgrade(db, version);

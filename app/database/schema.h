@@ -7,7 +7,7 @@
 namespace kavrin::app {
 
 // The layout of the file, kept in its user_version.
-inline constexpr int schemaVersion = 12;
+inline constexpr int schemaVersion = 13;
 
 inline const QString Table = QStringLiteral("ticket_registrations");
 // The columns of the current layout, in its order.

@@ -59,6 +59,12 @@ public:
                 int(value->size() * qsizetype(sizeof(char16_t))), SQLITE_STATIC);
         check(status);
     }
+    // The bytes are copied: they need not outlive the call.
+    void bindBlob(int index, const QByteArray &value)
+    {
+        check(sqlite3_bind_blob64(
+            m_statement, index, value.constData(), sqlite3_uint64(value.size()), SQLITE_TRANSIENT));
+    }
     void bindInteger(int index, qint64 value)
     {
         check(sqlite3_bind_int64(m_statement, index, value));
@@ -80,6 +86,11 @@ public:
         const auto *bytes
             = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
         return QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column));
+    }
+    QByteArray blob(int column) const
+    {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+        return QByteArray(bytes, sqlite3_column_bytes(m_statement, column));
     }
     std::optional<qint64> integer(int column) const
     {

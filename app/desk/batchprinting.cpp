@@ -50,7 +50,7 @@ bool BatchPrinting::isRunning() const
 QCoro::Task<BatchLayout> BatchPrinting::layoutFor(
     ZebraPrinterService &printer, PrinterSetup setup, bool onePerPage)
 {
-    const QSizeF inches = KavrinService::badgeLabel({}, setup.layout).inches();
+    const QSizeF inches = KavrinService::badgeLabel({}, setup).inches();
     return printer.batchLayout(setup.printerName, inches, onePerPage);
 }
 
@@ -171,7 +171,7 @@ QCoro::Task<> BatchPrinting::print(
         QList<LabelLayout> labels;
         labels.reserve(chunk.size());
         for (const TicketRegistrationList &registration : chunk)
-            labels.append(KavrinService::badgeLabel(registration, setup.layout));
+            labels.append(KavrinService::badgeLabel(registration, setup));
         // Written before the job is handed over: a desk that stops before the tool answers
         // still has the badges on record at its next start.
         if (!recorder)

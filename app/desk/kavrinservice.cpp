@@ -158,6 +158,36 @@ LabelLayout KavrinService::badgeLabel(
     return LabelLayout::badge3x1_5(ticketNumber, name, id, subtitle);
 }
 
+LabelLayout KavrinService::badgeLabel(
+    const TicketRegistrationList &registration, const PrinterSetup &setup)
+{
+    if (setup.design)
+        return setup.design->layout(badgeFields(registration));
+    return badgeLabel(registration, setup.layout);
+}
+
+BadgeFields KavrinService::badgeFields(const TicketRegistrationList &registration)
+{
+    BadgeFields fields;
+    fields.fullName = registration.fullName.value_or(QString()).trimmed();
+    fields.firstName = registration.firstName.value_or(QString()).trimmed();
+    // A record without a first name of its own has it first in its full name.
+    if (fields.firstName.isEmpty())
+        fields.firstName
+            = fields.fullName.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (registration.formData) {
+        fields.designation = registration.formData->designation;
+        fields.company = registration.formData->company.isEmpty()
+            ? registration.formData->businessCompanyName.value_or(QString())
+            : registration.formData->company;
+    }
+    if (registration.ticket)
+        fields.ticketType = registration.ticket->title.value_or(QString());
+    fields.ticketNumber = registration.formattedTicketNumber.value_or(QString());
+    fields.qrData = registration.qrPayload();
+    return fields;
+}
+
 QCoro::Task<PrintOutcome> KavrinService::printLabel(
     ZebraPrinterService &printer, LabelLayout label, QString queue)
 {
@@ -191,8 +221,8 @@ QCoro::Task<PrintOutcome> KavrinService::printBadgeWith(ZebraPrinterService &pri
         if (part && !part->trimmed().isEmpty())
             jobName.append(part->trimmed());
     co_return co_await printRecorded(printer, registration.id.value_or(QString()),
-        badgeKind(setup->layout), badgeLabel(registration, setup->layout), setup->printerName, log,
-        source, jobName.join(QStringLiteral(" · ")));
+        badgeKind(setup->layout), badgeLabel(registration, *setup), setup->printerName, log, source,
+        jobName.join(QStringLiteral(" · ")));
 }
 
 } // namespace kavrin::app

@@ -4,6 +4,7 @@
 #include "app/model/badgelayout.h"
 #include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
+#include "printing/badgedesign.h"
 #include "printing/labellayout.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,11 @@ public:
     // The same badge as a layout, for the preview and any other way of drawing it.
     static LabelLayout badgeLabel(
         const TicketRegistrationList &registration, std::optional<BadgeLayout> layout);
+    // The badge as `setup` prints it: in the event's design when it has one, else in its size.
+    static LabelLayout badgeLabel(
+        const TicketRegistrationList &registration, const PrinterSetup &setup);
+    // What a designed badge may show of `registration`.
+    static BadgeFields badgeFields(const TicketRegistrationList &registration);
     // The QR-only label of `registration`: its id, or "N/A".
     static LabelLayout qrOnlyLabel(const TicketRegistrationList &registration);
 };

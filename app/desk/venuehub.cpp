@@ -6,6 +6,7 @@
 #include "app/core/utils/detachedtask.h"
 #include "app/database/databaseservice.h"
 #include "app/desk/printlogprovider.h"
+#include "app/state/badgedesigns.h"
 #include "app/state/sessionprovider.h"
 
 #include <QPointer>
@@ -59,6 +60,12 @@ bool holdsAsLogged(const HubPrint &held, const PrintRecord &print)
         && held.at.toMSecsSinceEpoch() == print.printedAt.toMSecsSinceEpoch();
 }
 
+// Whether it was taken or not, the hub has nothing more to do with it.
+QCoro::Task<> adoptDesign(BadgeDesigns &designs, BadgeDesign design)
+{
+    co_await designs.adopt(std::move(design));
+}
+
 } // namespace
 
 QString VenueHub::storedDeskId()
@@ -73,11 +80,12 @@ QString VenueHub::storedDeskId()
 }
 
 VenueHub::VenueHub(DatabaseService &database, SessionProvider &session, PrintLogProvider &log,
-    HubSettings settings, QObject *parent)
+    HubSettings settings, BadgeDesigns *designs, QObject *parent)
     : ChangeNotifier(parent)
     , m_database(database)
     , m_session(session)
     , m_log(log)
+    , m_designs(designs)
     , m_givenDeskName(settings.deskName)
     , m_settings(withAccount(std::move(settings)))
 {
@@ -103,6 +111,16 @@ VenueHub::VenueHub(DatabaseService &database, SessionProvider &session, PrintLog
     // A print, or one that came out, is shared at once; so is the log once it is read.
     connect(&m_log, &PrintLogProvider::recorded, this, &VenueHub::shareSoon);
     connect(&m_log, &PrintLogProvider::settled, this, &VenueHub::shareSoon);
+    if (m_designs) {
+        connect(m_designs, &BadgeDesigns::saved, this, [this](const BadgeDesign &design) {
+            m_designToShare = std::optional(design);
+            shareDesign();
+        });
+        connect(m_designs, &BadgeDesigns::standardChosen, this, [this] {
+            m_designToShare = std::optional<BadgeDesign>();
+            shareDesign();
+        });
+    }
     connect(&m_log, &ChangeNotifier::changed, this, [this] {
         const bool read = m_log.isLoaded() && m_log.eventId() == m_eventId;
         if (read && !std::exchange(m_logRead, true)) {
@@ -135,6 +153,7 @@ void VenueHub::follow()
         return;
     m_eventId = eventId;
     m_logRead = false;
+    m_designToShare.reset();
     connectClient();
 }
 
@@ -157,11 +176,19 @@ void VenueHub::connectClient()
                 m_heldByHub.clear();
                 m_compareTimer.start();
                 shareSoon();
+                shareDesign();
             }
             notifyListeners();
         });
         connect(m_client.get(), &HubClient::acknowledged, this, &VenueHub::acknowledged);
         connect(m_client.get(), &HubClient::received, this, &VenueHub::takeReceived);
+        if (m_designs) {
+            connect(m_client.get(), &HubClient::designReceived, this,
+                [this](const BadgeDesign &design) {
+                    startDetached(adoptDesign(*m_designs, design),
+                        QStringLiteral("Taking another desk's badge design"));
+                });
+        }
         // Queued: the client it replaces is the one telling it.
         connect(m_client.get(), &HubClient::deskIdTaken, this, &VenueHub::deskIdTaken,
             Qt::QueuedConnection);
@@ -188,6 +215,19 @@ void VenueHub::takeReceived(const QList<HubPrint> &prints)
         m_compareTimer.start();
     if (!others.isEmpty())
         m_log.merge(others);
+}
+
+void VenueHub::shareDesign()
+{
+    // A design saved for another event stays with it.
+    if (!m_designToShare || !m_client || m_session.eventId() != m_eventId)
+        return;
+    if (*m_designToShare && (*m_designToShare)->eventId != m_eventId) {
+        m_designToShare.reset();
+        return;
+    }
+    if (m_client->publishDesign(*m_designToShare))
+        m_designToShare.reset();
 }
 
 void VenueHub::compareWithLog()

@@ -15,6 +15,7 @@
 namespace kavrin::app {
 
 struct AppSettings;
+class BadgeDesigns;
 class DatabaseService;
 class PrintLogProvider;
 class SessionProvider;
@@ -34,8 +35,10 @@ public:
     // The id this desk's topics carry: random, kept in the settings as "deskId".
     static QString storedDeskId();
 
+    // With `designs`, the desks also share the event's badge design: the one saved here is
+    // published, and the newest another desk saved is used here.
     VenueHub(DatabaseService &database, SessionProvider &session, PrintLogProvider &log,
-        HubSettings settings, QObject *parent = nullptr);
+        HubSettings settings, BadgeDesigns *designs = nullptr, QObject *parent = nullptr);
     ~VenueHub() override;
 
     // Whether a hub is set at all.
@@ -68,10 +71,12 @@ private:
     void shareSoon();
     QCoro::Task<> share();
     void acknowledged(int messageId);
+    void shareDesign();
 
     DatabaseService &m_database;
     SessionProvider &m_session;
     PrintLogProvider &m_log;
+    BadgeDesigns *const m_designs;
     const QString m_givenDeskName;
     HubSettings m_settings;
     std::unique_ptr<HubClient> m_client;
@@ -89,6 +94,9 @@ private:
     bool m_logRead = false;
     bool m_sharing = false;
     bool m_shareAgain = false;
+    // What this desk saved last and the hub does not have yet: its design, or the standard
+    // badge.
+    std::optional<std::optional<BadgeDesign>> m_designToShare;
 };
 
 } // namespace kavrin::app

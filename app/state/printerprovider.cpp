@@ -2,6 +2,7 @@
 
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/core/utils/detachedtask.h"
+#include "app/state/badgedesigns.h"
 
 #include <QPointer>
 #include <QSettings>
@@ -60,7 +61,18 @@ std::optional<PrinterSetup> PrinterProvider::savedSetup() const
     // Nothing when none is saved or it names no queue.
     if (!m_saved || !m_printerName)
         return std::nullopt;
-    return PrinterSetup { m_badgeLayout, *m_printerName };
+    return PrinterSetup { m_badgeLayout, *m_printerName, design() };
+}
+
+void PrinterProvider::followDesigns(const BadgeDesigns &designs)
+{
+    m_designs = &designs;
+    connect(&designs, &ChangeNotifier::changed, this, [this] { notifyListeners(); });
+}
+
+std::optional<BadgeDesign> PrinterProvider::design() const
+{
+    return m_designs ? m_designs->current() : std::nullopt;
 }
 
 void PrinterProvider::setPrinterSetup(BadgeLayout layout)

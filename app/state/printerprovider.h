@@ -3,6 +3,9 @@
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/model/badgelayout.h"
 #include "app/state/changenotifier.h"
+#include "printing/badgedesign.h"
+
+#include <QPointer>
 
 #include <qcoro/qcorotask.h>
 
@@ -10,11 +13,15 @@
 
 namespace kavrin::app {
 
-// A saved printer setup: the queue badges go to, and their size.
+class BadgeDesigns;
+
+// A saved printer setup: the queue badges go to, and their size; and the event's badge design
+// when it has one, which then gives the badge its size and look.
 struct PrinterSetup
 {
     std::optional<BadgeLayout> layout;
     QString printerName;
+    std::optional<BadgeDesign> design = std::nullopt;
 };
 
 // The printer setup: the queue and size saved last, in this run or, when it is kept on this
@@ -43,8 +50,13 @@ public:
 
     bool isPrinterSetup() const;
     std::optional<BadgeLayout> badgeLayout() const;
-    // What prints use: the saved queue and size, or nothing before "Save Setup".
+    // What prints use: the saved queue and size, or nothing before "Save Setup"; with the
+    // event's design at the time of asking.
     std::optional<PrinterSetup> savedSetup() const;
+    // Where the event's design comes from; a change of it is a change of the setup.
+    void followDesigns(const BadgeDesigns &designs);
+    // The event's design now, or nothing for the standard badge.
+    std::optional<BadgeDesign> design() const;
 
     void setPrinterSetup(BadgeLayout layout);
     // What "Save Setup" does: the size, then the queue, then the saved flag, then one notice.
@@ -70,6 +82,7 @@ private:
     bool m_saved = false;
     Keeping m_keeping = Keeping::ThisRun;
     std::optional<QString> m_goneQueue;
+    QPointer<const BadgeDesigns> m_designs;
 };
 
 } // namespace kavrin::app

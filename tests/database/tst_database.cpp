@@ -219,6 +219,9 @@ bool writeOldFile(const QString &path, int version, int rows)
             || raw.exec(
                 QStringLiteral("ALTER TABLE print_log ADD COLUMN source TEXT NOT NULL DEFAULT ''")))
         && (version < 11 || writeVersion11HubPrints(raw))
+        && (version < 12
+            || raw.exec(
+                QStringLiteral("ALTER TABLE hub_prints ADD COLUMN source TEXT NOT NULL DEFAULT ''")))
         && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 

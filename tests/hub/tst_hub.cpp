@@ -2,10 +2,12 @@
 #include "app/core/settings/appsettings.h"
 #include "app/core/utils/timetext.h"
 #include "app/database/databaseservice.h"
+#include "app/desk/kavrinservice.h"
 #include "app/desk/printlogprovider.h"
 #include "app/desk/venuehub.h"
 #include "app/model/otherdeskprints.h"
 #include "app/models/qrscannermodel.h"
+#include "app/state/badgedesigns.h"
 #include "app/state/printerprovider.h"
 #include "app/state/sessionprovider.h"
 
@@ -37,6 +39,7 @@ struct Desk
     Desk(const QString &cache, const QString &url, const QString &name, HubSettings base = {})
         : database([cache] { return cache; })
         , log(database, printer, session, name)
+        , designs(database, session, name)
     {
         awaitTask(database.initialize());
         session.setEventId(Event);
@@ -46,8 +49,9 @@ struct Desk
             settings.deskId = QStringLiteral("desk-") + name;
         settings.deskName = name;
         settings.passwordMaySend = true;
-        hub = std::make_unique<VenueHub>(database, session, log, settings);
+        hub = std::make_unique<VenueHub>(database, session, log, settings, &designs);
         QTRY_VERIFY(log.isLoaded());
+        QTRY_VERIFY(designs.isLoaded());
     }
 
     void print(const QString &registrationId,
@@ -79,6 +83,7 @@ struct Desk
     // No printer host: the hub's desks print nothing themselves.
     ZebraPrinterService printer { nullptr };
     PrintLogProvider log;
+    BadgeDesigns designs;
     std::unique_ptr<VenueHub> hub;
 };
 
@@ -713,6 +718,67 @@ private Q_SLOTS:
 
     // Each desk has its own account, and the broker lets it write only the records that end in
     // its user name: a desk that poses as another is refused, and nothing changes elsewhere.
+    // A design saved at A is the look of B's next badge, and stays B's after a restart without
+    // the hub; B says whose it is. A's design for another event, or one that claims to be
+    // another desk's, changes nothing at B.
+    void designSavedAtOneDesk_isUsedByTheOthersNextPrint()
+    {
+        MosquittoFixture hub;
+        if (!hub.reason().isEmpty())
+            QSKIP(qPrintable(hub.reason()));
+        auto a = std::make_unique<Desk>(
+            cache(QStringLiteral("design-a")), hub.url(), QStringLiteral("A"));
+        auto b = std::make_unique<Desk>(
+            cache(QStringLiteral("design-b")), hub.url(), QStringLiteral("B"));
+        QTRY_COMPARE_WITH_TIMEOUT(a->state(), State::Connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(b->state(), State::Connected, 10000);
+        ZebraPrinterService printer { nullptr };
+        PrinterProvider printersAtB { printer };
+        printersAtB.saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk_Queue"));
+        printersAtB.followDesigns(b->designs);
+        TicketRegistrationList guest;
+        guest.id = QStringLiteral("reg-1");
+        guest.fullName = QStringLiteral("José Álvarez");
+        guest.ticket = Ticket { QStringLiteral("t1"), QStringLiteral("Speaker"), std::nullopt };
+        const LabelLayout standard = KavrinService::badgeLabel(guest, *printersAtB.savedSetup());
+        QVERIFY(standard.boxes.isEmpty());
+
+        QSignalSpy adopted(&b->designs, &BadgeDesigns::adopted);
+        BadgeDesign design = BadgeDesign::starting({ QStringLiteral("Speaker") });
+        design.bands.first().color = QColor(0xC62828);
+        QVERIFY(awaitTask(a->designs.save(design)));
+        QTRY_COMPARE_WITH_TIMEOUT(adopted.size(), 1, 5000);
+        const BadgeDesign taken = adopted.first().first().value<BadgeDesign>();
+        QCOMPARE(taken.deskName, QStringLiteral("A"));
+        QVERIFY(taken.sameLook(*a->designs.current()));
+        const LabelLayout designed = KavrinService::badgeLabel(guest, *printersAtB.savedSetup());
+        QCOMPARE(designed.boxes.size(), 1);
+        QCOMPARE(designed.boxes.first().color, QColor(0xC62828).rgba());
+        QCOMPARE(
+            designed.texts, a->designs.current()->layout(KavrinService::badgeFields(guest)).texts);
+
+        // Another event's design, in this event's topic or in its own, is no design here.
+        BadgeDesign elsewhere = design;
+        elsewhere.eventId = QStringLiteral("evt-other");
+        elsewhere.savedAt = QDateTime::currentDateTimeUtc().addSecs(60);
+        elsewhere.bands.first().color = QColor(0x2E7D32);
+        QVERIFY(hub.publish(
+            HubMessage::designTopicOf(Event, QStringLiteral("desk-Z")), elsewhere.toJson()));
+        QVERIFY(hub.publish(
+            HubMessage::designTopicOf(QStringLiteral("evt-other"), QStringLiteral("desk-Z")),
+            elsewhere.toJson()));
+        QTest::qWait(300);
+        QCOMPARE(adopted.size(), 1);
+
+        // B starts again without the hub: the design is still its own.
+        b.reset();
+        hub.stop();
+        Desk again(cache(QStringLiteral("design-b")), QStringLiteral("mqtt://127.0.0.1:1"),
+            QStringLiteral("B"));
+        QVERIFY(again.designs.current());
+        QVERIFY(again.designs.current()->sameLook(*a->designs.current()));
+    }
+
     void deskWritesOnlyUnderItsOwnName()
     {
         testsupport::MosquittoOptions venue;
@@ -750,6 +816,13 @@ private Q_SLOTS:
             QVERIFY(hub.publish(HubMessage::topicOf(posing), HubMessage::bodyOf(posing),
                 QStringLiteral("desk-a"), QStringLiteral("pass a")));
         }
+        // Nor may A write a badge design as B.
+        QSignalSpy designsAtB(&b.designs, &BadgeDesigns::adopted);
+        BadgeDesign posed = BadgeDesign::starting({ QStringLiteral("Speaker") });
+        posed.eventId = Event;
+        posed.savedAt = QDateTime::currentDateTimeUtc();
+        QVERIFY(hub.publish(HubMessage::designTopicOf(Event, QStringLiteral("desk-b")),
+            posed.toJson(), QStringLiteral("desk-a"), QStringLiteral("pass a")));
         // A writes as itself: once B has it, B has seen whatever came before.
         const HubPrint own = print(QStringLiteral("reg-after"), QStringLiteral("desk-a"));
         QVERIFY(hub.publish(HubMessage::topicOf(own), HubMessage::bodyOf(own),
@@ -759,6 +832,10 @@ private Q_SLOTS:
         QCOMPARE(b.printedAt(QStringLiteral("reg-posed")), QStringLiteral("(not printed)"));
         QCOMPARE(a.printedAt(QStringLiteral("reg-posed")), QStringLiteral("(not printed)"));
         QCOMPARE(b.hub->deskCount(), 2);
+        QCOMPARE(designsAtB.size(), 0);
+        // A's own design, saved at A, reaches B under A's account.
+        QVERIFY(awaitTask(a.designs.save(BadgeDesign::starting({ QStringLiteral("Staff") }))));
+        QTRY_COMPARE_WITH_TIMEOUT(designsAtB.size(), 1, 5000);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "app/screens/common/snackbarhost.h"
 #include "app/state/addticketregistrationprovider.h"
 #include "app/state/authprovider.h"
+#include "app/state/badgedesigns.h"
 #include "app/state/plenwicksettingprovider.h"
 #include "app/state/printerprovider.h"
 #include "app/state/sessionprovider.h"
@@ -96,8 +97,8 @@ private Q_SLOTS:
         const std::vector<std::type_index> expected { typeid(AuthProvider),
             typeid(TicketRegistrationProvider), typeid(AddTicketRegistrationProvider),
             typeid(PrinterProvider), typeid(SessionProvider), typeid(PrintLogProvider),
-            typeid(PlenwickSettingProvider), typeid(PrintJobs), typeid(BatchPrinting),
-            typeid(VenueHub) };
+            typeid(PlenwickSettingProvider), typeid(BadgeDesigns), typeid(PrintJobs),
+            typeid(BatchPrinting), typeid(VenueHub) };
         QVERIFY(app.registry().registeredTypes() == expected);
         QVERIFY(!app.registry().existing<PrinterProvider>());
     }

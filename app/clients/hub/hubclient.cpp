@@ -51,6 +51,7 @@ struct HubClient::Link
     QString deskId;
     QString runId;
     QByteArray subscription;
+    QByteArray designSubscription;
     QList<HubPrint> received;
     bool takePosted = false;
     std::thread thread;
@@ -87,6 +88,8 @@ struct HubClient::Link
             // connection loses the desk nothing, and a joining desk's hundred thousand prints
             // need no acknowledgement each.
             mosquitto_subscribe(handle, nullptr, link.subscription.constData(), 0);
+            // The designs at QoS 1: there are a few, and a desk would miss one dropped.
+            mosquitto_subscribe(handle, nullptr, link.designSubscription.constData(), 1);
             link.postState(State::Connected);
             return;
         }
@@ -130,6 +133,21 @@ struct HubClient::Link
         const QByteArrayView topic(message->topic);
         const QByteArrayView body(static_cast<const char *>(message->payload),
             qsizetype(std::max(0, message->payloadlen)));
+        if (HubMessage::isDesignTopic(topic)) {
+            // This desk's own design, as it publishes it, is the one it holds.
+            HubMessage::DesignRead design = HubMessage::readDesign(topic, body, link.eventId);
+            if (!design.design) {
+                if (!design.dropped.isEmpty())
+                    qCDebug(lcApp).noquote()
+                        << QStringLiteral("A hub design was dropped: ") + design.dropped;
+                return;
+            }
+            if (design.design->deskId == link.deskId && !message->retain)
+                return;
+            link.post([design = std::move(*design.design)](
+                          HubClient *client) { Q_EMIT client->designReceived(design); });
+            return;
+        }
         HubMessage::Read read = HubMessage::read(topic, body, link.eventId);
         if (!read.print) {
             if (!read.dropped.isEmpty())
@@ -210,6 +228,7 @@ HubClient::HubClient(HubSettings settings, QString eventId, QObject *parent)
     m_link->deskId = m_settings.deskId;
     m_link->runId = m_settings.runId;
     m_link->subscription = HubMessage::subscriptionOf(m_eventId);
+    m_link->designSubscription = HubMessage::designSubscriptionOf(m_eventId);
     // Two runs with one client id would take the connection from each other at each retry, and
     // the broker would hand over every retained print each time: the run tells them apart.
     const QByteArray clientId = "kavrin-" + m_settings.deskId.toUtf8() + '-'
@@ -314,6 +333,23 @@ bool HubClient::clear(const HubPrint &print)
         return false;
     const QByteArray topic = HubMessage::topicOf(print);
     return mosquitto_publish(m_link->handle, nullptr, topic.constData(), 0, nullptr, 1, true)
+        == MOSQ_ERR_SUCCESS;
+}
+
+bool HubClient::publishDesign(const std::optional<BadgeDesign> &design)
+{
+    if (m_state != State::Connected)
+        return false;
+    const QByteArray topic = HubMessage::designTopicOf(m_eventId, m_settings.deskId);
+    if (!design)
+        return mosquitto_publish(m_link->handle, nullptr, topic.constData(), 0, nullptr, 1, true)
+            == MOSQ_ERR_SUCCESS;
+    BadgeDesign stamped = *design;
+    stamped.deskId = m_settings.deskId;
+    stamped.deskName = m_settings.deskName;
+    const QByteArray body = stamped.toJson();
+    return mosquitto_publish(m_link->handle, nullptr, topic.constData(), int(body.size()),
+               body.constData(), 1, true)
         == MOSQ_ERR_SUCCESS;
 }
 

@@ -81,6 +81,9 @@ public:
     std::optional<int> publish(const HubPrint &print);
     // Takes `print`'s retained message off the hub. False when the hub cannot take it now.
     bool clear(const HubPrint &print);
+    // Publishes `design` as this desk's, retained, at least once; or takes it off the hub when
+    // there is none. False when the hub cannot take it now.
+    bool publishDesign(const std::optional<BadgeDesign> &design);
 
 Q_SIGNALS:
     void stateChanged(kavrin::app::HubClient::State state);
@@ -90,6 +93,8 @@ Q_SIGNALS:
     void received(const QList<kavrin::app::HubPrint> &prints);
     // Another run of the desk program publishes under this desk's id: a copied configuration.
     void deskIdTaken();
+    // A desk's badge design for the event, this one's retained too.
+    void designReceived(const kavrin::app::BadgeDesign &design);
 
 private:
     struct Link;

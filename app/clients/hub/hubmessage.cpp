@@ -58,6 +58,19 @@ std::optional<PrintRecord::State> stateOf(const QString &name)
     return std::nullopt;
 }
 
+QList<QByteArrayView> levelsOf(QByteArrayView topic)
+{
+    QList<QByteArrayView> parts;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= topic.size(); ++at) {
+        if (at == topic.size() || topic[at] == '/') {
+            parts.append(topic.sliced(from, at - from));
+            from = at + 1;
+        }
+    }
+    return parts;
+}
+
 HubMessage::Read drop(const QString &why)
 {
     return { std::nullopt, why };
@@ -94,6 +107,53 @@ QByteArray HubMessage::bodyOf(const HubPrint &print)
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
+QByteArray HubMessage::designTopicOf(const QString &eventId, const QString &deskId)
+{
+    return Root + level(eventId) + "/design/" + level(deskId);
+}
+
+QByteArray HubMessage::designSubscriptionOf(const QString &eventId)
+{
+    return Root + level(eventId) + "/design/+";
+}
+
+bool HubMessage::isDesignTopic(QByteArrayView topic)
+{
+    const QList<QByteArrayView> parts = levelsOf(topic);
+    return parts.size() == 5 && parts[0] == "kavrin" && parts[1] == "v1" && parts[3] == "design";
+}
+
+HubMessage::DesignRead HubMessage::readDesign(
+    QByteArrayView topic, QByteArrayView body, const QString &eventId)
+{
+    if (body.isEmpty())
+        return {};
+    if (body.size() > BadgeDesign::MostBytes || topic.size() > MaxSize)
+        return { std::nullopt,
+            QStringLiteral("a design larger than %1 bytes").arg(BadgeDesign::MostBytes) };
+    if (!isDesignTopic(topic))
+        return { std::nullopt, QStringLiteral("not a design's topic") };
+    const QList<QByteArrayView> parts = levelsOf(topic);
+    const auto decoded
+        = [](QByteArrayView part) { return QUrl::fromPercentEncoding(part.toByteArray()); };
+    if (decoded(parts[2]) != eventId)
+        return { std::nullopt, QStringLiteral("another event's design") };
+    const QString deskId = decoded(parts[4]);
+    if (!isPlainText(deskId, MostIdLength))
+        return { std::nullopt, QStringLiteral("a design of no desk") };
+    BadgeDesignRead read = BadgeDesign::fromJson(body.toByteArray());
+    if (!read.design)
+        return { std::nullopt, QStringLiteral("not a badge design") };
+    if (read.design->eventId != eventId)
+        return { std::nullopt, QStringLiteral("another event's design") };
+    if (!read.design->savedAt.isValid()
+        || read.design->savedAt > QDateTime::currentDateTimeUtc().addSecs(MostSecondsAhead))
+        return { std::nullopt, QStringLiteral("a design of no time") };
+    read.design->deskId = deskId;
+    read.design->deskName = fitDeskName(read.design->deskName);
+    return { std::move(read.design), QString() };
+}
+
 HubMessage::Read HubMessage::read(QByteArrayView topic, QByteArrayView body, const QString &eventId)
 {
     if (body.isEmpty())
@@ -102,17 +162,7 @@ HubMessage::Read HubMessage::read(QByteArrayView topic, QByteArrayView body, con
         return drop(QStringLiteral("larger than %1 bytes").arg(MaxSize));
 
     // kavrin/v1/<event>/prints/<registration>/<desk>
-    const QList<QByteArrayView> levels = [&] {
-        QList<QByteArrayView> parts;
-        qsizetype from = 0;
-        for (qsizetype at = 0; at <= topic.size(); ++at) {
-            if (at == topic.size() || topic[at] == '/') {
-                parts.append(topic.sliced(from, at - from));
-                from = at + 1;
-            }
-        }
-        return parts;
-    }();
+    const QList<QByteArrayView> levels = levelsOf(topic);
     if (levels.size() != 6 || levels[0] != "kavrin" || levels[1] != "v1" || levels[3] != "prints")
         return drop(QStringLiteral("not a print's topic"));
     const auto decoded

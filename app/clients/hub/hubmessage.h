@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/model/hubprint.h"
+#include "printing/badgedesign.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,6 +34,21 @@ public:
         QString dropped;
     };
     static Read read(QByteArrayView topic, QByteArrayView body, const QString &eventId);
+
+    // kavrin/v1/<event>/design/<desk>: each desk's badge design, retained, written only by
+    // that desk; the newest of the event is the one desks use.
+    static QByteArray designTopicOf(const QString &eventId, const QString &deskId);
+    static QByteArray designSubscriptionOf(const QString &eventId);
+    static bool isDesignTopic(QByteArrayView topic);
+
+    struct DesignRead
+    {
+        std::optional<BadgeDesign> design;
+        QString dropped;
+    };
+    // The design of `eventId` in `body`, as written by the desk its topic names: it carries that
+    // desk's id, whatever the body says.
+    static DesignRead readDesign(QByteArrayView topic, QByteArrayView body, const QString &eventId);
 
     // The longest desk name the other desks take, in UTF-16 units.
     static constexpr qsizetype MostNameLength = 100;
