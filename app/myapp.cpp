@@ -6,6 +6,7 @@
 #include "app/desk/venuehub.h"
 #include "app/screens/add_ticket/addmemberdialog.h"
 #include "app/screens/arrivals/arrivalsscreen.h"
+#include "app/screens/badge_design/badgedesignscreen.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
@@ -156,6 +157,9 @@ void MyApp::openAbove(Above page)
         return;
     case Above::PrintBadges:
         m_navigator->push(new PrintBadgesScreen(*m_registry));
+        return;
+    case Above::BadgeDesign:
+        m_navigator->push(new BadgeDesignScreen(*m_registry));
         return;
     }
 }

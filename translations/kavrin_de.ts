@@ -396,6 +396,381 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::BadgeDesignModel</name>
+    <message>
+        <source>Alexandra Example-Attendee</source>
+        <comment>a name on a badge preview</comment>
+        <translation>Alexandra Beispiel-Teilnehmerin</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>%1 x %2 %3 · %4 dpi</source>
+        <translation>%1 x %2 %3 · %4 dpi</translation>
+    </message>
+    <message>
+        <source>Saved. The next badge prints in this design.</source>
+        <translation>Gespeichert. Das nächste Badge wird in diesem Design gedruckt.</translation>
+    </message>
+    <message>
+        <source>The design could not be saved</source>
+        <translation>Das Design konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Test badge sent to the printer</source>
+        <translation>Testbadge an den Drucker gesendet</translation>
+    </message>
+    <message>
+        <source>The test badge could not be printed</source>
+        <translation>Das Testbadge konnte nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Set up a printer first</source>
+        <translation>Richten Sie zuerst einen Drucker ein</translation>
+    </message>
+    <message>
+        <source>This file is not a PNG, JPEG or SVG image</source>
+        <translation>Diese Datei ist kein PNG-, JPEG- oder SVG-Bild</translation>
+    </message>
+    <message>
+        <source>This image is too large for a logo (at most 20 MB)</source>
+        <translation>Dieses Bild ist zu groß für ein Logo (höchstens 20 MB)</translation>
+    </message>
+    <message>
+        <source>This image has too many pixels for a logo</source>
+        <translation>Dieses Bild hat zu viele Pixel für ein Logo</translation>
+    </message>
+    <message>
+        <source>This file is not a badge design</source>
+        <translation>Diese Datei ist kein Badge-Design</translation>
+    </message>
+    <message>
+        <source>This badge design is from a newer Kavrin</source>
+        <translation>Dieses Badge-Design stammt aus einer neueren Kavrin-Version</translation>
+    </message>
+    <message>
+        <source>The logo in this badge design cannot be read</source>
+        <translation>Das Logo in diesem Badge-Design kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Badge design exported</source>
+        <translation>Badge-Design exportiert</translation>
+    </message>
+    <message>
+        <source>The badge design could not be exported</source>
+        <translation>Das Badge-Design konnte nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Badge design imported. Save to use it.</source>
+        <translation>Badge-Design importiert. Speichern, um es zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeDesignScreen</name>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Ticket type</source>
+        <translation>Ticketart</translation>
+    </message>
+    <message>
+        <source>Ticket number</source>
+        <translation>Ticketnummer</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Schiefergrau</translation>
+    </message>
+    <message>
+        <source>Choose Logo…</source>
+        <translation>Logo wählen …</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Logo entfernen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Print Test Badge</source>
+        <translation>Testbadge drucken</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Badge Design</source>
+        <translation>Badge-Design</translation>
+    </message>
+    <message>
+        <source>How this event&apos;s badges look at every desk: on labels, on sheets and at the kiosk.</source>
+        <translation>So sehen die Badges dieser Veranstaltung an jedem Schalter aus: auf Etiketten, auf Bögen und am Kiosk.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>4 x 3 inches</source>
+        <translation>4 x 3 Zoll</translation>
+    </message>
+    <message>
+        <source>2 x 1 inches</source>
+        <translation>2 x 1 Zoll</translation>
+    </message>
+    <message>
+        <source>9 x 4 inches</source>
+        <translation>9 x 4 Zoll</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>203 dpi</source>
+        <translation>203 dpi</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 dpi</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>The standard badge: the QR code beside the name, the ticket number and the ticket type, in the size of the printer setup. Choose Custom to design the event&apos;s own.</source>
+        <translation>Das Standardbadge: der QR-Code neben Name, Ticketnummer und Ticketart, in der Größe der Druckereinrichtung. Wählen Sie „Eigenes“, um ein Design für die Veranstaltung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Width x length</source>
+        <translation>Breite x Länge</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Bands by ticket type</source>
+        <translation>Farbbänder nach Ticketart</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren …</translation>
+    </message>
+    <message>
+        <source>Longest name</source>
+        <translation>Längster Name</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> in</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Size of %1</source>
+        <translation>Größe von %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1 nach oben</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1 nach unten</translation>
+    </message>
+    <message>
+        <source>Words on the %1 band</source>
+        <translation>Text auf dem Band %1</translation>
+    </message>
+    <message>
+        <source>Colour of the %1 band</source>
+        <translation>Farbe des Bands %1</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Logo wählen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Export Badge Design</source>
+        <translation>Badge-Design exportieren</translation>
+    </message>
+    <message>
+        <source>Badge designs (*.kavrinbadge)</source>
+        <translation>Badge-Designs (*.kavrinbadge)</translation>
+    </message>
+    <message>
+        <source>Import Badge Design</source>
+        <translation>Badge-Design importieren</translation>
+    </message>
+    <message>
+        <source>A design for another event</source>
+        <translation>Ein Design für eine andere Veranstaltung</translation>
+    </message>
+    <message>
+        <source>This badge design was made for another event. Use its look for this event&apos;s badges?</source>
+        <translation>Dieses Badge-Design wurde für eine andere Veranstaltung erstellt. Sein Aussehen für die Badges dieser Veranstaltung verwenden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Use This Design</source>
+        <translation>Dieses Design verwenden</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::BadgeDisplayScreen</name>
     <message>
         <source>Badge of %1</source>
@@ -906,6 +1281,10 @@
         <source>Printed, but the print log could not be written</source>
         <translation>Gedruckt, aber das Druckprotokoll konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Badge design from %1, %2</source>
+        <translation>Badge-Design von %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::OverlayDialog</name>
@@ -1262,6 +1641,10 @@
     <message>
         <source>Prints a label naming the queue, the size and the time</source>
         <translation>Druckt ein Etikett mit Warteschlange, Größe und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Badge Design</source>
+        <translation>Badge-Design</translation>
     </message>
 </context>
 <context>

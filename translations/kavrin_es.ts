@@ -396,6 +396,381 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::BadgeDesignModel</name>
+    <message>
+        <source>Alexandra Example-Attendee</source>
+        <comment>a name on a badge preview</comment>
+        <translation>Alexandra Ejemplo-Asistente</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>%1 x %2 %3 · %4 dpi</source>
+        <translation>%1 x %2 %3 · %4 ppp</translation>
+    </message>
+    <message>
+        <source>Saved. The next badge prints in this design.</source>
+        <translation>Guardado. La próxima credencial se imprime con este diseño.</translation>
+    </message>
+    <message>
+        <source>The design could not be saved</source>
+        <translation>No se pudo guardar el diseño</translation>
+    </message>
+    <message>
+        <source>Test badge sent to the printer</source>
+        <translation>Credencial de prueba enviada a la impresora</translation>
+    </message>
+    <message>
+        <source>The test badge could not be printed</source>
+        <translation>No se pudo imprimir la credencial de prueba</translation>
+    </message>
+    <message>
+        <source>Set up a printer first</source>
+        <translation>Configure primero una impresora</translation>
+    </message>
+    <message>
+        <source>This file is not a PNG, JPEG or SVG image</source>
+        <translation>Este archivo no es una imagen PNG, JPEG o SVG</translation>
+    </message>
+    <message>
+        <source>This image is too large for a logo (at most 20 MB)</source>
+        <translation>Esta imagen es demasiado grande para un logotipo (20 MB como máximo)</translation>
+    </message>
+    <message>
+        <source>This image has too many pixels for a logo</source>
+        <translation>Esta imagen tiene demasiados píxeles para un logotipo</translation>
+    </message>
+    <message>
+        <source>This file is not a badge design</source>
+        <translation>Este archivo no es un diseño de credencial</translation>
+    </message>
+    <message>
+        <source>This badge design is from a newer Kavrin</source>
+        <translation>Este diseño de credencial es de una versión más reciente de Kavrin</translation>
+    </message>
+    <message>
+        <source>The logo in this badge design cannot be read</source>
+        <translation>No se puede leer el logotipo de este diseño de credencial</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>No se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>Badge design exported</source>
+        <translation>Diseño de credencial exportado</translation>
+    </message>
+    <message>
+        <source>The badge design could not be exported</source>
+        <translation>No se pudo exportar el diseño de credencial</translation>
+    </message>
+    <message>
+        <source>Badge design imported. Save to use it.</source>
+        <translation>Diseño de credencial importado. Guarde para usarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeDesignScreen</name>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Ticket type</source>
+        <translation>Tipo de entrada</translation>
+    </message>
+    <message>
+        <source>Ticket number</source>
+        <translation>Número de entrada</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Gris pizarra</translation>
+    </message>
+    <message>
+        <source>Choose Logo…</source>
+        <translation>Elegir logotipo…</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Quitar logotipo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Print Test Badge</source>
+        <translation>Imprimir credencial de prueba</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Badge Design</source>
+        <translation>Diseño de credencial</translation>
+    </message>
+    <message>
+        <source>How this event&apos;s badges look at every desk: on labels, on sheets and at the kiosk.</source>
+        <translation>Así se ven las credenciales de este evento en cada mostrador: en etiquetas, en hojas y en el quiosco.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Propio</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>4 x 3 inches</source>
+        <translation>4 x 3 pulgadas</translation>
+    </message>
+    <message>
+        <source>2 x 1 inches</source>
+        <translation>2 x 1 pulgadas</translation>
+    </message>
+    <message>
+        <source>9 x 4 inches</source>
+        <translation>9 x 4 pulgadas</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño propio</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>203 dpi</source>
+        <translation>203 ppp</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 ppp</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>The standard badge: the QR code beside the name, the ticket number and the ticket type, in the size of the printer setup. Choose Custom to design the event&apos;s own.</source>
+        <translation>La credencial estándar: el código QR junto al nombre, el número y el tipo de entrada, en el tamaño de la configuración de la impresora. Elija «Propio» para diseñar la del evento.</translation>
+    </message>
+    <message>
+        <source>Width x length</source>
+        <translation>Ancho x largo</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Bands by ticket type</source>
+        <translation>Franjas por tipo de entrada</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Longest name</source>
+        <translation>Nombre más largo</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> in</source>
+        <translation> pulg.</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Size of %1</source>
+        <translation>Tamaño de %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>Subir %1</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>Bajar %1</translation>
+    </message>
+    <message>
+        <source>Words on the %1 band</source>
+        <translation>Texto de la franja %1</translation>
+    </message>
+    <message>
+        <source>Colour of the %1 band</source>
+        <translation>Color de la franja %1</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Export Badge Design</source>
+        <translation>Exportar diseño de credencial</translation>
+    </message>
+    <message>
+        <source>Badge designs (*.kavrinbadge)</source>
+        <translation>Diseños de credencial (*.kavrinbadge)</translation>
+    </message>
+    <message>
+        <source>Import Badge Design</source>
+        <translation>Importar diseño de credencial</translation>
+    </message>
+    <message>
+        <source>A design for another event</source>
+        <translation>Un diseño de otro evento</translation>
+    </message>
+    <message>
+        <source>This badge design was made for another event. Use its look for this event&apos;s badges?</source>
+        <translation>Este diseño de credencial se hizo para otro evento. ¿Usar su aspecto para las credenciales de este evento?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Use This Design</source>
+        <translation>Usar este diseño</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::BadgeDisplayScreen</name>
     <message>
         <source>Badge of %1</source>
@@ -906,6 +1281,10 @@
         <source>Printed, but the print log could not be written</source>
         <translation>Impreso, pero no se pudo guardar el registro de impresión</translation>
     </message>
+    <message>
+        <source>Badge design from %1, %2</source>
+        <translation>Diseño de credencial de %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::OverlayDialog</name>
@@ -1262,6 +1641,10 @@
     <message>
         <source>Prints a label naming the queue, the size and the time</source>
         <translation>Imprime una etiqueta con la cola, el tamaño y la hora</translation>
+    </message>
+    <message>
+        <source>Badge Design</source>
+        <translation>Diseño de credencial</translation>
     </message>
 </context>
 <context>

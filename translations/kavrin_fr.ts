@@ -396,6 +396,381 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::BadgeDesignModel</name>
+    <message>
+        <source>Alexandra Example-Attendee</source>
+        <comment>a name on a badge preview</comment>
+        <translation>Alexandra Exemple-Participante</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>%1 x %2 %3 · %4 dpi</source>
+        <translation>%1 x %2 %3 · %4 ppp</translation>
+    </message>
+    <message>
+        <source>Saved. The next badge prints in this design.</source>
+        <translation>Enregistré. Le prochain badge s’imprime avec ce modèle.</translation>
+    </message>
+    <message>
+        <source>The design could not be saved</source>
+        <translation>Le modèle n’a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Test badge sent to the printer</source>
+        <translation>Badge de test envoyé à l’imprimante</translation>
+    </message>
+    <message>
+        <source>The test badge could not be printed</source>
+        <translation>Le badge de test n’a pas pu être imprimé</translation>
+    </message>
+    <message>
+        <source>Set up a printer first</source>
+        <translation>Configurez d’abord une imprimante</translation>
+    </message>
+    <message>
+        <source>This file is not a PNG, JPEG or SVG image</source>
+        <translation>Ce fichier n’est pas une image PNG, JPEG ou SVG</translation>
+    </message>
+    <message>
+        <source>This image is too large for a logo (at most 20 MB)</source>
+        <translation>Cette image est trop volumineuse pour un logo (20 Mo au plus)</translation>
+    </message>
+    <message>
+        <source>This image has too many pixels for a logo</source>
+        <translation>Cette image a trop de pixels pour un logo</translation>
+    </message>
+    <message>
+        <source>This file is not a badge design</source>
+        <translation>Ce fichier n’est pas un modèle de badge</translation>
+    </message>
+    <message>
+        <source>This badge design is from a newer Kavrin</source>
+        <translation>Ce modèle de badge vient d’une version plus récente de Kavrin</translation>
+    </message>
+    <message>
+        <source>The logo in this badge design cannot be read</source>
+        <translation>Le logo de ce modèle de badge est illisible</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>Le fichier n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Badge design exported</source>
+        <translation>Modèle de badge exporté</translation>
+    </message>
+    <message>
+        <source>The badge design could not be exported</source>
+        <translation>Le modèle de badge n’a pas pu être exporté</translation>
+    </message>
+    <message>
+        <source>Badge design imported. Save to use it.</source>
+        <translation>Modèle de badge importé. Enregistrez pour l’utiliser.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeDesignScreen</name>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Ticket type</source>
+        <translation>Type de billet</translation>
+    </message>
+    <message>
+        <source>Ticket number</source>
+        <translation>Numéro de billet</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Bleu canard</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Gris ardoise</translation>
+    </message>
+    <message>
+        <source>Choose Logo…</source>
+        <translation>Choisir un logo…</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Retirer le logo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Print Test Badge</source>
+        <translation>Imprimer un badge de test</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Badge Design</source>
+        <translation>Modèle de badge</translation>
+    </message>
+    <message>
+        <source>How this event&apos;s badges look at every desk: on labels, on sheets and at the kiosk.</source>
+        <translation>L’apparence des badges de cet événement à chaque poste : sur étiquettes, sur feuilles et à la borne.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>4 x 3 inches</source>
+        <translation>4 x 3 pouces</translation>
+    </message>
+    <message>
+        <source>2 x 1 inches</source>
+        <translation>2 x 1 pouces</translation>
+    </message>
+    <message>
+        <source>9 x 4 inches</source>
+        <translation>9 x 4 pouces</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>203 dpi</source>
+        <translation>203 ppp</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 ppp</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>The standard badge: the QR code beside the name, the ticket number and the ticket type, in the size of the printer setup. Choose Custom to design the event&apos;s own.</source>
+        <translation>Le badge standard : le code QR à côté du nom, du numéro et du type de billet, à la taille choisie pour l’imprimante. Choisissez « Personnalisé » pour créer celui de l’événement.</translation>
+    </message>
+    <message>
+        <source>Width x length</source>
+        <translation>Largeur x longueur</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Bands by ticket type</source>
+        <translation>Bandeaux par type de billet</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Longest name</source>
+        <translation>Nom le plus long</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> in</source>
+        <translation> po</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Size of %1</source>
+        <translation>Taille de %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>Monter %1</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>Descendre %1</translation>
+    </message>
+    <message>
+        <source>Words on the %1 band</source>
+        <translation>Texte du bandeau %1</translation>
+    </message>
+    <message>
+        <source>Colour of the %1 band</source>
+        <translation>Couleur du bandeau %1</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Choisir un logo</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Export Badge Design</source>
+        <translation>Exporter le modèle de badge</translation>
+    </message>
+    <message>
+        <source>Badge designs (*.kavrinbadge)</source>
+        <translation>Modèles de badge (*.kavrinbadge)</translation>
+    </message>
+    <message>
+        <source>Import Badge Design</source>
+        <translation>Importer un modèle de badge</translation>
+    </message>
+    <message>
+        <source>A design for another event</source>
+        <translation>Un modèle d’un autre événement</translation>
+    </message>
+    <message>
+        <source>This badge design was made for another event. Use its look for this event&apos;s badges?</source>
+        <translation>Ce modèle de badge a été créé pour un autre événement. Utiliser son apparence pour les badges de cet événement ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Use This Design</source>
+        <translation>Utiliser ce modèle</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::BadgeDisplayScreen</name>
     <message>
         <source>Badge of %1</source>
@@ -906,6 +1281,10 @@
         <source>Printed, but the print log could not be written</source>
         <translation>Imprimé, mais le journal d&apos;impression n&apos;a pas pu être enregistré</translation>
     </message>
+    <message>
+        <source>Badge design from %1, %2</source>
+        <translation>Modèle de badge de %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::OverlayDialog</name>
@@ -1262,6 +1641,10 @@
     <message>
         <source>Prints a label naming the queue, the size and the time</source>
         <translation>Imprime une étiquette indiquant la file, le format et l’heure</translation>
+    </message>
+    <message>
+        <source>Badge Design</source>
+        <translation>Modèle de badge</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,381 @@
     </message>
 </context>
 <context>
+    <name>kavrin::app::BadgeDesignModel</name>
+    <message>
+        <source>Alexandra Example-Attendee</source>
+        <comment>a name on a badge preview</comment>
+        <translation>अलेक्ज़ेंड्रा उदाहरण-प्रतिभागी</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>मिमी</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>इंच</translation>
+    </message>
+    <message>
+        <source>%1 x %2 %3 · %4 dpi</source>
+        <translation>%1 x %2 %3 · %4 dpi</translation>
+    </message>
+    <message>
+        <source>Saved. The next badge prints in this design.</source>
+        <translation>सहेजा गया। अगला बैज इसी डिज़ाइन में छपेगा।</translation>
+    </message>
+    <message>
+        <source>The design could not be saved</source>
+        <translation>डिज़ाइन सहेजा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>Test badge sent to the printer</source>
+        <translation>टेस्ट बैज प्रिंटर को भेजा गया</translation>
+    </message>
+    <message>
+        <source>The test badge could not be printed</source>
+        <translation>टेस्ट बैज छप नहीं सका</translation>
+    </message>
+    <message>
+        <source>Set up a printer first</source>
+        <translation>पहले प्रिंटर सेट करें</translation>
+    </message>
+    <message>
+        <source>This file is not a PNG, JPEG or SVG image</source>
+        <translation>यह फ़ाइल PNG, JPEG या SVG छवि नहीं है</translation>
+    </message>
+    <message>
+        <source>This image is too large for a logo (at most 20 MB)</source>
+        <translation>यह छवि लोगो के लिए बहुत बड़ी है (अधिकतम 20 MB)</translation>
+    </message>
+    <message>
+        <source>This image has too many pixels for a logo</source>
+        <translation>इस छवि में लोगो के लिए बहुत अधिक पिक्सेल हैं</translation>
+    </message>
+    <message>
+        <source>This file is not a badge design</source>
+        <translation>यह फ़ाइल बैज डिज़ाइन नहीं है</translation>
+    </message>
+    <message>
+        <source>This badge design is from a newer Kavrin</source>
+        <translation>यह बैज डिज़ाइन Kavrin के नए संस्करण का है</translation>
+    </message>
+    <message>
+        <source>The logo in this badge design cannot be read</source>
+        <translation>इस बैज डिज़ाइन का लोगो पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>Badge design exported</source>
+        <translation>बैज डिज़ाइन निर्यात किया गया</translation>
+    </message>
+    <message>
+        <source>The badge design could not be exported</source>
+        <translation>बैज डिज़ाइन निर्यात नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Badge design imported. Save to use it.</source>
+        <translation>बैज डिज़ाइन आयात किया गया। उपयोग के लिए सहेजें।</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::app::BadgeDesignScreen</name>
+    <message>
+        <source>First name</source>
+        <translation>पहला नाम</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>पूरा नाम</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>पद</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>कंपनी</translation>
+    </message>
+    <message>
+        <source>Ticket type</source>
+        <translation>टिकट प्रकार</translation>
+    </message>
+    <message>
+        <source>Ticket number</source>
+        <translation>टिकट संख्या</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR कोड</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>नीला</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>लाल</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>हरा</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>नारंगी</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>बैंगनी</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>हरा-नीला</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>पीला</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>भूरा</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>गुलाबी</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>स्लेटी</translation>
+    </message>
+    <message>
+        <source>Choose Logo…</source>
+        <translation>लोगो चुनें…</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>लोगो हटाएँ</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Print Test Badge</source>
+        <translation>टेस्ट बैज छापें</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Badge Design</source>
+        <translation>बैज डिज़ाइन</translation>
+    </message>
+    <message>
+        <source>How this event&apos;s badges look at every desk: on labels, on sheets and at the kiosk.</source>
+        <translation>हर डेस्क पर इस कार्यक्रम के बैज कैसे दिखते हैं: लेबल पर, शीट पर और कियोस्क पर।</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>संदेश</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>डिज़ाइन</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>मानक</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>अपना</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>लेबल आकार</translation>
+    </message>
+    <message>
+        <source>4 x 3 inches</source>
+        <translation>4 x 3 इंच</translation>
+    </message>
+    <message>
+        <source>2 x 1 inches</source>
+        <translation>2 x 1 इंच</translation>
+    </message>
+    <message>
+        <source>9 x 4 inches</source>
+        <translation>9 x 4 इंच</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>अपना आकार</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>चौड़ाई</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>लंबाई</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>इकाई</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>इंच</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>मिमी</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>रिज़ॉल्यूशन</translation>
+    </message>
+    <message>
+        <source>203 dpi</source>
+        <translation>203 dpi</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 dpi</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>संरेखण</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>बाएँ</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>बीच में</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>दाएँ</translation>
+    </message>
+    <message>
+        <source>The standard badge: the QR code beside the name, the ticket number and the ticket type, in the size of the printer setup. Choose Custom to design the event&apos;s own.</source>
+        <translation>मानक बैज: नाम, टिकट संख्या और टिकट प्रकार के बगल में QR कोड, प्रिंटर सेटअप के आकार में। कार्यक्रम का अपना डिज़ाइन बनाने के लिए ‘अपना’ चुनें।</translation>
+    </message>
+    <message>
+        <source>Width x length</source>
+        <translation>चौड़ाई x लंबाई</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>लोगो</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>फ़ील्ड</translation>
+    </message>
+    <message>
+        <source>Bands by ticket type</source>
+        <translation>टिकट प्रकार के अनुसार पट्टियाँ</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>निर्यात करें…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>आयात करें…</translation>
+    </message>
+    <message>
+        <source>Longest name</source>
+        <translation>सबसे लंबा नाम</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> मिमी</translation>
+    </message>
+    <message>
+        <source> in</source>
+        <translation> इंच</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>छोटा</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>बड़ा</translation>
+    </message>
+    <message>
+        <source>Size of %1</source>
+        <translation>%1 का आकार</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1 ऊपर ले जाएँ</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1 नीचे ले जाएँ</translation>
+    </message>
+    <message>
+        <source>Words on the %1 band</source>
+        <translation>%1 पट्टी पर शब्द</translation>
+    </message>
+    <message>
+        <source>Colour of the %1 band</source>
+        <translation>%1 पट्टी का रंग</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>लोगो चुनें</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>छवियाँ (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Export Badge Design</source>
+        <translation>बैज डिज़ाइन निर्यात करें</translation>
+    </message>
+    <message>
+        <source>Badge designs (*.kavrinbadge)</source>
+        <translation>बैज डिज़ाइन (*.kavrinbadge)</translation>
+    </message>
+    <message>
+        <source>Import Badge Design</source>
+        <translation>बैज डिज़ाइन आयात करें</translation>
+    </message>
+    <message>
+        <source>A design for another event</source>
+        <translation>किसी दूसरे कार्यक्रम का डिज़ाइन</translation>
+    </message>
+    <message>
+        <source>This badge design was made for another event. Use its look for this event&apos;s badges?</source>
+        <translation>यह बैज डिज़ाइन किसी दूसरे कार्यक्रम के लिए बना था। क्या इस कार्यक्रम के बैज के लिए इसका रूप उपयोग करें?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Use This Design</source>
+        <translation>यह डिज़ाइन उपयोग करें</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::app::BadgeDisplayScreen</name>
     <message>
         <source>Badge of %1</source>
@@ -906,6 +1281,10 @@
         <source>Printed, but the print log could not be written</source>
         <translation>प्रिंट हो गया, पर प्रिंट लॉग सहेजा नहीं जा सका</translation>
     </message>
+    <message>
+        <source>Badge design from %1, %2</source>
+        <translation>%1 से बैज डिज़ाइन, %2</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::app::OverlayDialog</name>
@@ -1262,6 +1641,10 @@
     <message>
         <source>Prints a label naming the queue, the size and the time</source>
         <translation>कतार, आकार और समय वाला एक लेबल प्रिंट करता है</translation>
+    </message>
+    <message>
+        <source>Badge Design</source>
+        <translation>बैज डिज़ाइन</translation>
     </message>
 </context>
 <context>

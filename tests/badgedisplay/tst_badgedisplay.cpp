@@ -2,7 +2,7 @@
 #include "app/desk/kavrinservice.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
-#include "app/screens/badge_display/widgets/labelpreview.h"
+#include "app/screens/common/labelpreview.h"
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 #include "app/screens/common/elidedlabel.h"
 #include "app/screens/common/snackbarhost.h"

@@ -10,6 +10,7 @@
 #include "app/screens/add_ticket/addmemberdialog.h"
 #include "app/screens/add_ticket/countrypickersheet.h"
 #include "app/screens/arrivals/arrivalsscreen.h"
+#include "app/screens/badge_design/badgedesignscreen.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/navigator.h"
@@ -27,6 +28,8 @@
 #include "engine/binarymessenger.h"
 #include "engine/engine.h"
 #include "engine/methodchannel.h"
+#include "printing/labelpainter.h"
+#include "printing/zplgraphic.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/stillcamera.h"
@@ -114,6 +117,52 @@ void simulateArrivals(app::PrintLogProvider &log, const QList<app::TicketRegistr
     }
     log.recordAll(here);
     log.merge(others);
+}
+
+// An event's logo: a mark in two blues and its name.
+QImage sampleLogo()
+{
+    QImage logo(720, 240, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient blue(0, 0, 240, 240);
+    blue.setColorAt(0, QColor(0x1E88E5));
+    blue.setColorAt(1, QColor(0x0D47A1));
+    painter.setBrush(blue);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(10, 10, 220, 220), 48, 48);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(70, 70, 100, 100));
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(80);
+    font.setWeight(QFont::Black);
+    painter.setFont(font);
+    painter.setPen(QColor(0x0D47A1));
+    painter.drawText(QRectF(260, 0, 460, 240), Qt::AlignVCenter, QStringLiteral("NORDCON"));
+    return logo;
+}
+
+// `label` as a label printer prints its ZPL: black and white, bands black under white words,
+// the logo in the dots the printer is sent.
+QImage asLabelPrinterPrints(app::LabelLayout label)
+{
+    for (app::LabelBox &box : label.boxes)
+        box.color = qRgb(0, 0, 0);
+    for (app::LabelText &text : label.texts)
+        text.color = text.reversed ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    for (app::LabelImage &image : label.images) {
+        const app::ZplGraphic::Bits bits
+            = app::ZplGraphic::dither(image.image, QSize(image.width, image.height));
+        QImage dots(bits.width, bits.height, QImage::Format_RGB32);
+        for (int y = 0; y < bits.height; ++y)
+            for (int x = 0; x < bits.width; ++x)
+                dots.setPixel(x, y, bits.isBlack(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        image.image = dots;
+    }
+    QImage printed = app::LabelPainter::render(label);
+    // The printer's dots are black or white: so are the text's edges.
+    return printed.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
 // Loads the demo event's registrations into the desk through its sync, without waiting.
@@ -525,6 +574,43 @@ int main(int argc, char *argv[])
                   } });
     steps.append({ 600, [&] { arrivals->refreshNow(); } });
     steps.append({ 600, [&] { save(desk.grab(), QStringLiteral("arrivals")); } });
+    // The badge designer: the standard badge, then a design of the event's own with a logo and
+    // a band per ticket type, at both window sizes; and two badges of it as they print.
+    app::BadgeDesignScreen *designer = nullptr;
+    QTemporaryDir logoDir;
+    steps.append({ 0, [&] {
+                      while (desk.navigator().depth() > 1)
+                          desk.navigator().pop();
+                      desk.resize(QSize(1280, 800));
+                      designer = new app::BadgeDesignScreen(desk.registry());
+                      desk.navigator().push(designer);
+                  } });
+    steps.append({ 400, [&] { save(desk.grab(), QStringLiteral("badge-design-standard")); } });
+    steps.append({ 0, [&] {
+                      designer->model().setCustom(true);
+                      const QString path = logoDir.filePath(QStringLiteral("logo.png"));
+                      sampleLogo().save(path);
+                      designer->model().chooseLogo(path);
+                  } });
+    for (const QSize size : { QSize(1280, 800), QSize(1280, 720) }) {
+        steps.append({ 600, [&, size] {
+                          desk.resize(size);
+                          designer->model().setPreviewType(0);
+                      } });
+        steps.append({ 400, [&, size] {
+                          save(desk.grab(), QStringLiteral("badge-design") + sizeName(size));
+                      } });
+    }
+    steps.append({ 0, [&] { designer->model().setPreviewType(1); } });
+    steps.append({ 300, [&] {
+                      save(desk.grab(), QStringLiteral("badge-design-second-type"));
+                      const app::LabelLayout label = designer->model().preview();
+                      app::LabelPainter::render(label, 300).save(
+                          QDir(g_out).filePath(QStringLiteral("badge-printed-page.png")));
+                      asLabelPrinterPrints(label).save(
+                          QDir(g_out).filePath(QStringLiteral("badge-printed-label.png")));
+                      desk.resize(QSize(1280, 800));
+                  } });
     // The walk-in form: loading tickets, the three messages, filled, submitting; the countries.
     app::AddMemberDialog *member = nullptr;
     const auto openMember = [&] {

@@ -3,7 +3,7 @@
 #include "app/core/utils/showntext.h"
 
 #include "app/desk/kavrinservice.h"
-#include "app/screens/badge_display/widgets/labelpreview.h"
+#include "app/screens/common/labelpreview.h"
 #include "app/screens/common/activityspinner.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"

@@ -22,6 +22,7 @@ public:
         Search,
         Arrivals,
         PrintBadges,
+        BadgeDesign,
     };
 
     // Shows `page` alone in the window, every other page gone.

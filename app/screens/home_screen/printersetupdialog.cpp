@@ -1,6 +1,7 @@
 #include "app/screens/home_screen/printersetupdialog.h"
 
 #include "app/screens/common/activityspinner.h"
+#include "app/screens/common/appshell.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
 #include "app/screens/common/colorclass.h"
@@ -39,9 +40,9 @@ QFrame#statusBox { background: %5; border-radius: 12px; }
 QPushButton { border-radius: 10px; padding: 11px 12px; font-weight: 600; }
 QPushButton#cancelButton { border: 1px solid %6; background: white; color: %2; }
 QPushButton#cancelButton:hover { background: %5; }
-QPushButton#testLabelButton { border: 1.5px solid %1; background: white; color: %1;
-                              padding: 8px 14px; }
-QPushButton#testLabelButton:hover { background: %4; }
+QPushButton#testLabelButton, QPushButton#badgeDesignButton { border: 1.5px solid %1;
+                              background: white; color: %1; padding: 8px 14px; }
+QPushButton#testLabelButton:hover, QPushButton#badgeDesignButton:hover { background: %4; }
 QLabel#testLabelText[tone="good"] { color: %11; }
 QLabel#testLabelText[tone="bad"] { color: %12; }
 QLabel#testLabelText[tone="warn"] { color: %10; }
@@ -169,6 +170,18 @@ QWidget *PrinterSetupDialog::buildTestLabel(QWidget *parent)
     m_testText->setWordWrap(true);
     row->addWidget(m_testText, 1, Qt::AlignVCenter);
     connect(m_testButton, &QPushButton::clicked, this, [this] { m_model.printTestLabel(); });
+    // How the event's badges look is designed on a page of its own, above the one this
+    // dialog is over.
+    auto *design = new QPushButton(tr("Badge Design"), m_testRow);
+    design->setObjectName(QStringLiteral("badgeDesignButton"));
+    design->setCursor(Qt::PointingHandCursor);
+    row->addWidget(design, 0, Qt::AlignTop);
+    connect(design, &QPushButton::clicked, this, [this] {
+        AppShell *shell = AppShell::of(this);
+        reject();
+        if (shell)
+            shell->openAbove(AppShell::Above::BadgeDesign);
+    });
     return m_testRow;
 }
 

@@ -5,7 +5,7 @@
 #include "app/desk/kavrinservice.h"
 #include "app/desk/printlogprovider.h"
 #include "app/screens/badge_display/widgets/actionbutton.h"
-#include "app/screens/badge_display/widgets/labelpreview.h"
+#include "app/screens/common/labelpreview.h"
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/colorclass.h"

@@ -1,4 +1,4 @@
-#include "app/screens/badge_display/widgets/labelpreview.h"
+#include "app/screens/common/labelpreview.h"
 
 #include "app/screens/common/colorclass.h"
 #include "printing/labelpainter.h"
