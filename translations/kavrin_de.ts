@@ -578,10 +578,6 @@
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Design</translation>
     </message>
@@ -1645,6 +1641,10 @@
     <message>
         <source>Badge Design</source>
         <translation>Badge-Design</translation>
+    </message>
+    <message>
+        <source>The logo, the fields and a band for each ticket type</source>
+        <translation>Logo, Felder und ein Farbband für jede Ticketart</translation>
     </message>
 </context>
 <context>

@@ -578,10 +578,6 @@
         <translation>Vista previa</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Diseño</translation>
     </message>
@@ -1645,6 +1641,10 @@
     <message>
         <source>Badge Design</source>
         <translation>Diseño de credencial</translation>
+    </message>
+    <message>
+        <source>The logo, the fields and a band for each ticket type</source>
+        <translation>El logotipo, los campos y una franja por tipo de entrada</translation>
     </message>
 </context>
 <context>

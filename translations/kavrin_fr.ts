@@ -578,10 +578,6 @@
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Modèle</translation>
     </message>
@@ -1645,6 +1641,10 @@
     <message>
         <source>Badge Design</source>
         <translation>Modèle de badge</translation>
+    </message>
+    <message>
+        <source>The logo, the fields and a band for each ticket type</source>
+        <translation>Le logo, les champs et un bandeau par type de billet</translation>
     </message>
 </context>
 <context>

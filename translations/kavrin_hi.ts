@@ -578,10 +578,6 @@
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>संदेश</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>डिज़ाइन</translation>
     </message>
@@ -1645,6 +1641,10 @@
     <message>
         <source>Badge Design</source>
         <translation>बैज डिज़ाइन</translation>
+    </message>
+    <message>
+        <source>The logo, the fields and a band for each ticket type</source>
+        <translation>लोगो, फ़ील्ड और हर टिकट प्रकार के लिए एक पट्टी</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "app/state/stateregistry.h"
 #include "app/state/ticketregistrationprovider.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -179,7 +180,6 @@ BadgeDesignScreen::BadgeDesignScreen(StateRegistry &registry, QWidget *parent)
     m_previewType->setAccessibleName(tr("Preview"));
     m_notice->setTextFormat(Qt::PlainText);
     m_notice->setWordWrap(true);
-    m_notice->setAccessibleName(tr("Message"));
 
     auto *previewColumn = new QVBoxLayout;
     previewColumn->setSpacing(12);
@@ -384,7 +384,6 @@ QWidget *BadgeDesignScreen::buildActions()
     auto *importButton = new QPushButton(tr("Import…"));
     importButton->setObjectName(QStringLiteral("importDesignButton"));
     m_undo->setObjectName(QStringLiteral("undoDesignButton"));
-    m_undo->setShortcut(QKeySequence::Undo);
     m_print->setObjectName(QStringLiteral("printTestBadgeButton"));
     m_save->setObjectName(QStringLiteral("saveDesignButton"));
     row->addWidget(m_undo);
@@ -396,6 +395,12 @@ QWidget *BadgeDesignScreen::buildActions()
     for (QPushButton *button : { m_undo, importButton, exportButton, m_print, m_save })
         button->setCursor(Qt::PointingHandCursor);
     connect(m_undo, &QPushButton::clicked, &m_model, &BadgeDesignModel::undo);
+    // Ctrl+Z anywhere on the page but in a box of text, which takes back its own typing first.
+    auto *undo = new QAction(tr("Undo"), this);
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QAction::triggered, &m_model, &BadgeDesignModel::undo);
+    addAction(undo);
     connect(exportButton, &QPushButton::clicked, this, &BadgeDesignScreen::exportDesign);
     connect(importButton, &QPushButton::clicked, this, &BadgeDesignScreen::importDesign);
     connect(m_print, &QPushButton::clicked, this,
@@ -496,6 +501,7 @@ void BadgeDesignScreen::refreshFields()
         auto *sizeBox = new QComboBox;
         sizeBox->setObjectName(QStringLiteral("designFieldSize") + key);
         sizeBox->setAccessibleName(tr("Size of %1").arg(name));
+        sizeBox->setToolTip(sizeBox->accessibleName());
         sizeBox->addItems(sizes);
         sizeBox->setCurrentIndex(int(size.value_or(Size::Medium)));
         sizeBox->setEnabled(size.has_value());
@@ -591,6 +597,8 @@ void BadgeDesignScreen::refreshBands()
         auto *colour = new QComboBox;
         colour->setObjectName(QStringLiteral("designBandColour") + key);
         colour->setAccessibleName(tr("Colour of the %1 band").arg(type));
+        // A drop-down is told by the item it shows: what it is for goes with it.
+        colour->setToolTip(colour->accessibleName());
         for (qsizetype i = 0; i < palette.size(); ++i)
             colour->addItem(swatch(palette.at(i)), names.value(i), palette.at(i));
         if (band && !palette.contains(band->color))

@@ -143,6 +143,7 @@ QWidget *PrinterSetupDialog::buildBody()
     content->setSpacing(24);
     content->addWidget(new PrinterSelectionSection(m_model, m_content));
     content->addWidget(new BadgeSizeSection(m_model, m_content));
+    content->addWidget(buildDesignRow(m_content));
     content->addWidget(buildTestLabel(m_content));
     content->addWidget(new PrinterStatusSection(m_model, m_content));
     content->addWidget(new PrinterSetupGuide(m_content));
@@ -170,19 +171,32 @@ QWidget *PrinterSetupDialog::buildTestLabel(QWidget *parent)
     m_testText->setWordWrap(true);
     row->addWidget(m_testText, 1, Qt::AlignVCenter);
     connect(m_testButton, &QPushButton::clicked, this, [this] { m_model.printTestLabel(); });
-    // How the event's badges look is designed on a page of its own, above the one this
-    // dialog is over.
-    auto *design = new QPushButton(tr("Badge Design"), m_testRow);
+    return m_testRow;
+}
+
+QWidget *PrinterSetupDialog::buildDesignRow(QWidget *parent)
+{
+    // How the event's badges look is designed on a page of its own, above the one this dialog
+    // is over; it needs no printer.
+    auto *rowWidget = new QWidget(parent);
+    auto *row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto *design = new QPushButton(tr("Badge Design"), rowWidget);
     design->setObjectName(QStringLiteral("badgeDesignButton"));
     design->setCursor(Qt::PointingHandCursor);
     row->addWidget(design, 0, Qt::AlignTop);
+    auto *hint = styledLabel(tr("The logo, the fields and a band for each ticket type"),
+        rowWidget, { .objectName = QStringLiteral("hintLabel") });
+    hint->setWordWrap(true);
+    row->addWidget(hint, 1, Qt::AlignVCenter);
     connect(design, &QPushButton::clicked, this, [this] {
         AppShell *shell = AppShell::of(this);
         reject();
         if (shell)
             shell->openAbove(AppShell::Above::BadgeDesign);
     });
-    return m_testRow;
+    return rowWidget;
 }
 
 QWidget *PrinterSetupDialog::buildActions()

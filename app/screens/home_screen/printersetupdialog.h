@@ -34,6 +34,7 @@ private:
     QWidget *buildHeader();
     QWidget *buildBody();
     QWidget *buildActions();
+    QWidget *buildDesignRow(QWidget *parent);
     QWidget *buildTestLabel(QWidget *parent);
     void refresh();
     void save();
