@@ -11,6 +11,9 @@
 #include "app/desk/kavrinservice.h"
 #include "app/desk/printjobs.h"
 #include "app/state/printerprovider.h"
+#include "printing/badgedesign.h"
+#include "printing/logoimport.h"
+#include "printing/zplgenerator.h"
 
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"
@@ -22,9 +25,11 @@
 #include "support/hostprinter.h"
 #include "support/printlog.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
@@ -38,7 +43,8 @@ using namespace kavrin;
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // The logo is a picture: decoding it takes the application of a GUI.
+    QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.host.info=false"));
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
     QTextStream out(stdout);
@@ -78,10 +84,44 @@ int main(int argc, char *argv[])
         return lp.readAllStandardOutput();
     };
 
+    // A designed badge, a logo and a band on it, against a bare lp of its own bytes.
+    app::BadgeDesign design = app::BadgeDesign::starting({ QStringLiteral("Speaker") });
+    {
+        QImage logo(600, 300, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        QPainter painter(&logo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0x1565C0));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(0, 0, 300, 300));
+        painter.setPen(Qt::black);
+        QFont font;
+        font.setPixelSize(100);
+        painter.setFont(font);
+        painter.drawText(QRectF(320, 0, 280, 300), Qt::AlignVCenter, QStringLiteral("NORD"));
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        const app::LogoImport::Prepared prepared = app::LogoImport::fromBytes(png);
+        design.setLogo(prepared.png, prepared.image);
+    }
+    app::TicketRegistrationList speaker = guest;
+    speaker.ticket = app::Ticket { QStringLiteral("t1"), QStringLiteral("Speaker"), std::nullopt };
+    app::PrinterSetup designed { app::BadgeLayout::size3x1_5, cups.queue(), design };
+    const QString designedZpl
+        = app::ZPLGenerator::zpl(app::KavrinService::badgeLabel(speaker, designed));
+    QTemporaryFile designedLabel;
+    designedLabel.open();
+    designedLabel.write(designedZpl.toUtf8());
+    designedLabel.flush();
     // Each print is recorded, as at the desk.
     testsupport::PrintLogFixture log(host.printer());
     const auto context = std::make_shared<benchsupport::QuietContext>();
-    QList<double> flow, bare;
+    // The plain and the designed badge take turns: the queue's history grows the same under
+    // both.
+    QList<double> flow, bare, designedFlow, designedBare;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
         clock.start();
@@ -98,6 +138,22 @@ int main(int argc, char *argv[])
             return 1;
         }
         bare.append(clock.nsecsElapsed() / 1e6);
+
+        clock.restart();
+        if (testsupport::awaitTask(app::KavrinService::printBadgeWith(
+                host.printer(), speaker, designed, log.log, app::PrintRecord::Source::Scan))
+            != app::PrintOutcome::Printed) {
+            out << "the designed badge failed" << Qt::endl;
+            return 1;
+        }
+        designedFlow.append(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        QProcess lp;
+        lp.start(QStringLiteral("/usr/bin/lp"),
+            { QStringLiteral("-d"), cups.queue(), QStringLiteral("-o"), QStringLiteral("raw"),
+                designedLabel.fileName() });
+        lp.waitForFinished();
+        designedBare.append(clock.nsecsElapsed() / 1e6);
     }
 
     // To paper: the flow and the follower, against lp and asking CUPS as fast as is sensible.
@@ -139,6 +195,13 @@ int main(int argc, char *argv[])
     out << "bare lp median:    " << benchsupport::median(bare) << " ms" << Qt::endl;
     out << "ratio:             " << benchsupport::median(flow) / benchsupport::median(bare)
         << Qt::endl;
+    out << "designed badge (logo, band, " << designedZpl.toUtf8().size()
+        << " bytes) median: " << benchsupport::median(designedFlow) << " ms" << Qt::endl;
+    out << "bare lp of its bytes median:      " << benchsupport::median(designedBare) << " ms"
+        << Qt::endl;
+    out << "ratio:                            "
+        << benchsupport::median(designedFlow) / benchsupport::median(designedBare)
+        << " (goal <= 1.3)" << Qt::endl;
     out << "scan to job completed median:     " << benchsupport::median(toPaper) << " ms"
         << Qt::endl;
     out << "bare lp to job completed median:  " << benchsupport::median(bareToPaper) << " ms"

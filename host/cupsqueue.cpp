@@ -155,14 +155,26 @@ std::optional<QList<CupsQueue::Job>> CupsQueue::jobs(const QString &queue)
 int CupsQueue::newestJob(const QString &queue)
 {
     neverPrompt();
-    cups_job_t *jobs = nullptr;
-    const QByteArray name = queue.toUtf8();
-    const int count
-        = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 1, CUPS_WHICHJOBS_ALL);
+    // Asked before every label: only the ids, not each job's dozen attributes, of a history the
+    // scheduler keeps up to its limit (500 jobs by default).
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
+    const QByteArray uri = printerUri(queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     int newest = 0;
-    for (int i = 0; i < count; ++i)
-        newest = std::max(newest, jobs[i].id);
-    cupsFreeJobs(count, jobs);
+    for (ipp_attribute_t *a = response ? ippFirstAttribute(response) : nullptr; a;
+         a = ippNextAttribute(response)) {
+        if (ippGetGroupTag(a) == IPP_TAG_JOB && ippGetValueTag(a) == IPP_TAG_INTEGER
+            && qstrcmp(ippGetName(a), "job-id") == 0)
+            newest = std::max(newest, ippGetInteger(a, 0));
+    }
+    ippDelete(response);
     return newest;
 }
 

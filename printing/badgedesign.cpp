@@ -2,6 +2,7 @@
 
 #include "printing/oneline.h"
 #include "printing/qrmatrix.h"
+#include "printing/zplgraphic.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -21,7 +22,9 @@ struct BadgeDesign::Logo
     QMutex mutex;
     QByteArray png;
     QImage decoded;
-    QHash<quint64, QImage> scaled;
+    // For each size a badge asked: the logo scaled, as the channel carries it and as the
+    // printer takes it.
+    QHash<quint64, LabelImage> scaled;
 };
 
 namespace {
@@ -201,43 +204,68 @@ std::optional<BadgeDesign::Band> BadgeDesign::bandFor(const QString &ticketType)
     return std::nullopt;
 }
 
+void BadgeDesign::setLogo(const QByteArray &png, const QImage &image)
+{
+    logoPng = png;
+    m_logo = std::make_shared<Logo>();
+    m_logo->png = png;
+    if (image.width() <= LogoSide && image.height() <= LogoSide)
+        m_logo->decoded = image;
+}
+
 QImage BadgeDesign::decodedLogo() const
 {
     if (logoPng.isEmpty())
         return {};
-    QMutexLocker lock(&m_logo->mutex);
-    if (m_logo->png != logoPng) {
-        // A copy that was given another logo: what the old one kept is no longer its.
-        m_logo->png = logoPng;
-        m_logo->scaled.clear();
-        m_logo->decoded = {};
-        QByteArray bytes = logoPng;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "PNG");
-        const QSize stored = reader.size();
-        if (stored.isValid() && stored.width() <= LogoSide && stored.height() <= LogoSide)
-            reader.read(&m_logo->decoded);
+    {
+        QMutexLocker lock(&m_logo->mutex);
+        if (m_logo->png == logoPng)
+            return m_logo->decoded;
     }
-    return m_logo->decoded;
+    // Another logo than the one its cache was made for: this copy takes a cache of its own,
+    // and the copies it was made from keep theirs.
+    auto fresh = std::make_shared<Logo>();
+    fresh->png = logoPng;
+    QByteArray bytes = logoPng;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    const QSize stored = reader.size();
+    if (stored.isValid() && stored.width() <= LogoSide && stored.height() <= LogoSide)
+        reader.read(&fresh->decoded);
+    m_logo = fresh;
+    return fresh->decoded;
 }
 
-QImage BadgeDesign::logoImage(QSize size) const
+LabelImage BadgeDesign::logoImage(QSize size) const
 {
     const QImage decoded = decodedLogo();
     if (decoded.isNull() || size.isEmpty())
         return {};
-    QMutexLocker lock(&m_logo->mutex);
+    const std::shared_ptr<Logo> logo = m_logo;
     const quint64 key = (quint64(quint32(size.width())) << 32) | quint32(size.height());
-    if (const auto it = m_logo->scaled.constFind(key); it != m_logo->scaled.cend())
-        return *it;
+    {
+        QMutexLocker lock(&logo->mutex);
+        if (const auto it = logo->scaled.constFind(key); it != logo->scaled.cend())
+            return *it;
+    }
+    LabelImage ready;
+    ready.width = size.width();
+    ready.height = size.height();
+    ready.image = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ready.image.save(&buffer, "PNG");
+    ready.png = QString::fromLatin1(png.toBase64());
+    ready.graphic = ZplGraphic::field(ZplGraphic::dither(ready.image, size));
+    QMutexLocker lock(&logo->mutex);
     // An edit of the size asks for a few; a design keeps no more than these.
-    if (m_logo->scaled.size() >= 16)
-        m_logo->scaled.clear();
-    const QImage scaled = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    m_logo->scaled.insert(key, scaled);
-    return scaled;
+    if (logo->scaled.size() >= 16)
+        logo->scaled.clear();
+    logo->scaled.insert(key, ready);
+    return ready;
 }
 
 LabelLayout BadgeDesign::layout(const BadgeFields &values) const
@@ -274,12 +302,13 @@ LabelLayout BadgeDesign::layout(const BadgeFields &values) const
     if (const QSize natural = decodedLogo().size(); !natural.isEmpty()) {
         const int high = qMax(1, qRound(qMin(l * 0.2, (bottom - top) * 0.35)));
         const QSize box = natural.scaled(QSize(w - 2 * margin, high), Qt::KeepAspectRatio);
-        const QImage image = logoImage(box);
-        if (!image.isNull()) {
-            const int x = align == LabelText::Align::Left ? margin
-                : align == LabelText::Align::Right        ? w - margin - box.width()
-                                                          : (w - box.width()) / 2;
-            label.images.append({ x, top, box.width(), box.height(), image });
+        LabelImage image = logoImage(box);
+        if (!image.image.isNull()) {
+            image.x = align == LabelText::Align::Left ? margin
+                : align == LabelText::Align::Right    ? w - margin - box.width()
+                                                      : (w - box.width()) / 2;
+            image.y = top;
+            label.images.append(image);
             top += box.height() + margin / 2;
         }
     }
@@ -488,12 +517,15 @@ BadgeDesignRead BadgeDesign::fromJson(const QByteArray &bytes)
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "PNG");
         const QSize size = reader.size();
+        QImage image;
+        // Read whole, here: a logo whose pixels are broken is no logo, and no badge decodes
+        // it again.
         if (png.isEmpty() || !size.isValid() || size.width() > LogoSide || size.height() > LogoSide
-            || size.isEmpty()) {
+            || size.isEmpty() || !reader.read(&image)) {
             read.error = ReadError::BadLogo;
             return read;
         }
-        design.logoPng = png;
+        design.setLogo(png, image);
     }
     read.design = design;
     return read;

@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
-#include <QMetaType>
 #include <QList>
+#include <QMetaType>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -119,6 +119,12 @@ public:
 
     static constexpr int LogoSide = 800;
 
+    // `png` as the logo, `image` being it decoded (as the logo's import gives it), so that no
+    // badge decodes it again.
+    void setLogo(const QByteArray &png, const QImage &image);
+    // The logo decoded; null for none.
+    QImage logo() const { return decodedLogo(); }
+
     // The label's size in dots.
     QSize dots() const;
     // The band of `ticketType`, if it has one.
@@ -143,10 +149,11 @@ public:
 
 private:
     struct Logo;
-    // The logo decoded, and scaled to the sizes asked, for every copy of this design.
-    std::shared_ptr<Logo> m_logo;
+    // The logo decoded, and scaled to the sizes asked, for every copy of this design with the
+    // same logo: a copy given another logo takes a cache of its own.
+    mutable std::shared_ptr<Logo> m_logo;
     QImage decodedLogo() const;
-    QImage logoImage(QSize size) const;
+    LabelImage logoImage(QSize size) const;
 };
 
 // A design read from a file or a message, or why it is none.

@@ -87,7 +87,9 @@ QString pngOf(const QImage &image)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-std::optional<QImage> imageOf(const QVariant &value)
+// A picture's PNG in Base64 as it came: only one of a bounded size, whose header says so, is
+// taken; its pixels are read when it is drawn.
+std::optional<QString> pngTextOf(const QVariant &value)
 {
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
@@ -103,15 +105,28 @@ std::optional<QImage> imageOf(const QVariant &value)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "PNG");
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MostImageSide || size.height() > MostImageSide)
+    if (!size.isValid() || size.isEmpty() || size.width() > MostImageSide
+        || size.height() > MostImageSide)
         return std::nullopt;
-    QImage image;
-    if (!reader.read(&image))
-        return std::nullopt;
-    return image;
+    return text;
 }
 
 } // namespace
+
+QImage LabelImage::picture() const
+{
+    if (!image.isNull() || png.isEmpty())
+        return image;
+    QByteArray bytes = QByteArray::fromBase64(png.toLatin1());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    const QSize size = reader.size();
+    QImage read;
+    if (size.isValid() && size.width() <= MostImageSide && size.height() <= MostImageSide)
+        reader.read(&read);
+    return read;
+}
 
 QVariantMap LabelLayout::toVariant() const
 {
@@ -151,7 +166,8 @@ QVariantMap LabelLayout::toVariant() const
         QVariantList list;
         for (const LabelImage &image : images) {
             list.append(QVariantMap { { X, image.x }, { Y, image.y }, { Width, image.width },
-                { Height, image.height }, { Png, pngOf(image.image) } });
+                { Height, image.height },
+                { Png, image.png.isEmpty() ? pngOf(image.image) : image.png } });
         }
         map.insert(Images, list);
     }
@@ -257,10 +273,10 @@ std::optional<LabelLayout> LabelLayout::fromVariant(const QVariant &value)
         const auto imageY = dots(entry, Y);
         const auto imageWidth = dots(entry, Width);
         const auto imageHeight = dots(entry, Height);
-        const auto image = imageOf(entry.value(Png));
-        if (!imageX || !imageY || !imageWidth || !imageHeight || !image)
+        const auto png = pngTextOf(entry.value(Png));
+        if (!imageX || !imageY || !imageWidth || !imageHeight || !png)
             return std::nullopt;
-        layout.images.append({ *imageX, *imageY, *imageWidth, *imageHeight, *image });
+        layout.images.append({ *imageX, *imageY, *imageWidth, *imageHeight, {}, *png, {} });
     }
     return layout;
 }

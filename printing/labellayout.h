@@ -59,19 +59,26 @@ struct LabelBox
 };
 
 // A picture, the event's logo, drawn into its box keeping its proportions: in full colour on a
-// page, dithered to black and white on a label printer.
-struct LabelImage
+// page, dithered to black and white on a label printer. A design that keeps its logo ready hands
+// on, with it, the picture as the channel carries it (PNG in Base64) and as the printer takes it
+// (its ^GF command), so that neither is made again for each badge.
+struct KAVRIN_PRINTING_EXPORT LabelImage
 {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
     QImage image {};
+    QString png {};
+    QString graphic {};
+
+    // The picture: `image`, or `png` decoded when the label came over the channel.
+    QImage picture() const;
 
     bool operator==(const LabelImage &other) const
     {
         return x == other.x && y == other.y && width == other.width && height == other.height
-            && image.cacheKey() == other.image.cacheKey();
+            && (image.cacheKey() == other.image.cacheKey() || (!png.isEmpty() && png == other.png));
     }
 };
 

@@ -59,7 +59,7 @@ void LabelPainter::paint(QPainter &painter, const LabelLayout &label, const QRec
         painter.fillRect(QRectF(box.x, box.y, box.width, box.height), QColor::fromRgba(box.color));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const LabelImage &image : label.images)
-        painter.drawImage(QRectF(image.x, image.y, image.width, image.height), image.image);
+        painter.drawImage(QRectF(image.x, image.y, image.width, image.height), image.picture());
 
     // The QR code, module by module, as ^BQN draws it.
     std::optional<QrMatrix> code;

@@ -21,9 +21,15 @@ LogoImport::Prepared asPng(const QImage &image)
     if (image.isNull())
         return failed(LogoImport::Problem::NotAnImage);
     QImage logo = image;
-    if (logo.width() > BadgeDesign::LogoSide || logo.height() > BadgeDesign::LogoSide) {
-        logo = logo.scaled(BadgeDesign::LogoSide, BadgeDesign::LogoSide, Qt::KeepAspectRatio,
-            Qt::SmoothTransformation);
+    const QSize kept = logo.size().boundedTo(QSize(BadgeDesign::LogoSide, BadgeDesign::LogoSide));
+    if (logo.size() != logo.size().scaled(kept, Qt::KeepAspectRatio)) {
+        const QSize to = logo.size().scaled(kept, Qt::KeepAspectRatio);
+        // Smooth scaling reads every pixel of the source for each it writes: from many times
+        // the size, a plain halving first to twice the size costs a third of it and looks the
+        // same.
+        if (logo.width() > 4 * to.width())
+            logo = logo.scaled(to * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        logo = logo.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     // Transparent parts stay so: the badge's paper shows through them.
     logo = logo.convertToFormat(
@@ -31,9 +37,10 @@ LogoImport::Prepared asPng(const QImage &image)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!logo.save(&buffer, "PNG"))
+    // A middle compression: a logo's flat colours pack well at a fraction of the effort.
+    if (!logo.save(&buffer, "PNG", 60))
         return failed(LogoImport::Problem::NotAnImage);
-    return { png, LogoImport::Problem::None };
+    return { png, LogoImport::Problem::None, logo };
 }
 
 // An SVG drawn at the logo's largest size, keeping its proportions.
@@ -47,10 +54,10 @@ LogoImport::Prepared fromSvg(const QByteArray &bytes)
         size = renderer.defaultSize();
     if (size.isEmpty())
         return failed(LogoImport::Problem::NotAnImage);
-    const QSize drawn = size.scaled(QSizeF(BadgeDesign::LogoSide, BadgeDesign::LogoSide),
-                                Qt::KeepAspectRatio)
-                            .toSize()
-                            .expandedTo(QSize(1, 1));
+    const QSize drawn
+        = size.scaled(QSizeF(BadgeDesign::LogoSide, BadgeDesign::LogoSide), Qt::KeepAspectRatio)
+              .toSize()
+              .expandedTo(QSize(1, 1));
     QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -95,8 +102,8 @@ LogoImport::Prepared LogoImport::fromBytes(const QByteArray &bytes)
     // A JPEG decodes straight to the size it is kept at, at a fraction of the work.
     if (format != "png" && reader.supportsOption(QImageIOHandler::ScaledSize)
         && (size.width() > BadgeDesign::LogoSide || size.height() > BadgeDesign::LogoSide)) {
-        reader.setScaledSize(size.scaled(
-            QSize(BadgeDesign::LogoSide, BadgeDesign::LogoSide), Qt::KeepAspectRatio));
+        reader.setScaledSize(
+            size.scaled(QSize(BadgeDesign::LogoSide, BadgeDesign::LogoSide), Qt::KeepAspectRatio));
     }
     reader.setAutoTransform(true);
     QImage image;

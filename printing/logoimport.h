@@ -3,6 +3,7 @@
 #include "printing/printing_export.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 namespace kavrin::app {
@@ -28,6 +29,8 @@ public:
     {
         QByteArray png;
         Problem problem = Problem::None;
+        // The PNG decoded, for `BadgeDesign::setLogo`: the desk need not decode it again.
+        QImage image = {};
     };
 
     static constexpr qint64 MostFileBytes = 20 * 1024 * 1024;

@@ -72,12 +72,16 @@ QString ZPLGenerator::zpl(const LabelLayout &label)
                  .arg(qMax(1, qMin(box.width, box.height))));
     }
     for (const LabelImage &image : label.images) {
-        const ZplGraphic::Bits bits
-            = ZplGraphic::dither(image.image, QSize(image.width, image.height));
-        if (bits.rows.isEmpty())
-            continue;
-        line(QStringLiteral("^FO%1,%2").arg(image.x).arg(image.y) + ZplGraphic::field(bits)
-            + QStringLiteral("^FS"));
+        QString graphic = image.graphic;
+        if (graphic.isEmpty()) {
+            const ZplGraphic::Bits bits
+                = ZplGraphic::dither(image.picture(), QSize(image.width, image.height));
+            if (bits.rows.isEmpty())
+                continue;
+            graphic = ZplGraphic::field(bits);
+        }
+        line(
+            QStringLiteral("^FO%1,%2").arg(image.x).arg(image.y) + graphic + QStringLiteral("^FS"));
     }
     if (label.hasQr) {
         QString qr = fieldData(label.qrData, false);

@@ -194,8 +194,7 @@ QCoro::Task<> BadgeDesignModel::chooseLogo(QString path)
     self->m_busy = false;
     switch (logo.problem) {
     case LogoImport::Problem::None:
-        self->edit([&logo](BadgeDesign &design) { design.logoPng = logo.png; });
-        self->notifyListeners();
+        self->edit([&logo](BadgeDesign &design) { design.setLogo(logo.png, logo.image); });
         co_return;
     case LogoImport::Problem::NotAnImage:
         self->tell(Notice::LogoNotAnImage);
@@ -376,7 +375,7 @@ void BadgeDesignModel::acceptImport()
         design.length = look.length;
         design.unit = look.unit;
         design.dotsPerInch = look.dotsPerInch;
-        design.logoPng = look.logoPng;
+        design.setLogo(look.logoPng, look.logo());
         design.bands = look.bands;
         design.fields = look.fields;
         design.align = look.align;

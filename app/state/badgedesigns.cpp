@@ -1,6 +1,7 @@
 #include "app/state/badgedesigns.h"
 
 #include "app/core/utils/applog.h"
+#include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/detachedtask.h"
 #include "app/database/databaseservice.h"
 #include "app/state/sessionprovider.h"
@@ -49,7 +50,12 @@ QCoro::Task<> BadgeDesigns::load()
     if (!self || self->m_load != load)
         co_return;
     if (stored) {
-        BadgeDesignRead read = BadgeDesign::fromJson(*stored);
+        // Read off the UI thread: its logo is decoded as it is read.
+        std::function<BadgeDesignRead()> reading
+            = [bytes = *stored] { return BadgeDesign::fromJson(bytes); };
+        BadgeDesignRead read = co_await inBackground(std::move(reading));
+        if (!self || self->m_load != load)
+            co_return;
         // The cache holds what this desk wrote; anything else prints the standard badge.
         if (read.design && read.design->eventId == eventId)
             self->m_current = std::move(read.design);

@@ -131,8 +131,10 @@ private Q_SLOTS:
         design.dotsPerInch = dpi;
         design.align = LabelText::Align(align);
         design.fields.append({ BadgeDesign::Field::TicketType, BadgeDesign::Size::Small });
-        if (logo)
-            design.logoPng = LogoImport::fromBytes(pngOf(sampleLogo())).png;
+        if (logo) {
+            const LogoImport::Prepared logo = LogoImport::fromBytes(pngOf(sampleLogo()));
+            design.setLogo(logo.png, logo.image);
+        }
 
         const LabelLayout label = design.layout(Fields);
         const QSize dots = design.dots();
@@ -221,7 +223,11 @@ private Q_SLOTS:
     void oneInchLogo_staysASmallJob()
     {
         BadgeDesign design = BadgeDesign::starting({ QStringLiteral("Speaker") });
-        design.logoPng = LogoImport::fromBytes(pngOf(sampleLogo(QSize(400, 400)))).png;
+        {
+            const LogoImport::Prepared logo
+                = LogoImport::fromBytes(pngOf(sampleLogo(QSize(400, 400))));
+            design.setLogo(logo.png, logo.image);
+        }
         LabelLayout label = design.layout(Fields);
         label.images.first().width = LabelLayout::DotsPerInch;
         label.images.first().height = LabelLayout::DotsPerInch;
@@ -232,7 +238,10 @@ private Q_SLOTS:
     void designedLabel_crossesTheChannelWhole()
     {
         BadgeDesign design = BadgeDesign::starting({ QStringLiteral("Speaker") });
-        design.logoPng = LogoImport::fromBytes(pngOf(sampleLogo())).png;
+        {
+            const LogoImport::Prepared logo = LogoImport::fromBytes(pngOf(sampleLogo()));
+            design.setLogo(logo.png, logo.image);
+        }
         design.dotsPerInch = 300;
         const LabelLayout label = design.layout(Fields);
         const std::optional<LabelLayout> back = LabelLayout::fromVariant(label.toVariant());
@@ -242,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(back->dotsPerInch, 300);
         QCOMPARE(back->textFloor, label.textFloor);
         QCOMPARE(back->images.size(), 1);
-        QCOMPARE(back->images.first().image.convertToFormat(QImage::Format_ARGB32),
+        QCOMPARE(back->images.first().picture().convertToFormat(QImage::Format_ARGB32),
             label.images.first().image.convertToFormat(QImage::Format_ARGB32));
         // A plain badge's map is the one older hosts read.
         const QVariantMap plain = LabelLayout::badge3x1_5(
@@ -259,7 +268,10 @@ private Q_SLOTS:
     {
         BadgeDesign design = BadgeDesign::starting(
             { QStringLiteral("Speaker"), QStringLiteral("Staff"), QStringLiteral("VIP") });
-        design.logoPng = LogoImport::fromBytes(pngOf(sampleLogo())).png;
+        {
+            const LogoImport::Prepared logo = LogoImport::fromBytes(pngOf(sampleLogo()));
+            design.setLogo(logo.png, logo.image);
+        }
         design.width = 89;
         design.length = 54;
         design.unit = BadgeDesign::Unit::Millimetres;
