@@ -1,6 +1,7 @@
 #include "printing/logoimport.h"
 
 #include "printing/badgedesign.h"
+#include "printing/pngreader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -99,6 +100,13 @@ LogoImport::Prepared LogoImport::fromBytes(const QByteArray &bytes)
     if (size.width() > MostSide || size.height() > MostSide
         || qint64(size.width()) * size.height() > MostPixels)
         return failed(Problem::TooManyPixels);
+    // A PNG of the common kinds is read straight down to the size it is kept at, a third of the
+    // work of reading it whole; the others go through Qt's reader.
+    if (format == "png") {
+        if (std::optional<QImage> read
+            = PngReader::read(bytes, QSize(BadgeDesign::LogoSide, BadgeDesign::LogoSide)))
+            return asPng(*read);
+    }
     // A JPEG decodes straight to the size it is kept at, at a fraction of the work.
     if (format != "png" && reader.supportsOption(QImageIOHandler::ScaledSize)
         && (size.width() > BadgeDesign::LogoSide || size.height() > BadgeDesign::LogoSide)) {

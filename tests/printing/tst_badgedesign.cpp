@@ -5,6 +5,7 @@
 #include "printing/labellayout.h"
 #include "printing/labelpainter.h"
 #include "printing/logoimport.h"
+#include "printing/pngreader.h"
 #include "printing/zplgenerator.h"
 #include "printing/zplgraphic.h"
 
@@ -429,6 +430,63 @@ private Q_SLOTS:
         QVERIFY(file.resize(50LL * 1024 * 1024));
         file.close();
         QCOMPARE(LogoImport::fromFile(file.fileName()).problem, LogoImport::Problem::TooLarge);
+    }
+
+    // A large logo is read straight down to its kept size: the same picture as Qt's reader
+    // gives, at full size exactly, scaled within a few levels; kinds it does not read go to Qt.
+    void pngReader_readsAsQtDoes_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("taken");
+        for (const auto &[name, format] : { std::pair { "RGBA", QImage::Format_ARGB32 },
+                 std::pair { "RGB", QImage::Format_RGB32 },
+                 std::pair { "grey", QImage::Format_Grayscale8 } }) {
+            QTest::addRow("%s at full size", name) << int(format) << QSize(300, 200) << true;
+            QTest::addRow("%s scaled", name) << int(format) << QSize(2400, 1000) << true;
+        }
+        QTest::newRow("a palette") << int(QImage::Format_Indexed8) << QSize(300, 200) << false;
+        QTest::newRow("16 bits") << int(QImage::Format_RGBA64) << QSize(300, 200) << false;
+    }
+
+    void pngReader_readsAsQtDoes()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
+        QFETCH(bool, taken);
+        QImage source = sampleLogo(size);
+        source = QImage::Format(format) == QImage::Format_Indexed8
+            ? source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
+            : source.convertToFormat(QImage::Format(format));
+        const QByteArray png = pngOf(source);
+        const std::optional<QImage> read = PngReader::read(png, QSize(800, 800));
+        QCOMPARE(read.has_value(), taken);
+        const QImage byQt = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+        if (!taken) {
+            QCOMPARE(QImage::fromData(LogoImport::fromBytes(png).png).size(), size);
+            return;
+        }
+        const QImage ours = read->convertToFormat(QImage::Format_ARGB32);
+        if (size.width() <= 800) {
+            QCOMPARE(ours, byQt);
+            return;
+        }
+        QCOMPARE(ours.size(), size.scaled(800, 800, Qt::KeepAspectRatio));
+        const QImage scaled
+            = byQt.scaled(ours.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qint64 difference = 0;
+        for (int y = 0; y < ours.height(); ++y) {
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y);
+                const QRgb b = scaled.pixel(x, y);
+                difference += std::abs(qAlpha(a) - qAlpha(b));
+                if (qAlpha(a) > 128 && qAlpha(b) > 128)
+                    difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                        + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        QVERIFY2(difference / (ours.width() * ours.height()) < 6,
+            qPrintable(QString::number(difference / (ours.width() * ours.height()))));
     }
 
     // A transparent logo's clear parts are the label's paper: nothing black is printed there.
