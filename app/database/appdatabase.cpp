@@ -137,24 +137,17 @@ QCoro::Task<QList<HubPrint>> AppDatabase::hubPrints(QString eventId)
     co_return co_await run(std::move(job));
 }
 
-QCoro::Task<> AppDatabase::saveBadgeDesign(QString eventId, QByteArray design)
+QCoro::Task<> AppDatabase::saveBadgeDesign(QString eventId, StoredBadgeDesign stored)
 {
     std::function<void(QSqlDatabase &)> job
-        = [eventId = std::move(eventId), design = std::move(design)](
-              QSqlDatabase &db) { writeBadgeDesign(db, eventId, design); };
+        = [eventId = std::move(eventId), stored = std::move(stored)](
+              QSqlDatabase &db) { writeBadgeDesign(db, eventId, stored); };
     co_await run(std::move(job));
 }
 
-QCoro::Task<> AppDatabase::forgetBadgeDesign(QString eventId)
+QCoro::Task<std::optional<StoredBadgeDesign>> AppDatabase::badgeDesign(QString eventId)
 {
-    std::function<void(QSqlDatabase &)> job
-        = [eventId = std::move(eventId)](QSqlDatabase &db) { deleteBadgeDesign(db, eventId); };
-    co_await run(std::move(job));
-}
-
-QCoro::Task<std::optional<QByteArray>> AppDatabase::badgeDesign(QString eventId)
-{
-    std::function<std::optional<QByteArray>(QSqlDatabase &)> job =
+    std::function<std::optional<StoredBadgeDesign>(QSqlDatabase &)> job =
         [eventId = std::move(eventId)](QSqlDatabase &db) { return selectBadgeDesign(db, eventId); };
     co_return co_await run(std::move(job));
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/core/utils/backgroundtask.h"
+#include "app/database/designtable.h"
 #include "app/database/printlogtable.h"
 #include "app/database/ticketregistration.h"
 #include "app/model/printrecord.h"
@@ -57,10 +58,9 @@ public:
     QCoro::Task<> clearHubOutbox(QString eventId, HubOutboxEntry entry);
     QCoro::Task<> saveHubPrints(QList<HubPrint> prints);
     QCoro::Task<QList<HubPrint>> hubPrints(QString eventId);
-    // The event's badge design as its file's text; nothing while it prints the standard badge.
-    QCoro::Task<> saveBadgeDesign(QString eventId, QByteArray design);
-    QCoro::Task<> forgetBadgeDesign(QString eventId);
-    QCoro::Task<std::optional<QByteArray>> badgeDesign(QString eventId);
+    // What the event prints with: its badge design as its file's text, or the standard badge.
+    QCoro::Task<> saveBadgeDesign(QString eventId, StoredBadgeDesign stored);
+    QCoro::Task<std::optional<StoredBadgeDesign>> badgeDesign(QString eventId);
 
     // Runs `job` on the connection's thread and gives its result; a job's exception comes back
     // to the awaiting caller.

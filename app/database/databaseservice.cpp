@@ -116,19 +116,13 @@ QCoro::Task<QList<HubPrint>> DatabaseService::getHubPrints(QString eventId)
     co_return co_await db.hubPrints(std::move(eventId));
 }
 
-QCoro::Task<> DatabaseService::saveBadgeDesign(QString eventId, QByteArray design)
+QCoro::Task<> DatabaseService::saveBadgeDesign(QString eventId, StoredBadgeDesign stored)
 {
     AppDatabase &db = database();
-    co_await db.saveBadgeDesign(std::move(eventId), std::move(design));
+    co_await db.saveBadgeDesign(std::move(eventId), std::move(stored));
 }
 
-QCoro::Task<> DatabaseService::forgetBadgeDesign(QString eventId)
-{
-    AppDatabase &db = database();
-    co_await db.forgetBadgeDesign(std::move(eventId));
-}
-
-QCoro::Task<std::optional<QByteArray>> DatabaseService::getBadgeDesign(QString eventId)
+QCoro::Task<std::optional<StoredBadgeDesign>> DatabaseService::getBadgeDesign(QString eventId)
 {
     AppDatabase &db = database();
     co_return co_await db.badgeDesign(std::move(eventId));

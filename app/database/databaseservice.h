@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/database/designtable.h"
 #include "app/database/printlogtable.h"
 #include "app/model/printrecord.h"
 #include "app/model/ticketregistrationlist.h"
@@ -67,10 +68,10 @@ public:
     // Other desks' prints as the hub brought them: kept, each replacing its older row.
     QCoro::Task<> saveHubPrints(QList<HubPrint> prints);
     QCoro::Task<QList<HubPrint>> getHubPrints(QString eventId);
-    // The event's badge design as its ".kavrinbadge" text; nothing for the standard badge.
-    QCoro::Task<> saveBadgeDesign(QString eventId, QByteArray design);
-    QCoro::Task<> forgetBadgeDesign(QString eventId);
-    QCoro::Task<std::optional<QByteArray>> getBadgeDesign(QString eventId);
+    // What the event prints with: its design as its ".kavrinbadge" text, or the standard badge,
+    // and when this desk took it; nothing before it took either.
+    QCoro::Task<> saveBadgeDesign(QString eventId, StoredBadgeDesign stored);
+    QCoro::Task<std::optional<StoredBadgeDesign>> getBadgeDesign(QString eventId);
 
 private:
     std::function<QString()> m_pathProvider;

@@ -65,6 +65,7 @@ public:
         check(sqlite3_bind_blob64(
             m_statement, index, value.constData(), sqlite3_uint64(value.size()), SQLITE_TRANSIENT));
     }
+    void bindNull(int index) { check(sqlite3_bind_null(m_statement, index)); }
     void bindInteger(int index, qint64 value)
     {
         check(sqlite3_bind_int64(m_statement, index, value));

@@ -63,7 +63,9 @@ bool holdsAsLogged(const HubPrint &held, const PrintRecord &print)
 // Whether it was taken or not, the hub has nothing more to do with it.
 QCoro::Task<> adoptDesign(BadgeDesigns &designs, BadgeDesign design)
 {
-    co_await designs.adopt(std::move(design));
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    QCoro::Task<bool> adopting = designs.adopt(std::move(design));
+    co_await std::move(adopting);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/model/batchselection.h"
 
+#include <QSet>
+
 #include <QCollator>
 #include <QCollatorSortKey>
 
@@ -30,6 +32,20 @@ QString BatchSelection::ticketTypeOf(const TicketRegistrationList &registration)
         return QString();
     const QString title = registration.ticket->title.value_or(QString()).trimmed();
     return title.isEmpty() ? registration.ticket->id.value_or(QString()) : title;
+}
+
+QStringList BatchSelection::ticketTypesOf(const QList<TicketRegistrationList> &all)
+{
+    QStringList types;
+    QSet<QString> seen;
+    for (const TicketRegistrationList &registration : all) {
+        const QString type = ticketTypeOf(registration);
+        if (type.isEmpty() || seen.contains(type))
+            continue;
+        seen.insert(type);
+        types.append(type);
+    }
+    return types;
 }
 
 QList<TicketRegistrationList> BatchSelection::pick(

@@ -48,6 +48,8 @@ struct KAVRIN_APP_EXPORT BatchSelection
     // backend's holds the type's id, so the id alone would make each attendee a type of their
     // own until the next sync.
     static QString ticketTypeOf(const TicketRegistrationList &registration);
+    // Each ticket type of `all` once, as `ticketTypeOf` names it, in the order they first come.
+    static QStringList ticketTypesOf(const QList<TicketRegistrationList> &all);
 
     // The surname and the first name of `registration`, as a name list sorts it: "Álvarez, José"
     // names its surname first; otherwise the surname is what follows the first name, or the

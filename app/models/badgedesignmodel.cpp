@@ -55,21 +55,11 @@ BadgeDesignModel::~BadgeDesignModel() = default;
 void BadgeDesignModel::readRegistrations()
 {
     QStringList types;
-    QSet<QString> seen;
-    if (const auto &all = m_registrations.registrationList()) {
-        for (const TicketRegistrationList &registration : *all) {
-            const QString type = BatchSelection::ticketTypeOf(registration);
-            if (type.isEmpty() || seen.contains(type))
-                continue;
-            seen.insert(type);
-            types.append(type);
-        }
-    }
+    if (const auto &all = m_registrations.registrationList())
+        types = BatchSelection::ticketTypesOf(*all);
     for (const BadgeDesign::Band &band : m_draft.design.bands) {
-        if (!seen.contains(band.ticketType)) {
-            seen.insert(band.ticketType);
+        if (!types.contains(band.ticketType))
             types.append(band.ticketType);
-        }
     }
     m_ticketTypes = types;
     if (m_previewType >= m_ticketTypes.size())
@@ -291,8 +281,10 @@ QCoro::Task<> BadgeDesignModel::printTest()
     }
     m_busy = true;
     notifyListeners();
-    const PrintOutcome outcome
-        = co_await KavrinService::printLabel(m_printers.printer(), preview(), setup->printerName);
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    QCoro::Task<PrintOutcome> printing
+        = KavrinService::printLabel(m_printers.printer(), preview(), setup->printerName);
+    const PrintOutcome outcome = co_await std::move(printing);
     if (!self)
         co_return;
     self->m_busy = false;
@@ -304,8 +296,9 @@ QCoro::Task<> BadgeDesignModel::save()
     const QPointer<BadgeDesignModel> self(this);
     m_busy = true;
     notifyListeners();
-    const bool saved = m_draft.custom ? co_await m_designs.save(m_draft.design)
-                                      : co_await m_designs.useStandard();
+    QCoro::Task<bool> saving
+        = m_draft.custom ? m_designs.save(m_draft.design) : m_designs.useStandard();
+    const bool saved = co_await std::move(saving);
     if (!self)
         co_return;
     self->m_busy = false;

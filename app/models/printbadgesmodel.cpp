@@ -57,15 +57,9 @@ PrintBadgesModel::~PrintBadgesModel() = default;
 void PrintBadgesModel::readTicketTypes()
 {
     QList<TicketType> types;
-    QSet<QString> seen;
     if (const auto &all = m_registrations.registrationList()) {
-        for (const TicketRegistrationList &registration : *all) {
-            const QString type = BatchSelection::ticketTypeOf(registration);
-            if (type.isEmpty() || seen.contains(type))
-                continue;
-            seen.insert(type);
+        for (const QString &type : BatchSelection::ticketTypesOf(*all))
             types.append(TicketType { type, type });
-        }
     }
     m_ticketTypes = std::move(types);
     Q_EMIT ticketTypesChanged();

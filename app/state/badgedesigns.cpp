@@ -34,13 +34,14 @@ QCoro::Task<> BadgeDesigns::load()
     // Another event's design is never printed, not even while this one's is read.
     m_eventId = eventId;
     m_loaded = false;
+    m_chosenAt = QDateTime();
     if (m_current) {
         m_current.reset();
         notifyListeners();
     }
     if (eventId.isEmpty())
         co_return;
-    std::optional<QByteArray> stored;
+    std::optional<StoredBadgeDesign> stored;
     try {
         stored = co_await m_database.getBadgeDesign(eventId);
     } catch (const std::exception &error) {
@@ -49,10 +50,12 @@ QCoro::Task<> BadgeDesigns::load()
     }
     if (!self || self->m_load != load)
         co_return;
-    if (stored) {
+    if (stored)
+        self->m_chosenAt = QDateTime::fromMSecsSinceEpoch(stored->chosenAt, Qt::UTC);
+    if (stored && stored->design) {
         // Read off the UI thread: its logo is decoded as it is read.
         std::function<BadgeDesignRead()> reading
-            = [bytes = *stored] { return BadgeDesign::fromJson(bytes); };
+            = [bytes = *stored->design] { return BadgeDesign::fromJson(bytes); };
         BadgeDesignRead read = co_await inBackground(std::move(reading));
         if (!self || self->m_load != load)
             co_return;
@@ -64,13 +67,18 @@ QCoro::Task<> BadgeDesigns::load()
     self->notifyListeners();
 }
 
-QCoro::Task<bool> BadgeDesigns::keep(BadgeDesign design)
+QCoro::Task<bool> BadgeDesigns::keep(std::optional<BadgeDesign> design, QDateTime chosenAt)
 {
     const QPointer<BadgeDesigns> self(this);
     const QString eventId = m_eventId;
     const quint64 load = m_load;
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    StoredBadgeDesign stored;
+    if (design)
+        stored.design = design->toJson();
+    stored.chosenAt = chosenAt.toMSecsSinceEpoch();
     try {
-        co_await m_database.saveBadgeDesign(eventId, design.toJson());
+        co_await m_database.saveBadgeDesign(eventId, std::move(stored));
     } catch (const std::exception &error) {
         qCDebug(lcApp).noquote() << QStringLiteral("The badge design could not be saved: ")
                 + QString::fromUtf8(error.what());
@@ -81,6 +89,7 @@ QCoro::Task<bool> BadgeDesigns::keep(BadgeDesign design)
     // A read of the cache begun before this was written would bring the design it replaced.
     ++self->m_load;
     self->m_current = std::move(design);
+    self->m_chosenAt = chosenAt;
     self->m_loaded = true;
     self->notifyListeners();
     co_return true;
@@ -96,7 +105,9 @@ QCoro::Task<bool> BadgeDesigns::save(BadgeDesign design)
     // The hub stamps its own id on what it publishes; the cache keeps none.
     design.deskId.clear();
     design.savedAt = QDateTime::currentDateTimeUtc();
-    if (!co_await keep(design) || !self)
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    QCoro::Task<bool> keeping = keep(design, design.savedAt);
+    if (!co_await std::move(keeping) || !self)
         co_return false;
     Q_EMIT self->saved(design);
     co_return true;
@@ -106,20 +117,12 @@ QCoro::Task<bool> BadgeDesigns::useStandard()
 {
     const QPointer<BadgeDesigns> self(this);
     const QString eventId = m_eventId;
-    const quint64 load = m_load;
     if (eventId.isEmpty())
         co_return false;
-    try {
-        co_await m_database.forgetBadgeDesign(eventId);
-    } catch (const std::exception &error) {
-        qCDebug(lcApp).noquote() << QStringLiteral("The badge design could not be removed: ")
-                + QString::fromUtf8(error.what());
+    // Kept with its time: a design another desk saved before it is not taken again.
+    QCoro::Task<bool> keeping = keep(std::nullopt, QDateTime::currentDateTimeUtc());
+    if (!co_await std::move(keeping) || !self)
         co_return false;
-    }
-    if (!self || self->m_load != load)
-        co_return false;
-    self->m_current.reset();
-    self->notifyListeners();
     Q_EMIT self->standardChosen(eventId);
     co_return true;
 }
@@ -130,9 +133,12 @@ QCoro::Task<bool> BadgeDesigns::adopt(BadgeDesign design)
     // A design for another event, or of no time, is never taken from another desk.
     if (m_eventId.isEmpty() || design.eventId != m_eventId || !design.savedAt.isValid())
         co_return false;
-    if (m_current && m_current->savedAt >= design.savedAt)
+    // Newer than the design held, or than the standard badge when this desk chose it.
+    if ((m_current && m_current->savedAt >= design.savedAt)
+        || (!m_current && m_chosenAt.isValid() && m_chosenAt >= design.savedAt))
         co_return false;
-    if (!co_await keep(design) || !self)
+    QCoro::Task<bool> keeping = keep(design, design.savedAt);
+    if (!co_await std::move(keeping) || !self)
         co_return false;
     Q_EMIT self->adopted(design);
     co_return true;

@@ -50,13 +50,16 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> load();
-    QCoro::Task<bool> keep(BadgeDesign design);
+    QCoro::Task<bool> keep(std::optional<BadgeDesign> design, QDateTime chosenAt);
 
     DatabaseService &m_database;
     SessionProvider &m_session;
     const QString m_deskName;
     QString m_eventId;
     std::optional<BadgeDesign> m_current;
+    // When this desk took what it prints with: a design's own time, or when it chose the
+    // standard badge; invalid before it took either.
+    QDateTime m_chosenAt;
     bool m_loaded = false;
     quint64 m_load = 0;
 };

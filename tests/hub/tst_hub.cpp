@@ -770,6 +770,21 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(adopted.size(), 1);
 
+        // B goes back to the standard badge: A's design, still on the hub, is not taken again
+        // when B starts and reaches the hub; a design A saves after is.
+        QVERIFY(awaitTask(b->designs.useStandard()));
+        b = std::make_unique<Desk>(
+            cache(QStringLiteral("design-b")), hub.url(), QStringLiteral("B"));
+        QTRY_COMPARE_WITH_TIMEOUT(b->state(), State::Connected, 10000);
+        QSignalSpy adoptedAgain(&b->designs, &BadgeDesigns::adopted);
+        QTest::qWait(500);
+        QVERIFY(!b->designs.current());
+        QCOMPARE(adoptedAgain.size(), 0);
+        design.align = LabelText::Align::Center;
+        QVERIFY(awaitTask(a->designs.save(design)));
+        QTRY_COMPARE_WITH_TIMEOUT(adoptedAgain.size(), 1, 5000);
+        QCOMPARE(b->designs.current()->align, LabelText::Align::Center);
+
         // B starts again without the hub: the design is still its own.
         b.reset();
         hub.stop();

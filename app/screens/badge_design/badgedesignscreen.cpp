@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -645,46 +646,49 @@ void BadgeDesignScreen::chooseSize(int index)
 
 void BadgeDesignScreen::chooseLogo()
 {
-    auto *dialog = new QFileDialog(window(), tr("Choose Logo"));
-    dialog->setObjectName(QStringLiteral("chooseLogoDialog"));
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(tr("Images (*.png *.jpg *.jpeg *.svg)"));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        startDetached(m_model.chooseLogo(path), QStringLiteral("Reading a logo"));
-    });
-    dialog->open();
+    openFile(tr("Choose Logo"), QStringLiteral("chooseLogoDialog"),
+        tr("Images (*.png *.jpg *.jpeg *.svg)"), QStandardPaths::PicturesLocation,
+        [this](const QString &path) {
+            startDetached(m_model.chooseLogo(path), QStringLiteral("Reading a logo"));
+        });
 }
 
 void BadgeDesignScreen::exportDesign()
 {
-    auto *dialog = new QFileDialog(window(), tr("Export Badge Design"));
-    dialog->setObjectName(QStringLiteral("exportDesignDialog"));
+    QFileDialog *dialog = openFile(tr("Export Badge Design"), QStringLiteral("exportDesignDialog"),
+        tr("Badge designs (*.kavrinbadge)"), QStandardPaths::DocumentsLocation,
+        [this](const QString &path) {
+            startDetached(m_model.exportTo(path), QStringLiteral("Exporting the badge design"));
+        });
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(tr("Badge designs (*.kavrinbadge)"));
+    dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QStringLiteral("kavrinbadge"));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog->selectFile(QStringLiteral("badge.kavrinbadge"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        startDetached(m_model.exportTo(path), QStringLiteral("Exporting the badge design"));
-    });
-    dialog->open();
 }
 
 void BadgeDesignScreen::importDesign()
 {
-    auto *dialog = new QFileDialog(window(), tr("Import Badge Design"));
-    dialog->setObjectName(QStringLiteral("importDesignDialog"));
+    openFile(tr("Import Badge Design"), QStringLiteral("importDesignDialog"),
+        tr("Badge designs (*.kavrinbadge)"), QStandardPaths::DocumentsLocation,
+        [this](const QString &path) {
+            startDetached(m_model.importFrom(path), QStringLiteral("Importing a badge design"));
+        });
+}
+
+QFileDialog *BadgeDesignScreen::openFile(const QString &title, const QString &objectName,
+    const QString &filter, QStandardPaths::StandardLocation folder,
+    std::function<void(const QString &)> chosen)
+{
+    // Opened with open(), never exec(): the desk's window goes on drawing meanwhile.
+    auto *dialog = new QFileDialog(window(), title);
+    dialog->setObjectName(objectName);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(tr("Badge designs (*.kavrinbadge)"));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setNameFilter(filter);
+    dialog->setDirectory(QStandardPaths::writableLocation(folder));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        startDetached(m_model.importFrom(path), QStringLiteral("Importing a badge design"));
-    });
-    dialog->open();
+    connect(dialog, &QFileDialog::fileSelected, this, std::move(chosen));
+    QTimer::singleShot(0, dialog, [dialog] { dialog->open(); });
+    return dialog;
 }
 
 void BadgeDesignScreen::askAboutImport()

@@ -3,11 +3,15 @@
 #include "app/app_export.h"
 #include "app/models/badgedesignmodel.h"
 
+#include <QStandardPaths>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFileDialog;
 class QFormLayout;
 class QGridLayout;
 class QLabel;
@@ -43,6 +47,9 @@ private:
     void exportDesign();
     void importDesign();
     void askAboutImport();
+    // A file dialog over the desk's window, which hands the file chosen to `chosen`.
+    QFileDialog *openFile(const QString &title, const QString &objectName, const QString &filter,
+        QStandardPaths::StandardLocation folder, std::function<void(const QString &)> chosen);
 
     BadgeDesignModel m_model;
     LabelPreview *m_preview;
