@@ -160,6 +160,8 @@ bool LabelDocument::writePdf(
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    // A designed badge's bands and logo keep their colours on a colour printer.
+    printer.setColorMode(QPrinter::Color);
     printer.setOutputFileName(path);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageSize(sheets.paper);

@@ -1,6 +1,7 @@
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/desk/kavrinservice.h"
 #include "app/state/printerprovider.h"
+#include "printing/badgedesign.h"
 #include "printing/labelfit.h"
 #include "printing/labelpainter.h"
 #include "printing/printerchannel.h"
@@ -593,6 +594,36 @@ private Q_SLOTS:
 
     // A driver queue gets each label as a page of its own size, drawn from the same layout as
     // the ZPL: its text can be read and its QR code scanned.
+    // A badge in the event's design reaches a driver queue in colour: the band in its colour,
+    // its words and the QR code as the design lays them out.
+    void endToEnd_designedBadge_onADriverQueue_isInColour()
+    {
+        testsupport::PdfQueueFixture pdf;
+        if (!pdf.reason().isEmpty())
+            QSKIP(qPrintable(pdf.reason()));
+        const testsupport::HostPrinter host;
+        TicketRegistrationList speaker = guest();
+        speaker.ticket = Ticket { QStringLiteral("t1"), QStringLiteral("Speaker"), std::nullopt };
+        BadgeDesign design = BadgeDesign::starting({ QStringLiteral("Speaker") });
+        design.bands.first().color = QColor(0xC62828);
+        const PrinterSetup setup { BadgeLayout::size3x1_5, pdf.queue(), design };
+        QCOMPARE(awaitTask(KavrinService::printBadgeWith(
+                     host.printer(), speaker, setup, m_log->log, PrintRecord::Source::Search)),
+            PrintOutcome::Printed);
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.pdfs().size(), 1, 30000);
+        const QImage image = testsupport::PdfQueueFixture::image(pdf.pdfs().first(), 203);
+        QVERIFY(!image.isNull());
+        QCOMPARE(testsupport::decodeQr(image).value_or(QString()), guest().id.value());
+        const LabelLayout label = KavrinService::badgeLabel(speaker, setup);
+        const LabelBox &band = label.boxes.first();
+        const QColor drawn = image.pixelColor(4, band.y + 4);
+        QVERIFY2(qAbs(drawn.red() - 0xC6) < 24 && qAbs(drawn.green() - 0x28) < 24
+                && qAbs(drawn.blue() - 0x28) < 24,
+            qPrintable(drawn.name()));
+        QVERIFY(testsupport::PdfQueueFixture::text(pdf.pdfs().first())
+                    .contains(QStringLiteral("Speaker")));
+    }
+
     void endToEnd_driverQueue_printsTheLabelAsAPage_data()
     {
         QTest::addColumn<int>("layout");
