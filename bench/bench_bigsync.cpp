@@ -136,7 +136,7 @@ void measure(int count, QTextStream &out)
     QTemporaryDir dir;
     const QString registrations = dir.filePath(QStringLiteral("registrations.json"));
     const QString participants = dir.filePath(QStringLiteral("participants.json"));
-    writeJson(registrations, tools::DemoBackend::generateRegistrations(count));
+    writeJson(registrations, tools::DemoBackend::generateCrowd(count));
     writeJson(participants, tools::DemoBackend::generateRegistrations(1000, 5000000));
 
     // Port 0: the backend picks a free one and names its address on its first line.

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <functional>
 #include <optional>
 
 namespace kavrin::tools {
@@ -135,20 +136,12 @@ void trickle(
 
 } // namespace
 
-QJsonArray DemoBackend::generateRegistrations(int count, int firstNumber)
+namespace {
+
+// The records of `count` registrations from `firstNumber` on, each named by `nameOf`.
+QJsonArray registrationsNamed(
+    int count, int firstNumber, const std::function<std::pair<QString, QString>(int)> &nameOf)
 {
-    static const QStringList first { QStringLiteral("José"), QStringLiteral("Zoë"),
-        QStringLiteral("Ana"), QStringLiteral("Łukasz"), QStringLiteral("Søren"),
-        QStringLiteral("Aisha"), QStringLiteral("Mei"), QStringLiteral("Priya"),
-        QStringLiteral("Chidi"), QStringLiteral("Björn"), QStringLiteral("Renée"),
-        QStringLiteral("Mateo"), QStringLiteral("Yuki"), QStringLiteral("Olumide"),
-        QStringLiteral("François"), QStringLiteral("Noor"), QStringLiteral("Ingrid"),
-        QStringLiteral("Kwame") };
-    static const QStringList last { QStringLiteral("García"), QStringLiteral("Müller"),
-        QStringLiteral("Nakamura"), QStringLiteral("Okafor"), QStringLiteral("Kowalski"),
-        QStringLiteral("Jensen"), QStringLiteral("Haddad"), QStringLiteral("Chen"),
-        QStringLiteral("Sharma"), QStringLiteral("O'Brien"), QStringLiteral("Dubois"),
-        QStringLiteral("Silva") };
     static const QStringList companies { QStringLiteral("Acme Ltd"),
         QStringLiteral("Nordlicht GmbH"), QStringLiteral("Café Olé S.A."), QString(),
         QStringLiteral("Tokyo Dynamics 東京"), QStringLiteral("Lagos Labs") };
@@ -158,8 +151,7 @@ QJsonArray DemoBackend::generateRegistrations(int count, int firstNumber)
     QJsonArray list;
     for (int i = 0; i < count; ++i) {
         const int n = firstNumber + i;
-        const QString given = first[n % first.size()];
-        const QString family = last[(n * 7) % last.size()];
+        const auto [given, family] = nameOf(n);
         QJsonObject r;
         r.insert(QStringLiteral("_id"), QStringLiteral("65f1%1").arg(n, 8, 16, QLatin1Char('0')));
         r.insert(QStringLiteral("firstName"), given);
@@ -198,6 +190,95 @@ QJsonArray DemoBackend::generateRegistrations(int count, int firstNumber)
         list.append(r);
     }
     return list;
+}
+
+} // namespace
+
+QJsonArray DemoBackend::generateRegistrations(int count, int firstNumber)
+{
+    static const QStringList first { QStringLiteral("José"), QStringLiteral("Zoë"),
+        QStringLiteral("Ana"), QStringLiteral("Łukasz"), QStringLiteral("Søren"),
+        QStringLiteral("Aisha"), QStringLiteral("Mei"), QStringLiteral("Priya"),
+        QStringLiteral("Chidi"), QStringLiteral("Björn"), QStringLiteral("Renée"),
+        QStringLiteral("Mateo"), QStringLiteral("Yuki"), QStringLiteral("Olumide"),
+        QStringLiteral("François"), QStringLiteral("Noor"), QStringLiteral("Ingrid"),
+        QStringLiteral("Kwame") };
+    static const QStringList last { QStringLiteral("García"), QStringLiteral("Müller"),
+        QStringLiteral("Nakamura"), QStringLiteral("Okafor"), QStringLiteral("Kowalski"),
+        QStringLiteral("Jensen"), QStringLiteral("Haddad"), QStringLiteral("Chen"),
+        QStringLiteral("Sharma"), QStringLiteral("O'Brien"), QStringLiteral("Dubois"),
+        QStringLiteral("Silva") };
+    return registrationsNamed(count, firstNumber, [](int n) {
+        return std::pair { first[n % first.size()], last[(n * 7) % last.size()] };
+    });
+}
+
+QJsonArray DemoBackend::generateCrowd(int count, int firstNumber)
+{
+    // Given names and family names of each script, as attendees type them.
+    static const QList<std::pair<QStringList, QStringList>> scripts {
+        { { QStringLiteral("José"), QStringLiteral("Zoë"), QStringLiteral("Łukasz"),
+              QStringLiteral("Søren"), QStringLiteral("Renée"), QStringLiteral("Mateo"),
+              QStringLiteral("Ingrid"), QStringLiteral("Siobhán") },
+            { QStringLiteral("García"), QStringLiteral("Müller"), QStringLiteral("Kowalski"),
+                QStringLiteral("Jensen"), QStringLiteral("O'Brien"), QStringLiteral("Dubois"),
+                QStringLiteral("Novák"), QStringLiteral("Van der Berg") } },
+        { { QStringLiteral("Алексей"), QStringLiteral("Мария"), QStringLiteral("Дмитрий"),
+              QStringLiteral("Ольга"), QStringLiteral("Иван"), QStringLiteral("Наталья") },
+            { QStringLiteral("Иванов"), QStringLiteral("Смирнова"), QStringLiteral("Кузнецов"),
+                QStringLiteral("Попова"), QStringLiteral("Соколов"), QStringLiteral("Шевченко") } },
+        { { QStringLiteral("Γιώργος"), QStringLiteral("Ελένη"), QStringLiteral("Νίκος"),
+              QStringLiteral("Μαρία") },
+            { QStringLiteral("Παπαδόπουλος"), QStringLiteral("Οικονόμου"),
+                QStringLiteral("Γεωργίου"), QStringLiteral("Νικολάου") } },
+        { { QStringLiteral("محمد"), QStringLiteral("فاطمة"), QStringLiteral("أحمد"),
+              QStringLiteral("ليلى"), QStringLiteral("يوسف") },
+            { QStringLiteral("الحسن"), QStringLiteral("حداد"), QStringLiteral("العلي"),
+                QStringLiteral("منصور"), QStringLiteral("خوري") } },
+        { { QStringLiteral("נועה"), QStringLiteral("דוד"), QStringLiteral("מיכל"),
+              QStringLiteral("יוסף") },
+            { QStringLiteral("כהן"), QStringLiteral("לוי"), QStringLiteral("מזרחי"),
+                QStringLiteral("פרץ") } },
+        { { QStringLiteral("प्रिया"), QStringLiteral("राहुल"), QStringLiteral("अनन्या"),
+              QStringLiteral("विक्रम"), QStringLiteral("स्नेहा") },
+            { QStringLiteral("शर्मा"), QStringLiteral("वर्मा"), QStringLiteral("गुप्ता"),
+                QStringLiteral("पटेल"), QStringLiteral("सिंह") } },
+        { { QStringLiteral("অর্জুন"), QStringLiteral("তনিমা"), QStringLiteral("রবি") },
+            { QStringLiteral("বসু"), QStringLiteral("চৌধুরী"), QStringLiteral("সেন") } },
+        { { QStringLiteral("கார்த்திக்"), QStringLiteral("மீனா"), QStringLiteral("அருண்") },
+            { QStringLiteral("சுப்பிரமணியன்"), QStringLiteral("ராஜன்"), QStringLiteral("கிருஷ்ணன்") } },
+        { { QStringLiteral("伟"), QStringLiteral("芳"), QStringLiteral("娜"), QStringLiteral("磊"),
+              QStringLiteral("静") },
+            { QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("张"),
+                QStringLiteral("刘"), QStringLiteral("陈") } },
+        { { QStringLiteral("陽翔"), QStringLiteral("結衣"), QStringLiteral("さくら"),
+              QStringLiteral("蓮") },
+            { QStringLiteral("佐藤"), QStringLiteral("鈴木"), QStringLiteral("高橋"),
+                QStringLiteral("田中") } },
+        { { QStringLiteral("민준"), QStringLiteral("서연"), QStringLiteral("지호"),
+              QStringLiteral("하은") },
+            { QStringLiteral("김"), QStringLiteral("이"), QStringLiteral("박"),
+                QStringLiteral("최") } },
+        { { QStringLiteral("สมชาย"), QStringLiteral("สุดา"), QStringLiteral("อนันต์") },
+            { QStringLiteral("ศรีสุข"), QStringLiteral("วงศ์ใหญ่"), QStringLiteral("แก้วมณี") } },
+        { { QStringLiteral("ნინო"), QStringLiteral("გიორგი"), QStringLiteral("ანა") },
+            { QStringLiteral("ბერიძე"), QStringLiteral("კაპანაძე"), QStringLiteral("გელაშვილი") } },
+        { { QStringLiteral("Արամ"), QStringLiteral("Անի"), QStringLiteral("Նարեկ") },
+            { QStringLiteral("Հակոբյան"), QStringLiteral("Պետրոսյան"),
+                QStringLiteral("Սարգսյան") } },
+        { { QStringLiteral("አበበ"), QStringLiteral("ሰላም"), QStringLiteral("ዮሐንስ") },
+            { QStringLiteral("ተስፋዬ"), QStringLiteral("ገብሬ"), QStringLiteral("አለሙ") } },
+    };
+    return registrationsNamed(count, firstNumber, [](int n) {
+        // A hash of the number: neighbours in the list are not neighbours in name.
+        const quint32 h = quint32(n) * 2654435761u;
+        const auto &[given, family] = scripts[(h >> 8) % quint32(scripts.size())];
+        QString first = given[(h >> 16) % quint32(given.size())];
+        // A middle initial or a second given name now and then, as forms collect them.
+        if ((h >> 4) % 5 == 0)
+            first += QLatin1Char(' ') + given[(h >> 20) % quint32(given.size())];
+        return std::pair { first, family[(h >> 24) % quint32(family.size())] };
+    });
 }
 
 DemoBackend::DemoBackend()

@@ -124,6 +124,11 @@ public:
 
     // Realistic registrations: non-ASCII names, missing and null fields. Deterministic.
     static QJsonArray generateRegistrations(int count, int firstNumber = 1);
+    // A large fair's crowd, as ticketing platforms hand it over: the same kind of records, their
+    // names drawn from fifteen scripts (Latin, Cyrillic, Greek, Arabic, Hebrew, Devanagari,
+    // Bengali, Tamil, Chinese, Japanese, Korean, Thai, Georgian, Armenian, Ethiopic), so that a
+    // million of them hold tens of thousands of different names. Deterministic.
+    static QJsonArray generateCrowd(int count, int firstNumber = 1);
 
 private:
     struct State;

@@ -1,8 +1,8 @@
-// kavrin-demo-backend [--port PORT] [--registrations FILE] [--participants FILE] [--fault NAME]
+// kavrin-demo-backend [--port PORT] [--registrations FILE|COUNT] [--participants FILE] [--fault NAME]
 //
 // The event backend for demos and for trying the app without a real one: one event, its access
-// code (printed at start), a few hundred generated registrations or those of a JSON file (an
-// array of registration objects), a dozen participants, two ticket types, and walk-in
+// code (printed at start), a few hundred generated registrations, COUNT of a large fair's crowd
+// (names of fifteen scripts), or those of a JSON file (an array of registration objects), a dozen participants, two ticket types, and walk-in
 // registration. It listens on 127.0.0.1 only. --fault answers the registration list and the
 // participants with bad data (huge-body, deep-json, claimed-total or long-names), or sends them
 // at 1 MB/s (slow).
@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port"),
         QStringLiteral("port"), QStringLiteral("8787"));
     const QCommandLineOption dataOption(QStringLiteral("registrations"),
-        QStringLiteral("JSON file with an array of registrations"), QStringLiteral("file"));
+        QStringLiteral("JSON file with an array of registrations, or how many to generate"),
+        QStringLiteral("file|count"));
     const QCommandLineOption participantsOption(QStringLiteral("participants"),
         QStringLiteral("JSON file with an array of participants"), QStringLiteral("file"));
     const QCommandLineOption faultOption(QStringLiteral("fault"),
@@ -49,7 +50,11 @@ int main(int argc, char *argv[])
         return QJsonDocument::fromJson(file.readAll()).array();
     };
     kavrin::tools::DemoBackend backend;
-    if (parser.isSet(dataOption)) {
+    bool isCount = false;
+    const int count = parser.value(dataOption).toInt(&isCount);
+    if (parser.isSet(dataOption) && isCount && count >= 0) {
+        backend.setRegistrations(kavrin::tools::DemoBackend::generateCrowd(count));
+    } else if (parser.isSet(dataOption)) {
         const auto registrations = readArray(parser.value(dataOption));
         if (!registrations)
             return 1;
