@@ -218,7 +218,11 @@ QCoro::Task<> PrintLogProvider::keepOthers()
 
 void PrintLogProvider::setKnownRegistrations(std::shared_ptr<const QSet<QString>> registrationIds)
 {
+    // The ids it replaces may be their last holder: a million of them take the UI thread twice a
+    // frame to free.
+    std::shared_ptr<const QSet<QString>> replaced = m_others.known();
     m_others.setKnown(std::move(registrationIds));
+    releaseInBackground(replaced);
     notifyListeners();
 }
 

@@ -43,6 +43,8 @@ public:
     // for nothing until the event has them (a walk-in that another desk added, say). Until a
     // list is given, every registration counts.
     void setKnown(std::shared_ptr<const QSet<QString>> registrationIds);
+    // The ids set by `setKnown`, for whoever lets go of them in place of this.
+    const std::shared_ptr<const QSet<QString>> &known() const { return m_known; }
     qsizetype size() const { return m_size; }
     // One print held, as `forEach` shows it: valid during the call.
     struct View

@@ -68,6 +68,9 @@ QCoro::Task<> RegistrationStore::indexIds()
         std::shared_ptr<const QSet<QString>> ids = co_await inBackground(std::move(index));
         if (!self)
             co_return;
+        // The ids they replace go on the pool's thread: freeing a million takes longer than
+        // a frame.
+        releaseInBackground(self->m_registrationIds);
         self->m_registrationIds = std::move(ids);
         Q_EMIT self->registrationIdsChanged();
     }
@@ -76,7 +79,7 @@ QCoro::Task<> RegistrationStore::indexIds()
     self->m_indexing = false;
     if (!self->m_registrationList && self->m_indexedList) {
         self->m_indexedList = nullptr;
-        self->m_registrationIds.reset();
+        releaseInBackground(self->m_registrationIds);
         Q_EMIT self->registrationIdsChanged();
     }
 }
