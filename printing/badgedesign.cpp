@@ -254,11 +254,7 @@ LabelImage BadgeDesign::logoImage(QSize size) const
     ready.height = size.height();
     ready.image = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ready.image.save(&buffer, "PNG");
-    ready.png = QString::fromLatin1(png.toBase64());
+    ready.png = LabelImage::pngOf(ready.image);
     ready.graphic = ZplGraphic::field(ZplGraphic::dither(ready.image, size));
     QMutexLocker lock(&logo->mutex);
     // An edit of the size asks for a few; a design keeps no more than these.

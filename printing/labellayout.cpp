@@ -76,17 +76,6 @@ std::optional<bool> flag(const QVariantMap &map, const QString &key, bool absent
     return value.toBool();
 }
 
-// A picture as PNG in Base64, as the channel carries text, and back: only a PNG of a bounded
-// size reads as one.
-QString pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
-
 // A picture's PNG in Base64 as it came: only one of a bounded size, whose header says so, is
 // taken; its pixels are read when it is drawn.
 std::optional<QString> pngTextOf(const QVariant &value)
@@ -112,6 +101,15 @@ std::optional<QString> pngTextOf(const QVariant &value)
 }
 
 } // namespace
+
+QString LabelImage::pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
 
 QImage LabelImage::picture() const
 {
@@ -167,7 +165,7 @@ QVariantMap LabelLayout::toVariant() const
         for (const LabelImage &image : images) {
             list.append(QVariantMap { { X, image.x }, { Y, image.y }, { Width, image.width },
                 { Height, image.height },
-                { Png, image.png.isEmpty() ? pngOf(image.image) : image.png } });
+                { Png, image.png.isEmpty() ? LabelImage::pngOf(image.image) : image.png } });
         }
         map.insert(Images, list);
     }

@@ -74,6 +74,8 @@ struct KAVRIN_PRINTING_EXPORT LabelImage
 
     // The picture: `image`, or `png` decoded when the label came over the channel.
     QImage picture() const;
+    // `image` as the channel carries it: PNG in Base64.
+    static QString pngOf(const QImage &image);
 
     bool operator==(const LabelImage &other) const
     {

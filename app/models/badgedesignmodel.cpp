@@ -54,9 +54,35 @@ BadgeDesignModel::~BadgeDesignModel() = default;
 
 void BadgeDesignModel::readRegistrations()
 {
-    QStringList types;
-    if (const auto &all = m_registrations.registrationList())
-        types = BatchSelection::ticketTypesOf(*all);
+    // Once for each change of the list, not for each edit: at a large fair it is a million.
+    m_registeredTypes.clear();
+    m_longest.clear();
+    // The longest name of all is kept under no type, and each type's under its own.
+    const auto keepIfLonger
+        = [this](const QString &key, const TicketRegistrationList &registration) {
+              const auto found = m_longest.constFind(key);
+              if (found == m_longest.cend()
+                  || registration.fullName.value_or(QString()).size()
+                      > found->fullName.value_or(QString()).size())
+                  m_longest.insert(key, registration);
+          };
+    if (const auto &all = m_registrations.registrationList()) {
+        for (const TicketRegistrationList &registration : *all) {
+            keepIfLonger(QString(), registration);
+            const QString type = BatchSelection::ticketTypeOf(registration);
+            if (type.isEmpty())
+                continue;
+            keepIfLonger(type, registration);
+            if (!m_registeredTypes.contains(type))
+                m_registeredTypes.append(type);
+        }
+    }
+    mergeTypes();
+}
+
+void BadgeDesignModel::mergeTypes()
+{
+    QStringList types = m_registeredTypes;
     for (const BadgeDesign::Band &band : m_draft.design.bands) {
         if (!types.contains(band.ticketType))
             types.append(band.ticketType);
@@ -70,19 +96,8 @@ void BadgeDesignModel::chooseSample()
 {
     // The longest name shows first whether the design holds it.
     const QString type = m_previewType >= 0 ? m_ticketTypes.value(m_previewType) : QString();
-    const TicketRegistrationList *longest = nullptr;
-    if (const auto &all = m_registrations.registrationList()) {
-        for (const TicketRegistrationList &registration : *all) {
-            if (!type.isEmpty() && BatchSelection::ticketTypeOf(registration) != type)
-                continue;
-            if (!longest
-                || registration.fullName.value_or(QString()).size()
-                    > longest->fullName.value_or(QString()).size())
-                longest = &registration;
-        }
-    }
-    if (longest) {
-        m_sample = *longest;
+    if (const auto found = m_longest.constFind(type); found != m_longest.cend()) {
+        m_sample = *found;
         return;
     }
     // An event with no registration of the type yet: a stand-in of it.
@@ -102,7 +117,7 @@ void BadgeDesignModel::change(Draft draft)
         m_undo.removeFirst();
     m_draft = std::move(draft);
     m_notice = Notice::None;
-    readRegistrations();
+    mergeTypes();
     notifyListeners();
 }
 
@@ -128,7 +143,7 @@ void BadgeDesignModel::undo()
         return;
     m_draft = m_undo.takeLast();
     m_notice = Notice::None;
-    readRegistrations();
+    mergeTypes();
     notifyListeners();
 }
 

@@ -5,6 +5,7 @@
 #include "printing/badgedesign.h"
 #include "printing/labellayout.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -114,7 +115,10 @@ private:
         BadgeDesign design;
     };
 
+    // What the registrations give the page: their ticket types and the longest name of each.
     void readRegistrations();
+    // The ticket types shown: the registrations', then those only the design names.
+    void mergeTypes();
     void chooseSample();
     void change(Draft draft);
     void tell(Notice notice);
@@ -126,6 +130,9 @@ private:
     TicketRegistrationProvider &m_registrations;
     Draft m_draft;
     QList<Draft> m_undo;
+    QStringList m_registeredTypes;
+    // The registration with the longest name of each ticket type, and of all under "".
+    QHash<QString, TicketRegistrationList> m_longest;
     QStringList m_ticketTypes;
     int m_previewType = -1;
     TicketRegistrationList m_sample;
