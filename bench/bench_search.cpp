@@ -1,50 +1,92 @@
-// One search at the desk over 100,000 registrations against a bare loop of substring tests over
-// the same texts lower-cased beforehand, alternating, in one run. Prints the medians per query,
-// their ratio, and how long building the index takes. Run the release build.
+// One search at the desk over a big event's registrations (the demo backend's crowd, names of
+// fifteen scripts) against a bare loop of substring tests over the same texts lower-cased
+// beforehand, alternating, in one run. Prints per query the median and the worst time, the
+// bare loop's median and their ratio, how long building the index takes and what it holds.
+// Run the release build.
+//
+//   bench_search [COUNT]          (default: 100000)
 
 #include "benchsupport.h"
 
 #include "app/core/utils/ticketsearchindex.h"
+#include "tools/demobackend/demobackend.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include <algorithm>
 
+using kavrin::tools::DemoBackend;
 using namespace kavrin::app;
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    const QList<TicketRegistrationList> list = benchsupport::registrations(100'000);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100'000;
+    if (count < 1000) {
+        out << "usage: bench_search [COUNT >= 1000]\n";
+        return 2;
+    }
+    QList<TicketRegistrationList> list;
+    {
+        const QJsonArray crowd = DemoBackend::generateCrowd(count);
+        list.reserve(crowd.size());
+        for (const QJsonValue &record : crowd)
+            list.append(TicketRegistrationList::fromJson(record.toObject()));
+    }
 
-    QElapsedTimer clock;
-    clock.start();
-    const TicketSearchIndex index(list);
-    const double buildMs = clock.nsecsElapsed() / 1e6;
+    QList<double> builds;
+    std::optional<TicketSearchIndex> index;
+    for (int round = 0; round < 3; ++round) {
+        index.reset();
+        QElapsedTimer clock;
+        clock.start();
+        index.emplace(list);
+        builds.append(clock.nsecsElapsed() / 1e6);
+    }
 
     // The reference: the same three texts per record, lower-cased beforehand, and a plain loop.
     QList<QString> bare;
     bare.reserve(list.size() * 3);
-    for (const TicketRegistrationList &r : list) {
+    for (const TicketRegistrationList &r : std::as_const(list)) {
         bare.append(r.fullName ? r.fullName->toLower() : QString());
         bare.append(r.authenticationId ? r.authenticationId->toLower() : QString());
         bare.append(r.formattedTicketNumber ? r.formattedTicketNumber->toLower() : QString());
     }
 
-    out << "index of " << list.size() << " registrations built in " << buildMs << " ms\n";
-    const QStringList queries { QStringLiteral("a"), QStringLiteral("anna"),
-        QStringLiteral("núñez"), QStringLiteral("4567"), QStringLiteral("TK-0999"),
-        QStringLiteral("nobody") };
-    for (const QString &query : queries) {
+    // What the lower-cased texts of a scan hold: each string's object, its block's header and
+    // its characters, in blocks of 16 bytes as malloc hands them out.
+    qint64 scanBytes = 0;
+    for (const QString &text : std::as_const(bare))
+        scanBytes += qint64(sizeof(QString)) + (16 + 2 * (text.size() + 1) + 15) / 16 * 16;
+    out << "index of " << list.size() << " registrations built in " << benchsupport::median(builds)
+        << " ms (median of 3, goal <= 3000 ms), holding " << index->bytes() / (1024 * 1024)
+        << " MB (the texts of a scan: " << scanBytes / (1024 * 1024) << " MB)\n";
+    const QString ticket = *list.at(list.size() / 2).formattedTicketNumber;
+    const QList<std::pair<QString, QString>> queries {
+        { QStringLiteral("one letter"), QStringLiteral("a") },
+        { QStringLiteral("one letter, another script"), QStringLiteral("и") },
+        { QStringLiteral("two letters"), QStringLiteral("ma") },
+        { QStringLiteral("a name part"), QStringLiteral("müll") },
+        { QStringLiteral("a name part, another script"), QStringLiteral("Иван") },
+        { QStringLiteral("a full name"), QStringLiteral("josé van der berg") },
+        { QStringLiteral("a phone fragment"), QStringLiteral("4567") },
+        { QStringLiteral("a ticket number"), ticket },
+        { QStringLiteral("no match"), QStringLiteral("nobody") },
+    };
+    bool met = true;
+    for (const auto &[what, query] : queries) {
         QList<double> searchMs;
         QList<double> bareMs;
         qsizetype found = 0;
-        for (int round = 0; round < 21; ++round) {
+        QElapsedTimer clock;
+        for (int round = 0; round < 11; ++round) {
             clock.restart();
-            found = index.find(query).size();
+            found = index->find(query).size();
             searchMs.append(clock.nsecsElapsed() / 1e6);
 
             clock.restart();
@@ -59,13 +101,19 @@ int main(int argc, char *argv[])
                 out << "MISMATCH for " << query << '\n';
         }
         const double s = benchsupport::median(searchMs);
+        const double worst = *std::ranges::max_element(searchMs);
         const double b = benchsupport::median(bareMs);
-        out << QStringLiteral("%1 (%2 found): search %3 ms, bare loop %4 ms, ratio %5\n")
-                   .arg(query)
+        met = met && worst <= 10;
+        out << QStringLiteral("%1, \"%2\" (%3 found): search %4 ms (worst %5, goal <= 10), bare "
+                              "loop %6 ms, ratio %7\n")
+                   .arg(what, query)
                    .arg(found)
                    .arg(s, 0, 'f', 2)
+                   .arg(worst, 0, 'f', 2)
                    .arg(b, 0, 'f', 2)
-                   .arg(s / b, 0, 'f', 2);
+                   .arg(s / b, 0, 'f', 3);
     }
+    met = met && benchsupport::median(builds) <= 3000;
+    out << (met ? "goals met\n" : "GOALS MISSED\n");
     return 0;
 }

@@ -1,12 +1,18 @@
 #include "app/core/utils/ticketsearchindex.h"
 #include "app/models/ticketsearchmodel.h"
+#include "tools/demobackend/demobackend.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(kavrin::app::TicketRegistrationList)
+Q_DECLARE_METATYPE(QList<kavrin::app::TicketRegistrationList>)
 
 using namespace kavrin::app;
+using kavrin::tools::DemoBackend;
 using namespace std::chrono_literals;
 
 namespace {
@@ -73,6 +79,81 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QList<qsizetype>, found);
         QCOMPARE(TicketSearchIndex(desk()).find(query), found);
+    }
+
+    // The index answers from the runs of characters it keeps; these are the cases where those
+    // runs say a record may match and only its text can tell.
+    void find_checksWhatTheRunsCannotTell_data()
+    {
+        QTest::addColumn<QList<TicketRegistrationList>>("records");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<qsizetype>>("found");
+        const auto named = [](const QString &name) { return record(name, {}, {}); };
+        QTest::newRow("both runs, apart")
+            << QList { named(QStringLiteral("abc xbcd")), named(QStringLiteral("xabcd")) }
+            << QStringLiteral("abcd") << QList<qsizetype> { 1 };
+        QTest::newRow("runs in two fields")
+            << QList { record(QStringLiteral("Anna"), QStringLiteral("bert"), {}) }
+            << QStringLiteral("annab") << QList<qsizetype> {};
+        QTest::newRow("a short run in two fields")
+            << QList { record(QStringLiteral("xa"), QStringLiteral("bx"), {}) }
+            << QStringLiteral("ab") << QList<qsizetype> {};
+        // Its lower case is two characters: "i" and a combining dot.
+        QTest::newRow("dotted capital I")
+            << QList { named(QStringLiteral("\u0130stanbul")), named(QStringLiteral("Istanbul")) }
+            << QStringLiteral("i\u0307stan") << QList<qsizetype> { 0 };
+        QTest::newRow("beyond the first plane") << QList {
+            named(QStringLiteral("Ana \U0001F600 Kim")), named(QStringLiteral("Ana Kim"))
+        } << QStringLiteral("a \U0001F600 k") << QList<qsizetype> { 0 };
+        QTest::newRow("a long name")
+            << QList { named(QStringLiteral("A").repeated(200) + QStringLiteral("Zed")) }
+            << QStringLiteral("aaazed") << QList<qsizetype> { 0 };
+        QTest::newRow("the query twice over")
+            << QList { named(QStringLiteral("banana")), named(QStringLiteral("bana")) }
+            << QStringLiteral("anana") << QList<qsizetype> { 0 };
+        QTest::newRow("separator") << QList { named(QStringLiteral("a\u001Fb")) }
+                                   << QStringLiteral("\u001F") << QList<qsizetype> {};
+        QTest::newRow("empty list")
+            << QList<TicketRegistrationList> {} << QStringLiteral("anna") << QList<qsizetype> {};
+    }
+
+    void find_checksWhatTheRunsCannotTell()
+    {
+        QFETCH(QList<TicketRegistrationList>, records);
+        QFETCH(QString, query);
+        QFETCH(QList<qsizetype>, found);
+        QCOMPARE(TicketSearchIndex(records).find(query), found);
+    }
+
+    // A crowd big enough to be indexed in two halves, against a scan of the same texts.
+    void find_agreesWithAScan()
+    {
+        QList<TicketRegistrationList> crowd;
+        for (const QJsonValue &value : DemoBackend::generateCrowd(60'000))
+            crowd.append(TicketRegistrationList::fromJson(value.toObject()));
+        crowd[30'000].fullName = QStringLiteral("Zoë Middle");
+        crowd[29'999].fullName.reset();
+        const TicketSearchIndex index(crowd);
+        const QStringList queries { QStringLiteral("a"), QStringLiteral("zoë"),
+            QStringLiteral("zoë middle"), QStringLiteral("ив"), QStringLiteral("ün"),
+            QStringLiteral("müller"), QStringLiteral("Van der"), QStringLiteral("45"),
+            QStringLiteral("tkt-0300"), QStringLiteral("TKT-060000"), QStringLiteral("王"),
+            QStringLiteral("nobody") };
+        for (const QString &query : queries) {
+            QList<qsizetype> scanned;
+            for (qsizetype i = 0; i < crowd.size(); ++i) {
+                const TicketRegistrationList &r = crowd.at(i);
+                for (const std::optional<QString> *field :
+                    { &r.fullName, &r.authenticationId, &r.formattedTicketNumber }) {
+                    if (*field && (*field)->toLower().contains(query.toLower())) {
+                        scanned.append(i);
+                        break;
+                    }
+                }
+            }
+            QCOMPARE(index.find(query), scanned);
+        }
+        QCOMPARE(index.find(QStringLiteral("zoë middle")), QList<qsizetype> { 30'000 });
     }
 
     void model_searchesTheTrimmedText_data()
