@@ -139,11 +139,14 @@ void measure(int count, QTextStream &out)
     writeJson(registrations, tools::DemoBackend::generateCrowd(count));
     writeJson(participants, tools::DemoBackend::generateRegistrations(1000, 5000000));
 
+    // Each sync finds this many registrations changed, spread over the list.
+    constexpr int ChangesPerSync = 500;
     // Port 0: the backend picks a free one and names its address on its first line.
     QProcess backend;
     backend.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kavrin-demo-backend"),
         { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--registrations"),
-            registrations, QStringLiteral("--participants"), participants });
+            registrations, QStringLiteral("--participants"), participants,
+            QStringLiteral("--changes-per-sync"), QString::number(ChangesPerSync) });
     if (!backend.waitForReadyRead(60000) || !backend.canReadLine()) {
         out << "the demo backend did not start" << Qt::endl;
         return;
@@ -198,16 +201,17 @@ void measure(int count, QTextStream &out)
         << Rounds << Qt::endl;
     out << "sign-in, fetch to saved (app):  " << signIn << " ms" << Qt::endl;
     out << "json_each import (sqlite3):     " << import << " ms" << Qt::endl;
-    out << "sign-in / import:               " << signIn / import << Qt::endl;
-    out << "background sync (app), each:    " << benchsupport::median(syncs) << " ms" << Qt::endl;
+    out << "sign-in / import:               " << signIn / import << " (goal <= 1.0)" << Qt::endl;
+    out << "background sync (app), each:    " << benchsupport::median(syncs) << " ms, "
+        << ChangesPerSync << " rows changed (goal <= 2000 ms)" << Qt::endl;
     out << "longest UI-thread gap, sign-in: " << benchsupport::median(gaps) << " ms (worst "
-        << *std::max_element(gaps.cbegin(), gaps.cend()) << ")" << Qt::endl;
+        << *std::max_element(gaps.cbegin(), gaps.cend()) << ", goal <= 16)" << Qt::endl;
     out << "  ... during the two syncs:     " << benchsupport::median(syncGaps) << " ms (worst "
-        << *std::max_element(syncGaps.cbegin(), syncGaps.cend()) << ")" << Qt::endl;
+        << *std::max_element(syncGaps.cbegin(), syncGaps.cend()) << ", goal <= 16)" << Qt::endl;
     out << "peak resident memory, sign-in:  " << benchsupport::median(peaks) << " MB" << Qt::endl;
-    out << "  ... through the two syncs:    " << benchsupport::median(syncPeaks) << " MB"
-        << Qt::endl;
-    out << "cache read at start (app):      " << load << " ms" << Qt::endl;
+    out << "  ... through the two syncs:    " << benchsupport::median(syncPeaks)
+        << " MB (goal <= 400 at 1,000,000)" << Qt::endl;
+    out << "cache read at start (app):      " << load << " ms (goal <= 1000)" << Qt::endl;
     out << "SELECT (sqlite3):               " << select << " ms" << Qt::endl;
     out << "read / SELECT:                  " << load / select << Qt::endl;
 }

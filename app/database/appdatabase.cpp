@@ -37,10 +37,12 @@ QSqlDatabase &AppDatabase::connectionOf(DatabaseWorker &worker)
 }
 
 QCoro::Task<> AppDatabase::insertTicketRegistrations(
-    QString eventId, QList<TicketRegistrationList> list)
+    QString eventId, QList<TicketRegistrationList> list, QList<TicketRegistrationList> held)
 {
+    // Both lists go with the job, and are let go on the database's thread.
     std::function<void(QSqlDatabase &)> job
-        = [eventId, list = std::move(list)](QSqlDatabase &db) { replaceRows(db, eventId, list); };
+        = [eventId, list = std::move(list), held = std::move(held)](
+              QSqlDatabase &db) { replaceRows(db, eventId, list, held); };
     co_await run(std::move(job));
 }
 

@@ -39,7 +39,9 @@ public:
     ~AppDatabase() override;
 
     // Replaces the event's rows by `list`, all or nothing.
-    QCoro::Task<> insertTicketRegistrations(QString eventId, QList<TicketRegistrationList> list);
+    // `held`, when given, is what the file holds for the event: only what differs is written.
+    QCoro::Task<> insertTicketRegistrations(QString eventId, QList<TicketRegistrationList> list,
+        QList<TicketRegistrationList> held = {});
     // Adds or replaces the rows of `list`, keeping the event's others.
     QCoro::Task<> putTicketRegistrations(QString eventId, QList<TicketRegistrationList> list);
     QCoro::Task<QList<TicketRegistration>> getTicketRegistrations(QString eventId);

@@ -35,10 +35,10 @@ AppDatabase &DatabaseService::database() const
 }
 
 QCoro::Task<> DatabaseService::saveTicketRegistrations(
-    QList<TicketRegistrationList> list, QString eventId)
+    QList<TicketRegistrationList> list, QString eventId, QList<TicketRegistrationList> held)
 {
     AppDatabase &db = database();
-    co_await db.insertTicketRegistrations(std::move(eventId), std::move(list));
+    co_await db.insertTicketRegistrations(std::move(eventId), std::move(list), std::move(held));
 }
 
 QCoro::Task<> DatabaseService::putTicketRegistrations(

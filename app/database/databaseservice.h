@@ -46,8 +46,10 @@ public:
     // Throws DatabaseNotInitialized before initialize().
     AppDatabase &database() const;
 
-    // Replaces the event's rows by `list`, all or nothing.
-    QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list, QString eventId);
+    // Replaces the event's rows by `list`, all or nothing. `held`, when given, is the list the
+    // file holds for the event: then only the rows that differ are written.
+    QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list, QString eventId,
+        QList<TicketRegistrationList> held = {});
     // The records of `list` added to the event's cache, each in place of the one with its id.
     QCoro::Task<> putTicketRegistrations(QList<TicketRegistrationList> list, QString eventId);
     QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrations(QString eventId);

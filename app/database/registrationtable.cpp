@@ -160,11 +160,142 @@ void writeRows(
     execRaw(handle, "COMMIT");
 }
 
+// What turns the rows of `before` into those of `after`, each id once in both, keeping the
+// order they are read back in: the rows of `after` that `before` holds as well, in the order
+// `before` has them, changed or not, then the new ones. None when the order differs, or when so
+// much differs that writing every row again costs less.
+struct RowChanges
+{
+    QList<qsizetype> changed; // in `after`
+    qsizetype addedFrom = 0; // the new rows of `after` from here on
+    QStringList removed; // ids of `before`
+};
+
+std::optional<RowChanges> changesBetween(
+    const QList<TicketRegistrationList> &before, const QList<TicketRegistrationList> &after)
+{
+    // The rows `before` gave the file: the first record of each id.
+    QHash<QString, qsizetype> at;
+    at.reserve(before.size());
+    std::vector<bool> written(std::size_t(before.size()), false);
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const std::optional<QString> &id = before.at(i).id;
+        if (id && !id->isEmpty() && !at.contains(*id)) {
+            at.insert(*id, i);
+            written[std::size_t(i)] = true;
+        }
+    }
+    // More than a quarter of the rows to touch one by one: a rewrite is as quick.
+    const qsizetype most = after.size() / 4;
+    RowChanges changes;
+    changes.addedFrom = after.size();
+    std::vector<bool> kept(std::size_t(before.size()), false);
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const auto found = at.constFind(after.at(i).id.value_or(QString()));
+        if (found == at.cend()) {
+            changes.addedFrom = std::min(changes.addedFrom, i);
+            continue;
+        }
+        // A row read back after a new one, or before one it used to follow: rows are read
+        // back in the order they were first written.
+        if (changes.addedFrom < after.size() || *found <= last)
+            return std::nullopt;
+        last = *found;
+        kept[std::size_t(*found)] = true;
+        if (!(after.at(i) == before.at(*found))) {
+            changes.changed.append(i);
+            if (changes.changed.size() > most)
+                return std::nullopt;
+        }
+    }
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (written[std::size_t(i)] && !kept[std::size_t(i)])
+            changes.removed.append(*before.at(i).id);
+    }
+    if (changes.changed.size() + (after.size() - changes.addedFrom) + changes.removed.size() > most)
+        return std::nullopt;
+    return changes;
+}
+
+// `changes` written in one transaction. False, and nothing written, when the rows the file
+// holds turn out not to be those `changes` were made from.
+bool writeChanges(QSqlDatabase &db, const QString &eventId,
+    const QList<TicketRegistrationList> &after, const RowChanges &changes)
+{
+    sqlite3 *handle = handleOf(db);
+    const auto apply = [&] {
+        Statement remove(handle,
+            QStringLiteral("DELETE FROM \"%1\" WHERE \"id\" = ? AND \"event_id\" = ?").arg(Table));
+        for (const QString &id : changes.removed) {
+            remove.bindText(1, id);
+            remove.bindText(2, eventId);
+            remove.run();
+            if (sqlite3_changes(handle) != 1)
+                return false;
+        }
+        // Every column but the key, numbered as a new row's; a record without a time gets the
+        // time of writing, as a new row does.
+        QStringList columns;
+        for (qsizetype i = 2; i < Columns.size() - 1; ++i)
+            columns.append(QStringLiteral("\"%1\" = ?%2").arg(Columns.at(i)).arg(i + 1));
+        columns.append(QStringLiteral("\"%1\" = COALESCE(?%2, CAST(strftime('%s', "
+                                      "CURRENT_TIMESTAMP) AS INTEGER))")
+                           .arg(Columns.last())
+                           .arg(Columns.size()));
+        Statement update(handle,
+            QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?1 AND \"event_id\" = ?2")
+                .arg(Table, columns.join(QStringLiteral(", "))));
+        for (const qsizetype i : changes.changed) {
+            bindRecord(update, eventId, after.at(i));
+            update.run();
+            if (sqlite3_changes(handle) != 1)
+                return false;
+        }
+        Statement withDate(handle, insertSql(true));
+        Statement withoutDate(handle, insertSql(false));
+        for (qsizetype i = changes.addedFrom; i < after.size(); ++i) {
+            const TicketRegistrationList &record = after.at(i);
+            Statement &insert = record.createdAt ? withDate : withoutDate;
+            bindRecord(insert, eventId, record);
+            const int status = sqlite3_step(insert.get());
+            sqlite3_reset(insert.get());
+            sqlite3_clear_bindings(insert.get());
+            // A row the file holds already is not one of `before`'s.
+            if ((status & 0xFF) == SQLITE_CONSTRAINT)
+                return false;
+            if (status != SQLITE_DONE)
+                insert.failHere();
+        }
+        // Rows that `before` did not know of would stay.
+        return countRows(handle, eventId) == after.size();
+    };
+    execRaw(handle, "BEGIN");
+    bool applied = false;
+    try {
+        applied = apply();
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (!applied) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    execRaw(handle, "COMMIT");
+    return true;
+}
+
 } // namespace
 
-void replaceRows(
-    QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
+void replaceRows(QSqlDatabase &db, const QString &eventId,
+    const QList<TicketRegistrationList> &list, const QList<TicketRegistrationList> &held)
 {
+    if (!held.isEmpty() && !list.isEmpty()) {
+        const std::optional<RowChanges> changes = changesBetween(held, list);
+        if (changes && writeChanges(db, eventId, list, *changes))
+            return;
+    }
     writeRows(db, eventId, list, Mode::Replace);
 }
 

@@ -198,6 +198,15 @@ public:
         }
     }
 
+    // Where the next value starts, after white space; and back there.
+    const char *valueStart()
+    {
+        next();
+        return m_at;
+    }
+    const char *position() const { return m_at; }
+    void rewind(const char *at) { m_at = at; }
+
     // A value the desk does not read.
     void skip(int depth = 0)
     {
@@ -578,9 +587,90 @@ QList<TicketRegistrationList> readRecords(Reader &in)
     return records;
 }
 
+// Each record is read and its bytes hashed. Given records known before, its bytes are passed over
+// first to find their end and hash them: a known one is taken as it is, any other read from its
+// start.
+QList<TicketRegistrationList> readRecords(
+    Reader &in, const KnownRecords *known, std::vector<quint64> &hashes)
+{
+    QList<TicketRegistrationList> records;
+    if (in.null())
+        return records;
+    in.elements([&] {
+        const char *start = in.valueStart();
+        if (!known) {
+            records.append(readRecord(in));
+            hashes.push_back(KnownRecords::hashOf(QByteArrayView(start, in.position() - start)));
+            return;
+        }
+        in.skip();
+        const QByteArrayView bytes(start, in.position() - start);
+        const quint64 hash = KnownRecords::hashOf(bytes);
+        hashes.push_back(hash);
+        if (const TicketRegistrationList *record = known->find(hash, bytes)) {
+            records.append(*record);
+            // Set by the participants' merge, never by the answer.
+            records.last().isParticipant = false;
+            return;
+        }
+        in.rewind(start);
+        records.append(readRecord(in));
+    });
+    return records;
+}
+
 } // namespace
 
+KnownRecords::KnownRecords(QList<TicketRegistrationList> list, const std::vector<quint64> &hashes)
+    : m_list(std::move(list))
+{
+    const std::size_t count = std::min(hashes.size(), std::size_t(m_list.size()));
+    std::size_t size = 16;
+    while (size < count * 2)
+        size *= 2;
+    m_slots.assign(size, { 0, 0 });
+    for (std::size_t i = 0; i < count; ++i) {
+        if (hashes[i] == 0)
+            continue;
+        std::size_t slot = hashes[i] & (size - 1);
+        while (m_slots[slot].second != 0 && m_slots[slot].first != hashes[i])
+            slot = (slot + 1) & (size - 1);
+        // Two records of one text: the first stands for both.
+        if (m_slots[slot].second == 0)
+            m_slots[slot] = { hashes[i], quint32(i + 1) };
+    }
+}
+
+quint64 KnownRecords::hashOf(QByteArrayView bytes)
+{
+    const quint64 hash = qHashBits(bytes.data(), std::size_t(bytes.size()), 0x6b617672696eULL);
+    return hash == 0 ? 1 : hash;
+}
+
+const TicketRegistrationList *KnownRecords::find(quint64 hash, QByteArrayView bytes) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = hash & mask; m_slots[slot].second != 0; slot = (slot + 1) & mask) {
+        if (m_slots[slot].first != hash)
+            continue;
+        // Two texts of one hash are as likely as not ever seen; the id in the bytes rules out
+        // taking another attendee's record even then.
+        const TicketRegistrationList &record = m_list.at(m_slots[slot].second - 1);
+        if (!record.id || !bytes.contains(record.id->toUtf8()))
+            return nullptr;
+        return &record;
+    }
+    return nullptr;
+}
+
 std::optional<RegistrationListModel> readRegistrationList(QByteArrayView utf8)
+{
+    std::vector<quint64> hashes;
+    return readRegistrationList(utf8, nullptr, hashes);
+}
+
+std::optional<RegistrationListModel> readRegistrationList(
+    QByteArrayView utf8, const KnownRecords *known, std::vector<quint64> &hashes)
 {
     try {
         Reader in(utf8);
@@ -592,7 +682,8 @@ std::optional<RegistrationListModel> readRegistrationList(QByteArrayView utf8)
             } else if (seen.is(key, "message")) {
                 model.message = in.text();
             } else if (seen.is(key, "response")) {
-                model.response = readRecords(in);
+                hashes.clear();
+                model.response = readRecords(in, known, hashes);
             } else if (seen.is(key, "totalCount")) {
                 model.totalCount = in.integer();
             } else {

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kavrin::app {
 
@@ -16,6 +18,33 @@ namespace kavrin::app {
 // and the caller reads the answer through the tree, which takes the same answers and words the
 // error for the rest.
 KAVRIN_APP_EXPORT std::optional<RegistrationListModel> readRegistrationList(QByteArrayView utf8);
+
+// The records of an earlier answer, by a hash of their bytes. A sync of a million registrations
+// of which a few hundred changed gets a million records' bytes again: those of a record read
+// before are that record again, taken from here rather than read anew.
+class KAVRIN_APP_EXPORT KnownRecords
+{
+public:
+    // `hashes[i]` is the hash of the bytes `list[i]` was read from, 0 for one not known.
+    KnownRecords(QList<TicketRegistrationList> list, const std::vector<quint64> &hashes);
+
+    // Never 0, so that 0 can stand for "not known".
+    static quint64 hashOf(QByteArrayView bytes);
+
+    // The record read from `bytes`, whose hash is `hash`, if it is one of these.
+    const TicketRegistrationList *find(quint64 hash, QByteArrayView bytes) const;
+
+private:
+    QList<TicketRegistrationList> m_list;
+    // Open addressing on the hash, a power of two in size, at most half full: the position in
+    // m_list plus one, 0 for an empty slot.
+    std::vector<std::pair<quint64, quint32>> m_slots;
+};
+
+// As readRegistrationList, taking each record whose bytes `known` holds from there, and giving
+// in `hashes` the hash of each record's bytes, in the order of the records.
+KAVRIN_APP_EXPORT std::optional<RegistrationListModel> readRegistrationList(
+    QByteArrayView utf8, const KnownRecords *known, std::vector<quint64> &hashes);
 KAVRIN_APP_EXPORT std::optional<ParticipantRegistrationListModel> readParticipantList(
     QByteArrayView utf8);
 

@@ -95,6 +95,16 @@ RegistrationListModel registrationListModelFromJson(const QByteArray &utf8)
     return RegistrationListModel::fromJson(json::parseObject(utf8));
 }
 
+RegistrationListModel registrationListModelFromJson(
+    const QByteArray &utf8, const KnownRecords *known, std::vector<quint64> &hashes)
+{
+    if (auto model = readRegistrationList(utf8, known, hashes))
+        return std::move(*model);
+    RegistrationListModel model = RegistrationListModel::fromJson(json::parseObject(utf8));
+    hashes.assign(std::size_t(model.response.size()), 0);
+    return model;
+}
+
 ParticipantRegistrationListModel participantRegistrationListModelFromJson(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();

@@ -6,6 +6,8 @@
 #include <QJsonValue>
 #include <QList>
 
+#include <vector>
+
 namespace kavrin::app {
 
 // The event an access code belongs to.
@@ -85,6 +87,11 @@ KAVRIN_APP_EXPORT GetAccessCodeResponseModel getAccessCodeResponseModelFromJson(
     const QString &text);
 KAVRIN_APP_EXPORT RegistrationListModel registrationListModelFromJson(const QString &text);
 KAVRIN_APP_EXPORT RegistrationListModel registrationListModelFromJson(const QByteArray &utf8);
+class KnownRecords;
+// As above, taking the records whose bytes `known` holds from there, and giving in `hashes` the
+// hash of each record's bytes (0 for each, for an answer read through the tree).
+KAVRIN_APP_EXPORT RegistrationListModel registrationListModelFromJson(
+    const QByteArray &utf8, const KnownRecords *known, std::vector<quint64> &hashes);
 KAVRIN_APP_EXPORT ParticipantRegistrationListModel participantRegistrationListModelFromJson(
     const QString &text);
 KAVRIN_APP_EXPORT GetTicketListResponseModel getTicketListResponseModelFromJson(

@@ -90,6 +90,7 @@ void RegistrationStore::clear()
     releaseInBackground(m_participantListModel);
     releaseInBackground(m_registrationList);
     releaseInBackground(m_participants);
+    releaseInBackground(m_recordHashes);
     m_participantsEventId.clear();
     m_listIsCacheOf.clear();
     if (m_preloaded) {
@@ -112,6 +113,7 @@ bool RegistrationStore::adoptPreloaded()
         return false;
     m_registrationList = std::move(m_preloaded->second);
     m_listIsCacheOf = m_preloaded->first;
+    m_recordHashes.reset();
     m_preloaded.reset();
     notifyListeners();
     return true;
@@ -187,6 +189,7 @@ QCoro::Task<bool> RegistrationStore::begin(QString eventId)
     releaseInBackground(self->m_registrationList);
     self->m_registrationList = std::move(local);
     self->m_listIsCacheOf = eventId;
+    self->m_recordHashes.reset();
     co_return true;
 }
 
@@ -200,11 +203,17 @@ QCoro::Task<> RegistrationStore::keep(
     const Registrations rows = std::move(merged.cached);
     // Another event is on screen now: this answer only goes to its own event's cache.
     const bool current = m_session.eventId() == eventId;
+    // The list it replaces is what the cache holds, when it was read from it or saved to it
+    // since: the save then writes only what changed.
+    Registrations held;
+    if (current && m_registrationList && m_listIsCacheOf == eventId)
+        held = *m_registrationList;
     if (current) {
         releaseToSystem(m_registrationListModel, m_registrationList);
         m_registrationListModel = model;
         m_registrationList = list;
         m_listIsCacheOf.clear();
+        m_recordHashes = merged.hashes;
     } else {
         log(QStringLiteral(
             "The registrations of an event signed out meanwhile are kept for it only"));
@@ -218,7 +227,7 @@ QCoro::Task<> RegistrationStore::keep(
                                "missing or repeated")
                     .arg(list.size() - rows.size()));
         try {
-            co_await database->saveTicketRegistrations(rows, eventId);
+            co_await database->saveTicketRegistrations(rows, eventId, std::move(held));
         } catch (const std::exception &error) {
             // The list on screen is the new one; the desk must know the cache is not.
             if (self)
@@ -281,6 +290,10 @@ QCoro::Task<> RegistrationStore::mergeParticipants(QString eventId, UiContextPtr
     list.append(joining.add);
     rows.append(joining.add);
     log(QStringLiteral("Merged %1 new participants into the list").arg(joining.add.size()));
+    // A marked row is written again at the end of the cache, out of the list's order: the next
+    // save writes the cache whole.
+    if (!joining.mark.isEmpty() && self->m_listIsCacheOf == eventId)
+        self->m_listIsCacheOf.clear();
     self->notifyListeners();
 
     DatabaseService *database = &self->m_database;
@@ -288,8 +301,12 @@ QCoro::Task<> RegistrationStore::mergeParticipants(QString eventId, UiContextPtr
         co_await database->putTicketRegistrations(std::move(rows), eventId);
     } catch (const std::exception &error) {
         log(QStringLiteral("Could not save the participants: ") + QString::fromUtf8(error.what()));
-        if (self)
+        if (self) {
+            // The list on screen holds them; the cache does not.
+            if (self->m_listIsCacheOf == eventId)
+                self->m_listIsCacheOf.clear();
             self->showSaveFailure(context);
+        }
         co_return;
     }
     if (self)

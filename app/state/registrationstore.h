@@ -47,6 +47,9 @@ public:
     }
     // Absent until the cache or the backend has given a list.
     const std::optional<Registrations> &registrationList() const { return m_registrationList; }
+    // Of the records of the list that the backend gave, the hash of the bytes each came in; none
+    // for a list read from the cache.
+    std::shared_ptr<const std::vector<quint64>> recordHashes() const { return m_recordHashes; }
     const std::optional<Registrations> &participants() const { return m_participants; }
     // The ids of the listed registrations, given again off the UI thread whenever the list
     // changes; nothing before the first list.
@@ -105,6 +108,7 @@ private:
     QString m_participantsEventId;
     // The event whose cached rows m_registrationList holds as it is, when it does.
     QString m_listIsCacheOf;
+    std::shared_ptr<const std::vector<quint64>> m_recordHashes;
 };
 
 } // namespace kavrin::app

@@ -163,7 +163,8 @@ QCoro::Task<> RegistrationSync::fetchTicketRegistrationData(UiContextPtr context
         BackendResult<RegistrationFetch::Fetched> answer
             = co_await RegistrationFetch::fetchAllPages(self->m_lists, self->m_backend, eventId,
                 self->m_pageSize, std::move(participants),
-                self->m_store.registrationList().value_or(Registrations()), std::move(progress));
+                self->m_store.registrationList().value_or(Registrations()),
+                self->m_store.recordHashes(), std::move(progress));
         if (!self)
             co_return;
         if (answer) {

@@ -18,6 +18,8 @@
 using namespace kavrin::app;
 using testsupport::awaitTask;
 
+Q_DECLARE_METATYPE(QList<kavrin::app::TicketRegistrationList>)
+
 namespace {
 
 TicketRegistrationList record(const QString &id, const QString &name = QStringLiteral("Ana"))
@@ -220,8 +222,8 @@ bool writeOldFile(const QString &path, int version, int rows)
                 QStringLiteral("ALTER TABLE print_log ADD COLUMN source TEXT NOT NULL DEFAULT ''")))
         && (version < 11 || writeVersion11HubPrints(raw))
         && (version < 12
-            || raw.exec(
-                QStringLiteral("ALTER TABLE hub_prints ADD COLUMN source TEXT NOT NULL DEFAULT ''")))
+            || raw.exec(QStringLiteral(
+                "ALTER TABLE hub_prints ADD COLUMN source TEXT NOT NULL DEFAULT ''")))
         && raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
@@ -390,6 +392,85 @@ private Q_SLOTS:
         const auto kept = awaitTask(service.getTicketRegistrations(m_event));
         QCOMPARE(kept.size(), 5);
         QCOMPARE(kept.first().id, QStringLiteral("r0"));
+    }
+
+    // A sync that changes a few rows of a big list writes those rows, and the file reads back as
+    // the new list, in its order, whatever the file held: a save that cannot tell writes all.
+    void saveOverWhatItHeld_writesOnlyTheChanges_data()
+    {
+        QTest::addColumn<QList<TicketRegistrationList>>("file");
+        QTest::addColumn<QList<TicketRegistrationList>>("held");
+        QTest::addColumn<QList<TicketRegistrationList>>("after");
+        QTest::addColumn<bool>("rewritten");
+        const QList<TicketRegistrationList> base = records(40);
+        const auto changed = [&](QList<TicketRegistrationList> list) {
+            list[2].fullName = QStringLiteral("Renamed");
+            list[7].isParticipant = true;
+            list[9].createdAt = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+            return list;
+        };
+        QList<TicketRegistrationList> removedAndAdded = base;
+        removedAndAdded.removeAt(5);
+        removedAndAdded.append(record(QStringLiteral("new1")));
+        QList<TicketRegistrationList> inTheMiddle = base;
+        inTheMiddle.insert(3, record(QStringLiteral("new1")));
+        QList<TicketRegistrationList> swapped = base;
+        swapped.swapItemsAt(1, 2);
+        QList<TicketRegistrationList> most = base;
+        for (int i = 0; i < 11; ++i)
+            most[i].fullName = QStringLiteral("Renamed");
+        QList<TicketRegistrationList> withRepeats = base;
+        withRepeats.append(record(QStringLiteral("r3"), QStringLiteral("A repeat")));
+        withRepeats.append(record(QString()));
+        QList<TicketRegistrationList> withExtra = base;
+        withExtra.append(record(QStringLiteral("stray")));
+
+        QTest::newRow("three changed") << base << base << changed(base) << false;
+        QTest::newRow("nothing changed") << base << base << base << false;
+        QTest::newRow("one gone, one new at the end") << base << base << removedAndAdded << false;
+        QTest::newRow("held with a repeat and no id")
+            << base << withRepeats << changed(base) << false;
+        QTest::newRow("a new one in the middle") << base << base << inTheMiddle << true;
+        QTest::newRow("two swapped") << base << base << swapped << true;
+        QTest::newRow("over a quarter changed") << base << base << most << true;
+        QTest::newRow("the file holds a row not held")
+            << withExtra << base << changed(base) << true;
+        QTest::newRow("the file lacks a held row")
+            << base.first(39) << base << changed(base) << true;
+        QTest::newRow("a new row the file holds already") << base << base.first(39) << base << true;
+    }
+
+    void saveOverWhatItHeld_writesOnlyTheChanges()
+    {
+        QFETCH(QList<TicketRegistrationList>, file);
+        QFETCH(QList<TicketRegistrationList>, held);
+        QFETCH(QList<TicketRegistrationList>, after);
+        QFETCH(bool, rewritten);
+        DatabaseService &service = openService();
+        awaitTask(service.saveTicketRegistrations(file, m_event));
+        // Written after the event's rows: rows written again come after it.
+        awaitTask(service.saveTicketRegistrations(
+            { record(QStringLiteral("x")) }, QStringLiteral("evt-B")));
+        awaitTask(service.saveTicketRegistrations(after, m_event, held));
+
+        const QList<TicketRegistrationList> loaded
+            = awaitTask(service.getTicketRegistrations(m_event));
+        QCOMPARE(loaded.size(), after.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            QCOMPARE(loaded[i].id, after[i].id);
+            QCOMPARE(loaded[i].fullName, after[i].fullName);
+            QCOMPARE(loaded[i].isParticipant, after[i].isParticipant);
+            if (after[i].createdAt)
+                QCOMPARE(loaded[i].createdAt, after[i].createdAt);
+        }
+        RawFile raw(m_path);
+        const qint64 kept = raw.value(QStringLiteral("SELECT _rowid_ FROM ticket_registrations "
+                                                     "WHERE id = 'r0' AND event_id = 'evt-A'"))
+                                .toLongLong();
+        const qint64 other = raw.value(QStringLiteral("SELECT _rowid_ FROM ticket_registrations "
+                                                      "WHERE event_id = 'evt-B'"))
+                                 .toLongLong();
+        QCOMPARE(kept > other, rewritten);
     }
 
     void tenThousandRows_inOneSave()

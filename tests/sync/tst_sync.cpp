@@ -388,13 +388,34 @@ private Q_SLOTS:
         QCOMPARE(after.size(), 6);
         QCOMPARE(*after.at(2).fullName, QStringLiteral("Renamed Guest"));
         QCOMPARE(*after.at(2).firstName, *before.at(2).firstName);
-        // The same text, held once: a hundred thousand names are not kept twice.
-        QCOMPARE(after.at(0).fullName->constData(), before.at(0).fullName->constData());
-        QCOMPARE(after.at(2).firstName->constData(), before.at(2).firstName->constData());
+        // An unchanged record is the record held before, its texts held once: a million names
+        // are not kept twice, nor read again.
+        for (const qsizetype i : { 0, 1, 3, 4, 5 }) {
+            QCOMPARE(after.at(i), before.at(i));
+            QCOMPARE(after.at(i).fullName->constData(), before.at(i).fullName->constData());
+        }
         QCOMPARE(after.at(0).ticket->title->constData(), before.at(0).ticket->title->constData());
         QVERIFY(after.at(2).fullName->constData() != before.at(2).fullName->constData());
         // Values stay as the answer gave them, the creation time included.
         QCOMPARE(after.at(0).createdAt->timeSpec(), Qt::UTC);
+        QCOMPARE(after.at(2).createdAt->timeSpec(), Qt::UTC);
+
+        // A record that is a participant no more is not one because it was before, nor is one
+        // whose bytes are another's.
+        awaitTask(m_provider->fetchParticipantList(m_context));
+        QJsonObject participant = registrations.at(4).toObject();
+        m_backend->setParticipants(QJsonArray { participant });
+        awaitTask(m_provider->fetchParticipantList(m_context));
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QVERIFY(m_provider->registrationList()->at(4).isParticipant);
+        m_backend->setParticipants(QJsonArray {});
+        awaitTask(m_provider->fetchParticipantList(m_context));
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QVERIFY(!m_provider->registrationList()->at(4).isParticipant);
+        const auto cached = awaitTask(m_database->getTicketRegistrations(m_session.eventId()));
+        QCOMPARE(cached.size(), 6);
+        QCOMPARE(*cached.at(2).fullName, QStringLiteral("Renamed Guest"));
+        QVERIFY(!cached.at(4).isParticipant);
     }
 
     void emptyAnswer_keepsTheLocalRows()

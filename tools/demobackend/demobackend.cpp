@@ -36,6 +36,26 @@ struct DemoBackend::State
     QStringList requests;
     QByteArray lastPostedBody;
     int nextNumber = 100000;
+    int changesPerList = 0;
+    int changeRounds = 0;
+
+    // `changesPerList` registrations, spread over the list, get a new e-mail address.
+    void changeSome()
+    {
+        const qsizetype size = registrations.size();
+        if (changesPerList <= 0 || size == 0)
+            return;
+        ++changeRounds;
+        const qsizetype count = std::min<qsizetype>(changesPerList, size);
+        for (qsizetype k = 0; k < count; ++k) {
+            const qsizetype i = (k * size / count + qsizetype(changeRounds) * 7919) % size;
+            QJsonObject record = registrations.at(i).toObject();
+            record.insert(QStringLiteral("emailId"),
+                QStringLiteral("guest%1.v%2@example.org").arg(i).arg(changeRounds));
+            registrations.replace(i, record);
+            registrationTexts[i] = QJsonDocument(record).toJson(QJsonDocument::Compact);
+        }
+    }
 };
 
 namespace {
@@ -421,7 +441,10 @@ quint16 DemoBackend::listen(quint16 port)
                                 { QStringLiteral("count"), matches.size() } });
                     } else if (path == QLatin1String("/api/v1/ticket-registration/all")) {
                         // Pages as the real backend gives them: "limit" records from "skip" on,
-                        // with the count of all of them.
+                        // with the count of all of them. A sync starts with the first page.
+                        if (eventId == event.id
+                            && query.queryItemValue(QStringLiteral("skip")).toLongLong() == 0)
+                            state->changeSome();
                         const QList<QByteArray> all
                             = eventId == event.id ? state->registrationTexts : QList<QByteArray>();
                         bool known = false;
@@ -630,6 +653,12 @@ void DemoBackend::setRegistrations(const QJsonArray &registrations)
     QMutexLocker lock(&m_state->mutex);
     m_state->registrations = registrations;
     m_state->registrationTexts = textsOf(registrations);
+}
+
+void DemoBackend::setChangesPerList(int count)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->changesPerList = count;
 }
 
 void DemoBackend::setParticipants(const QJsonArray &participants)

@@ -107,6 +107,10 @@ public:
 
     void setRegistrations(const QJsonArray &registrations);
     void setParticipants(const QJsonArray &participants);
+    // From now on, before each answer with the first page of the registration list, `count`
+    // registrations spread over the list get a new e-mail address, as attendees correct their
+    // details between two syncs. 0 leaves the list as it is.
+    void setChangesPerList(int count);
     void setAccessCodeResponse(const QJsonArray &response);
     void setTickets(const QJsonArray &tickets);
     void setApiToken(const QString &token);

@@ -1,11 +1,15 @@
-// kavrin-demo-backend [--port PORT] [--registrations FILE|COUNT] [--participants FILE] [--fault NAME]
+// kavrin-demo-backend [--port PORT] [--registrations FILE|COUNT] [--participants FILE] [--fault
+// NAME]
+//                     [--changes-per-sync COUNT]
 //
 // The event backend for demos and for trying the app without a real one: one event, its access
 // code (printed at start), a few hundred generated registrations, COUNT of a large fair's crowd
-// (names of fifteen scripts), or those of a JSON file (an array of registration objects), a dozen participants, two ticket types, and walk-in
-// registration. It listens on 127.0.0.1 only. --fault answers the registration list and the
-// participants with bad data (huge-body, deep-json, claimed-total or long-names), or sends them
-// at 1 MB/s (slow).
+// (names of fifteen scripts), or those of a JSON file (an array of registration objects), a dozen
+// participants, two ticket types, and walk-in registration. It listens on 127.0.0.1 only. --fault
+// answers the registration list and the participants with bad data (huge-body, deep-json,
+// claimed-total or long-names), or sends them at 1 MB/s (slow). --changes-per-sync gives COUNT
+// registrations, spread over the list, a new e-mail address before each first page of the list, as
+// between two syncs at a fair.
 
 #include "tools/demobackend/demobackend.h"
 
@@ -35,6 +39,10 @@ int main(int argc, char *argv[])
         QStringLiteral("Bad data on the lists: huge-body, deep-json, claimed-total, long-names; "
                        "or slow lists: slow"),
         QStringLiteral("name"));
+    const QCommandLineOption changesOption(QStringLiteral("changes-per-sync"),
+        QStringLiteral("Registrations changed before each first page of the list"),
+        QStringLiteral("count"));
+    parser.addOption(changesOption);
     parser.addOption(faultOption);
     parser.addOption(portOption);
     parser.addOption(dataOption);
@@ -66,6 +74,8 @@ int main(int argc, char *argv[])
             return 1;
         backend.setParticipants(*participants);
     }
+    if (parser.isSet(changesOption))
+        backend.setChangesPerList(parser.value(changesOption).toInt());
     if (parser.isSet(faultOption)) {
         const auto fault = kavrin::tools::DemoBackend::Fault::badData(parser.value(faultOption));
         if (!fault) {

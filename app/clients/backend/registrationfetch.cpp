@@ -27,12 +27,15 @@ void log(const QString &line)
     qCDebug(lcApp).noquote() << line;
 }
 
-// The list on screen, by id, for the next answer to share its texts with. A sync of a hundred
+// The list on screen, for the next answer to take its records from: by the hash of their bytes
+// when the list came from the backend, so that an unchanged record is not read again; or by id,
+// for the next answer to share its texts with, when it came from the cache. A sync of a hundred
 // thousand registrations would otherwise hold every name twice while the new list is built.
 struct Held
 {
     Registrations list;
     QHash<QString, qsizetype> byId;
+    std::optional<KnownRecords> known;
 };
 
 void share(std::optional<QString> &fresh, const std::optional<QString> &held)
@@ -66,7 +69,7 @@ void shareTexts(TicketRegistrationList &fresh, const TicketRegistrationList &hel
 
 void shareTexts(Registrations &records, const Held *held)
 {
-    if (!held)
+    if (!held || held->known)
         return;
     for (TicketRegistrationList &record : records) {
         if (!record.id)
@@ -182,7 +185,7 @@ public:
         }
     }
 
-    void add(Registrations page)
+    void add(Registrations page, const std::vector<quint64> &hashes)
     {
         // A page shorter than a full one ends the list: a page asked for before that one was
         // read is left out.
@@ -190,7 +193,8 @@ public:
             return;
         m_ended = page.size() < m_pageSize;
         const qsizetype pageStart = m_all.size();
-        for (TicketRegistrationList &record : page) {
+        for (qsizetype i = 0; i < page.size(); ++i) {
+            TicketRegistrationList &record = page[i];
             // A record of an earlier page (the list moved on between pages, or the backend does
             // not page at all) is kept once. Repeats within one answer stay as they came.
             if (record.id && !record.id->isEmpty()) {
@@ -205,6 +209,7 @@ public:
                 m_everyCacheable = false;
             }
             m_all.append(std::move(record));
+            m_hashes.push_back(std::size_t(i) < hashes.size() ? hashes[std::size_t(i)] : 0);
         }
     }
 
@@ -220,7 +225,8 @@ public:
         // Usually every record can be cached, and the cache takes the list itself.
         Registrations cached
             = m_everyCacheable ? first.response : RegistrationFetch::cacheable(first.response);
-        return { std::move(first), std::move(cached), fromPages };
+        return { std::move(first), std::move(cached), fromPages,
+            std::make_shared<const std::vector<quint64>>(std::move(m_hashes)) };
     }
 
 private:
@@ -228,6 +234,7 @@ private:
     bool m_ended = false;
     Registrations m_all;
     QHash<QString, qsizetype> m_byId;
+    std::vector<quint64> m_hashes; // of m_all's records' bytes
     bool m_everyCacheable = true; // each record has an id, and no id comes twice
 };
 
@@ -238,22 +245,27 @@ private:
 QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchAllPages(
     std::shared_ptr<ListThread> lists, GetServiceUtils &backend, QString eventId, qint64 pageSize,
     std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
-    Progress progress)
+    std::shared_ptr<const std::vector<quint64>> onScreenHashes, Progress progress)
 {
     const qint64 PageSize = std::max<qint64>(pageSize, 1);
     // Indexed while the first page is on its way.
-    std::function<std::shared_ptr<const Held>()> index = [onScreen = std::move(onScreen)] {
-        if (onScreen.isEmpty())
-            return std::shared_ptr<const Held>();
-        auto held = std::make_shared<Held>();
-        held->list = onScreen;
-        held->byId.reserve(onScreen.size());
-        for (qsizetype i = 0; i < onScreen.size(); ++i) {
-            if (onScreen[i].id)
-                held->byId.insert(*onScreen[i].id, i);
-        }
-        return std::shared_ptr<const Held>(std::move(held));
-    };
+    std::function<std::shared_ptr<const Held>()> index
+        = [onScreen = std::move(onScreen), hashes = std::move(onScreenHashes)] {
+              if (onScreen.isEmpty())
+                  return std::shared_ptr<const Held>();
+              auto held = std::make_shared<Held>();
+              if (hashes && !hashes->empty()) {
+                  held->known.emplace(onScreen, *hashes);
+                  return std::shared_ptr<const Held>(std::move(held));
+              }
+              held->list = onScreen;
+              held->byId.reserve(onScreen.size());
+              for (qsizetype i = 0; i < onScreen.size(); ++i) {
+                  if (onScreen[i].id)
+                      held->byId.insert(*onScreen[i].id, i);
+              }
+              return std::shared_ptr<const Held>(std::move(held));
+          };
     QCoro::Task<std::shared_ptr<const Held>> indexing = ListThread::run(lists, std::move(index));
     const auto url = [&eventId, PageSize, urls = backend.urls()](qint64 page) {
         return urls.registerList(eventId, page * PageSize, PageSize);
@@ -269,12 +281,14 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     };
     const auto read = [&held, merge](GetServiceUtils::Body body) {
         return std::function<PageRead()>([body = std::move(body), held, merge] {
-            PageRead page { registrationListModelFromJson(body.asUtf8()) };
+            std::vector<quint64> hashes;
+            PageRead page { registrationListModelFromJson(
+                body.asUtf8(), held && held->known ? &*held->known : nullptr, hashes) };
             shareTexts(page.answer.response, held.get());
             shareRepeats(page.answer.response);
             page.records = page.answer.response.size();
             merge->expect(page.answer.totalCount);
-            merge->add(std::exchange(page.answer.response, Registrations()));
+            merge->add(std::exchange(page.answer.response, Registrations()), hashes);
             return page;
         });
     };

@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/clients/backend/backendresult.h"
+#include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
 
 #include <QHash>
@@ -33,11 +34,15 @@ public:
         RegistrationListModel model; // the first page's answer, its list holding every page
         Registrations cached; // of model.response, what the cache can hold
         qsizetype fromPages = 0; // how many of model.response the pages gave
+        // Of each of those, the hash of its bytes, for the next fetch to know it by.
+        std::shared_ptr<const std::vector<quint64>> hashes;
     };
 
     // Every page of the event's registrations, each id once, with the participants that
     // `participants` gives once the pages are in merged in; read and merged off the UI thread.
-    // The texts of a record that `onScreen` already holds are shared with it, not copied.
+    // The texts of a record that `onScreen` already holds are shared with it, not copied; given
+    // `onScreenHashes` (what Fetched::hashes was for it), a record whose bytes are those of one of
+    // `onScreen`'s is that record, not read again.
     // `progress`, when given, hears how many registrations have come so far and, once an
     // answer names it, of how many, as the bytes arrive.
     using Progress = std::function<void(qint64 received, std::optional<qint64> total)>;
@@ -45,7 +50,7 @@ public:
     static QCoro::Task<BackendResult<Fetched>> fetchAllPages(std::shared_ptr<ListThread> lists,
         GetServiceUtils &backend, QString eventId, qint64 pageSize,
         std::function<QCoro::Task<Registrations>()> participants, Registrations onScreen,
-        Progress progress = {});
+        std::shared_ptr<const std::vector<quint64>> onScreenHashes = {}, Progress progress = {});
 
     // What joining the participants changes in a list: the rows to mark, the participants to
     // add, in the backend's order.
