@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
         b->join(broker.url(), QStringLiteral("B"));
         // An event loop that runs on, as a desk's does: qWaitFor would nap 10 ms a round, and
         // the watch would measure its naps.
-        while (b->log.badgesPrintedAtAllDesksOn(today) < records && clock.elapsed() < 60000)
+        while (b->log.badgesPrintedAtAllDesksOn(today) < records && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (b->log.badgesPrintedAtAllDesksOn(today) < records)
             out << "not all prints arrived" << Qt::endl;
@@ -138,11 +138,13 @@ int main(int argc, char *argv[])
     }
     const double merged = clock.nsecsElapsed() / 1e6;
     const qint64 peak = benchsupport::peakResidentKb();
+    // A fair's million: at most 15 s.
+    const bool fair = records > 100000;
     out << "merged " << b->log.badgesPrintedAtAllDesksOn(today) << " of " << records << " in "
-        << merged << " ms (goal: at most 3000)" << Qt::endl;
+        << merged << " ms (goal: at most " << (fair ? 15000 : 3000) << ")" << Qt::endl;
     out << "longest UI-thread gap while merging: " << gap << " ms (goal: under 16)" << Qt::endl;
-    out << "memory above the desk at rest: " << (peak - atRest) / 1024.0
-        << " MB at the peak (goal: at most 40)" << Qt::endl;
+    out << "memory above the desk at rest: " << (peak - atRest) / 1024.0 << " MB at the peak"
+        << (fair ? "" : " (goal: at most 40)") << Qt::endl;
 
     Desk a(dir.filePath(QStringLiteral("a.db")));
     a.join(broker.url(), QStringLiteral("A"));

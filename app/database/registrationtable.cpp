@@ -171,9 +171,37 @@ struct RowChanges
     QStringList removed; // ids of `before`
 };
 
+// The usual sync: every row of `before` in its place in `after`, some changed, new ones after
+// them. Found in one pass, without an index of a million ids.
+std::optional<RowChanges> changesInPlace(
+    const QList<TicketRegistrationList> &before, const QList<TicketRegistrationList> &after)
+{
+    if (after.size() < before.size())
+        return std::nullopt;
+    const qsizetype most = after.size() / 4;
+    RowChanges changes;
+    changes.addedFrom = before.size();
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        // `after` holds each id once, so `before` does too when they pair up.
+        const std::optional<QString> &id = before.at(i).id;
+        if (!id || id->isEmpty() || id != after.at(i).id)
+            return std::nullopt;
+        if (!(after.at(i) == before.at(i))) {
+            changes.changed.append(i);
+            if (changes.changed.size() > most)
+                return std::nullopt;
+        }
+    }
+    if (changes.changed.size() + (after.size() - changes.addedFrom) > most)
+        return std::nullopt;
+    return changes;
+}
+
 std::optional<RowChanges> changesBetween(
     const QList<TicketRegistrationList> &before, const QList<TicketRegistrationList> &after)
 {
+    if (std::optional<RowChanges> inPlace = changesInPlace(before, after))
+        return inPlace;
     // The rows `before` gave the file: the first record of each id.
     QHash<QString, qsizetype> at;
     at.reserve(before.size());

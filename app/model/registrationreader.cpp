@@ -6,6 +6,8 @@
 #include <QTime>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace kavrin::app {
@@ -656,9 +658,18 @@ const TicketRegistrationList *KnownRecords::find(quint64 hash, QByteArrayView by
         // Two texts of one hash are as likely as not ever seen; the id in the bytes rules out
         // taking another attendee's record even then.
         const TicketRegistrationList &record = m_list.at(m_slots[slot].second - 1);
-        if (!record.id || !bytes.contains(record.id->toUtf8()))
+        if (!record.id)
             return nullptr;
-        return &record;
+        // Ids are short and ASCII: written out on the stack, not in a new block.
+        const QString &id = *record.id;
+        std::array<char, 64> ascii;
+        if (id.size() <= qsizetype(ascii.size())
+            && std::ranges::all_of(id, [](QChar c) { return c.unicode() < 0x80; })) {
+            for (qsizetype i = 0; i < id.size(); ++i)
+                ascii[std::size_t(i)] = char(id.at(i).unicode());
+            return bytes.contains(QByteArrayView(ascii.data(), id.size())) ? &record : nullptr;
+        }
+        return bytes.contains(id.toUtf8()) ? &record : nullptr;
     }
     return nullptr;
 }

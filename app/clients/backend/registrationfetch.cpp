@@ -132,17 +132,17 @@ Registrations RegistrationFetch::cacheable(const Registrations &list)
 // Marks each participant already in `list` (found through `byId`, which it keeps up to date)
 // and appends the others at its end: a participant listed twice would break every save.
 void RegistrationFetch::addParticipants(
-    Registrations &list, QHash<QString, qsizetype> &byId, const Registrations &participants)
+    Registrations &list, IdIndex &byId, const Registrations &participants)
 {
     for (const TicketRegistrationList &participant : participants) {
-        const auto it = participant.id ? byId.constFind(*participant.id) : byId.cend();
-        if (it != byId.cend()) {
-            list[*it].isParticipant = true;
+        const qsizetype at = participant.id ? byId.find(*participant.id, list) : -1;
+        if (at >= 0) {
+            list[at].isParticipant = true;
             continue;
         }
-        if (participant.id)
-            byId.insert(*participant.id, list.size());
         list.append(participant);
+        if (participant.id)
+            byId.insert(list.size() - 1, list);
     }
 }
 
@@ -151,11 +151,11 @@ void RegistrationFetch::addParticipants(
 RegistrationFetch::Registrations RegistrationFetch::withParticipants(
     Registrations list, const Registrations &participants)
 {
-    QHash<QString, qsizetype> byId;
+    IdIndex byId;
     byId.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list[i].id)
-            byId.insert(*list[i].id, i);
+        if (list.at(i).id)
+            byId.insert(i, list);
     }
     addParticipants(list, byId, participants);
     return list;
@@ -197,18 +197,20 @@ public:
             TicketRegistrationList &record = page[i];
             // A record of an earlier page (the list moved on between pages, or the backend does
             // not page at all) is kept once. Repeats within one answer stay as they came.
-            if (record.id && !record.id->isEmpty()) {
-                const auto seen = m_byId.constFind(*record.id);
-                if (seen != m_byId.cend()) {
-                    if (*seen < pageStart)
+            const bool named = record.id && !record.id->isEmpty();
+            if (named) {
+                const qsizetype seen = m_byId.find(*record.id, m_all);
+                if (seen >= 0) {
+                    if (seen < pageStart)
                         continue;
                     m_everyCacheable = false;
                 }
-                m_byId.insert(*record.id, m_all.size());
             } else {
                 m_everyCacheable = false;
             }
             m_all.append(std::move(record));
+            if (named)
+                m_byId.insert(m_all.size() - 1, m_all);
             m_hashes.push_back(std::size_t(i) < hashes.size() ? hashes[std::size_t(i)] : 0);
         }
     }
@@ -233,7 +235,7 @@ private:
     const qint64 m_pageSize;
     bool m_ended = false;
     Registrations m_all;
-    QHash<QString, qsizetype> m_byId;
+    IdIndex m_byId; // into m_all
     std::vector<quint64> m_hashes; // of m_all's records' bytes
     bool m_everyCacheable = true; // each record has an id, and no id comes twice
 };

@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/clients/backend/backendresult.h"
+#include "app/model/idindex.h"
 #include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
 
@@ -70,7 +71,7 @@ public:
     // Marks each participant already in `list` (found through `byId`, which it keeps up to
     // date) and appends the others at its end.
     static void addParticipants(
-        Registrations &list, QHash<QString, qsizetype> &byId, const Registrations &participants);
+        Registrations &list, IdIndex &byId, const Registrations &participants);
 };
 
 } // namespace kavrin::app
