@@ -113,6 +113,34 @@ int main(int argc, char *argv[])
                    .arg(b, 0, 'f', 2)
                    .arg(s / b, 0, 'f', 3);
     }
+    // A sync: 500 records spread over the list changed, 100 added at its end. The index of the
+    // new list is made from the one before.
+    {
+        QList<TicketRegistrationList> synced = list;
+        for (qsizetype k = 0; k < 500; ++k)
+            synced[k * synced.size() / 500].fullName = QStringLiteral("Renamed Attendee %1").arg(k);
+        for (int k = 0; k < 100; ++k) {
+            TicketRegistrationList walkIn;
+            walkIn.id = QStringLiteral("walk-in-%1").arg(k);
+            walkIn.fullName = QStringLiteral("Walk-in Attendee %1").arg(k);
+            synced.append(walkIn);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const TicketSearchIndex updated(*index, synced);
+        const double updateMs = clock.nsecsElapsed() / 1e6;
+        QList<double> searchMs;
+        for (int round = 0; round < 11; ++round) {
+            clock.restart();
+            updated.find(QStringLiteral("müll"));
+            searchMs.append(clock.nsecsElapsed() / 1e6);
+        }
+        const double worst = *std::ranges::max_element(searchMs);
+        met = met && worst <= 10;
+        out << "after a sync that changed 500 and added 100: index in " << updateMs << " ms ("
+            << updated.looseCount() << " checked one by one), \"müll\" "
+            << benchsupport::median(searchMs) << " ms (worst " << worst << ", goal <= 10)\n";
+    }
     met = met && benchsupport::median(builds) <= 3000;
     out << (met ? "goals met\n" : "GOALS MISSED\n");
     return 0;

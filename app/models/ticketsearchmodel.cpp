@@ -87,10 +87,13 @@ QCoro::Task<std::shared_ptr<const TicketSearchIndex>> TicketSearchModel::indexFo
     if (m_index && sameList(list, m_indexedList))
         co_return m_index;
     const QPointer<TicketSearchModel> self(this);
-    // Lower-casing a big event's texts takes tens of milliseconds: too long for the UI thread.
-    // Named first (hacking: GCC 12 and co_await temporaries).
-    std::function<std::shared_ptr<const TicketSearchIndex>()> build
-        = [list] { return std::make_shared<const TicketSearchIndex>(list); };
+    // Reading a big event's texts takes a second: too long for the UI thread. After a sync, the
+    // index of the list before is most of the new one's. Named first (hacking: GCC 12 and
+    // co_await temporaries).
+    std::function<std::shared_ptr<const TicketSearchIndex>()> build = [list, earlier = m_index] {
+        return earlier ? std::make_shared<const TicketSearchIndex>(*earlier, list)
+                       : std::make_shared<const TicketSearchIndex>(list);
+    };
     auto index = co_await inBackground(std::move(build));
     if (self) {
         releaseInBackground(self->m_indexedList);

@@ -156,6 +156,72 @@ private Q_SLOTS:
         QCOMPARE(index.find(QStringLiteral("zoë middle")), QList<qsizetype> { 30'000 });
     }
 
+    // After a sync, the index is the earlier one's with the changed records kept apart: it finds
+    // what an index built anew finds, and is built anew when too much moved.
+    void find_afterASync_agreesWithAnIndexBuiltAnew_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<qsizetype>("loose");
+        QTest::newRow("nothing") << 0 << qsizetype(0);
+        QTest::newRow("renamed, a phone gone, a ticket number new") << 1 << qsizetype(3);
+        QTest::newRow("two added at the end") << 2 << qsizetype(2);
+        QTest::newRow("the same again, twice over") << 3 << qsizetype(5);
+        QTest::newRow("one removed: built anew") << 4 << qsizetype(0);
+        QTest::newRow("most renamed: built anew") << 5 << qsizetype(0);
+    }
+
+    void find_afterASync_agreesWithAnIndexBuiltAnew()
+    {
+        QFETCH(int, change);
+        QFETCH(qsizetype, loose);
+        QList<TicketRegistrationList> before;
+        for (const QJsonValue &value : DemoBackend::generateCrowd(3000))
+            before.append(TicketRegistrationList::fromJson(value.toObject()));
+        const TicketSearchIndex earlier(before);
+        QList<TicketRegistrationList> after = before;
+        const auto edit = [](QList<TicketRegistrationList> &list) {
+            list[10].fullName = QStringLiteral("Zoë Middle");
+            list[20].authenticationId.reset();
+            list[2999].formattedTicketNumber = QStringLiteral("TKT-NEW-1");
+        };
+        const auto add = [](QList<TicketRegistrationList> &list) {
+            list.append(record(QStringLiteral("Zoë Newcomer"), QStringLiteral("+4400"), {}));
+            list.append(record(QStringLiteral("Ann Late"), {}, QStringLiteral("TKT-NEW-2")));
+        };
+        std::optional<TicketSearchIndex> index;
+        switch (change) {
+        case 1:
+            edit(after);
+            break;
+        case 2:
+            add(after);
+            break;
+        case 3: {
+            edit(after);
+            const TicketSearchIndex between(earlier, after);
+            add(after);
+            index.emplace(between, after);
+            break;
+        }
+        case 4:
+            after.removeAt(5);
+            break;
+        case 5:
+            for (qsizetype i = 0; i < 2100; ++i)
+                after[i].fullName = QStringLiteral("Renamed %1").arg(i);
+            break;
+        }
+        if (!index)
+            index.emplace(earlier, after);
+        QCOMPARE(index->looseCount(), loose);
+        const TicketSearchIndex anew(after);
+        for (const QString &query : { QStringLiteral("zoë"), QStringLiteral("zoë m"),
+                 QStringLiteral("a"), QStringLiteral("tkt-new"), QStringLiteral("+44"),
+                 QStringLiteral("renamed 20"), QString(*before[20].authenticationId),
+                 QString(*before[2999].formattedTicketNumber), QStringLiteral("nobody") })
+            QCOMPARE(index->find(query), anew.find(query));
+    }
+
     void model_searchesTheTrimmedText_data()
     {
         QTest::addColumn<QString>("text");

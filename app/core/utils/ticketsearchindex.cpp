@@ -223,11 +223,54 @@ bool matches(const TicketRegistrationList &record, const QString &lowered)
     });
 }
 
+std::uint64_t fingerprintOf(const TicketRegistrationList &record)
+{
+    std::size_t hash = 0x6b617672696eULL;
+    for (const auto field : Fields) {
+        const std::optional<QString> &text = record.*field;
+        hash = qHashMulti(hash, text.has_value(), text ? QStringView(*text) : QStringView());
+    }
+    return hash;
+}
+
 } // namespace
 
 TicketSearchIndex::TicketSearchIndex(const QList<TicketRegistrationList> &registrations)
     : m_list(registrations)
 {
+    build();
+}
+
+TicketSearchIndex::TicketSearchIndex(
+    const TicketSearchIndex &earlier, const QList<TicketRegistrationList> &registrations)
+    : m_list(registrations)
+{
+    // Beyond this many, a query's checks one by one would cost more than the build.
+    const qsizetype mostLoose = std::max<qsizetype>(2000, m_list.size() / 100);
+    const std::shared_ptr<const Core> core = earlier.m_core;
+    const qsizetype kept = core ? qsizetype(core->fingerprints.size()) : 0;
+    if (!core || m_list.size() < kept || m_list.size() - kept > mostLoose) {
+        build();
+        return;
+    }
+    for (qsizetype i = 0; i < kept; ++i) {
+        if (fingerprintOf(m_list.at(i)) != core->fingerprints[std::size_t(i)]) {
+            m_loose.push_back(i);
+            if (qsizetype(m_loose.size()) > mostLoose) {
+                m_loose = {};
+                build();
+                return;
+            }
+        }
+    }
+    for (qsizetype i = kept; i < m_list.size(); ++i)
+        m_loose.push_back(i);
+    m_core = core;
+}
+
+void TicketSearchIndex::build()
+{
+    auto core = std::make_shared<Core>();
     // A big list is read in two halves side by side; the second's lists follow the first's.
     constexpr qsizetype HalvedFrom = 50'000;
     const qsizetype size = m_list.size();
@@ -241,19 +284,24 @@ TicketSearchIndex::TicketSearchIndex(const QList<TicketRegistrationList> &regist
         second.join();
         builder.join(later);
     }
-    builder.finish(m_grams, m_postings);
+    builder.finish(core->grams, core->postings);
+    core->fingerprints.reserve(std::size_t(size));
+    for (const TicketRegistrationList &record : std::as_const(m_list))
+        core->fingerprints.push_back(fingerprintOf(record));
+    m_core = std::move(core);
 }
 
 const TicketSearchIndex::Gram *TicketSearchIndex::gram(std::uint64_t key) const
 {
-    if (m_grams.empty())
+    const std::vector<Gram> &grams = m_core->grams;
+    if (grams.empty())
         return nullptr;
-    const int bits = std::countr_zero(m_grams.size());
-    const std::size_t mask = m_grams.size() - 1;
+    const int bits = std::countr_zero(grams.size());
+    const std::size_t mask = grams.size() - 1;
     for (std::size_t slot = slotOf(key, bits);; slot = (slot + 1) & mask) {
-        if (m_grams[slot].key == key)
-            return &m_grams[slot];
-        if (m_grams[slot].key == 0)
+        if (grams[slot].key == key)
+            return &grams[slot];
+        if (grams[slot].key == 0)
             return nullptr;
     }
 }
@@ -261,7 +309,7 @@ const TicketSearchIndex::Gram *TicketSearchIndex::gram(std::uint64_t key) const
 QList<qsizetype> TicketSearchIndex::positions(const Gram &gram) const
 {
     QList<qsizetype> found(gram.count);
-    Reader reader(m_postings.data() + gram.offset, gram.count);
+    Reader reader(m_core->postings.data() + gram.offset, gram.count);
     std::uint32_t position = 0;
     for (qsizetype &at : found) {
         reader.next(position);
@@ -273,14 +321,39 @@ QList<qsizetype> TicketSearchIndex::positions(const Gram &gram) const
 QList<qsizetype> TicketSearchIndex::find(const QString &query) const
 {
     const QString q = query.toLower();
-    if (q.isEmpty() || q.contains(Separator))
+    if (q.isEmpty() || q.contains(Separator) || !m_core)
         return {};
+    QList<qsizetype> found = findInCore(q);
+    if (m_loose.empty())
+        return found;
+    // The runs speak of the texts as they were: a changed record is left out and checked as it
+    // is now, with those added since.
+    QList<qsizetype> merged;
+    merged.reserve(found.size());
+    auto loose = m_loose.cbegin();
+    const auto takeLoose = [&](qsizetype upTo) {
+        for (; loose != m_loose.cend() && *loose < upTo; ++loose) {
+            if (matches(m_list.at(*loose), q))
+                merged.append(*loose);
+        }
+    };
+    for (const qsizetype position : std::as_const(found)) {
+        takeLoose(position);
+        if (loose != m_loose.cend() && *loose == position)
+            continue; // checked as it is now when the loose ones pass it
+        merged.append(position);
+    }
+    takeLoose(m_list.size());
+    return merged;
+}
+
+QList<qsizetype> TicketSearchIndex::findInCore(const QString &q) const
+{
     if (q.size() <= Longest) {
         // Each record in the gram's list holds it in one of its fields: nothing to check.
         const Gram *exact = gram(keyOf(q.constData(), q.size()));
         return exact ? positions(*exact) : QList<qsizetype>();
     }
-
     // A record that holds the query holds each of its three-character runs.
     std::vector<const Gram *> runs;
     for (qsizetype at = 0; at + Longest <= q.size(); ++at) {
@@ -299,7 +372,7 @@ QList<qsizetype> TicketSearchIndex::find(const QString &query) const
     for (std::size_t i = 1; i < std::min(runs.size(), Narrowing); ++i) {
         if (candidates.size() <= FewEnough)
             break;
-        Reader reader(m_postings.data() + runs[i]->offset, runs[i]->count);
+        Reader reader(m_core->postings.data() + runs[i]->offset, runs[i]->count);
         std::uint32_t position = 0;
         bool more = reader.next(position);
         qsizetype kept = 0;
@@ -338,7 +411,11 @@ QList<qsizetype> TicketSearchIndex::find(const QString &query) const
 
 qsizetype TicketSearchIndex::bytes() const
 {
-    return qsizetype(m_grams.capacity() * sizeof(Gram) + m_postings.capacity());
+    if (!m_core)
+        return 0;
+    return qsizetype(m_core->grams.capacity() * sizeof(Gram) + m_core->postings.capacity()
+        + m_core->fingerprints.capacity() * sizeof(std::uint64_t)
+        + m_loose.capacity() * sizeof(qsizetype));
 }
 
 } // namespace kavrin::app

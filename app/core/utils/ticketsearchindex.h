@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kavrin::app {
@@ -22,11 +23,19 @@ namespace kavrin::app {
 // is its gram's list read out; a longer one reads the lists of its rarest three-character runs,
 // keeps the positions found in each, and checks only those records' texts. A query's cost grows
 // with what it finds, not with the list.
+//
+// A sync changes a few hundred of a million records and keeps the rest in their places: the
+// index of the new list is then the old one's runs, shared, with the records whose texts changed
+// and those added at the end kept apart and checked one by one.
 class KAVRIN_APP_EXPORT TicketSearchIndex
 {
 public:
     TicketSearchIndex() = default;
     explicit TicketSearchIndex(const QList<TicketRegistrationList> &registrations);
+    // The index of `registrations` made from `earlier`'s, the index of a list before it; built
+    // anew when too much moved or changed.
+    TicketSearchIndex(
+        const TicketSearchIndex &earlier, const QList<TicketRegistrationList> &registrations);
 
     // The positions in the indexed list of the records that match `query`, in list order.
     // `query` is taken as it is (the screen trims it); the empty query finds nothing.
@@ -36,23 +45,36 @@ public:
 
     // The memory the index holds beside the list it shares.
     qsizetype bytes() const;
+    // How many records are checked one by one, having changed or come since the runs were read.
+    qsizetype looseCount() const { return qsizetype(m_loose.size()); }
 
 private:
     struct Gram
     {
         std::uint64_t key = 0; // 0: an empty slot
-        std::uint32_t offset = 0; // into m_postings
+        std::uint32_t offset = 0; // into postings
         std::uint32_t count = 0; // records
     };
+    // The runs of a list's texts, shared by the indexes of the lists after it.
+    struct Core
+    {
+        // Open addressing on the key, a power of two in size, at most half full.
+        std::vector<Gram> grams;
+        std::vector<std::uint8_t> postings;
+        // Of each record, a hash of its three texts as they were read.
+        std::vector<std::uint64_t> fingerprints;
+    };
 
+    void build();
     const Gram *gram(std::uint64_t key) const;
     QList<qsizetype> positions(const Gram &gram) const;
+    QList<qsizetype> findInCore(const QString &lowered) const;
 
     // Held for the check of longer queries; shared with the list it was built from.
     QList<TicketRegistrationList> m_list;
-    // Open addressing on the key, a power of two in size, at most half full.
-    std::vector<Gram> m_grams;
-    std::vector<std::uint8_t> m_postings;
+    std::shared_ptr<const Core> m_core;
+    // Positions whose texts are not those the runs were read from, in order.
+    std::vector<qsizetype> m_loose;
 };
 
 } // namespace kavrin::app
