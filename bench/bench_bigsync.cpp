@@ -7,6 +7,8 @@
 // is done for 10,000 registrations, so ordinary events are seen to be no slower.
 //
 //   bench_bigsync [COUNT...]          (default: 10000 100000)
+//   bench_bigsync --app URL DB        (one app run against a running demo backend)
+//   bench_bigsync --read DB           (the read at start alone, of the cache such a run left)
 
 #include "benchsupport.h"
 
@@ -229,6 +231,17 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("--app"))
         return runApp(arguments[2], arguments[3]);
+    // The read at start alone, of a cache an earlier --app run left.
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--read")) {
+        DatabaseService database([path = arguments[2]] { return path; });
+        awaitTask(database.initialize());
+        QElapsedTimer clock;
+        clock.start();
+        const auto loaded = awaitTask(database.getTicketRegistrations(EventId), 600000);
+        QTextStream(stdout) << loaded.size() << " read in " << clock.nsecsElapsed() / 1e6
+                            << " ms" << Qt::endl;
+        return 0;
+    }
 
     QTextStream out(stdout);
     QList<int> counts { 10000, 100000 };

@@ -38,7 +38,8 @@ const TicketRegistrationList &TicketSearchModel::record(int row) const
     return m_results.at(m_positions.at(row));
 }
 
-void TicketSearchModel::setText(const QString &text, const Registrations &list)
+void TicketSearchModel::setText(
+    const QString &text, const Registrations &list, std::shared_ptr<const TicketSearchIndex> ready)
 {
     m_query = text.trimmed();
     if (m_query.isEmpty()) {
@@ -52,10 +53,11 @@ void TicketSearchModel::setText(const QString &text, const Registrations &list)
         Q_EMIT changed();
         return;
     }
-    performSearch(m_query, list, ++m_started);
+    performSearch(m_query, list, std::move(ready), ++m_started);
 }
 
-QCoro::Task<> TicketSearchModel::performSearch(QString query, Registrations list, quint64 search)
+QCoro::Task<> TicketSearchModel::performSearch(QString query, Registrations list,
+    std::shared_ptr<const TicketSearchIndex> ready, quint64 search)
 {
     const QPointer<TicketSearchModel> self(this);
     qCDebug(lcApp).noquote() << QStringLiteral("Searching for: ") + query;
@@ -65,7 +67,10 @@ QCoro::Task<> TicketSearchModel::performSearch(QString query, Registrations list
     co_await QCoro::sleepFor(m_wait);
     if (!self)
         co_return;
-    const std::shared_ptr<const TicketSearchIndex> index = co_await self->indexFor(list);
+    // Named first (hacking: GCC 12 and co_await temporaries).
+    QCoro::Task<std::shared_ptr<const TicketSearchIndex>> indexing
+        = self->indexFor(list, std::move(ready));
+    const std::shared_ptr<const TicketSearchIndex> index = co_await std::move(indexing);
     if (!self || search <= self->m_shown)
         co_return;
     const QList<qsizetype> positions = index->find(query);
@@ -82,18 +87,21 @@ QCoro::Task<> TicketSearchModel::performSearch(QString query, Registrations list
 }
 
 QCoro::Task<std::shared_ptr<const TicketSearchIndex>> TicketSearchModel::indexFor(
-    Registrations list)
+    Registrations list, std::shared_ptr<const TicketSearchIndex> ready)
 {
     if (m_index && sameList(list, m_indexedList))
         co_return m_index;
+    if (ready && ready->isOf(list))
+        co_return ready;
     const QPointer<TicketSearchModel> self(this);
     // Reading a big event's texts takes a second: too long for the UI thread. After a sync, the
     // index of the list before is most of the new one's. Named first (hacking: GCC 12 and
     // co_await temporaries).
-    std::function<std::shared_ptr<const TicketSearchIndex>()> build = [list, earlier = m_index] {
-        return earlier ? std::make_shared<const TicketSearchIndex>(*earlier, list)
-                       : std::make_shared<const TicketSearchIndex>(list);
-    };
+    std::function<std::shared_ptr<const TicketSearchIndex>()> build
+        = [list, earlier = m_index ? m_index : std::move(ready)] {
+              return earlier ? std::make_shared<const TicketSearchIndex>(*earlier, list)
+                             : std::make_shared<const TicketSearchIndex>(list);
+          };
     auto index = co_await inBackground(std::move(build));
     if (self) {
         releaseInBackground(self->m_indexedList);

@@ -54,8 +54,11 @@ public:
     // Where the result cards learn whether a badge was printed; the cards follow its changes.
     void setPrintLog(const PrintLogProvider *log);
 
-    // The search field changed: searches `list` for the new text once the wait is over.
-    void setText(const QString &text, const Registrations &list);
+    // The search field changed: searches `list` for the new text once the wait is over. `ready`,
+    // the index the desk keeps of its list, is used when it is `list`'s, and is the start of a
+    // new one when it is an earlier list's.
+    void setText(const QString &text, const Registrations &list,
+        std::shared_ptr<const TicketSearchIndex> ready = {});
 
     // "José Núñez, VIP Pass, TK-00012": what a result is called for assistive technology.
     static QString accessibleName(const TicketRegistrationList &record);
@@ -68,8 +71,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<> performSearch(QString query, Registrations list, quint64 search);
-    QCoro::Task<std::shared_ptr<const TicketSearchIndex>> indexFor(Registrations list);
+    QCoro::Task<> performSearch(QString query, Registrations list,
+        std::shared_ptr<const TicketSearchIndex> ready, quint64 search);
+    QCoro::Task<std::shared_ptr<const TicketSearchIndex>> indexFor(
+        Registrations list, std::shared_ptr<const TicketSearchIndex> ready);
 
     const std::chrono::milliseconds m_wait;
     const PrintLogProvider *m_log = nullptr;

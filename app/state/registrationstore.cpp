@@ -73,12 +73,28 @@ QCoro::Task<> RegistrationStore::indexIds()
         releaseInBackground(self->m_registrationIds);
         self->m_registrationIds = std::move(ids);
         Q_EMIT self->registrationIdsChanged();
+        // Then the search's index, made from the one of the list before: a search right after a
+        // sync or a start does not wait for a million records' texts to be read.
+        if (!self->m_registrationList)
+            break;
+        std::function<std::shared_ptr<const TicketSearchIndex>()> searchable
+            = [list = *self->m_registrationList, earlier = self->m_searchIndex] {
+                  return earlier ? std::make_shared<const TicketSearchIndex>(*earlier, list)
+                                 : std::make_shared<const TicketSearchIndex>(list);
+              };
+        std::shared_ptr<const TicketSearchIndex> search
+            = co_await inBackground(std::move(searchable));
+        if (!self)
+            co_return;
+        releaseInBackground(self->m_searchIndex);
+        self->m_searchIndex = std::move(search);
     }
     if (!self)
         co_return;
     self->m_indexing = false;
     if (!self->m_registrationList && self->m_indexedList) {
         self->m_indexedList = nullptr;
+        releaseInBackground(self->m_searchIndex);
         releaseInBackground(self->m_registrationIds);
         Q_EMIT self->registrationIdsChanged();
     }

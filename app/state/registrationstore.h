@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/clients/backend/registrationfetch.h"
+#include "app/core/utils/ticketsearchindex.h"
 #include "app/core/utils/uicontext.h"
 #include "app/model/responsemodels.h"
 #include "app/state/changenotifier.h"
@@ -54,6 +55,8 @@ public:
     // The ids of the listed registrations, given again off the UI thread whenever the list
     // changes; nothing before the first list.
     std::shared_ptr<const QSet<QString>> registrationIds() const { return m_registrationIds; }
+    // The search's index of the list, or of the one before while the list's is being made.
+    std::shared_ptr<const TicketSearchIndex> searchIndex() const { return m_searchIndex; }
     // The participants that join the list of `eventId`: only its own.
     Registrations participantsOf(const QString &eventId) const;
 
@@ -102,6 +105,7 @@ private:
     std::optional<Registrations> m_registrationList;
     std::optional<Registrations> m_participants;
     std::shared_ptr<const QSet<QString>> m_registrationIds;
+    std::shared_ptr<const TicketSearchIndex> m_searchIndex;
     // The list the ids were taken from, and whether they are being taken.
     const void *m_indexedList = nullptr;
     bool m_indexing = false;

@@ -123,6 +123,7 @@ public:
     {
         return m_store.registrationIds();
     }
+    std::shared_ptr<const TicketSearchIndex> searchIndex() const { return m_store.searchIndex(); }
 
 Q_SIGNALS:
     void syncStatusChanged();

@@ -248,6 +248,35 @@ private Q_SLOTS:
         QCOMPARE(found, names);
     }
 
+    // The desk's own index of its list is used as it is, and one of the list before is where the
+    // new list's index starts: either way the results are the list's.
+    void model_takesTheDesksIndex_data()
+    {
+        QTest::addColumn<bool>("ofThisList");
+        QTest::newRow("of this list") << true;
+        QTest::newRow("of the list before") << false;
+    }
+
+    void model_takesTheDesksIndex()
+    {
+        QFETCH(bool, ofThisList);
+        const QList<TicketRegistrationList> before = desk();
+        QList<TicketRegistrationList> list = before;
+        if (!ofThisList)
+            list[4].fullName = QStringLiteral("Anna Bob");
+        const auto ready = std::make_shared<const TicketSearchIndex>(ofThisList ? list : before);
+        TicketSearchModel model(1ms);
+        model.setText(QStringLiteral("anna"), list, ready);
+        QTRY_VERIFY(!model.isSearching());
+        QStringList found;
+        for (int row = 0; row < model.rowCount(); ++row)
+            found.append(model.data(model.index(row)).toString());
+        QStringList names { QStringLiteral("Anna Berg"), QStringLiteral("Joanna Smith") };
+        if (!ofThisList)
+            names.append(QStringLiteral("Anna Bob"));
+        QCOMPARE(found, names);
+    }
+
     void model_twoQuickChanges_leaveTheResultsOfTheLast()
     {
         TicketSearchModel model(30ms);

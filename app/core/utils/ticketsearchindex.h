@@ -42,6 +42,11 @@ public:
     QList<qsizetype> find(const QString &query) const;
 
     qsizetype size() const { return m_list.size(); }
+    // Whether this is the index of `list` itself (its data, not an equal copy).
+    bool isOf(const QList<TicketRegistrationList> &list) const
+    {
+        return m_list.constData() == list.constData() && m_list.size() == list.size();
+    }
 
     // The memory the index holds beside the list it shares.
     qsizetype bytes() const;

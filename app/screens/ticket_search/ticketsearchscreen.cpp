@@ -151,8 +151,9 @@ QWidget *TicketSearchScreen::buildSearchField()
 
 void TicketSearchScreen::onSearchChanged(const QString &text)
 {
-    m_model.setText(
-        text, m_registrations.registrationList().value_or(TicketSearchModel::Registrations {}));
+    m_model.setText(text,
+        m_registrations.registrationList().value_or(TicketSearchModel::Registrations {}),
+        m_registrations.searchIndex());
 }
 
 void TicketSearchScreen::rebuild()
