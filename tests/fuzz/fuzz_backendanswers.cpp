@@ -1,7 +1,8 @@
 // Every reader of the backend's answers gets the same bytes: the sign-in's access-code answer,
 // a page of the registration list (as text and as the raw bytes a sync reads), the participant
 // list and the ticket types. A reader may refuse the input with JsonReadError, nothing else.
-// The lists' direct reading is held to the reading through the JSON tree.
+// The lists' direct reading is held to the reading through the JSON tree, and a reading that takes
+// known records from an earlier one to a reading anew.
 
 #include "tests/fuzz/fuzzcheck.h"
 
@@ -50,6 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     } catch (const JsonReadError &) {
         FUZZ_CHECK(!direct);
+    }
+    // A second reading of the same bytes takes each record from the first; it reads the same,
+    // and as a sync reads it once the participants' marks are gone.
+    if (direct) {
+        std::vector<quint64> hashes;
+        const auto first = readRegistrationList(raw, nullptr, hashes);
+        FUZZ_CHECK(first && first->response == direct->response);
+        FUZZ_CHECK(hashes.size() == std::size_t(first->response.size()));
+        QList<TicketRegistrationList> marked = first->response;
+        for (TicketRegistrationList &record : marked)
+            record.isParticipant = true;
+        const KnownRecords known(marked, hashes);
+        std::vector<quint64> again;
+        const auto second = readRegistrationList(raw, &known, again);
+        FUZZ_CHECK(second && second->response == direct->response);
+        FUZZ_CHECK(again == hashes);
     }
     const auto directParticipants = readParticipantList(raw);
     try {
