@@ -73,7 +73,16 @@ QCoro::Task<> TicketSearchModel::performSearch(QString query, Registrations list
     const std::shared_ptr<const TicketSearchIndex> index = co_await std::move(indexing);
     if (!self || search <= self->m_shown)
         co_return;
-    const QList<qsizetype> positions = index->find(query);
+    QList<qsizetype> positions;
+    if (index) {
+        positions = index->find(query);
+    } else {
+        std::function<QList<qsizetype>()> scan
+            = [list, query] { return TicketSearchIndex::scan(list, query); };
+        positions = co_await inBackground(std::move(scan));
+        if (!self || search <= self->m_shown)
+            co_return;
+    }
     qCDebug(lcApp).noquote() << QStringLiteral("Found %1 results").arg(positions.size());
 
     self->m_shown = search;
@@ -93,6 +102,10 @@ QCoro::Task<std::shared_ptr<const TicketSearchIndex>> TicketSearchModel::indexFo
         co_return m_index;
     if (ready && ready->isOf(list))
         co_return ready;
+    // The desk is making the first index of its list (at a start, a sign-in): one made here too
+    // would double a million records' work. The search looks at every record meanwhile.
+    if (!m_index && !ready)
+        co_return std::shared_ptr<const TicketSearchIndex>();
     const QPointer<TicketSearchModel> self(this);
     // Reading a big event's texts takes a second: too long for the UI thread. After a sync, the
     // index of the list before is most of the new one's. Named first (hacking: GCC 12 and

@@ -86,7 +86,8 @@ private:
     // later is dropped.
     quint64 m_started = 0;
     quint64 m_shown = 0;
-    // Built once per list, off the UI thread, and kept while the list stays the same.
+    // Made off the UI thread from the desk's index of an earlier list, when the desk's own is
+    // not there yet, and kept while the list stays the same.
     Registrations m_indexedList;
     std::shared_ptr<const TicketSearchIndex> m_index;
 };

@@ -248,23 +248,29 @@ private Q_SLOTS:
         QCOMPARE(found, names);
     }
 
-    // The desk's own index of its list is used as it is, and one of the list before is where the
-    // new list's index starts: either way the results are the list's.
+    // The desk's own index of its list is used as it is, one of the list before is where the
+    // new list's index starts, and with none yet every record is looked at: either way the
+    // results are the list's.
     void model_takesTheDesksIndex_data()
     {
         QTest::addColumn<bool>("ofThisList");
-        QTest::newRow("of this list") << true;
-        QTest::newRow("of the list before") << false;
+        QTest::addColumn<bool>("none");
+        QTest::newRow("of this list") << true << false;
+        QTest::newRow("of the list before") << false << false;
+        QTest::newRow("none yet") << false << true;
     }
 
     void model_takesTheDesksIndex()
     {
         QFETCH(bool, ofThisList);
+        QFETCH(bool, none);
         const QList<TicketRegistrationList> before = desk();
         QList<TicketRegistrationList> list = before;
         if (!ofThisList)
             list[4].fullName = QStringLiteral("Anna Bob");
-        const auto ready = std::make_shared<const TicketSearchIndex>(ofThisList ? list : before);
+        const auto ready = none
+            ? nullptr
+            : std::make_shared<const TicketSearchIndex>(ofThisList ? list : before);
         TicketSearchModel model(1ms);
         model.setText(QStringLiteral("anna"), list, ready);
         QTRY_VERIFY(!model.isSearching());

@@ -318,6 +318,20 @@ QList<qsizetype> TicketSearchIndex::positions(const Gram &gram) const
     return found;
 }
 
+QList<qsizetype> TicketSearchIndex::scan(
+    const QList<TicketRegistrationList> &list, const QString &query)
+{
+    const QString q = query.toLower();
+    QList<qsizetype> found;
+    if (q.isEmpty() || q.contains(Separator))
+        return found;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (matches(list.at(i), q))
+            found.append(i);
+    }
+    return found;
+}
+
 QList<qsizetype> TicketSearchIndex::find(const QString &query) const
 {
     const QString q = query.toLower();

@@ -41,6 +41,9 @@ public:
     // `query` is taken as it is (the screen trims it); the empty query finds nothing.
     QList<qsizetype> find(const QString &query) const;
 
+    // What find() gives, by a look at every record: for a list no index is made of yet.
+    static QList<qsizetype> scan(const QList<TicketRegistrationList> &list, const QString &query);
+
     qsizetype size() const { return m_list.size(); }
     // Whether this is the index of `list` itself (its data, not an equal copy).
     bool isOf(const QList<TicketRegistrationList> &list) const
