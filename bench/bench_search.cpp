@@ -141,6 +141,19 @@ int main(int argc, char *argv[])
             << updated.looseCount() << " checked one by one), \"müll\" "
             << benchsupport::median(searchMs) << " ms (worst " << worst << ", goal <= 10)\n";
     }
+    // Before the desk's first index of a list is made, a search looks at every record (off the UI
+    // thread).
+    {
+        QList<double> scanMs;
+        QElapsedTimer clock;
+        for (int round = 0; round < 5; ++round) {
+            clock.restart();
+            TicketSearchIndex::scan(list, QStringLiteral("müll"));
+            scanMs.append(clock.nsecsElapsed() / 1e6);
+        }
+        out << "before the first index, \"müll\" by a look at every record: "
+            << benchsupport::median(scanMs) << " ms (off the UI thread)\n";
+    }
     met = met && benchsupport::median(builds) <= 3000;
     out << (met ? "goals met\n" : "GOALS MISSED\n");
     return 0;
