@@ -43,6 +43,8 @@ void RegistrationStore::index()
 {
     if (!m_indexing)
         startDetached(indexIds(), QStringLiteral("Listing the registrations' ids"));
+    if (m_searchWanted && !m_searchIndexing)
+        startDetached(indexForSearch(), QStringLiteral("Indexing the registrations for search"));
 }
 
 QCoro::Task<> RegistrationStore::indexIds()
@@ -73,10 +75,32 @@ QCoro::Task<> RegistrationStore::indexIds()
         releaseInBackground(self->m_registrationIds);
         self->m_registrationIds = std::move(ids);
         Q_EMIT self->registrationIdsChanged();
-        // Then the search's index, made from the one of the list before: a search right after a
-        // sync or a start does not wait for a million records' texts to be read.
-        if (!self->m_registrationList)
-            break;
+    }
+    if (!self)
+        co_return;
+    self->m_indexing = false;
+    if (!self->m_registrationList && self->m_indexedList) {
+        self->m_indexedList = nullptr;
+        releaseInBackground(self->m_registrationIds);
+        Q_EMIT self->registrationIdsChanged();
+    }
+}
+
+void RegistrationStore::wantSearchIndex()
+{
+    m_searchWanted = true;
+    index();
+}
+
+QCoro::Task<> RegistrationStore::indexForSearch()
+{
+    const QPointer<RegistrationStore> self(this);
+    m_searchIndexing = true;
+    // Made from the index of the list before: after a sync, a search does not wait for a
+    // million records' texts to be read again. The first is made once the desk first searches:
+    // a desk that never does holds none.
+    while (self && self->m_registrationList
+        && !(self->m_searchIndex && self->m_searchIndex->isOf(*self->m_registrationList))) {
         std::function<std::shared_ptr<const TicketSearchIndex>()> searchable
             = [list = *self->m_registrationList, earlier = self->m_searchIndex] {
                   return earlier ? std::make_shared<const TicketSearchIndex>(*earlier, list)
@@ -91,13 +115,9 @@ QCoro::Task<> RegistrationStore::indexIds()
     }
     if (!self)
         co_return;
-    self->m_indexing = false;
-    if (!self->m_registrationList && self->m_indexedList) {
-        self->m_indexedList = nullptr;
+    self->m_searchIndexing = false;
+    if (!self->m_registrationList)
         releaseInBackground(self->m_searchIndex);
-        releaseInBackground(self->m_registrationIds);
-        Q_EMIT self->registrationIdsChanged();
-    }
 }
 
 void RegistrationStore::clear()

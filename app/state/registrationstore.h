@@ -78,8 +78,11 @@ public:
     QCoro::Task<> mergeParticipants(QString eventId, UiContextPtr context);
     // Forgets the signed-out event's lists.
     void clear();
-    // Takes the ids of a list that changed, off the UI thread.
+    // Takes the ids of a list that changed, off the UI thread, and its search index once the
+    // desk has searched.
     void index();
+    // The desk searches: the list's search index is made, and kept up to date from then on.
+    void wantSearchIndex();
 
 Q_SIGNALS:
     void registrationIdsChanged();
@@ -88,6 +91,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> indexIds();
+    QCoro::Task<> indexForSearch();
     // The list loadCache read becomes the list, when it is the session's event's and no other
     // list came first.
     bool adoptPreloaded();
@@ -106,6 +110,8 @@ private:
     std::optional<Registrations> m_participants;
     std::shared_ptr<const QSet<QString>> m_registrationIds;
     std::shared_ptr<const TicketSearchIndex> m_searchIndex;
+    bool m_searchWanted = false;
+    bool m_searchIndexing = false;
     // The list the ids were taken from, and whether they are being taken.
     const void *m_indexedList = nullptr;
     bool m_indexing = false;

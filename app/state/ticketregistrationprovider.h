@@ -124,6 +124,7 @@ public:
         return m_store.registrationIds();
     }
     std::shared_ptr<const TicketSearchIndex> searchIndex() const { return m_store.searchIndex(); }
+    void wantSearchIndex() { m_store.wantSearchIndex(); }
 
 Q_SIGNALS:
     void syncStatusChanged();

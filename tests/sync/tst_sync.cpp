@@ -304,6 +304,73 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(m_database->getTicketRegistrations(m_session.eventId())).size(), listed);
     }
 
+    // A second sync takes the records it knows from the list before and reads the changed ones:
+    // its pages, read side by side, join in their order, as the backend has them now.
+    void paging_aSecondSync_listsThePagesAsTheyAreNow_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("three pages, two changed") << 12 << 2;
+        QTest::newRow("a short last page, five changed") << 14 << 5;
+        QTest::newRow("nothing changed") << 9 << 0;
+    }
+
+    void paging_aSecondSync_listsThePagesAsTheyAreNow()
+    {
+        QFETCH(int, count);
+        QFETCH(int, changes);
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(count));
+        m_provider->setPageSize(4);
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        m_backend->setChangesPerList(changes);
+        for (int sync = 0; sync < 2; ++sync) {
+            awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+            const QJsonArray now = m_backend->registrations();
+            const auto &list = *m_provider->registrationList();
+            QCOMPARE(list.size(), now.size());
+            const auto cached = awaitTask(m_database->getTicketRegistrations(m_session.eventId()));
+            QCOMPARE(cached.size(), now.size());
+            for (qsizetype i = 0; i < now.size(); ++i) {
+                const TicketRegistrationList fresh
+                    = TicketRegistrationList::fromJson(now.at(i).toObject());
+                QCOMPARE(list.at(i), fresh);
+                QCOMPARE(cached.at(i).id, fresh.id);
+                QCOMPARE(cached.at(i).emailId, fresh.emailId);
+            }
+        }
+    }
+
+    // Once the desk searches, it keeps an index of its list, and a sync's new list gets one made
+    // from the one before, its changed records apart.
+    void searchIndex_followsTheListOnceWanted()
+    {
+        m_backend->setRegistrations(tools::DemoBackend::generateRegistrations(40));
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QTest::qWait(50);
+        QVERIFY(!m_provider->searchIndex());
+        m_provider->wantSearchIndex();
+        QTRY_VERIFY(m_provider->searchIndex()
+            && m_provider->searchIndex()->isOf(*m_provider->registrationList()));
+        QCOMPARE(m_provider->searchIndex()->looseCount(), 0);
+
+        m_backend->setChangesPerList(3);
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QTRY_VERIFY(m_provider->searchIndex()->isOf(*m_provider->registrationList()));
+        // A changed e-mail address is no searched text: the index is the one before's, whole.
+        QCOMPARE(m_provider->searchIndex()->looseCount(), 0);
+        QJsonArray renamed = m_backend->registrations();
+        QJsonObject record = renamed.at(7).toObject();
+        record.insert(QStringLiteral("fullName"), QStringLiteral("Quillon Renamed"));
+        renamed.replace(7, record);
+        m_backend->setChangesPerList(0);
+        m_backend->setRegistrations(renamed);
+        awaitTask(m_provider->fetchTicketRegistrationData(m_context));
+        QTRY_VERIFY(m_provider->searchIndex()->isOf(*m_provider->registrationList()));
+        QCOMPARE(m_provider->searchIndex()->looseCount(), 1);
+        QCOMPARE(
+            m_provider->searchIndex()->find(QStringLiteral("quillon")), QList<qsizetype> { 7 });
+    }
+
     void aPageThatFails_leavesTheCacheAsItWas()
     {
         awaitTask(m_database->saveTicketRegistrations(cached(6), m_session.eventId()));

@@ -278,21 +278,50 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     const auto merge = std::make_shared<PageMerge>(PageSize);
     struct PageRead
     {
-        RegistrationListModel answer; // its records moved on into the merge
+        RegistrationListModel answer; // its records moved on into the merge once joined
+        std::vector<quint64> hashes;
         qsizetype records = 0;
+        bool joined = false;
     };
-    const auto read = [&held, merge](GetServiceUtils::Body body) {
-        return std::function<PageRead()>([body = std::move(body), held, merge] {
-            std::vector<quint64> hashes;
-            PageRead page { registrationListModelFromJson(
-                body.asUtf8(), held && held->known ? &*held->known : nullptr, hashes) };
-            shareTexts(page.answer.response, held.get());
-            shareRepeats(page.answer.response);
-            page.records = page.answer.response.size();
-            merge->expect(page.answer.totalCount);
-            merge->add(std::exchange(page.answer.response, Registrations()), hashes);
+    const auto parse = [](GetServiceUtils::Body &body, const std::shared_ptr<const Held> &held) {
+        PageRead page;
+        page.answer = registrationListModelFromJson(
+            body.asUtf8(), held && held->known ? &*held->known : nullptr, page.hashes);
+        body = {};
+        shareTexts(page.answer.response, held.get());
+        shareRepeats(page.answer.response);
+        page.records = page.answer.response.size();
+        return page;
+    };
+    const auto join = [merge](PageRead &page) {
+        merge->expect(page.answer.totalCount);
+        merge->add(std::exchange(page.answer.response, Registrations()), page.hashes);
+        page.hashes = {};
+        page.joined = true;
+    };
+    const auto read = [&held, parse, join](GetServiceUtils::Body body) {
+        return std::function<PageRead()>([body = std::move(body), held, parse, join]() mutable {
+            PageRead page = parse(body, held);
+            join(page);
             return page;
         });
+    };
+    // A sync of a list that the backend gave before takes most records as they were, and makes
+    // few new texts: its pages are read on the pool, two at once, and joined on the list thread
+    // in their order. A list's first reading makes every text, on the list thread alone, in the
+    // memory the list before it left free.
+    const auto readApart = [&held, parse](GetServiceUtils::Body body) {
+        return std::function<PageRead()>(
+            [body = std::move(body), held, parse]() mutable { return parse(body, held); });
+    };
+    const auto joined = [&lists, join](PageRead page) -> QCoro::Task<PageRead> {
+        if (page.joined)
+            co_return page;
+        std::function<PageRead()> joining = [page = std::move(page), join]() mutable {
+            join(page);
+            return std::move(page);
+        };
+        co_return co_await ListThread::run(lists, std::move(joining));
     };
 
     // How far the pages have come: the records of the pages in, and of the one arriving. The
@@ -371,10 +400,13 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
     std::deque<QCoro::Task<PageRead>> reading;
     bool lastPageIn = false; // a page shorter than a full one ends the list
     std::optional<qint64> repeatedAt;
+    const bool apart = held && held->known;
     for (qint64 page = 1; page < pagesWanted && !lastPageIn; ++page) {
         while (reading.size() >= MostUnread && !lastPageIn) {
-            const PageRead in = co_await std::move(reading.front());
+            PageRead read = co_await std::move(reading.front());
             reading.pop_front();
+            QCoro::Task<PageRead> joining = joined(std::move(read));
+            const PageRead in = co_await std::move(joining);
             lastPageIn = in.records < PageSize;
         }
         if (lastPageIn)
@@ -390,13 +422,20 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         }
         pageIn(std::nullopt);
         previous = body->bytes;
-        std::function<PageRead()> next = read(std::move(*body));
-        reading.push_back(ListThread::run(lists, std::move(next)));
+        if (apart) {
+            std::function<PageRead()> next = readApart(std::move(*body));
+            reading.push_back(inBackground(std::move(next)));
+        } else {
+            std::function<PageRead()> next = read(std::move(*body));
+            reading.push_back(ListThread::run(lists, std::move(next)));
+        }
     }
     previous.clear();
     while (!reading.empty() && !lastPageIn) {
-        const PageRead in = co_await std::move(reading.front());
+        PageRead read = co_await std::move(reading.front());
         reading.pop_front();
+        QCoro::Task<PageRead> joining = joined(std::move(read));
+        const PageRead in = co_await std::move(joining);
         lastPageIn = in.records < PageSize;
     }
     reading.clear();

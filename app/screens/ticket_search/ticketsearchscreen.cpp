@@ -41,6 +41,9 @@ TicketSearchScreen::TicketSearchScreen(
     , m_model(wait)
 {
     m_model.setPrintLog(&registry.get<PrintLogProvider>());
+    // The desk's index of its list is made from now on; until it is there, a search looks at
+    // every record.
+    m_registrations.wantSearchIndex();
     setObjectName(QStringLiteral("ticketSearchScreen"));
     setAccessibleName(tr("Search Tickets"));
     setAutoFillBackground(true);
