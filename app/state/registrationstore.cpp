@@ -149,7 +149,7 @@ bool RegistrationStore::adoptPreloaded()
         return false;
     m_registrationList = std::move(m_preloaded->second);
     m_listIsCacheOf = m_preloaded->first;
-    m_recordHashes.reset();
+    releaseInBackground(m_recordHashes);
     m_preloaded.reset();
     notifyListeners();
     return true;
@@ -225,7 +225,7 @@ QCoro::Task<bool> RegistrationStore::begin(QString eventId)
     releaseInBackground(self->m_registrationList);
     self->m_registrationList = std::move(local);
     self->m_listIsCacheOf = eventId;
-    self->m_recordHashes.reset();
+    releaseInBackground(self->m_recordHashes);
     co_return true;
 }
 
@@ -249,6 +249,8 @@ QCoro::Task<> RegistrationStore::keep(
         m_registrationListModel = model;
         m_registrationList = list;
         m_listIsCacheOf.clear();
+        // A million hashes are 8 MB: let go of on the pool's thread.
+        releaseInBackground(m_recordHashes);
         m_recordHashes = merged.hashes;
     } else {
         log(QStringLiteral(
