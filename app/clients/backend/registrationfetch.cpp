@@ -283,26 +283,34 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         qsizetype records = 0;
         bool joined = false;
     };
-    const auto parse = [](GetServiceUtils::Body &body, const std::shared_ptr<const Held> &held) {
-        PageRead page;
-        page.answer = registrationListModelFromJson(
-            body.asUtf8(), held && held->known ? &*held->known : nullptr, page.hashes);
-        body = {};
-        shareTexts(page.answer.response, held.get());
-        shareRepeats(page.answer.response);
-        page.records = page.answer.response.size();
-        return page;
-    };
+    const auto parse
+        = [](const GetServiceUtils::Body &body, const std::shared_ptr<const Held> &held) {
+              PageRead page;
+              page.answer = registrationListModelFromJson(
+                  body.asUtf8(), held && held->known ? &*held->known : nullptr, page.hashes);
+              shareTexts(page.answer.response, held.get());
+              shareRepeats(page.answer.response);
+              page.records = page.answer.response.size();
+              return page;
+          };
     const auto join = [merge](PageRead &page) {
         merge->expect(page.answer.totalCount);
         merge->add(std::exchange(page.answer.response, Registrations()), page.hashes);
         page.hashes = {};
         page.joined = true;
     };
-    const auto read = [&held, parse, join](GetServiceUtils::Body body) {
-        return std::function<PageRead()>([body = std::move(body), held, parse, join]() mutable {
-            PageRead page = parse(body, held);
-            join(page);
+    const auto read = [&held, merge](GetServiceUtils::Body body) {
+        return std::function<PageRead()>([body = std::move(body), held, merge] {
+            std::vector<quint64> hashes;
+            PageRead page;
+            page.answer = registrationListModelFromJson(
+                body.asUtf8(), held && held->known ? &*held->known : nullptr, hashes);
+            shareTexts(page.answer.response, held.get());
+            shareRepeats(page.answer.response);
+            page.records = page.answer.response.size();
+            merge->expect(page.answer.totalCount);
+            merge->add(std::exchange(page.answer.response, Registrations()), hashes);
+            page.joined = true;
             return page;
         });
     };
