@@ -172,10 +172,12 @@ struct RowChanges
 };
 
 // The usual sync: every row of `before` in its place in `after`, some changed, new ones after
-// them. Found in one pass, without an index of a million ids.
-std::optional<RowChanges> changesInPlace(
-    const QList<TicketRegistrationList> &before, const QList<TicketRegistrationList> &after)
+// them. Found in one pass, without an index of a million ids. Too many changes among rows that
+// pair up are too many however the rest would pair: `rewrite` says so, and none comes back.
+std::optional<RowChanges> changesInPlace(const QList<TicketRegistrationList> &before,
+    const QList<TicketRegistrationList> &after, bool &rewrite)
 {
+    rewrite = false;
     if (after.size() < before.size())
         return std::nullopt;
     const qsizetype most = after.size() / 4;
@@ -188,20 +190,27 @@ std::optional<RowChanges> changesInPlace(
             return std::nullopt;
         if (!(after.at(i) == before.at(i))) {
             changes.changed.append(i);
-            if (changes.changed.size() > most)
+            if (changes.changed.size() > most) {
+                rewrite = true;
                 return std::nullopt;
+            }
         }
     }
-    if (changes.changed.size() + (after.size() - changes.addedFrom) > most)
+    if (changes.changed.size() + (after.size() - changes.addedFrom) > most) {
+        rewrite = true;
         return std::nullopt;
+    }
     return changes;
 }
 
 std::optional<RowChanges> changesBetween(
     const QList<TicketRegistrationList> &before, const QList<TicketRegistrationList> &after)
 {
-    if (std::optional<RowChanges> inPlace = changesInPlace(before, after))
+    bool rewrite = false;
+    if (std::optional<RowChanges> inPlace = changesInPlace(before, after, rewrite))
         return inPlace;
+    if (rewrite)
+        return std::nullopt;
     // The rows `before` gave the file: the first record of each id.
     QHash<QString, qsizetype> at;
     at.reserve(before.size());

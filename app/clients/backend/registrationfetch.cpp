@@ -299,6 +299,9 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
         page.hashes = {};
         page.joined = true;
     };
+    // A first reading's page, read and joined in one job. Written out rather than as parse() then
+    // join(): that form measured a longest UI-thread gap of 8-9 ms through a sign-in of 100,000,
+    // this one 2 ms, run after run (the cause is not found).
     const auto read = [&held, merge](GetServiceUtils::Body body) {
         return std::function<PageRead()>([body = std::move(body), held, merge] {
             std::vector<quint64> hashes;
