@@ -3,25 +3,16 @@
 // any registration keeps every field on the label.
 
 #include "tests/fuzz/fuzzcheck.h"
+#include "tests/fuzz/fuzzgui.h"
 
 #include "app/clients/hub/hubmessage.h"
 #include "printing/badgedesign.h"
 #include "printing/zplgenerator.h"
 
-#include <QGuiApplication>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace kavrin::app;
-    // The logo is decoded as a picture: that needs the application's image plug-ins.
-    static int argc = 1;
-    static char name[] = "fuzz_badgedesign";
-    static char *argv[] = { name, nullptr };
-    static QGuiApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(application);
+    fuzzsupport::needGuiApplication();
 
     const QByteArray input = fuzzsupport::bytes(data, size);
     const BadgeDesignRead read = BadgeDesign::fromJson(input);

@@ -2,24 +2,16 @@
 // or a reason, and its own PNG reader gives what Qt's gives, or leaves it to Qt.
 
 #include "tests/fuzz/fuzzcheck.h"
+#include "tests/fuzz/fuzzgui.h"
 
 #include "printing/badgedesign.h"
 #include "printing/logoimport.h"
 #include "printing/pngreader.h"
 
-#include <QGuiApplication>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace kavrin::app;
-    static int argc = 1;
-    static char name[] = "fuzz_logo";
-    static char *argv[] = { name, nullptr };
-    static QGuiApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(application);
+    fuzzsupport::needGuiApplication();
 
     const QByteArray input = fuzzsupport::bytes(data, size);
     if (const std::optional<QImage> read = PngReader::read(input, QSize(64, 64))) {
