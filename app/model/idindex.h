@@ -11,21 +11,49 @@
 
 namespace kavrin::app {
 
-// The position of each id in a list of registrations, for a million of them: one flat table of
-// the ids' hashes and positions, each id itself read from the list when two hashes meet. A
-// QHash of a million texts took a sync's merge a third of a second to fill and another to free.
-class KAVRIN_APP_EXPORT IdIndex
+// Positions in a list by a 64-bit hash of what the item there is known by, for a million of
+// them: one flat table, open addressing, at most half full. Whoever asks tells, by `same`, which
+// of the positions under a hash is the one: the items themselves stay in the list.
+class KAVRIN_APP_EXPORT PositionTable
 {
 public:
-    using Registrations = QList<TicketRegistrationList>;
-
     void reserve(qsizetype count);
     qsizetype size() const { return m_count; }
 
-    // The position kept for `id`, whose record `list` holds there; -1 for none.
-    qsizetype find(const QString &id, const Registrations &list) const;
-    // Keeps `position` for the id of `list[position]`, in place of the one kept before.
-    void insert(qsizetype position, const Registrations &list);
+    // The position under `hash` for which `same(position)` holds; -1 for none.
+    template<class Same> qsizetype find(std::uint64_t hash, Same same) const
+    {
+        if (m_slots.empty())
+            return -1;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask; m_slots[at].position != 0; at = (at + 1) & mask) {
+            const Slot &slot = m_slots[at];
+            if (slot.hash == hash && same(qsizetype(slot.position - 1)))
+                return slot.position - 1;
+        }
+        return -1;
+    }
+
+    // Keeps `position` under `hash`. One kept before for which `same` holds is replaced, or,
+    // without `replace`, stays and `position` is not kept.
+    template<class Same>
+    void insert(std::uint64_t hash, qsizetype position, Same same, bool replace = true)
+    {
+        if (std::size_t(m_count + 1) * 2 > m_slots.size())
+            reserve(std::max<qsizetype>(16, m_count * 2));
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = hash & mask;
+        for (; m_slots[at].position != 0; at = (at + 1) & mask) {
+            Slot &slot = m_slots[at];
+            if (slot.hash == hash && same(qsizetype(slot.position - 1))) {
+                if (replace)
+                    slot.position = std::uint32_t(position + 1);
+                return;
+            }
+        }
+        m_slots[at] = Slot { hash, std::uint32_t(position + 1) };
+        ++m_count;
+    }
 
 private:
     struct Slot
@@ -36,6 +64,25 @@ private:
 
     std::vector<Slot> m_slots;
     qsizetype m_count = 0;
+};
+
+// The position of each id in a list of registrations. A QHash of a million texts took a sync's
+// merge a third of a second to fill and another to free.
+class KAVRIN_APP_EXPORT IdIndex
+{
+public:
+    using Registrations = QList<TicketRegistrationList>;
+
+    void reserve(qsizetype count) { m_table.reserve(count); }
+    qsizetype size() const { return m_table.size(); }
+
+    // The position kept for `id`, whose record `list` holds there; -1 for none.
+    qsizetype find(const QString &id, const Registrations &list) const;
+    // Keeps `position` for the id of `list[position]`, in place of the one kept before.
+    void insert(qsizetype position, const Registrations &list);
+
+private:
+    PositionTable m_table;
 };
 
 } // namespace kavrin::app

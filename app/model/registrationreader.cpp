@@ -627,19 +627,12 @@ KnownRecords::KnownRecords(QList<TicketRegistrationList> list, const std::vector
     : m_list(std::move(list))
 {
     const std::size_t count = std::min(hashes.size(), std::size_t(m_list.size()));
-    std::size_t size = 16;
-    while (size < count * 2)
-        size *= 2;
-    m_slots.assign(size, { 0, 0 });
+    m_table.reserve(qsizetype(count));
     for (std::size_t i = 0; i < count; ++i) {
-        if (hashes[i] == 0)
-            continue;
-        std::size_t slot = hashes[i] & (size - 1);
-        while (m_slots[slot].second != 0 && m_slots[slot].first != hashes[i])
-            slot = (slot + 1) & (size - 1);
         // Two records of one text: the first stands for both.
-        if (m_slots[slot].second == 0)
-            m_slots[slot] = { hashes[i], quint32(i + 1) };
+        if (hashes[i] != 0)
+            m_table.insert(
+                hashes[i], qsizetype(i), [](qsizetype) { return true; }, false);
     }
 }
 
@@ -651,27 +644,23 @@ quint64 KnownRecords::hashOf(QByteArrayView bytes)
 
 const TicketRegistrationList *KnownRecords::find(quint64 hash, QByteArrayView bytes) const
 {
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = hash & mask; m_slots[slot].second != 0; slot = (slot + 1) & mask) {
-        if (m_slots[slot].first != hash)
-            continue;
-        // Two texts of one hash are as likely as not ever seen; the id in the bytes rules out
-        // taking another attendee's record even then.
-        const TicketRegistrationList &record = m_list.at(m_slots[slot].second - 1);
-        if (!record.id)
-            return nullptr;
+    // Two texts of one hash are as likely as not ever seen; the id in the bytes rules out taking
+    // another attendee's record even then.
+    const qsizetype at = m_table.find(hash, [&](qsizetype position) {
+        const std::optional<QString> &id = m_list.at(position).id;
+        if (!id)
+            return false;
         // Ids are short and ASCII: written out on the stack, not in a new block.
-        const QString &id = *record.id;
         std::array<char, 64> ascii;
-        if (id.size() <= qsizetype(ascii.size())
-            && std::ranges::all_of(id, [](QChar c) { return c.unicode() < 0x80; })) {
-            for (qsizetype i = 0; i < id.size(); ++i)
-                ascii[std::size_t(i)] = char(id.at(i).unicode());
-            return bytes.contains(QByteArrayView(ascii.data(), id.size())) ? &record : nullptr;
+        if (id->size() <= qsizetype(ascii.size())
+            && std::ranges::all_of(*id, [](QChar c) { return c.unicode() < 0x80; })) {
+            for (qsizetype i = 0; i < id->size(); ++i)
+                ascii[std::size_t(i)] = char(id->at(i).unicode());
+            return bytes.contains(QByteArrayView(ascii.data(), id->size()));
         }
-        return bytes.contains(id.toUtf8()) ? &record : nullptr;
-    }
-    return nullptr;
+        return bytes.contains(id->toUtf8());
+    });
+    return at >= 0 ? &m_list.at(at) : nullptr;
 }
 
 std::optional<RegistrationListModel> readRegistrationList(QByteArrayView utf8)

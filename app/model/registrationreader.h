@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/idindex.h"
 #include "app/model/responsemodels.h"
 
 #include <QByteArrayView>
@@ -36,9 +37,7 @@ public:
 
 private:
     QList<TicketRegistrationList> m_list;
-    // Open addressing on the hash, a power of two in size, at most half full: the position in
-    // m_list plus one, 0 for an empty slot.
-    std::vector<std::pair<quint64, quint32>> m_slots;
+    PositionTable m_table; // into m_list
 };
 
 // As readRegistrationList, taking each record whose bytes `known` holds from there, and giving
