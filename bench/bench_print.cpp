@@ -18,6 +18,7 @@
 #include "engine/binarymessenger.h"
 #include "engine/pluginregistry.h"
 #include "host/cupsqueue.h"
+#include "host/cupstools.h"
 #include "host/zebraprinterplugin.h"
 
 #include "support/awaittask.h"
@@ -179,7 +180,7 @@ int main(int argc, char *argv[])
 
         clock.restart();
         const int id
-            = host::CupsQueue::jobIdFromLp(QString::fromUtf8(bareLp().value_or(QByteArray())))
+            = host::PrintSubmission::jobIdFromLp(QString::fromUtf8(bareLp().value_or(QByteArray())))
                   .value_or(0);
         while (clock.elapsed() < 30000) {
             const auto states = host::CupsQueue::jobStates(cups.queue(), { id });

@@ -1,9 +1,9 @@
 #include "host/zebraprinterplugin.h"
 
+#include "host/cupstools.h"
 #include "host/hostlog.h"
 #include "host/jobfollower.h"
 #include "host/labeldocument.h"
-#include "host/printsubmission.h"
 
 #include "printing/printerchannel.h"
 

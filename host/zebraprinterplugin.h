@@ -1,8 +1,8 @@
 #pragma once
 
+#include "host/cupsqueue.h"
+#include "host/cupstools.h"
 #include "host/jobfolder.h"
-#include "host/printerqueues.h"
-#include "host/printertools.h"
 
 #include "printing/labellayout.h"
 #include "printing/printrequest.h"

@@ -1,6 +1,6 @@
 #include "printing/labelpainter.h"
 
-#include "printing/labelfit.h"
+#include "printing/labellayout.h"
 #include "printing/qrmatrix.h"
 
 #include <QFontMetricsF>

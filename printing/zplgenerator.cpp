@@ -1,6 +1,6 @@
 #include "printing/zplgenerator.h"
 
-#include "printing/labelfit.h"
+#include "printing/labellayout.h"
 #include "printing/zplgraphic.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
+#include "host/cupsqueue.h"
 #include "host/labeldocument.h"
-#include "host/printerqueues.h"
 
 using namespace kavrin::host;
 

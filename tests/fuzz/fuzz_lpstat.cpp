@@ -3,7 +3,7 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
-#include "host/printerqueues.h"
+#include "host/cupsqueue.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 #include "app/desk/kavrinservice.h"
 #include "app/state/printerprovider.h"
 #include "printing/badgedesign.h"
-#include "printing/labelfit.h"
+#include "printing/labellayout.h"
 #include "printing/labelpainter.h"
 #include "printing/printerchannel.h"
 #include "printing/zplgenerator.h"
