@@ -85,7 +85,7 @@ MyApp::MyApp(std::unique_ptr<Desk> desk, Options options, QWidget *parent)
     });
     m_registry->add<VenueHub>([registry, desk = owned, hub = options.hub] {
         return new VenueHub(desk->database(), registry->get<SessionProvider>(),
-            registry->get<PrintLogProvider>(),
+            registry->get<PrintLogProvider>(), desk->hubLibrary(),
             hub.value_or(VenueHub::fromSettings(desk->settings())), &registry->get<BadgeDesigns>());
     });
     // The log follows the session from the start: a scan right after a sign-in already knows what

@@ -38,13 +38,14 @@ int seed(const QString &url, int records)
 {
     const int desks = 4;
     int acknowledged = 0;
+    const HubLibrary library;
     std::vector<std::unique_ptr<HubClient>> clients;
     for (int d = 0; d < desks; ++d) {
         HubSettings settings;
         settings.url = QUrl(url);
         settings.deskId = QStringLiteral("seed-%1").arg(d);
         settings.deskName = QStringLiteral("Desk %1").arg(QChar(u'A' + d));
-        clients.push_back(std::make_unique<HubClient>(settings, Event));
+        clients.push_back(std::make_unique<HubClient>(library, settings, Event));
         QObject::connect(
             clients.back().get(), &HubClient::acknowledged, [&acknowledged] { ++acknowledged; });
     }
@@ -80,8 +81,9 @@ struct Desk
         settings.url = QUrl(url);
         settings.deskId = QStringLiteral("bench-") + name;
         settings.deskName = name;
-        hub = std::make_unique<VenueHub>(database, session, log, settings);
+        hub = std::make_unique<VenueHub>(database, session, log, library, settings);
     }
+    HubLibrary library;
     DatabaseService database;
     SessionProvider session;
     ZebraPrinterService hostless { nullptr };

@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/clients/backend/getserviceutils.h"
+#include "app/clients/hub/hubclient.h"
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/core/settings/appsettings.h"
 #include "app/database/databaseservice.h"
@@ -47,8 +48,12 @@ public:
     GetServiceUtils &backend() const { return *m_backend; }
     // The printer channel's client: every queue, print and job goes through it.
     ZebraPrinterService &printer() const { return *m_printer; }
+    // libmosquitto, set up for every hub client of the run.
+    const HubLibrary &hubLibrary() const { return m_hubLibrary; }
 
 private:
+    // First, so that it goes last: a hub client's thread may end after the registry.
+    const HubLibrary m_hubLibrary;
     const AppSettings m_settings;
     // Before the cache, so that a print the cache's last answers resume still finds it.
     const std::unique_ptr<ZebraPrinterService> m_printer;

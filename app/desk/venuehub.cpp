@@ -82,11 +82,12 @@ QString VenueHub::storedDeskId()
 }
 
 VenueHub::VenueHub(DatabaseService &database, SessionProvider &session, PrintLogProvider &log,
-    HubSettings settings, BadgeDesigns *designs, QObject *parent)
+    const HubLibrary &library, HubSettings settings, BadgeDesigns *designs, QObject *parent)
     : ChangeNotifier(parent)
     , m_database(database)
     , m_session(session)
     , m_log(log)
+    , m_library(library)
     , m_designs(designs)
     , m_givenDeskName(settings.deskName)
     , m_settings(withAccount(std::move(settings)))
@@ -167,7 +168,7 @@ void VenueHub::connectClient()
     m_compareTimer.stop();
     m_client.reset();
     if (!m_eventId.isEmpty()) {
-        m_client = std::make_unique<HubClient>(m_settings, m_eventId);
+        m_client = std::make_unique<HubClient>(m_library, m_settings, m_eventId);
         connect(m_client.get(), &HubClient::stateChanged, this, [this](HubClient::State state) {
             // Messages on their way over a dropped connection may never be acknowledged:
             // the outbox still holds them, and they go again.

@@ -38,7 +38,8 @@ public:
     // With `designs`, the desks also share the event's badge design: the one saved here is
     // published, and the newest another desk saved is used here.
     VenueHub(DatabaseService &database, SessionProvider &session, PrintLogProvider &log,
-        HubSettings settings, BadgeDesigns *designs = nullptr, QObject *parent = nullptr);
+        const HubLibrary &library, HubSettings settings, BadgeDesigns *designs = nullptr,
+        QObject *parent = nullptr);
     ~VenueHub() override;
 
     // Whether a hub is set at all.
@@ -76,6 +77,7 @@ private:
     DatabaseService &m_database;
     SessionProvider &m_session;
     PrintLogProvider &m_log;
+    const HubLibrary &m_library;
     BadgeDesigns *const m_designs;
     const QString m_givenDeskName;
     HubSettings m_settings;

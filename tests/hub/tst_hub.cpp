@@ -49,7 +49,7 @@ struct Desk
             settings.deskId = QStringLiteral("desk-") + name;
         settings.deskName = name;
         settings.passwordMaySend = true;
-        hub = std::make_unique<VenueHub>(database, session, log, settings, &designs);
+        hub = std::make_unique<VenueHub>(database, session, log, library, settings, &designs);
         QTRY_VERIFY(log.isLoaded());
         QTRY_VERIFY(designs.isLoaded());
     }
@@ -78,6 +78,7 @@ struct Desk
         return summary ? summary->desk : QStringLiteral("(not printed)");
     }
 
+    HubLibrary library;
     DatabaseService database;
     SessionProvider session;
     // No printer host: the hub's desks print nothing themselves.
@@ -659,7 +660,8 @@ private Q_SLOTS:
         qputenv("KAVRIN_HUB_PASSWORD", "s3cret venue");
         const HubSettings plain = VenueHub::fromSettings(AppSettings::fromEnvironment());
         QVERIFY(!plain.passwordMaySend);
-        HubClient client(plain, Event);
+        const HubLibrary library;
+        HubClient client(library, plain, Event);
         QCOMPARE(client.state(), State::NotSent);
         qputenv("KAVRIN_HUB_URL", "mqtts://192.0.2.10:8883");
         QVERIFY(VenueHub::fromSettings(AppSettings::fromEnvironment()).passwordMaySend);

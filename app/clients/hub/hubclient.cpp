@@ -30,12 +30,6 @@ constexpr int KeepAliveSeconds = 30;
 constexpr int RefusedCredentials = 4;
 constexpr int RefusedNotAuthorised = 5;
 
-void initialiseLibrary()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { mosquitto_lib_init(); });
-}
-
 } // namespace
 
 struct HubClient::Link
@@ -207,7 +201,18 @@ bool HubSettings::passwordInClear() const
     return !password.isEmpty() && passwordMaySend && !AppSettings::staysPrivate(url);
 }
 
-HubClient::HubClient(HubSettings settings, QString eventId, QObject *parent)
+HubLibrary::HubLibrary()
+{
+    mosquitto_lib_init();
+}
+
+HubLibrary::~HubLibrary()
+{
+    mosquitto_lib_cleanup();
+}
+
+HubClient::HubClient(
+    const HubLibrary & /*library*/, HubSettings settings, QString eventId, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_eventId(std::move(eventId))
@@ -221,7 +226,6 @@ HubClient::HubClient(HubSettings settings, QString eventId, QObject *parent)
         m_state = State::NotSent;
         return;
     }
-    initialiseLibrary();
     m_link = std::make_shared<Link>();
     m_link->client = this;
     m_link->eventId = m_eventId;

@@ -47,6 +47,17 @@ struct HubSettings
     bool passwordInClear() const;
 };
 
+// libmosquitto, set up while this lives. libmosquitto counts its set-ups, but not thread-safely:
+// one is made on the UI thread before the clients it is handed to (the run's is the Desk's).
+class KAVRIN_APP_EXPORT HubLibrary final
+{
+    Q_DISABLE_COPY_MOVE(HubLibrary)
+
+public:
+    HubLibrary();
+    ~HubLibrary();
+};
+
 // One desk's connection to the venue hub, an MQTT broker, for one event: it subscribes to the
 // event's prints, hands them over in batches, and publishes this desk's. libmosquitto runs its
 // own network thread; what it reports reaches this object's thread as queued calls.
@@ -72,7 +83,9 @@ public:
     };
     Q_ENUM(State)
 
-    HubClient(HubSettings settings, QString eventId, QObject *parent = nullptr);
+    // `library` is set up for as long as the client runs.
+    HubClient(const HubLibrary &library, HubSettings settings, QString eventId,
+        QObject *parent = nullptr);
     ~HubClient() override;
 
     State state() const { return m_state; }
