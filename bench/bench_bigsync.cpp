@@ -1,29 +1,36 @@
 // A sign-in at a big event, end to end: the demo backend (a process of its own) serves 100,000
 // registrations in pages of 10,000 and 1,000 participants; the app fetches, reads, merges and
 // saves them, syncs twice more as the background sync does (participants, then the whole list),
-// and later reads its cache at start. Beside it, in the same run, sqlite3 imports
-// the same JSON through json_each in one transaction and selects the rows back. The app side
-// runs in a child process of its own, so its peak resident memory is the app's alone. The same
-// is done for 10,000 registrations, so ordinary events are seen to be no slower.
+// and later reads its cache at start, alone and as a start behind the splash. Beside it, in the
+// same run, sqlite3 imports the same JSON through json_each in one transaction and selects the
+// rows back. The app side runs in a child process of its own, so its peak resident memory is the
+// app's alone. The same is done for 10,000 registrations, so ordinary events are seen to be no
+// slower.
 //
 //   bench_bigsync [COUNT...]          (default: 10000 100000)
 //   bench_bigsync --app URL DB        (one app run against a running demo backend)
 //   bench_bigsync --read DB           (the read at start alone, of the cache such a run left)
+//   bench_bigsync --start DB          (a start from that cache, as the splash makes it: how long
+//                                      after the splash's end the list is there)
 
 #include "benchsupport.h"
 
 #include "app/clients/backend/getserviceutils.h"
+#include "app/core/session/sharedutils.h"
 #include "app/core/utils/processsetup.h"
 #include "app/database/databaseservice.h"
+#include "app/models/startuprouter.h"
 #include "app/state/sessionprovider.h"
 #include "app/state/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
 
 #include "support/awaittask.h"
 #include "support/backendsettings.h"
+#include "support/settingsdir.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,7 +49,43 @@ namespace {
 
 const QString EventId = QStringLiteral("evt-demo-2026");
 
-// The app side, in the child: sign-in, two background syncs and the read at start.
+// A start of the desk from the cache at `dbPath`, its event stored: the router reads the list
+// while the splash waits, as the program does. What counts is how long after the splash's end
+// the registrations hold the list the home screen shows, and the UI thread's longest gap from
+// the start until then.
+struct Start
+{
+    double afterSplash = 0;
+    double gap = 0;
+    qsizetype listed = 0;
+};
+
+Start startFromCache(const QString &dbPath)
+{
+    const QTemporaryDir settings;
+    testsupport::useSettingsIn(settings);
+    SharedUtils::setString(EventId);
+    DatabaseService database([dbPath] { return dbPath; });
+    awaitTask(database.initialize());
+    SessionProvider session;
+    GetServiceUtils backend(AppSettings::builtIn());
+    TicketRegistrationProvider provider(database, backend, session);
+    StartupRouter router(session, provider, StartupRouter::Delays());
+    const benchsupport::GapWatch watch;
+    const std::optional<StartupRouter::Destination> where = awaitTask(router.route(), 60000);
+    QElapsedTimer sinceSplash;
+    sinceSplash.start();
+    while (where == StartupRouter::Destination::Home && !provider.registrationList()
+        && sinceSplash.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    Start start;
+    start.afterSplash = sinceSplash.nsecsElapsed() / 1e6;
+    start.gap = watch.longestMs();
+    start.listed = provider.registrationList() ? provider.registrationList()->size() : 0;
+    return start;
+}
+
+// The app side, in the child: sign-in, two background syncs, the read at start, and a start.
 int runApp(const QString &baseUrl, const QString &dbPath)
 {
     QTextStream out(stdout);
@@ -95,8 +138,10 @@ int runApp(const QString &baseUrl, const QString &dbPath)
     clock.start();
     const auto loaded = awaitTask(database.getTicketRegistrations(EventId), 600000);
     const double load = clock.nsecsElapsed() / 1e6;
+    const Start start = startFromCache(dbPath);
     out << listed << ' ' << loaded.size() << ' ' << signIn << ' ' << sync << ' ' << signInGap << ' '
-        << syncGap << ' ' << load << ' ' << signInPeak << ' ' << syncPeak << Qt::endl;
+        << syncGap << ' ' << load << ' ' << signInPeak << ' ' << syncPeak << ' '
+        << start.afterSplash << ' ' << start.gap << Qt::endl;
     return 0;
 }
 
@@ -157,7 +202,8 @@ void measure(int count, QTextStream &out)
         = QString::fromUtf8(backend.readLine()).section(QLatin1Char(' '), -1).trimmed();
 
     constexpr int Rounds = 3;
-    QList<double> signIns, syncs, gaps, syncGaps, loads, peaks, syncPeaks, imports, selects;
+    QList<double> signIns, syncs, gaps, syncGaps, loads, peaks, syncPeaks, starts, startGaps,
+        imports, selects;
     QString rows;
     for (int round = 0; round < Rounds; ++round) {
         const QString appDb = dir.filePath(QStringLiteral("app%1.db").arg(round));
@@ -168,7 +214,7 @@ void measure(int count, QTextStream &out)
             QCoreApplication::applicationFilePath(), { QStringLiteral("--app"), baseUrl, appDb });
         app.waitForFinished(-1);
         const QList<QByteArray> figures = app.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() != 9) {
+        if (figures.size() != 11) {
             out << "the app run failed: " << app.readAllStandardError() << Qt::endl;
             return;
         }
@@ -181,6 +227,8 @@ void measure(int count, QTextStream &out)
         loads.append(figures[6].toDouble());
         peaks.append(figures[7].toDouble() / 1024.0);
         syncPeaks.append(figures[8].toDouble() / 1024.0);
+        starts.append(figures[9].toDouble());
+        startGaps.append(figures[10].toDouble());
 
         const QString cliDb = dir.filePath(QStringLiteral("cli%1.db").arg(round));
         imports.append(
@@ -213,7 +261,12 @@ void measure(int count, QTextStream &out)
     out << "peak resident memory, sign-in:  " << benchsupport::median(peaks) << " MB" << Qt::endl;
     out << "  ... through the two syncs:    " << benchsupport::median(syncPeaks)
         << " MB (goal <= 400 at 1,000,000)" << Qt::endl;
-    out << "cache read at start (app):      " << load << " ms (goal <= 1000)" << Qt::endl;
+    out << "cache read at start (app):      " << load << " ms, while the 2000 ms splash shows"
+        << Qt::endl;
+    out << "list there after the splash:    " << benchsupport::median(starts)
+        << " ms (goal <= 1000), longest UI-thread gap " << benchsupport::median(startGaps)
+        << " ms (worst " << *std::max_element(startGaps.cbegin(), startGaps.cend())
+        << ", goal <= 16)" << Qt::endl;
     out << "SELECT (sqlite3):               " << select << " ms" << Qt::endl;
     out << "read / SELECT:                  " << load / select << Qt::endl;
 }
@@ -238,8 +291,15 @@ int main(int argc, char *argv[])
         QElapsedTimer clock;
         clock.start();
         const auto loaded = awaitTask(database.getTicketRegistrations(EventId), 600000);
-        QTextStream(stdout) << loaded.size() << " read in " << clock.nsecsElapsed() / 1e6
-                            << " ms" << Qt::endl;
+        QTextStream(stdout) << loaded.size() << " read in " << clock.nsecsElapsed() / 1e6 << " ms"
+                            << Qt::endl;
+        return 0;
+    }
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--start")) {
+        const Start start = startFromCache(arguments[2]);
+        QTextStream(stdout) << start.listed << " listed " << start.afterSplash
+                            << " ms after the splash (goal <= 1000), longest UI-thread gap "
+                            << start.gap << " ms (goal <= 16)" << Qt::endl;
         return 0;
     }
 
