@@ -1,5 +1,6 @@
 #include "host/zebraprinterplugin.h"
 
+#include "host/cupsqueue.h"
 #include "host/cupstools.h"
 #include "host/hostlog.h"
 #include "host/jobfollower.h"

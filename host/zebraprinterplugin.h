@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/cupsqueue.h"
 #include "host/cupstools.h"
 #include "host/jobfolder.h"
 

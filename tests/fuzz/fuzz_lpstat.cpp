@@ -3,7 +3,7 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 
-#include "host/cupsqueue.h"
+#include "host/cupstools.h"
 
 #include <QSet>
 
