@@ -3,6 +3,7 @@
 #include "app/model/jsonreader.h"
 
 #include <QDate>
+#include <QHash>
 #include <QTime>
 #include <QVarLengthArray>
 
@@ -543,7 +544,42 @@ FormData readForm(Reader &in)
     return form;
 }
 
-TicketRegistrationList readRecord(Reader &in)
+// What many records of one page carry alike, made once for all of them: a ticket type, the
+// form's answers, a dialling code, a given name. Each is known by its bytes in the page, which
+// outlive the reading; a value not seen before is passed over to find its end, then read.
+class PageShared
+{
+public:
+    SharedOptional<Ticket> ticket(Reader &in) { return shared(in, m_tickets, &readTicket); }
+    SharedOptional<FormData> form(Reader &in) { return shared(in, m_forms, &readForm); }
+    std::optional<QString> text(Reader &in)
+    {
+        if (in.null())
+            return std::nullopt;
+        return *shared(in, m_texts, [](Reader &from) { return *from.text(); });
+    }
+
+private:
+    template<class T, class Read>
+    SharedOptional<T> shared(Reader &in, QHash<QByteArrayView, SharedOptional<T>> &made, Read read)
+    {
+        const char *start = in.valueStart();
+        in.skip();
+        const QByteArrayView bytes(start, in.position() - start);
+        if (const auto it = made.constFind(bytes); it != made.cend())
+            return *it;
+        in.rewind(start);
+        SharedOptional<T> value(read(in));
+        made.insert(bytes, value);
+        return value;
+    }
+
+    QHash<QByteArrayView, SharedOptional<Ticket>> m_tickets;
+    QHash<QByteArrayView, SharedOptional<FormData>> m_forms;
+    QHash<QByteArrayView, SharedOptional<QString>> m_texts;
+};
+
+TicketRegistrationList readRecord(Reader &in, PageShared &shared)
 {
     TicketRegistrationList record;
     Seen seen;
@@ -551,7 +587,7 @@ TicketRegistrationList readRecord(Reader &in)
         if (seen.is(key, "_id")) {
             record.id = in.text();
         } else if (seen.is(key, "firstName")) {
-            record.firstName = in.text();
+            record.firstName = shared.text(in);
         } else if (seen.is(key, "fullName")) {
             record.fullName = in.text();
         } else if (seen.is(key, "authenticationId")) {
@@ -561,17 +597,17 @@ TicketRegistrationList readRecord(Reader &in)
         } else if (seen.is(key, "emailId")) {
             record.emailId = in.text();
         } else if (seen.is(key, "phoneCode")) {
-            record.phoneCode = in.text();
+            record.phoneCode = shared.text(in);
         } else if (seen.is(key, "formattedTicketNumber")) {
             record.formattedTicketNumber = in.text();
         } else if (seen.is(key, "ticketNumber")) {
             record.ticketNumber = in.integer().value_or(0);
         } else if (seen.is(key, "ticket")) {
             if (!in.null())
-                record.ticket = readTicket(in);
+                record.ticket = shared.ticket(in);
         } else if (seen.is(key, "formData")) {
             if (!in.null())
-                record.formData = readForm(in);
+                record.formData = shared.form(in);
         } else if (seen.is(key, "createdAt")) {
             record.createdAt = in.dateTime(QLatin1String("createdAt"));
         } else {
@@ -584,8 +620,9 @@ TicketRegistrationList readRecord(Reader &in)
 QList<TicketRegistrationList> readRecords(Reader &in)
 {
     QList<TicketRegistrationList> records;
+    PageShared shared;
     if (!in.null())
-        in.elements([&] { records.append(readRecord(in)); });
+        in.elements([&] { records.append(readRecord(in, shared)); });
     return records;
 }
 
@@ -598,10 +635,11 @@ QList<TicketRegistrationList> readRecords(
     QList<TicketRegistrationList> records;
     if (in.null())
         return records;
+    PageShared shared;
     in.elements([&] {
         const char *start = in.valueStart();
         if (!known) {
-            records.append(readRecord(in));
+            records.append(readRecord(in, shared));
             hashes.push_back(KnownRecords::hashOf(QByteArrayView(start, in.position() - start)));
             return;
         }
@@ -616,7 +654,7 @@ QList<TicketRegistrationList> readRecords(
             return;
         }
         in.rewind(start);
-        records.append(readRecord(in));
+        records.append(readRecord(in, shared));
     });
     return records;
 }

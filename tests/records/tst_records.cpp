@@ -194,6 +194,15 @@ private Q_SLOTS:
         row("phone number length as a text and as truth",
             R"({"formData":{"PhoneNumberLength":"10"}},{"formData":{"PhoneNumberLength":false}})",
             true);
+        row("records alike and apart",
+            R"({"_id":"a","firstName":"+91","phoneCode":"+91","ticket":{"_id":"t1","title":"VIP"},
+                "formData":{"company0103":"Lagos Labs","PhoneNumberLength":10}},
+                {"_id":"b","firstName":"","phoneCode":"+91","ticket":{"_id":"t1","title":"VIP"},
+                "formData":{"company0103":"Lagos Labs","PhoneNumberLength":10}},
+                {"_id":"c","firstName":null,"phoneCode":"+44","ticket":{"_id":"t1"},
+                "formData":{"company0103":"Lagos Labs","PhoneNumberLength":"10"}},
+                {"_id":"d","firstName":"","ticket":{"_id":"t1","title":"VIP"},"formData":{}})",
+            true);
         row("a key written with escapes", "{\"\\u005fid\":\"a\"}", false);
         row("a key given twice", R"({"_id":"a","_id":"b"})", false);
         row("half a surrogate pair", "{\"fullName\":\"\\ud83d\"}", false);
@@ -229,6 +238,30 @@ private Q_SLOTS:
                 QCOMPARE(fast->response[i].createdAt->timeSpec(),
                     tree->response[i].createdAt->timeSpec());
         }
+    }
+
+    // What the records of a page carry alike is held once: a big event's page is mostly a few
+    // ticket types, forms and dialling codes.
+    void directReading_holdsWhatRecordsShareOnce()
+    {
+        const QByteArray json = R"({"response":[
+            {"_id":"a","firstName":"Ana","phoneCode":"+91","ticket":{"_id":"t1","title":"VIP"},
+             "formData":{"company0103":"Lagos Labs"}},
+            {"_id":"b","firstName":"Ana","phoneCode":"+91","ticket":{"_id":"t1","title":"VIP"},
+             "formData":{"company0103":"Lagos Labs"}},
+            {"_id":"c","firstName":"Bo","phoneCode":"+44","ticket":{"_id":"t2","title":"Speaker"},
+             "formData":{"company0103":"Tokyo"}}]})";
+        const std::optional<RegistrationListModel> read = readRegistrationList(json);
+        QVERIFY(read);
+        const QList<TicketRegistrationList> &records = read->response;
+        QVERIFY(records[0].ticket.isSharedWith(records[1].ticket));
+        QVERIFY(records[0].formData.isSharedWith(records[1].formData));
+        QVERIFY(records[0].firstName->isSharedWith(*records[1].firstName));
+        QVERIFY(records[0].phoneCode->isSharedWith(*records[1].phoneCode));
+        QVERIFY(!records[0].ticket.isSharedWith(records[2].ticket));
+        QCOMPARE(records[2].ticket->title, QStringLiteral("Speaker"));
+        QCOMPARE(records[2].formData->company, QStringLiteral("Tokyo"));
+        QCOMPARE(records[2].firstName, QStringLiteral("Bo"));
     }
 
     void envelopes_readTheirFields()
