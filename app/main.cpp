@@ -81,7 +81,10 @@ void appMain(engine::Engine &engine)
     // The desk's one owner from here on is the app; until the app is shown, the start.
     Desk::Options options;
     options.printerHost = engine.messenger();
+    options.speaks = true;
     auto desk = std::make_unique<Desk>(std::move(options));
+    qCDebug(lcApp).noquote()
+        << QStringLiteral("Speaking %1 (%2)").arg(desk->language(), QLocale().name());
     if (desk->settings().plainHttpAllowed)
         qCDebug(lcApp).noquote() << QStringLiteral(
             "KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the API token may cross plain HTTP "

@@ -1,7 +1,6 @@
 #include "host/hostlog.h"
 #include "host/mainwindow.h"
 
-#include "app/core/utils/desklanguage.h"
 #include "app/core/utils/processsetup.h"
 
 #include <QApplication>
@@ -30,11 +29,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(KAVRIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("app.kavrin.Kavrin"));
     QApplication::setQuitOnLastWindowClosed(true);
-    const QLocale locale = kavrin::app::DeskLanguage::chosen();
-    kavrin::app::DeskLanguage desk;
-    const QString language = desk.install(locale);
-    kavrin::host::HostLog::write(QStringLiteral("Kavrin %1 started, speaking %2 (%3)")
-                                     .arg(QStringLiteral(KAVRIN_VERSION), language, locale.name()));
+    kavrin::host::HostLog::write(
+        QStringLiteral("Kavrin %1 started").arg(QStringLiteral(KAVRIN_VERSION)));
 
     kavrin::host::MainWindow window;
     window.show();

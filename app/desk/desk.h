@@ -5,6 +5,7 @@
 #include "app/clients/hub/hubclient.h"
 #include "app/clients/printer/zebraprinterservice.h"
 #include "app/core/settings/appsettings.h"
+#include "app/core/utils/desklanguage.h"
 #include "app/database/databaseservice.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ public:
         // Where the host's printer plug-in listens: the engine's messenger in the program, a
         // test's own host otherwise. Without one every printer call gives its fallback.
         engine::BinaryMessenger *printerHost = nullptr;
+        // Whether the desk puts its texts in the settings' language, or the system's: the
+        // program's does. Otherwise the texts stay as they are (a test's, in English unless it
+        // installs a language itself).
+        bool speaks = false;
     };
 
     Desk();
@@ -44,6 +49,8 @@ public:
     // once `database().initialize()` ran.
     DatabaseService &database() const { return *m_database; }
     const AppSettings &settings() const { return m_settings; }
+    // The language its texts are in ("en" when they are the source texts).
+    QString language() const { return m_spoken; }
     // The backend's client: its connections and its network thread.
     GetServiceUtils &backend() const { return *m_backend; }
     // The printer channel's client: every queue, print and job goes through it.
@@ -55,6 +62,9 @@ private:
     // First, so that it goes last: a hub client's thread may end after the registry.
     const HubLibrary m_hubLibrary;
     const AppSettings m_settings;
+    // Before any page is built, and after every page is gone.
+    DeskLanguage m_language;
+    const QString m_spoken;
     // Before the cache, so that a print the cache's last answers resume still finds it.
     const std::unique_ptr<ZebraPrinterService> m_printer;
     const std::unique_ptr<DatabaseService> m_database;

@@ -42,7 +42,7 @@ HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/
 [ "$status" -eq 124 ] || { cat "$tmp/log" >&2; fail "the program ended early (status $status)"; }
 grep -q "kavrin.host: Kavrin $version started" "$tmp/log" || { cat "$tmp/log" >&2; fail "no start line"; }
 # A German system gets the German texts, compiled into the installed library.
-grep -q "started, speaking de (de_DE)" "$tmp/log" || { cat "$tmp/log" >&2; fail "not in the system's language"; }
+grep -q "kavrin.app: Speaking de (de_DE)" "$tmp/log" || { cat "$tmp/log" >&2; fail "not in the system's language"; }
 if grep -q "Missing assets" "$tmp/log"; then
     cat "$tmp/log" >&2
     fail "the installed program misses its assets"

@@ -1,5 +1,6 @@
 #include "app/core/session/sharedutils.h"
 #include "app/core/utils/desklanguage.h"
+#include "app/desk/desk.h"
 #include "app/desk/kavrinservice.h"
 #include "app/desk/printlogprovider.h"
 #include "app/myapp.h"
@@ -325,11 +326,32 @@ private Q_SLOTS:
             qunsetenv("KAVRIN_LANGUAGE");
         else
             qputenv("KAVRIN_LANGUAGE", setting.toUtf8());
-        const QLocale chosen = DeskLanguage::chosen(QLocale(system));
+        const QLocale chosen
+            = DeskLanguage::chosen(AppSettings::fromEnvironment().language, QLocale(system));
         qunsetenv("KAVRIN_LANGUAGE");
         QCOMPARE(chosen.name(), locale);
         QCOMPARE(m_language.install(chosen), language);
         QCOMPARE(QLocale().name(), locale);
+    }
+
+    // The program's desk speaks the settings' language from before its first page, and takes its
+    // translators with it when it goes.
+    void desk_speaksTheSettingsLanguage()
+    {
+        m_language.install(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto login
+            = [] { return QCoreApplication::translate("kavrin::app::LoginScreen", "Login"); };
+        {
+            Desk::Options options;
+            options.settings = AppSettings::builtIn();
+            options.settings->language = QStringLiteral("de");
+            options.speaks = true;
+            const Desk desk(std::move(options));
+            QCOMPARE(desk.language(), QStringLiteral("de"));
+            QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
+            QCOMPARE(login(), QStringLiteral("Anmelden"));
+        }
+        QCOMPARE(login(), QStringLiteral("Login"));
     }
 
     // The desk as it starts in each language: the login screen speaks it, Qt's own buttons too
@@ -365,9 +387,7 @@ private Q_SLOTS:
         QFETCH(QString, welcome);
         QFETCH(QString, qtCancel);
         QFETCH(QString, date);
-        qputenv("KAVRIN_LANGUAGE", language.toUtf8());
-        QCOMPARE(m_language.install(DeskLanguage::chosen()), language);
-        qunsetenv("KAVRIN_LANGUAGE");
+        QCOMPARE(m_language.install(DeskLanguage::chosen(language)), language);
 
         openApp(QSize(1280, 800), 1ms);
         // The desk starts signed out: the splash hands over to the login screen.

@@ -1,5 +1,6 @@
 #include "host/mainwindow.h"
 
+#include "app/core/settings/appsettings.h"
 #include "app/core/utils/desklanguage.h"
 #include "app/database/databaseservice.h"
 #include "app/desk/desk.h"
@@ -204,7 +205,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("kavrin"));
     // KAVRIN_LANGUAGE=de takes the screens in German, as the app would show them.
     kavrin::app::DeskLanguage language;
-    language.install(kavrin::app::DeskLanguage::chosen());
+    language.install(
+        kavrin::app::DeskLanguage::chosen(kavrin::app::AppSettings::fromEnvironment().language));
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(g_out);
     QTemporaryDir settings;
@@ -597,16 +599,15 @@ int main(int argc, char *argv[])
                           desk.resize(size);
                           designer->model().setPreviewType(0);
                       } });
-        steps.append({ 400, [&, size] {
-                          save(desk.grab(), QStringLiteral("badge-design") + sizeName(size));
-                      } });
+        steps.append({ 400,
+            [&, size] { save(desk.grab(), QStringLiteral("badge-design") + sizeName(size)); } });
     }
     steps.append({ 0, [&] { designer->model().setPreviewType(1); } });
     steps.append({ 300, [&] {
                       save(desk.grab(), QStringLiteral("badge-design-second-type"));
                       const app::LabelLayout label = designer->model().preview();
-                      app::LabelPainter::render(label, 300).save(
-                          QDir(g_out).filePath(QStringLiteral("badge-printed-page.png")));
+                      app::LabelPainter::render(label, 300)
+                          .save(QDir(g_out).filePath(QStringLiteral("badge-printed-page.png")));
                       asLabelPrinterPrints(label).save(
                           QDir(g_out).filePath(QStringLiteral("badge-printed-label.png")));
                       desk.resize(QSize(1280, 800));

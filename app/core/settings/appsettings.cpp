@@ -84,6 +84,7 @@ AppSettings read(const Variable &variable)
     settings.deskName = variable("KAVRIN_DESK_NAME").trimmed();
     if (settings.deskName.isEmpty())
         settings.deskName = QHostInfo::localHostName();
+    settings.language = variable("KAVRIN_LANGUAGE").trimmed();
 
     settings.plainHttpAllowed = variable("KAVRIN_ALLOW_PLAIN_HTTP").trimmed() == QLatin1String("1");
     return settings;

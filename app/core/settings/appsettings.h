@@ -40,6 +40,9 @@ struct KAVRIN_APP_EXPORT AppSettings
     QString hubKeyFile;
     // What staff call this desk: shown at the other desks.
     QString deskName;
+    // The language the desk speaks ("de", "fr_CA", "en") when its system speaks another; empty
+    // for the system's.
+    QString language;
 
     // KAVRIN_ALLOW_PLAIN_HTTP=1: the access code and the token may cross plain HTTP to another
     // machine, for a closed venue network.

@@ -49,9 +49,8 @@ QStringList DeskLanguage::shipped()
     return languages;
 }
 
-QLocale DeskLanguage::chosen(const QLocale &system)
+QLocale DeskLanguage::chosen(const QString &setting, const QLocale &system)
 {
-    const QString setting = qEnvironmentVariable("KAVRIN_LANGUAGE").trimmed();
     if (setting.isEmpty())
         return system;
     const QLocale named(setting);

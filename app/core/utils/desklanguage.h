@@ -12,10 +12,10 @@ class QTranslator;
 
 namespace kavrin::app {
 
-// The language the desk speaks. Volunteers get the system's language, or the one
-// KAVRIN_LANGUAGE names ("de", "fr_CA", "en") when a desk's system speaks another.
-// One for the run, owned by the program: it holds the translators it installed, and takes them
-// out when it goes.
+// The language the desk speaks. Volunteers get the system's language, or the one the settings
+// name (KAVRIN_LANGUAGE: "de", "fr_CA", "en") when a desk's system speaks another.
+// One for the run, the Desk's: it holds the translators it installed, and takes them out when it
+// goes.
 class KAVRIN_APP_EXPORT DeskLanguage
 {
     Q_DISABLE_COPY_MOVE(DeskLanguage)
@@ -27,8 +27,8 @@ public:
     // The languages compiled into this build beside English, the language of the source texts.
     static QStringList shipped();
 
-    // The locale KAVRIN_LANGUAGE names, or `system` when it is unset or names no language.
-    static QLocale chosen(const QLocale &system = QLocale::system());
+    // The locale `setting` names, or `system` when it is empty or names no language.
+    static QLocale chosen(const QString &setting, const QLocale &system = QLocale::system());
 
     // Puts the app's texts and Qt's own (standard dialogs, buttons) in the first language of
     // `locale` that is shipped, in place of any installed before, and makes `locale` the one
