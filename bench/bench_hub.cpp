@@ -6,6 +6,8 @@
 // (scripts/setup-deps installs it).
 //
 //   bench_hub [records]
+//   bench_hub join URL records   (only the merge, from a hub that "bench_hub seed URL records"
+//   filled)
 
 #include "benchsupport.h"
 
@@ -101,23 +103,32 @@ int main(int argc, char *argv[])
     const QStringList arguments = application.arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("seed"))
         return seed(arguments[2], arguments[3].toInt());
-    const int records = arguments.size() > 1 ? arguments[1].toInt() : 100000;
+    // "join URL records": only the merge, from a hub a "seed" run filled, for a profiler.
+    const bool joinOnly = arguments.size() == 4 && arguments[1] == QLatin1String("join");
+    const int records
+        = joinOnly ? arguments[3].toInt() : (arguments.size() > 1 ? arguments[1].toInt() : 100000);
     QTextStream out(stdout);
 
-    testsupport::MosquittoFixture broker;
-    if (!broker.reason().isEmpty()) {
-        out << "skipped: " << broker.reason() << Qt::endl;
-        return 0;
-    }
+    std::optional<testsupport::MosquittoFixture> broker;
+    QString url = joinOnly ? arguments[2] : QString();
     QElapsedTimer clock;
-    clock.start();
-    if (QProcess::execute(application.applicationFilePath(),
-            { QStringLiteral("seed"), broker.url(), QString::number(records) })
-        != 0) {
-        out << "seeding the hub failed" << Qt::endl;
-        return 1;
+    if (!joinOnly) {
+        broker.emplace();
+        if (!broker->reason().isEmpty()) {
+            out << "skipped: " << broker->reason() << Qt::endl;
+            return 0;
+        }
+        url = broker->url();
+        clock.start();
+        if (QProcess::execute(application.applicationFilePath(),
+                { QStringLiteral("seed"), url, QString::number(records) })
+            != 0) {
+            out << "seeding the hub failed" << Qt::endl;
+            return 1;
+        }
+        out << "seeded " << records << " retained prints in " << clock.elapsed() << " ms"
+            << Qt::endl;
     }
-    out << "seeded " << records << " retained prints in " << clock.elapsed() << " ms" << Qt::endl;
 
     QTemporaryDir dir;
     auto b = std::make_unique<Desk>(dir.filePath(QStringLiteral("b.db")));
@@ -129,7 +140,7 @@ int main(int argc, char *argv[])
     {
         const benchsupport::GapWatch watch;
         clock.restart();
-        b->join(broker.url(), QStringLiteral("B"));
+        b->join(url, QStringLiteral("B"));
         // An event loop that runs on, as a desk's does: qWaitFor would nap 10 ms a round, and
         // the watch would measure its naps.
         while (b->log.badgesPrintedAtAllDesksOn(today) < records && clock.elapsed() < 120000)
@@ -147,9 +158,11 @@ int main(int argc, char *argv[])
     out << "longest UI-thread gap while merging: " << gap << " ms (goal: under 16)" << Qt::endl;
     out << "memory above the desk at rest: " << (peak - atRest) / 1024.0 << " MB at the peak"
         << (fair ? "" : " (goal: at most 40)") << Qt::endl;
+    if (joinOnly)
+        return 0;
 
     Desk a(dir.filePath(QStringLiteral("a.db")));
-    a.join(broker.url(), QStringLiteral("A"));
+    a.join(url, QStringLiteral("A"));
     if (!QTest::qWaitFor([&] { return a.hub->state() == HubClient::State::Connected; }, 10000))
         return 1;
     // Wakes the waits below should a print never arrive.
@@ -182,7 +195,7 @@ int main(int argc, char *argv[])
 
     // A second hall: its own hub, joined to the first by a mosquitto bridge, and desk C on it.
     testsupport::MosquittoOptions bridged;
-    bridged.bridgeTo = broker.port();
+    bridged.bridgeTo = broker->port();
     testsupport::MosquittoFixture hallB(bridged);
     if (!hallB.reason().isEmpty()) {
         out << "second hall skipped: " << hallB.reason() << Qt::endl;

@@ -515,6 +515,80 @@ private Q_SLOTS:
         QCOMPARE(others.summaryOf(QStringLiteral("reg-1"))->count, 1);
     }
 
+    // A joining desk reads a million bodies straight from their bytes when they are in the shape
+    // desks write; whatever it reads so, or leaves to Qt's JSON parser, reads the same as
+    // through the parser alone.
+    void hubMessage_readsAsTheParserDoes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("taken");
+        const QByteArray at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8();
+        const auto print
+            = [&at](const QByteArray &members, const QByteArray &moment = {}) -> QByteArray {
+            return "{\"event\":\"evt-hub\",\"registration\":\"reg-1\",\"desk\":\"desk-b\","
+                   "\"kind\":\"badge-3x1.5\",\"state\":\"printed\",\"at\":\""
+                + (moment.isEmpty() ? at : moment) + "\"" + members + "}";
+        };
+        QTest::newRow("as desks write it")
+            << print(",\"deskName\":\"Desk B\",\"run\":\"r1\"") << true;
+        QTest::newRow("white space")
+            << QByteArray(" \n" + print(" , \"deskName\" :\t\"Desk B\" ") + "\r\n") << true;
+        QTest::newRow("a name beyond ASCII") << print(",\"deskName\":\"Eingang S\xc3\xbc"
+                                                      "d \xf0\x9f\x98\x80\"")
+                                             << true;
+        QTest::newRow("an escape") << print(",\"deskName\":\"Desk \\\"B\\\" \\u00e9\"") << true;
+        QTest::newRow("an escaped key") << print(",\"desk\\u004eame\":\"Desk B\"") << true;
+        QTest::newRow("a key twice") << print(",\"deskName\":\"A\",\"deskName\":\"B\"") << true;
+        QTest::newRow("a name that is no text") << print(",\"deskName\":7") << false;
+        QTest::newRow("a byte order mark inside") << print(",\"deskName\":\"B\xef\xbb\xbf"
+                                                           "C\"")
+                                                  << false;
+        QTest::newRow("a byte order mark") << print(",\"deskName\":\"\xef\xbb\xbf"
+                                                    "B\"")
+                                           << true;
+        QTest::newRow("invalid UTF-8") << print(",\"deskName\":\"\xc3\x28\"") << false;
+        QTest::newRow("an encoded surrogate") << print(",\"deskName\":\"\xed\xa0\x80\"") << false;
+        QTest::newRow("a control character") << print(",\"deskName\":\"a\tb\"") << false;
+        QTest::newRow("something after it")
+            << QByteArray(print(",\"deskName\":\"B\"") + "x") << false;
+        QTest::newRow("a text that does not end") << QByteArray("{\"deskName\":\"B") << false;
+        QTest::newRow("an object inside") << print(",\"deskName\":{\"a\":\"b\"}") << false;
+        QTest::newRow("an empty object") << QByteArray("{ }") << false;
+        QTest::newRow("a moment without its milliseconds")
+            << print(",\"deskName\":\"B\"", "2026-11-01T09:01:37Z") << true;
+        QTest::newRow("a moment with an offset")
+            << print(",\"deskName\":\"B\"", "2026-11-01T09:01:37.000+00:00") << false;
+        QTest::newRow("no such day")
+            << print(",\"deskName\":\"B\"", "2026-02-30T09:01:37.000Z") << false;
+        QTest::newRow("midnight as 24:00")
+            << print(",\"deskName\":\"B\"", "2026-11-01T24:00:00.000Z") << true;
+        QTest::newRow("a moment with a letter for a digit")
+            << print(",\"deskName\":\"B\"", "202x-11-01T09:01:37.000Z") << false;
+        QTest::newRow("digits of another script")
+            << print(",\"deskName\":\"B\"", "2026-11-01T0\xd9\xa1:01:37.000Z") << false;
+    }
+
+    void hubMessage_readsAsTheParserDoes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, taken);
+        const QByteArray topic = "kavrin/v1/evt-hub/prints/reg-1/desk-b";
+        const HubMessage::Read direct = HubMessage::read(topic, body, Event);
+        const HubMessage::Read parsed = HubMessage::readByTheParser(topic, body, Event);
+        QCOMPARE(direct.dropped, parsed.dropped);
+        QCOMPARE(direct.print.has_value(), taken);
+        QCOMPARE(parsed.print.has_value(), taken);
+        if (!taken)
+            return;
+        QCOMPARE(direct.print->deskName, parsed.print->deskName);
+        QCOMPARE(direct.print->registrationId, parsed.print->registrationId);
+        QCOMPARE(direct.print->deskId, parsed.print->deskId);
+        QCOMPARE(direct.print->run, parsed.print->run);
+        QCOMPARE(direct.print->at, parsed.print->at);
+        QCOMPARE(direct.print->at.timeSpec(), parsed.print->at.timeSpec());
+        QCOMPARE(direct.print->state, parsed.print->state);
+    }
+
     // A hub is outside data: each of these is dropped, or shown as typed, and the desk goes on.
     void badMessages_areDroppedOrKeptAsTyped_data()
     {

@@ -24,6 +24,10 @@ QString orNone(const QString &file)
 
 // Enough for one turn of the UI thread to merge well within a frame.
 constexpr qsizetype BatchSize = 2000;
+// While prints keep coming (a joining desk's hundreds of thousands), the desk looks at what came
+// this often, rather than being woken by the network thread for every few of them. A print that
+// comes alone is taken at once.
+constexpr std::chrono::milliseconds GatherFor { 2 };
 constexpr int KeepAliveSeconds = 30;
 
 // MQTT 3.1.1's answers to a CONNECT that name the desk's credentials.
@@ -217,6 +221,9 @@ HubClient::HubClient(
     , m_settings(std::move(settings))
     , m_eventId(std::move(eventId))
 {
+    m_gather.setSingleShot(true);
+    m_gather.setInterval(GatherFor);
+    connect(&m_gather, &QTimer::timeout, this, &HubClient::takeReceived);
     const bool secure
         = m_settings.url.scheme().compare(QLatin1String("mqtts"), Qt::CaseInsensitive) == 0;
     if (!m_settings.password.isEmpty() && !m_settings.passwordMaySend) {
@@ -384,8 +391,13 @@ void HubClient::takeReceived()
     for (qsizetype i = 0; i < count; ++i)
         batch.append(std::move(m_backlog[m_backlogAt + i]));
     m_backlogAt += count;
-    // The rest waits for the next turn, so that a joining desk's UI thread keeps answering.
-    QMetaObject::invokeMethod(this, &HubClient::takeReceived, Qt::QueuedConnection);
+    // The rest waits for the next turn, so that a joining desk's UI thread keeps answering. What
+    // comes meanwhile is looked at a moment later: the network thread posts nothing while a
+    // look is due.
+    if (m_backlogAt < m_backlog.size())
+        QMetaObject::invokeMethod(this, &HubClient::takeReceived, Qt::QueuedConnection);
+    else
+        m_gather.start();
     Q_EMIT received(batch);
 }
 

@@ -4,6 +4,7 @@
 #include "app/clients/hub/hubmessage.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -121,6 +122,8 @@ private:
     // What the network thread handed over, merged a batch a turn; `m_backlogAt` is the next.
     QList<HubPrint> m_backlog;
     qsizetype m_backlogAt = 0;
+    // The next look at what came while a flood of prints arrives.
+    QTimer m_gather;
 };
 
 } // namespace kavrin::app

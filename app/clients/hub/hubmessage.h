@@ -33,7 +33,13 @@ public:
         // Why the message was dropped; empty for an empty message, which only clears a topic.
         QString dropped;
     };
+    // A body in the shape desks write (one object of texts, plain keys, no escapes) is read
+    // straight from its bytes, as a joining desk takes a million of them; any other goes through
+    // Qt's JSON parser.
     static Read read(QByteArrayView topic, QByteArrayView body, const QString &eventId);
+    // The same, with every body through Qt's JSON parser: what read() takes from the bytes
+    // reads the same through it.
+    static Read readByTheParser(QByteArrayView topic, QByteArrayView body, const QString &eventId);
 
     // kavrin/v1/<event>/design/<desk>: each desk's badge design, retained, written only by
     // that desk; the newest of the event is the one desks use.
