@@ -98,10 +98,14 @@ QCoro::Task<> TicketSearchModel::performSearch(QString query, Registrations list
 QCoro::Task<std::shared_ptr<const TicketSearchIndex>> TicketSearchModel::indexFor(
     Registrations list, std::shared_ptr<const TicketSearchIndex> ready)
 {
+    if (ready && ready->isOf(list)) {
+        // The desk's index has caught up: the one made here goes, and the list it was of.
+        releaseInBackground(m_indexedList);
+        releaseInBackground(m_index);
+        co_return ready;
+    }
     if (m_index && sameList(list, m_indexedList))
         co_return m_index;
-    if (ready && ready->isOf(list))
-        co_return ready;
     // The desk is making the first index of its list (at a start, a sign-in): one made here too
     // would double a million records' work. The search looks at every record meanwhile.
     if (!m_index && !ready)
@@ -112,8 +116,7 @@ QCoro::Task<std::shared_ptr<const TicketSearchIndex>> TicketSearchModel::indexFo
     // co_await temporaries).
     std::function<std::shared_ptr<const TicketSearchIndex>()> build
         = [list, earlier = m_index ? m_index : std::move(ready)] {
-              return earlier ? std::make_shared<const TicketSearchIndex>(*earlier, list)
-                             : std::make_shared<const TicketSearchIndex>(list);
+              return TicketSearchIndex::following(earlier, list);
           };
     auto index = co_await inBackground(std::move(build));
     if (self) {

@@ -103,8 +103,7 @@ QCoro::Task<> RegistrationStore::indexForSearch()
         && !(self->m_searchIndex && self->m_searchIndex->isOf(*self->m_registrationList))) {
         std::function<std::shared_ptr<const TicketSearchIndex>()> searchable
             = [list = *self->m_registrationList, earlier = self->m_searchIndex] {
-                  return earlier ? std::make_shared<const TicketSearchIndex>(*earlier, list)
-                                 : std::make_shared<const TicketSearchIndex>(list);
+                  return TicketSearchIndex::following(earlier, list);
               };
         std::shared_ptr<const TicketSearchIndex> search
             = co_await inBackground(std::move(searchable));

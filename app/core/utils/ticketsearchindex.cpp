@@ -241,6 +241,15 @@ TicketSearchIndex::TicketSearchIndex(const QList<TicketRegistrationList> &regist
     build();
 }
 
+std::shared_ptr<const TicketSearchIndex> TicketSearchIndex::following(
+    std::shared_ptr<const TicketSearchIndex> earlier,
+    const QList<TicketRegistrationList> &registrations)
+{
+    if (earlier)
+        return std::make_shared<const TicketSearchIndex>(*earlier, registrations);
+    return std::make_shared<const TicketSearchIndex>(registrations);
+}
+
 TicketSearchIndex::TicketSearchIndex(
     const TicketSearchIndex &earlier, const QList<TicketRegistrationList> &registrations)
     : m_list(registrations)

@@ -36,6 +36,11 @@ public:
     // anew when too much moved or changed.
     TicketSearchIndex(
         const TicketSearchIndex &earlier, const QList<TicketRegistrationList> &registrations);
+    // The index of `registrations`, from `earlier` when there is one. Takes a second at a
+    // million: off the UI thread.
+    static std::shared_ptr<const TicketSearchIndex> following(
+        std::shared_ptr<const TicketSearchIndex> earlier,
+        const QList<TicketRegistrationList> &registrations);
 
     // The positions in the indexed list of the records that match `query`, in list order.
     // `query` is taken as it is (the screen trims it); the empty query finds nothing.
