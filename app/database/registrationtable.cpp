@@ -2,6 +2,7 @@
 
 #include "app/database/schema.h"
 #include "app/database/sqlite.h"
+#include "app/model/idindex.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -212,13 +213,13 @@ std::optional<RowChanges> changesBetween(
     if (rewrite)
         return std::nullopt;
     // The rows `before` gave the file: the first record of each id.
-    QHash<QString, qsizetype> at;
+    IdIndex at;
     at.reserve(before.size());
     std::vector<bool> written(std::size_t(before.size()), false);
     for (qsizetype i = 0; i < before.size(); ++i) {
         const std::optional<QString> &id = before.at(i).id;
-        if (id && !id->isEmpty() && !at.contains(*id)) {
-            at.insert(*id, i);
+        if (id && !id->isEmpty() && at.find(*id, before) < 0) {
+            at.insert(i, before);
             written[std::size_t(i)] = true;
         }
     }
@@ -229,18 +230,18 @@ std::optional<RowChanges> changesBetween(
     std::vector<bool> kept(std::size_t(before.size()), false);
     qsizetype last = -1;
     for (qsizetype i = 0; i < after.size(); ++i) {
-        const auto found = at.constFind(after.at(i).id.value_or(QString()));
-        if (found == at.cend()) {
+        const qsizetype found = at.find(after.at(i).id.value_or(QString()), before);
+        if (found < 0) {
             changes.addedFrom = std::min(changes.addedFrom, i);
             continue;
         }
         // A row read back after a new one, or before one it used to follow: rows are read
         // back in the order they were first written.
-        if (changes.addedFrom < after.size() || *found <= last)
+        if (changes.addedFrom < after.size() || found <= last)
             return std::nullopt;
-        last = *found;
-        kept[std::size_t(*found)] = true;
-        if (!(after.at(i) == before.at(*found))) {
+        last = found;
+        kept[std::size_t(found)] = true;
+        if (!(after.at(i) == before.at(found))) {
             changes.changed.append(i);
             if (changes.changed.size() > most)
                 return std::nullopt;

@@ -36,10 +36,11 @@ qsizetype IdIndex::find(const QString &id, const Registrations &list) const
     return m_table.find(hashOf(id), [&](qsizetype at) { return list.at(at).id == id; });
 }
 
-void IdIndex::insert(qsizetype position, const Registrations &list)
+void IdIndex::insert(qsizetype position, const Registrations &list, bool replace)
 {
     const QString &id = *list.at(position).id;
-    m_table.insert(hashOf(id), position, [&](qsizetype at) { return list.at(at).id == id; });
+    m_table.insert(
+        hashOf(id), position, [&](qsizetype at) { return list.at(at).id == id; }, replace);
 }
 
 } // namespace kavrin::app

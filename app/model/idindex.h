@@ -78,8 +78,9 @@ public:
 
     // The position kept for `id`, whose record `list` holds there; -1 for none.
     qsizetype find(const QString &id, const Registrations &list) const;
-    // Keeps `position` for the id of `list[position]`, in place of the one kept before.
-    void insert(qsizetype position, const Registrations &list);
+    // Keeps `position` for the id of `list[position]`, in place of the one kept before, or,
+    // without `replace`, only when none was.
+    void insert(qsizetype position, const Registrations &list, bool replace = true);
 
 private:
     PositionTable m_table;
