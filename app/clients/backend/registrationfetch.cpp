@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_map>
 #include <utility>
 
 namespace kavrin::app {
@@ -34,7 +33,7 @@ void log(const QString &line)
 struct Held
 {
     Registrations list;
-    QHash<QString, qsizetype> byId;
+    IdIndex byId; // into list
     std::optional<KnownRecords> known;
 };
 
@@ -74,36 +73,9 @@ void shareTexts(Registrations &records, const Held *held)
     for (TicketRegistrationList &record : records) {
         if (!record.id)
             continue;
-        if (const auto at = held->byId.constFind(*record.id); at != held->byId.cend())
-            shareTexts(record, held->list.at(*at));
+        if (const qsizetype at = held->byId.find(*record.id, held->list); at >= 0)
+            shareTexts(record, held->list.at(at));
     }
-}
-
-// Equal forms and tickets of one page, held once: most attendees share a handful of ticket
-// types, designations and companies, and each form holds ten texts. A hundred thousand records
-// would otherwise hold a hundred thousand of each.
-template<class T, class Hash>
-void shareEqual(
-    Registrations &records, SharedOptional<T> TicketRegistrationList::*member, Hash hash)
-{
-    std::unordered_map<T, SharedOptional<T>, Hash> seen(64, hash);
-    for (TicketRegistrationList &record : records) {
-        SharedOptional<T> &value = record.*member;
-        if (!value)
-            continue;
-        const auto [at, added] = seen.try_emplace(*value, value);
-        if (!added && !value.isSharedWith(at->second))
-            value = at->second;
-    }
-}
-
-void shareRepeats(Registrations &records)
-{
-    shareEqual(records, &TicketRegistrationList::formData,
-        [](const FormData &form) { return qHashMulti(0, form.designation, form.company); });
-    shareEqual(records, &TicketRegistrationList::ticket, [](const Ticket &ticket) {
-        return qHashMulti(0, ticket.id.value_or(QString()), ticket.title.value_or(QString()));
-    });
 }
 
 } // namespace
@@ -262,9 +234,9 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
               }
               held->list = onScreen;
               held->byId.reserve(onScreen.size());
-              for (qsizetype i = 0; i < onScreen.size(); ++i) {
-                  if (onScreen[i].id)
-                      held->byId.insert(*onScreen[i].id, i);
+              for (qsizetype i = 0; i < held->list.size(); ++i) {
+                  if (held->list.at(i).id)
+                      held->byId.insert(i, held->list);
               }
               return std::shared_ptr<const Held>(std::move(held));
           };
@@ -289,7 +261,6 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
               page.answer = registrationListModelFromJson(
                   body.asUtf8(), held && held->known ? &*held->known : nullptr, page.hashes);
               shareTexts(page.answer.response, held.get());
-              shareRepeats(page.answer.response);
               page.records = page.answer.response.size();
               return page;
           };
@@ -309,7 +280,6 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
             page.answer = registrationListModelFromJson(
                 body.asUtf8(), held && held->known ? &*held->known : nullptr, hashes);
             shareTexts(page.answer.response, held.get());
-            shareRepeats(page.answer.response);
             page.records = page.answer.response.size();
             merge->expect(page.answer.totalCount);
             merge->add(std::exchange(page.answer.response, Registrations()), hashes);

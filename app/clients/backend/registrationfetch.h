@@ -6,7 +6,6 @@
 #include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
