@@ -32,7 +32,10 @@ void bindRecord(Statement &insert, const QString &eventId, const TicketRegistrat
     const bool hasForm = record.formData.has_value();
     const bool hasTicket = record.ticket.has_value();
     const std::optional<QString> none;
-    insert.bindText(1, record.id.value_or(QStringLiteral("")));
+    if (record.id)
+        insert.bindText(1, record.id);
+    else
+        insert.bindText(1, std::optional(QStringLiteral("")));
     insert.bindText(2, eventId);
     insert.bindText(3, record.firstName);
     insert.bindText(4, record.fullName);
@@ -186,8 +189,8 @@ std::optional<RowChanges> changesInPlace(const QList<TicketRegistrationList> &be
     changes.addedFrom = before.size();
     for (qsizetype i = 0; i < before.size(); ++i) {
         // `after` holds each id once, so `before` does too when they pair up.
-        const std::optional<QString> &id = before.at(i).id;
-        if (!id || id->isEmpty() || id != after.at(i).id)
+        const OptionalText &id = before.at(i).id;
+        if (!id.hasText() || id != after.at(i).id)
             return std::nullopt;
         if (!(after.at(i) == before.at(i))) {
             changes.changed.append(i);
@@ -217,8 +220,8 @@ std::optional<RowChanges> changesBetween(
     at.reserve(before.size());
     std::vector<bool> written(std::size_t(before.size()), false);
     for (qsizetype i = 0; i < before.size(); ++i) {
-        const std::optional<QString> &id = before.at(i).id;
-        if (id && !id->isEmpty() && at.find(*id, before) < 0) {
+        const OptionalText &id = before.at(i).id;
+        if (id.hasText() && at.find(id, before) < 0) {
             at.insert(i, before);
             written[std::size_t(i)] = true;
         }
@@ -230,7 +233,7 @@ std::optional<RowChanges> changesBetween(
     std::vector<bool> kept(std::size_t(before.size()), false);
     qsizetype last = -1;
     for (qsizetype i = 0; i < after.size(); ++i) {
-        const qsizetype found = at.find(after.at(i).id.value_or(QString()), before);
+        const qsizetype found = at.find(after.at(i).id, before);
         if (found < 0) {
             changes.addedFrom = std::min(changes.addedFrom, i);
             continue;
@@ -373,6 +376,24 @@ public:
         return decoded;
     }
 
+    // As text(), held as a record holds it.
+    OptionalText recordText(const Statement &select, int column)
+    {
+        sqlite3_stmt *statement = select.get();
+        if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        if (size > 64)
+            return QString::fromUtf8(bytes, size);
+        const QByteArray key = QByteArray::fromRawData(bytes, size);
+        if (const auto it = m_recordTexts.constFind(key); it != m_recordTexts.cend())
+            return *it;
+        const OptionalText decoded(QString::fromUtf8(bytes, size));
+        m_recordTexts.insert(QByteArray(bytes, size), decoded);
+        return decoded;
+    }
+
     // One form for every record with the same designation and company.
     SharedOptional<FormData> form(const QString &designation, const QString &company)
     {
@@ -399,6 +420,7 @@ public:
 
 private:
     QHash<QByteArray, QString> m_texts;
+    QHash<QByteArray, OptionalText> m_recordTexts;
     qint64 m_lastSecs = 0;
     QDateTime m_lastDate;
     QHash<std::pair<QString, QString>, SharedOptional<FormData>> m_forms;
@@ -408,21 +430,32 @@ private:
 TicketRegistrationList recordAt(const Statement &select, SharedTexts &shared)
 {
     TicketRegistrationList record;
-    record.id = select.text(0).value_or(QString());
-    record.firstName = shared.text(select, 2);
-    record.fullName = select.text(3);
+    const QString id = select.text(0).value_or(QString());
+    const std::optional<QString> fullName = select.text(3);
+    const std::optional<QString> authenticationId = select.text(6);
+    const std::optional<QString> emailId = select.text(8);
+    const std::optional<QString> ticketId = select.text(11);
+    // The record's own texts, in one block.
+    OptionalText::Pack pack;
+    pack.add(record.id, id);
+    for (const auto &[target, text] : { std::pair(&record.fullName, &fullName),
+             std::pair(&record.authenticationId, &authenticationId),
+             std::pair(&record.emailId, &emailId),
+             std::pair(&record.formattedTicketNumber, &ticketId) }) {
+        if (*text)
+            pack.add(*target, **text);
+    }
+    pack.commit();
+    record.firstName = shared.recordText(select, 2);
     record.formData = shared.form(
         shared.text(select, 4).value_or(QString()), shared.text(select, 5).value_or(QString()));
-    record.authenticationId = select.text(6);
-    record.keyImage = shared.text(select, 7);
-    record.emailId = select.text(8);
-    record.phoneCode = shared.text(select, 9);
+    record.keyImage = shared.recordText(select, 7);
+    record.phoneCode = shared.recordText(select, 9);
     record.ticketNumber = select.integer(10).value_or(0);
-    record.formattedTicketNumber = select.text(11);
     const std::optional<QString> title = shared.text(select, 12);
     const std::optional<QString> thumbnail = shared.text(select, 13);
-    if (record.formattedTicketNumber || title || thumbnail)
-        record.ticket = Ticket { record.formattedTicketNumber, title, thumbnail };
+    if (ticketId || title || thumbnail)
+        record.ticket = Ticket { ticketId, title, thumbnail };
     record.isParticipant = select.integer(14).value_or(0) != 0;
     record.createdAt = shared.localTime(select.integer(15).value_or(0));
     return record;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/model/optionaltext.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -58,6 +61,33 @@ public:
             status = sqlite3_bind_text16(m_statement, index, value->utf16(),
                 int(value->size() * qsizetype(sizeof(char16_t))), SQLITE_STATIC);
         check(status);
+    }
+    void bindText(int index, const QString &value)
+    {
+        bindText(index, std::optional<QString>(value));
+    }
+    // As above; SQLite reads the characters where the record holds them, so the record must
+    // live until the statement runs. A Latin-1 text beyond ASCII is copied as UTF-8.
+    void bindText(int index, const OptionalText &value)
+    {
+        if (!value) {
+            check(sqlite3_bind_null(m_statement, index));
+            return;
+        }
+        check(value.visit([&](auto characters) {
+            if constexpr (std::is_same_v<decltype(characters), QStringView>) {
+                return sqlite3_bind_text16(m_statement, index, characters.utf16(),
+                    int(characters.size() * qsizetype(sizeof(char16_t))), SQLITE_STATIC);
+            } else {
+                const QByteArrayView bytes(characters.data(), characters.size());
+                if (std::ranges::all_of(bytes, [](char c) { return uchar(c) < 0x80; }))
+                    return sqlite3_bind_text(m_statement, index,
+                        bytes.isEmpty() ? "" : bytes.data(), int(bytes.size()), SQLITE_STATIC);
+                const QByteArray utf8 = characters.toString().toUtf8();
+                return sqlite3_bind_text(
+                    m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            }
+        }));
     }
     // The bytes are copied: they need not outlive the call.
     void bindBlob(int index, const QByteArray &value)

@@ -216,8 +216,7 @@ QCoro::Task<PrintOutcome> KavrinService::printBadgeWith(ZebraPrinterService &pri
             + (setup->layout ? toString(*setup->layout) : QStringLiteral("null"));
     // Staff who look at the queue see whose badge each job is.
     QStringList jobName;
-    for (const std::optional<QString> &part :
-        { registration.fullName, registration.formattedTicketNumber })
+    for (const OptionalText &part : { registration.fullName, registration.formattedTicketNumber })
         if (part && !part->trimmed().isEmpty())
             jobName.append(part->trimmed());
     co_return co_await printRecorded(printer, registration.id.value_or(QString()),

@@ -1,14 +1,9 @@
 #include "app/model/idindex.h"
 
-#include <QHashFunctions>
-
 namespace kavrin::app {
 namespace {
 
-std::uint64_t hashOf(const QString &id)
-{
-    return qHash(id, std::size_t(0x6b617672696eULL));
-}
+constexpr std::uint64_t Seed = 0x6b617672696eULL;
 
 } // namespace
 
@@ -31,16 +26,22 @@ void PositionTable::reserve(qsizetype count)
     }
 }
 
-qsizetype IdIndex::find(const QString &id, const Registrations &list) const
+qsizetype IdIndex::find(const OptionalText &id, const Registrations &list) const
 {
-    return m_table.find(hashOf(id), [&](qsizetype at) { return list.at(at).id == id; });
+    return m_table.find(id.hash(Seed), [&](qsizetype at) { return list.at(at).id == id; });
+}
+
+qsizetype IdIndex::find(QStringView id, const Registrations &list) const
+{
+    return m_table.find(
+        OptionalText::hashOf(id, Seed), [&](qsizetype at) { return list.at(at).id == id; });
 }
 
 void IdIndex::insert(qsizetype position, const Registrations &list, bool replace)
 {
-    const QString &id = *list.at(position).id;
+    const OptionalText &id = list.at(position).id;
     m_table.insert(
-        hashOf(id), position, [&](qsizetype at) { return list.at(at).id == id; }, replace);
+        id.hash(Seed), position, [&](qsizetype at) { return list.at(at).id == id; }, replace);
 }
 
 } // namespace kavrin::app

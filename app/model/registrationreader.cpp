@@ -552,11 +552,11 @@ class PageShared
 public:
     SharedOptional<Ticket> ticket(Reader &in) { return shared(in, m_tickets, &readTicket); }
     SharedOptional<FormData> form(Reader &in) { return shared(in, m_forms, &readForm); }
-    std::optional<QString> text(Reader &in)
+    OptionalText text(Reader &in)
     {
         if (in.null())
             return std::nullopt;
-        return *shared(in, m_texts, [](Reader &from) { return *from.text(); });
+        return *shared(in, m_texts, [](Reader &from) { return OptionalText(*from.text()); });
     }
 
 private:
@@ -576,30 +576,42 @@ private:
 
     QHash<QByteArrayView, SharedOptional<Ticket>> m_tickets;
     QHash<QByteArrayView, SharedOptional<FormData>> m_forms;
-    QHash<QByteArrayView, SharedOptional<QString>> m_texts;
+    QHash<QByteArrayView, SharedOptional<OptionalText>> m_texts;
 };
 
 TicketRegistrationList readRecord(Reader &in, PageShared &shared)
 {
     TicketRegistrationList record;
+    // The texts of this record alone, kept in one block once it is read.
+    enum Own
+    {
+        Id,
+        FullName,
+        AuthenticationId,
+        KeyImage,
+        EmailId,
+        FormattedTicketNumber,
+        Count
+    };
+    std::array<std::optional<QString>, Count> own;
     Seen seen;
     in.members([&](QByteArrayView key) {
         if (seen.is(key, "_id")) {
-            record.id = in.text();
+            own[Id] = in.text();
         } else if (seen.is(key, "firstName")) {
             record.firstName = shared.text(in);
         } else if (seen.is(key, "fullName")) {
-            record.fullName = in.text();
+            own[FullName] = in.text();
         } else if (seen.is(key, "authenticationId")) {
-            record.authenticationId = in.text();
+            own[AuthenticationId] = in.text();
         } else if (seen.is(key, "keyImage")) {
-            record.keyImage = in.text();
+            own[KeyImage] = in.text();
         } else if (seen.is(key, "emailId")) {
-            record.emailId = in.text();
+            own[EmailId] = in.text();
         } else if (seen.is(key, "phoneCode")) {
             record.phoneCode = shared.text(in);
         } else if (seen.is(key, "formattedTicketNumber")) {
-            record.formattedTicketNumber = in.text();
+            own[FormattedTicketNumber] = in.text();
         } else if (seen.is(key, "ticketNumber")) {
             record.ticketNumber = in.integer().value_or(0);
         } else if (seen.is(key, "ticket")) {
@@ -614,6 +626,15 @@ TicketRegistrationList readRecord(Reader &in, PageShared &shared)
             in.skip();
         }
     });
+    const std::array<OptionalText *, Count> targets { &record.id, &record.fullName,
+        &record.authenticationId, &record.keyImage, &record.emailId,
+        &record.formattedTicketNumber };
+    OptionalText::Pack pack;
+    for (int i = 0; i < Count; ++i) {
+        if (own[std::size_t(i)])
+            pack.add(*targets[std::size_t(i)], *own[std::size_t(i)]);
+    }
+    pack.commit();
     return record;
 }
 
@@ -685,18 +706,18 @@ const TicketRegistrationList *KnownRecords::find(quint64 hash, QByteArrayView by
     // Two texts of one hash are as likely as not ever seen; the id in the bytes rules out taking
     // another attendee's record even then.
     const qsizetype at = m_table.find(hash, [&](qsizetype position) {
-        const std::optional<QString> &id = m_list.at(position).id;
+        const OptionalText &id = m_list.at(position).id;
         if (!id)
             return false;
-        // Ids are short and ASCII: written out on the stack, not in a new block.
-        std::array<char, 64> ascii;
-        if (id->size() <= qsizetype(ascii.size())
-            && std::ranges::all_of(*id, [](QChar c) { return c.unicode() < 0x80; })) {
-            for (qsizetype i = 0; i < id->size(); ++i)
-                ascii[std::size_t(i)] = char(id->at(i).unicode());
-            return bytes.contains(QByteArrayView(ascii.data(), id->size()));
-        }
-        return bytes.contains(id->toUtf8());
+        // Ids are short and ASCII, held as Latin-1: their bytes are what the page has.
+        return id.visit([&](auto characters) {
+            if constexpr (std::is_same_v<decltype(characters), QLatin1StringView>) {
+                const QByteArrayView ascii(characters.data(), characters.size());
+                if (std::ranges::all_of(ascii, [](char c) { return uchar(c) < 0x80; }))
+                    return bytes.contains(ascii);
+            }
+            return bytes.contains(characters.toString().toUtf8());
+        });
     });
     return at >= 0 ? &m_list.at(at) : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/optionaltext.h"
 #include "app/model/sharedoptional.h"
 
 #include <QDateTime>
@@ -48,14 +49,14 @@ struct KAVRIN_APP_EXPORT TicketRegistrationList
     // isParticipant is not part of the answer: it is set by the participant load.
     static TicketRegistrationList fromJson(const QJsonObject &json);
 
-    std::optional<QString> id;
-    std::optional<QString> firstName;
-    std::optional<QString> fullName;
-    std::optional<QString> authenticationId;
-    std::optional<QString> keyImage;
-    std::optional<QString> emailId;
-    std::optional<QString> phoneCode;
-    std::optional<QString> formattedTicketNumber;
+    OptionalText id;
+    OptionalText firstName;
+    OptionalText fullName;
+    OptionalText authenticationId;
+    OptionalText keyImage;
+    OptionalText emailId;
+    OptionalText phoneCode;
+    OptionalText formattedTicketNumber;
     qint64 ticketNumber = 0;
     // Held once for all the copies of a record, and for equal records of a list read again.
     SharedOptional<Ticket> ticket;

@@ -194,8 +194,10 @@ QCoro::Task<bool> QRScannerModel::findRegistration(QString ticketId)
         return std::find_if(in.cbegin(), in.cend(), [&](const TicketRegistrationList &r) {
             if (!r.id)
                 return false;
-            if (r.formattedTicketNumber && !r.formattedTicketNumber->isEmpty()
-                && r.formattedTicketNumber->compare(ticketId, Qt::CaseInsensitive) == 0)
+            if (r.formattedTicketNumber.hasText()
+                && QAnyStringView::compare(
+                       r.formattedTicketNumber.view(), ticketId, Qt::CaseInsensitive)
+                    == 0)
                 return true;
             return isNumber && number > 0 && r.ticketNumber == number;
         });

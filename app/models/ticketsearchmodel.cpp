@@ -133,7 +133,7 @@ QString TicketSearchModel::accessibleName(const TicketRegistrationList &record)
     QStringList parts { record.fullName.value_or(tr("Unknown Name")) };
     if (record.ticket && record.ticket->title && !record.ticket->title->isEmpty())
         parts.append(*record.ticket->title);
-    if (record.formattedTicketNumber && !record.formattedTicketNumber->isEmpty())
+    if (record.formattedTicketNumber.hasText())
         parts.append(*record.formattedTicketNumber);
     return parts.join(QStringLiteral(", "));
 }
@@ -170,8 +170,7 @@ QVariant TicketSearchModel::data(const QModelIndex &index, int role) const
                                  : accessibleName(r);
     }
     case SecondLineRole: {
-        const std::optional<QString> &line
-            = r.authenticationId && !r.authenticationId->isEmpty() ? r.authenticationId : r.emailId;
+        const OptionalText &line = r.authenticationId.hasText() ? r.authenticationId : r.emailId;
         return line ? QVariant(*line) : QVariant();
     }
     case TicketTitleRole:

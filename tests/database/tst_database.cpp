@@ -324,6 +324,7 @@ private Q_SLOTS:
         full.createdAt = QDateTime(QDate(2026, 3, 1), QTime(8, 15, 30, 250), Qt::UTC);
         full.isParticipant = true;
         full.emailId = QStringLiteral("jose@example.org");
+        full.authenticationId = QStringLiteral("Иван-王芳-\U0001F600");
         TicketRegistrationList bare; // no id, ticket number, ticket or form data
         TicketRegistrationList titleOnly;
         titleOnly.id = QStringLiteral("3");
@@ -339,6 +340,8 @@ private Q_SLOTS:
         const TicketRegistrationList &a = loaded[0];
         QCOMPARE(a.id, QStringLiteral("1"));
         QCOMPARE(a.fullName, QStringLiteral("José Zoë"));
+        QCOMPARE(a.authenticationId, QStringLiteral("Иван-王芳-\U0001F600"));
+        QCOMPARE(a.emailId, QStringLiteral("jose@example.org"));
         QCOMPARE(a.formattedTicketNumber, QStringLiteral("TKT-1"));
         QCOMPARE(a.ticket->id, QStringLiteral("TKT-1"));
         QCOMPARE(a.ticket->title, QStringLiteral("VIP"));

@@ -256,12 +256,70 @@ private Q_SLOTS:
         const QList<TicketRegistrationList> &records = read->response;
         QVERIFY(records[0].ticket.isSharedWith(records[1].ticket));
         QVERIFY(records[0].formData.isSharedWith(records[1].formData));
-        QVERIFY(records[0].firstName->isSharedWith(*records[1].firstName));
-        QVERIFY(records[0].phoneCode->isSharedWith(*records[1].phoneCode));
+        QVERIFY(records[0].firstName.isSharedWith(records[1].firstName));
+        QVERIFY(records[0].phoneCode.isSharedWith(records[1].phoneCode));
         QVERIFY(!records[0].ticket.isSharedWith(records[2].ticket));
         QCOMPARE(records[2].ticket->title, QStringLiteral("Speaker"));
         QCOMPARE(records[2].formData->company, QStringLiteral("Tokyo"));
         QCOMPARE(records[2].firstName, QStringLiteral("Bo"));
+    }
+
+    // A record's text reads back as it was given, however it is held, and compares and hashes
+    // by its characters alone.
+    void optionalText_holdsEveryTextAsGiven_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString(u""_qs);
+        QTest::newRow("ascii") << QStringLiteral("65f10000002a");
+        QTest::newRow("latin-1 beyond ascii") << QStringLiteral("Café Olé ÿ");
+        QTest::newRow("cyrillic") << QStringLiteral("Иван Петров");
+        QTest::newRow("cjk and a pair") << QStringLiteral("王芳 \U0001F600");
+        QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x");
+        QTest::newRow("nul inside") << QString(QChar(u'a')) + QChar(0) + QChar(u'b');
+    }
+    void optionalText_holdsEveryTextAsGiven()
+    {
+        QFETCH(QString, text);
+        const OptionalText held(text);
+        QVERIFY(held.has_value());
+        QCOMPARE(*held, text);
+        QCOMPARE(held.size(), text.size());
+        QCOMPARE(held.hasText(), !text.isEmpty());
+        QVERIFY(held == text);
+        QVERIFY(held.view() == QStringView(text));
+        QCOMPARE(held.hash(7), OptionalText::hashOf(text, 7));
+        QVERIFY(OptionalText(text + QLatin1Char('.')) != held);
+
+        // Packed beside others, each text is its own, and outlives the record it came with.
+        OptionalText copy;
+        {
+            TicketRegistrationList record;
+            const QString other = QStringLiteral("TKT-000042");
+            OptionalText::Pack pack;
+            pack.add(record.id, other);
+            pack.add(record.fullName, text);
+            pack.add(record.emailId, QStringView());
+            pack.commit();
+            QCOMPARE(*record.id, other);
+            QVERIFY(record.fullName == held);
+            QVERIFY(record.emailId.has_value() && !record.emailId.hasText());
+            copy = record.fullName;
+        }
+        QCOMPARE(*copy, text);
+    }
+
+    void optionalText_missingIsNotEmpty()
+    {
+        const OptionalText missing;
+        const OptionalText empty(QString(u""_qs));
+        QVERIFY(!missing.has_value());
+        QVERIFY(empty.has_value());
+        QVERIFY(missing != empty);
+        QCOMPARE(missing.value_or(QStringLiteral("N/A")), QStringLiteral("N/A"));
+        QCOMPARE(std::optional<QString>(missing), std::nullopt);
+        QVERIFY(missing == std::optional<QString>());
+        QVERIFY(empty == std::optional<QString>(QString(u""_qs)));
+        QVERIFY_THROWS_EXCEPTION(std::bad_optional_access, missing.value());
     }
 
     void envelopes_readTheirFields()

@@ -143,7 +143,7 @@ private Q_SLOTS:
             QList<qsizetype> scanned;
             for (qsizetype i = 0; i < crowd.size(); ++i) {
                 const TicketRegistrationList &r = crowd.at(i);
-                for (const std::optional<QString> *field :
+                for (const OptionalText *field :
                     { &r.fullName, &r.authenticationId, &r.formattedTicketNumber }) {
                     if (*field && (*field)->toLower().contains(query.toLower())) {
                         scanned.append(i);

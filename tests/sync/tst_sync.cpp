@@ -459,10 +459,10 @@ private Q_SLOTS:
         // are not kept twice, nor read again.
         for (const qsizetype i : { 0, 1, 3, 4, 5 }) {
             QCOMPARE(after.at(i), before.at(i));
-            QCOMPARE(after.at(i).fullName->constData(), before.at(i).fullName->constData());
+            QVERIFY(after.at(i).fullName.isSharedWith(before.at(i).fullName));
         }
         QCOMPARE(after.at(0).ticket->title->constData(), before.at(0).ticket->title->constData());
-        QVERIFY(after.at(2).fullName->constData() != before.at(2).fullName->constData());
+        QVERIFY(!after.at(2).fullName.isSharedWith(before.at(2).fullName));
         // Values stay as the answer gave them, the creation time included.
         QCOMPARE(after.at(0).createdAt->timeSpec(), Qt::UTC);
         QCOMPARE(after.at(2).createdAt->timeSpec(), Qt::UTC);

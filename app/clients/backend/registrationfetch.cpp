@@ -37,9 +37,9 @@ struct Held
     std::optional<KnownRecords> known;
 };
 
-void share(std::optional<QString> &fresh, const std::optional<QString> &held)
+void share(OptionalText &fresh, const OptionalText &held)
 {
-    if (fresh && held && *fresh == *held)
+    if (fresh && held && !fresh.isSharedWith(held) && fresh == held)
         fresh = held;
 }
 
@@ -73,7 +73,7 @@ void shareTexts(Registrations &records, const Held *held)
     for (TicketRegistrationList &record : records) {
         if (!record.id)
             continue;
-        if (const qsizetype at = held->byId.find(*record.id, held->list); at >= 0)
+        if (const qsizetype at = held->byId.find(record.id, held->list); at >= 0)
             shareTexts(record, held->list.at(at));
     }
 }
@@ -86,13 +86,13 @@ void shareTexts(Registrations &records, const Held *held)
 Registrations RegistrationFetch::cacheable(const Registrations &list)
 {
     std::optional<Registrations> rows; // from the first left out
-    QSet<QString> seen;
+    IdIndex seen;
     seen.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
         const TicketRegistrationList &record = list.at(i);
-        const bool keep = record.id && !record.id->isEmpty() && !seen.contains(*record.id);
+        const bool keep = record.id.hasText() && seen.find(record.id, list) < 0;
         if (keep)
-            seen.insert(*record.id);
+            seen.insert(i, list);
         if (!keep && !rows)
             rows = list.first(i);
         else if (keep && rows)
@@ -107,7 +107,7 @@ void RegistrationFetch::addParticipants(
     Registrations &list, IdIndex &byId, const Registrations &participants)
 {
     for (const TicketRegistrationList &participant : participants) {
-        const qsizetype at = participant.id ? byId.find(*participant.id, list) : -1;
+        const qsizetype at = participant.id ? byId.find(participant.id, list) : -1;
         if (at >= 0) {
             list[at].isParticipant = true;
             continue;
@@ -169,9 +169,9 @@ public:
             TicketRegistrationList &record = page[i];
             // A record of an earlier page (the list moved on between pages, or the backend does
             // not page at all) is kept once. Repeats within one answer stay as they came.
-            const bool named = record.id && !record.id->isEmpty();
+            const bool named = record.id.hasText();
             if (named) {
-                const qsizetype seen = m_byId.find(*record.id, m_all);
+                const qsizetype seen = m_byId.find(record.id, m_all);
                 if (seen >= 0) {
                     if (seen < pageStart)
                         continue;
@@ -193,7 +193,7 @@ public:
         const qsizetype fromPages = m_all.size();
         RegistrationFetch::addParticipants(m_all, m_byId, participants);
         for (qsizetype i = fromPages; i < m_all.size() && m_everyCacheable; ++i)
-            m_everyCacheable = m_all.at(i).id && !m_all.at(i).id->isEmpty();
+            m_everyCacheable = m_all.at(i).id.hasText();
         m_byId = {};
         first.response = std::move(m_all);
         // Usually every record can be cached, and the cache takes the list itself.
@@ -443,9 +443,9 @@ RegistrationFetch::Joining RegistrationFetch::joiningOf(
     QHash<QString, qsizetype> wanted; // participant id -> its place in `participants`
     wanted.reserve(participants.size());
     for (qsizetype i = 0; i < participants.size(); ++i) {
-        const std::optional<QString> &id = participants[i].id;
+        const OptionalText &id = participants[i].id;
         // One without an id cannot be cached nor scanned: the next whole sync lists it.
-        if (id && !id->isEmpty() && !wanted.contains(*id))
+        if (id.hasText() && !wanted.contains(*id))
             wanted.insert(*id, i);
     }
     Joining joining;

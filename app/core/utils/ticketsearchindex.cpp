@@ -69,7 +69,7 @@ private:
     std::uint32_t m_last = 0; // the position before, plus one
 };
 
-const std::array<const std::optional<QString> TicketRegistrationList::*, 3> Fields {
+const std::array<const OptionalText TicketRegistrationList::*, 3> Fields {
     &TicketRegistrationList::fullName,
     &TicketRegistrationList::authenticationId,
     &TicketRegistrationList::formattedTicketNumber,
@@ -99,7 +99,7 @@ public:
             const auto record = std::uint32_t(i);
             for (const auto field : Fields) {
                 // A missing field adds nothing, so it never matches.
-                const std::optional<QString> &text = list.at(i).*field;
+                const OptionalText &text = list.at(i).*field;
                 if (!text)
                     continue;
                 const QString lowered = text->toLower();
@@ -200,36 +200,39 @@ private:
 // `text`, lower-cased as QString::toLower does, contains `lowered`. Lowering unit by unit into a
 // buffer on the stack is the same as toLower for all but surrogates and the one character whose
 // lower case is two (U+0130); those, and long texts, take toLower itself.
-bool lowerContains(const QString &text, const QString &lowered)
+bool lowerContains(const OptionalText &text, const QString &lowered)
 {
     constexpr qsizetype Room = 128;
     if (text.size() > Room)
-        return text.toLower().contains(lowered);
+        return text->toLower().contains(lowered);
     std::array<QChar, Room> buffer;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text.at(i);
-        if (unit.isSurrogate() || unit.unicode() == 0x0130)
-            return text.toLower().contains(lowered);
-        buffer[std::size_t(i)] = unit.toLower();
-    }
+    const bool whole = text.visit([&](auto units) {
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            const QChar unit = QChar(units.at(i));
+            if (unit.isSurrogate() || unit.unicode() == 0x0130)
+                return false;
+            buffer[std::size_t(i)] = unit.toLower();
+        }
+        return true;
+    });
+    if (!whole)
+        return text->toLower().contains(lowered);
     return QStringView(buffer.data(), text.size()).contains(lowered);
 }
 
 bool matches(const TicketRegistrationList &record, const QString &lowered)
 {
     return std::ranges::any_of(Fields, [&](auto field) {
-        const std::optional<QString> &text = record.*field;
-        return text && lowerContains(*text, lowered);
+        const OptionalText &text = record.*field;
+        return text && lowerContains(text, lowered);
     });
 }
 
 std::uint64_t fingerprintOf(const TicketRegistrationList &record)
 {
-    std::size_t hash = 0x6b617672696eULL;
-    for (const auto field : Fields) {
-        const std::optional<QString> &text = record.*field;
-        hash = qHashMulti(hash, text.has_value(), text ? QStringView(*text) : QStringView());
-    }
+    std::uint64_t hash = 0x6b617672696eULL;
+    for (const auto field : Fields)
+        hash = (record.*field).hash(hash);
     return hash;
 }
 
@@ -416,8 +419,8 @@ QList<qsizetype> TicketSearchIndex::findInCore(const QString &q) const
     const auto prefetchTexts = [this](qsizetype position) {
         const TicketRegistrationList &record = m_list.at(position);
         for (const auto field : Fields) {
-            if (const std::optional<QString> &text = record.*field)
-                __builtin_prefetch(text->constData());
+            if (const OptionalText &text = record.*field)
+                __builtin_prefetch(text.view().data());
         }
     };
     QList<qsizetype> found;
