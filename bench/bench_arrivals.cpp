@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     auto &log = desk.registry().get<app::PrintLogProvider>();
-    const QList<app::TicketRegistrationList> list = *desk.registrations().registrationList();
+    const app::RegistrationList list = *desk.registrations().registrationList();
 
     // A day of arrivals from eight to six, at twenty desks: this desk prints one in twenty.
     const QDateTime opened = QDateTime(QDate::currentDate(), QTime(8, 0)).toUTC();

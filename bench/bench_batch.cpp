@@ -47,8 +47,7 @@ struct Run
     bool finished = false;
 };
 
-Run printAll(app::BatchPrinting &batch, const QList<app::TicketRegistrationList> &badges,
-    const QString &queue)
+Run printAll(app::BatchPrinting &batch, const app::RegistrationList &badges, const QString &queue)
 {
     Run run;
     const double cpuBefore = threadCpuMs();
@@ -99,7 +98,7 @@ int main(int argc, char *argv[])
     app::PrintJobs jobs(
         host.printer(), log.log, app::PrintJobs::fromSettings(app::AppSettings::builtIn()));
     app::BatchPrinting batch(host.printer(), log.log, jobs);
-    const QList<app::TicketRegistrationList> badges = benchsupport::registrations(count);
+    const app::RegistrationList badges = benchsupport::registrations(count);
     const qint64 atRest = benchsupport::residentKb();
 
     const struct

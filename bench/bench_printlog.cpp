@@ -13,6 +13,7 @@
 #include "app/database/databaseservice.h"
 #include "app/database/printlogtable.h"
 #include "app/desk/printlogprovider.h"
+#include "app/model/registrationlist.h"
 #include "app/models/qrscannermodel.h"
 #include "app/models/ticketsearchmodel.h"
 #include "app/state/printerprovider.h"
@@ -34,8 +35,7 @@ constexpr int Registrations = 100'000;
 constexpr int CardsPainted = 12;
 
 // The query's results, once its search has ended, with the texts of the first cards.
-qsizetype search(
-    TicketSearchModel &model, const QString &query, const QList<TicketRegistrationList> &list)
+qsizetype search(TicketSearchModel &model, const QString &query, const RegistrationList &list)
 {
     QEventLoop loop;
     const auto done = QObject::connect(&model, &TicketSearchModel::changed, &loop, [&] {
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    const QList<TicketRegistrationList> list = benchsupport::registrations(Registrations);
+    const RegistrationList list = benchsupport::registrations(Registrations);
 
     DatabaseService database([path = dir.filePath(QStringLiteral("kavrin.db"))] { return path; });
     testsupport::awaitTask(database.initialize());

@@ -104,10 +104,11 @@ int main(int argc, char *argv[])
     printers.saveSetup(app::BadgeLayout::size3x1_5, cups.queue());
     testsupport::awaitTask(host.printer().connectToPrinter(cups.queue()));
     // Each round scans an attendee of its own: a second scan of one ticket asks before it prints.
-    QList<app::TicketRegistrationList> attendees;
+    app::RegistrationList attendees;
     for (int i = 0; i < rounds; ++i) {
-        attendees.append(guest);
-        attendees.back().id = id + QString::number(i);
+        app::TicketRegistrationList attendee = guest;
+        attendee.id = id + QString::number(i);
+        attendees.append(std::move(attendee));
     }
     testsupport::PrintLogFixture log(host.printer());
     app::QRScannerModel model(

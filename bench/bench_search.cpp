@@ -9,6 +9,7 @@
 #include "benchsupport.h"
 
 #include "app/core/utils/ticketsearchindex.h"
+#include "app/model/registrationlist.h"
 #include "tools/demobackend/demobackend.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ int main(int argc, char *argv[])
         out << "usage: bench_search [COUNT >= 1000]\n";
         return 2;
     }
-    QList<TicketRegistrationList> list;
+    RegistrationList list;
     {
         const QJsonArray crowd = DemoBackend::generateCrowd(count);
         list.reserve(crowd.size());
@@ -116,9 +117,10 @@ int main(int argc, char *argv[])
     // A sync: 500 records spread over the list changed, 100 added at its end. The index of the
     // new list is made from the one before.
     {
-        QList<TicketRegistrationList> synced = list;
+        RegistrationList synced = list;
         for (qsizetype k = 0; k < 500; ++k)
-            synced[k * synced.size() / 500].fullName = QStringLiteral("Renamed Attendee %1").arg(k);
+            synced.edit(k * synced.size() / 500).fullName
+                = QStringLiteral("Renamed Attendee %1").arg(k);
         for (int k = 0; k < 100; ++k) {
             TicketRegistrationList walkIn;
             walkIn.id = QStringLiteral("walk-in-%1").arg(k);

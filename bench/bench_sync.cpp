@@ -123,8 +123,8 @@ int main(int argc, char *argv[])
         RegistrationListModel model = registrationListModelFromJson(registrationsBody);
         ParticipantRegistrationListModel people
             = participantRegistrationListModelFromJson(participantsBody);
-        for (auto &p : people.data)
-            p.isParticipant = true;
+        for (qsizetype i = 0; i < people.data.size(); ++i)
+            people.data.edit(i).isParticipant = true;
         const auto merged
             = TicketRegistrationProvider::withParticipants(model.response, people.data);
         awaitTask(service.saveTicketRegistrations(merged, eventId));

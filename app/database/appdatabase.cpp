@@ -1,4 +1,5 @@
 #include "app/database/appdatabase.h"
+#include "app/model/registrationlist.h"
 
 #include "app/database/databaseworker.h"
 #include "app/database/designtable.h"
@@ -37,7 +38,7 @@ QSqlDatabase &AppDatabase::connectionOf(DatabaseWorker &worker)
 }
 
 QCoro::Task<> AppDatabase::insertTicketRegistrations(
-    QString eventId, QList<TicketRegistrationList> list, QList<TicketRegistrationList> held)
+    QString eventId, RegistrationList list, RegistrationList held)
 {
     // Both lists go with the job, and are let go on the database's thread.
     std::function<void(QSqlDatabase &)> job
@@ -46,8 +47,7 @@ QCoro::Task<> AppDatabase::insertTicketRegistrations(
     co_await run(std::move(job));
 }
 
-QCoro::Task<> AppDatabase::putTicketRegistrations(
-    QString eventId, QList<TicketRegistrationList> list)
+QCoro::Task<> AppDatabase::putTicketRegistrations(QString eventId, RegistrationList list)
 {
     std::function<void(QSqlDatabase &)> job
         = [eventId, list = std::move(list)](QSqlDatabase &db) { putRows(db, eventId, list); };
@@ -61,10 +61,9 @@ QCoro::Task<QList<TicketRegistration>> AppDatabase::getTicketRegistrations(QStri
     co_return co_await run(std::move(job));
 }
 
-QCoro::Task<QList<TicketRegistrationList>> AppDatabase::getTicketRegistrationsAsModel(
-    QString eventId)
+QCoro::Task<RegistrationList> AppDatabase::getTicketRegistrationsAsModel(QString eventId)
 {
-    std::function<QList<TicketRegistrationList>(QSqlDatabase &)> job
+    std::function<RegistrationList(QSqlDatabase &)> job
         = [eventId](QSqlDatabase &db) { return selectRecords(db, eventId); };
     co_return co_await run(std::move(job));
 }

@@ -6,6 +6,7 @@
 #include "app/database/printlogtable.h"
 #include "app/database/ticketregistration.h"
 #include "app/model/printrecord.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QObject>
@@ -40,12 +41,12 @@ public:
 
     // Replaces the event's rows by `list`, all or nothing.
     // `held`, when given, is what the file holds for the event: only what differs is written.
-    QCoro::Task<> insertTicketRegistrations(QString eventId, QList<TicketRegistrationList> list,
-        QList<TicketRegistrationList> held = {});
+    QCoro::Task<> insertTicketRegistrations(
+        QString eventId, RegistrationList list, RegistrationList held = {});
     // Adds or replaces the rows of `list`, keeping the event's others.
-    QCoro::Task<> putTicketRegistrations(QString eventId, QList<TicketRegistrationList> list);
+    QCoro::Task<> putTicketRegistrations(QString eventId, RegistrationList list);
     QCoro::Task<QList<TicketRegistration>> getTicketRegistrations(QString eventId);
-    QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrationsAsModel(QString eventId);
+    QCoro::Task<RegistrationList> getTicketRegistrationsAsModel(QString eventId);
     QCoro::Task<bool> hasRegistrations(QString eventId);
 
     // Adds labels to the log, or settles those written as sending: see `writePrints`.

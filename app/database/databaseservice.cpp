@@ -1,4 +1,5 @@
 #include "app/database/databaseservice.h"
+#include "app/model/registrationlist.h"
 
 #include "app/database/appdatabase.h"
 
@@ -35,20 +36,19 @@ AppDatabase &DatabaseService::database() const
 }
 
 QCoro::Task<> DatabaseService::saveTicketRegistrations(
-    QList<TicketRegistrationList> list, QString eventId, QList<TicketRegistrationList> held)
+    RegistrationList list, QString eventId, RegistrationList held)
 {
     AppDatabase &db = database();
     co_await db.insertTicketRegistrations(std::move(eventId), std::move(list), std::move(held));
 }
 
-QCoro::Task<> DatabaseService::putTicketRegistrations(
-    QList<TicketRegistrationList> list, QString eventId)
+QCoro::Task<> DatabaseService::putTicketRegistrations(RegistrationList list, QString eventId)
 {
     AppDatabase &db = database();
     co_await db.putTicketRegistrations(std::move(eventId), std::move(list));
 }
 
-QCoro::Task<QList<TicketRegistrationList>> DatabaseService::getTicketRegistrations(QString eventId)
+QCoro::Task<RegistrationList> DatabaseService::getTicketRegistrations(QString eventId)
 {
     AppDatabase &db = database();
     co_return co_await db.getTicketRegistrationsAsModel(std::move(eventId));

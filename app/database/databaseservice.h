@@ -4,6 +4,7 @@
 #include "app/database/designtable.h"
 #include "app/database/printlogtable.h"
 #include "app/model/printrecord.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QObject>
@@ -48,11 +49,11 @@ public:
 
     // Replaces the event's rows by `list`, all or nothing. `held`, when given, is the list the
     // file holds for the event: then only the rows that differ are written.
-    QCoro::Task<> saveTicketRegistrations(QList<TicketRegistrationList> list, QString eventId,
-        QList<TicketRegistrationList> held = {});
+    QCoro::Task<> saveTicketRegistrations(
+        RegistrationList list, QString eventId, RegistrationList held = {});
     // The records of `list` added to the event's cache, each in place of the one with its id.
-    QCoro::Task<> putTicketRegistrations(QList<TicketRegistrationList> list, QString eventId);
-    QCoro::Task<QList<TicketRegistrationList>> getTicketRegistrations(QString eventId);
+    QCoro::Task<> putTicketRegistrations(RegistrationList list, QString eventId);
+    QCoro::Task<RegistrationList> getTicketRegistrations(QString eventId);
     QCoro::Task<bool> hasLocalRegistrations(QString eventId);
 
     // The desk's log of printed labels; a sign-out keeps it.

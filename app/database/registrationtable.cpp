@@ -1,4 +1,5 @@
 #include "app/database/registrationtable.h"
+#include "app/model/registrationlist.h"
 
 #include "app/database/schema.h"
 #include "app/database/sqlite.h"
@@ -96,8 +97,8 @@ qint64 countRows(sqlite3 *handle, const QString &eventId)
 }
 
 // The rows of `range`, each made by `make` from the statement standing on it, appended to `items`.
-template<class T, class Make>
-void appendRows(sqlite3 *handle, const QString &eventId, RowRange range, QList<T> &items, Make make)
+template<class List, class Make>
+void appendRows(sqlite3 *handle, const QString &eventId, RowRange range, List &items, Make make)
 {
     Statement select(handle,
         QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"event_id\" = ? AND _rowid_ > ? AND "
@@ -134,8 +135,7 @@ enum class Mode
     Put, // `list` joins the event's rows, each in place of the row with its id
 };
 
-void writeRows(
-    QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list, Mode mode)
+void writeRows(QSqlDatabase &db, const QString &eventId, const RegistrationList &list, Mode mode)
 {
     sqlite3 *handle = handleOf(db);
     // One transaction: inserts that fail (two records with one id, a full disk) leave the
@@ -178,8 +178,8 @@ struct RowChanges
 // The usual sync: every row of `before` in its place in `after`, some changed, new ones after
 // them. Found in one pass, without an index of a million ids. Too many changes among rows that
 // pair up are too many however the rest would pair: `rewrite` says so, and none comes back.
-std::optional<RowChanges> changesInPlace(const QList<TicketRegistrationList> &before,
-    const QList<TicketRegistrationList> &after, bool &rewrite)
+std::optional<RowChanges> changesInPlace(
+    const RegistrationList &before, const RegistrationList &after, bool &rewrite)
 {
     rewrite = false;
     if (after.size() < before.size())
@@ -208,7 +208,7 @@ std::optional<RowChanges> changesInPlace(const QList<TicketRegistrationList> &be
 }
 
 std::optional<RowChanges> changesBetween(
-    const QList<TicketRegistrationList> &before, const QList<TicketRegistrationList> &after)
+    const RegistrationList &before, const RegistrationList &after)
 {
     bool rewrite = false;
     if (std::optional<RowChanges> inPlace = changesInPlace(before, after, rewrite))
@@ -261,8 +261,8 @@ std::optional<RowChanges> changesBetween(
 
 // `changes` written in one transaction. False, and nothing written, when the rows the file
 // holds turn out not to be those `changes` were made from.
-bool writeChanges(QSqlDatabase &db, const QString &eventId,
-    const QList<TicketRegistrationList> &after, const RowChanges &changes)
+bool writeChanges(QSqlDatabase &db, const QString &eventId, const RegistrationList &after,
+    const RowChanges &changes)
 {
     sqlite3 *handle = handleOf(db);
     const auto apply = [&] {
@@ -329,8 +329,8 @@ bool writeChanges(QSqlDatabase &db, const QString &eventId,
 
 } // namespace
 
-void replaceRows(QSqlDatabase &db, const QString &eventId,
-    const QList<TicketRegistrationList> &list, const QList<TicketRegistrationList> &held)
+void replaceRows(QSqlDatabase &db, const QString &eventId, const RegistrationList &list,
+    const RegistrationList &held)
 {
     if (!held.isEmpty() && !list.isEmpty()) {
         const std::optional<RowChanges> changes = changesBetween(held, list);
@@ -340,7 +340,7 @@ void replaceRows(QSqlDatabase &db, const QString &eventId,
     writeRows(db, eventId, list, Mode::Replace);
 }
 
-void putRows(QSqlDatabase &db, const QString &eventId, const QList<TicketRegistrationList> &list)
+void putRows(QSqlDatabase &db, const QString &eventId, const RegistrationList &list)
 {
     writeRows(db, eventId, list, Mode::Put);
 }
@@ -483,8 +483,7 @@ private:
     sqlite3 *m_handle = nullptr;
 };
 
-void appendRecords(
-    sqlite3 *handle, const QString &eventId, RowRange range, QList<TicketRegistrationList> &list)
+void appendRecords(sqlite3 *handle, const QString &eventId, RowRange range, RegistrationList &list)
 {
     SharedTexts shared;
     appendRows(handle, eventId, range, list,
@@ -493,10 +492,10 @@ void appendRecords(
 
 } // namespace
 
-QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eventId)
+RegistrationList selectRecords(QSqlDatabase &db, const QString &eventId)
 {
     sqlite3 *handle = handleOf(db);
-    QList<TicketRegistrationList> list;
+    RegistrationList list;
     // A read transaction: no write can come between the two halves below. The desk writes
     // through this connection only, and this thread is busy reading.
     execRaw(handle, "BEGIN");
@@ -524,12 +523,12 @@ QList<TicketRegistrationList> selectRecords(QSqlDatabase &db, const QString &eve
         highest = bounds.integer(1).value_or(0);
     }
     const qint64 middle = lowest + (highest - lowest) / 2;
-    std::optional<QList<TicketRegistrationList>> second;
+    std::optional<RegistrationList> second;
     std::exception_ptr secondFailed;
     std::thread reading([&second, &secondFailed, path = QByteArray(path), eventId, middle] {
         try {
             const ReadingConnection connection(path.constData());
-            QList<TicketRegistrationList> half;
+            RegistrationList half;
             appendRecords(connection.get(), eventId, RowRange { middle }, half);
             second = std::move(half);
         } catch (...) {

@@ -1,4 +1,5 @@
 #include "app/desk/batchprinting.h"
+#include "app/model/registrationlist.h"
 
 #include "app/core/utils/applog.h"
 #include "app/core/utils/waitforsignal.h"
@@ -109,8 +110,7 @@ void BatchPrinting::cancel()
     finish(State::Cancelled);
 }
 
-QCoro::Task<> BatchPrinting::print(
-    QList<TicketRegistrationList> badges, PrinterSetup setup, bool onePerPage)
+QCoro::Task<> BatchPrinting::print(RegistrationList badges, PrinterSetup setup, bool onePerPage)
 {
     if (isRunning())
         co_return;
@@ -167,7 +167,7 @@ QCoro::Task<> BatchPrinting::print(
             if (end == WaitEnd::OwnerGone)
                 co_return;
         }
-        const QList<TicketRegistrationList> chunk = badges.mid(from, perJob);
+        const RegistrationList chunk = badges.mid(from, perJob);
         QList<LabelLayout> labels;
         labels.reserve(chunk.size());
         for (const TicketRegistrationList &registration : chunk)

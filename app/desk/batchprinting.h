@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/clients/printer/zebraprinterservice.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 #include "app/state/changenotifier.h"
 #include "app/state/printerprovider.h"
@@ -87,7 +88,7 @@ public:
         ZebraPrinterService &printer, PrinterSetup setup, bool onePerPage);
     // Prints `badges` in their order on the setup's queue; done when the last has come out, or
     // the batch stopped. Nothing happens while another batch runs.
-    QCoro::Task<> print(QList<TicketRegistrationList> badges, PrinterSetup setup, bool onePerPage);
+    QCoro::Task<> print(RegistrationList badges, PrinterSetup setup, bool onePerPage);
     // Hands nothing more over; what CUPS has already stays there.
     void cancel();
 

@@ -1,4 +1,5 @@
 #include "app/desk/checkinexport.h"
+#include "app/model/registrationlist.h"
 
 #include "app/core/utils/backgroundtask.h"
 
@@ -121,7 +122,7 @@ QString CheckinExport::notArrivedFileName(const QString &eventId, QDate day)
 }
 
 CheckinExport::Sheet CheckinExport::csv(const QList<PrintRecord> &prints,
-    const QList<TicketRegistrationList> &registrations, const OtherDeskPrints *others)
+    const RegistrationList &registrations, const OtherDeskPrints *others)
 {
     QHash<QString, const TicketRegistrationList *> byId;
     byId.reserve(registrations.size());
@@ -193,7 +194,7 @@ CheckinExport::Sheet CheckinExport::notArrivedCsv(const Arrivals &arrivals, int 
 }
 
 QCoro::Task<CheckinExport::Result> CheckinExport::save(QString path, QList<PrintRecord> prints,
-    QList<TicketRegistrationList> registrations, std::optional<OtherDeskPrints> others)
+    RegistrationList registrations, std::optional<OtherDeskPrints> others)
 {
     // Named first (hacking: GCC 12 and co_await temporaries).
     std::function<Sheet()> make

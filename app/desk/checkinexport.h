@@ -4,6 +4,7 @@
 #include "app/model/arrivals.h"
 #include "app/model/otherdeskprints.h"
 #include "app/model/printrecord.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QDate>
@@ -34,8 +35,7 @@ public:
     // names, ticket numbers and types come from `registrations`; a cell that a spreadsheet would
     // run as a formula starts with an apostrophe. With `others`, the other desks' badges that
     // came out join this desk's, each desk's latest for each registration, in the order of time.
-    static Sheet csv(const QList<PrintRecord> &prints,
-        const QList<TicketRegistrationList> &registrations,
+    static Sheet csv(const QList<PrintRecord> &prints, const RegistrationList &registrations,
         const OtherDeskPrints *others = nullptr);
     // Those of the ticket type (or of all) who have not arrived, as `arrivals` lists them.
     static Sheet notArrivedCsv(const Arrivals &arrivals, int ticketType);
@@ -49,8 +49,7 @@ public:
     // Writes the CSV to `path` off the UI thread. The file appears whole or not at all: a file
     // already there stays as it was when the write fails.
     static QCoro::Task<Result> save(QString path, QList<PrintRecord> prints,
-        QList<TicketRegistrationList> registrations,
-        std::optional<OtherDeskPrints> others = std::nullopt);
+        RegistrationList registrations, std::optional<OtherDeskPrints> others = std::nullopt);
     static QCoro::Task<Result> saveNotArrived(QString path, Arrivals arrivals, int ticketType);
 };
 

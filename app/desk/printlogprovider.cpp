@@ -216,11 +216,11 @@ QCoro::Task<> PrintLogProvider::keepOthers()
         self->m_keepingOthers = false;
 }
 
-void PrintLogProvider::setKnownRegistrations(std::shared_ptr<const QSet<QString>> registrationIds)
+void PrintLogProvider::setKnownRegistrations(std::shared_ptr<const RegistrationIds> registrationIds)
 {
     // The ids it replaces may be their last holder: a million of them take the UI thread twice a
     // frame to free.
-    std::shared_ptr<const QSet<QString>> replaced = m_others.known();
+    std::shared_ptr<const RegistrationIds> replaced = m_others.known();
     m_others.setKnown(std::move(registrationIds));
     releaseInBackground(replaced);
     notifyListeners();

@@ -3,6 +3,7 @@
 #include "app/model/badgelayout.h"
 #include "app/model/otherdeskprints.h"
 #include "app/model/printrecord.h"
+#include "app/model/registrationids.h"
 #include "app/state/changenotifier.h"
 
 #include <QDate>
@@ -58,7 +59,7 @@ public:
     // Other desks' prints, as the hub hands them over; another event's are dropped.
     void merge(const QList<HubPrint> &prints);
     // The registrations the event has: other desks' prints for others count for nothing.
-    void setKnownRegistrations(std::shared_ptr<const QSet<QString>> registrationIds);
+    void setKnownRegistrations(std::shared_ptr<const RegistrationIds> registrationIds);
     // The held event's prints, oldest first, whatever became of them.
     const QList<PrintRecord> &records() const;
     // Tells whether a registration has a badge: one that came out, here or at another desk,

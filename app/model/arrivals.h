@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "app/model/otherdeskprints.h"
 #include "app/model/printrecord.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QDate>
@@ -30,7 +31,7 @@ public:
         // This desk's log of the event, and what the hub told of the other desks.
         QList<PrintRecord> local;
         OtherDeskPrints others;
-        QList<TicketRegistrationList> registrations;
+        RegistrationList registrations;
         // The desk's local day the quarter hours are of.
         QDate day;
         // The pace is of the quarter hour before `now`.
@@ -77,7 +78,7 @@ private:
     QList<int> m_lastQuarterHour;
     // Up to this quarter hour the day has happened.
     int m_quartersSoFar = QuartersPerDay;
-    QList<TicketRegistrationList> m_registrations;
+    RegistrationList m_registrations;
     // Places in `m_registrations`, ticket type by ticket type; each type's first place.
     QList<qsizetype> m_notArrived;
     QList<qsizetype> m_notArrivedFrom;

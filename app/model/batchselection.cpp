@@ -1,4 +1,5 @@
 #include "app/model/batchselection.h"
+#include "app/model/registrationlist.h"
 
 #include <QSet>
 
@@ -34,7 +35,7 @@ QString BatchSelection::ticketTypeOf(const TicketRegistrationList &registration)
     return title.isEmpty() ? registration.ticket->id.value_or(QString()) : title;
 }
 
-QStringList BatchSelection::ticketTypesOf(const QList<TicketRegistrationList> &all)
+QStringList BatchSelection::ticketTypesOf(const RegistrationList &all)
 {
     QStringList types;
     QSet<QString> seen;
@@ -48,18 +49,18 @@ QStringList BatchSelection::ticketTypesOf(const QList<TicketRegistrationList> &a
     return types;
 }
 
-QList<TicketRegistrationList> BatchSelection::pick(
-    const QList<TicketRegistrationList> &all, const Printed &printed, const QLocale &language) const
+RegistrationList BatchSelection::pick(
+    const RegistrationList &all, const Printed &printed, const QLocale &language) const
 {
-    QList<TicketRegistrationList> picked;
-    for (const TicketRegistrationList &registration : all)
-        if (selects(registration, printed))
-            picked.append(registration);
+    RegistrationList picked;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (selects(all.at(i), printed))
+            picked.appendShared(all, i);
 
     const auto byNumber = [](const TicketRegistrationList &a, const TicketRegistrationList &b) {
         return a.ticketNumber < b.ticketNumber;
     };
-    std::stable_sort(picked.begin(), picked.end(), byNumber);
+    picked.stableSort(byNumber);
     if (order == Order::ByTicketNumber)
         return picked;
 
@@ -85,10 +86,10 @@ QList<TicketRegistrationList> BatchSelection::pick(
         const int bySurname = a.surname.compare(b.surname);
         return bySurname != 0 ? bySurname < 0 : a.first.compare(b.first) < 0;
     });
-    QList<TicketRegistrationList> sorted;
+    RegistrationList sorted;
     sorted.reserve(picked.size());
     for (const auto &key : std::as_const(keys))
-        sorted.append(picked.at(key.index));
+        sorted.appendShared(picked, key.index);
     return sorted;
 }
 

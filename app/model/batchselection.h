@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QList>
@@ -40,8 +41,8 @@ struct KAVRIN_APP_EXPORT BatchSelection
     bool selects(const TicketRegistrationList &registration, const Printed &printed) const;
     // The registrations of `all` it selects, in its order; a registration without an id has
     // no badge to log and is left out. Equal names keep their ticket numbers' order.
-    QList<TicketRegistrationList> pick(const QList<TicketRegistrationList> &all,
-        const Printed &printed, const QLocale &language) const;
+    RegistrationList pick(
+        const RegistrationList &all, const Printed &printed, const QLocale &language) const;
 
     // What a batch of one ticket type knows the type of `registration` by: its title, as staff
     // read it, else its id. A list read from the cache holds each ticket's number where the
@@ -49,7 +50,7 @@ struct KAVRIN_APP_EXPORT BatchSelection
     // own until the next sync.
     static QString ticketTypeOf(const TicketRegistrationList &registration);
     // Each ticket type of `all` once, as `ticketTypeOf` names it, in the order they first come.
-    static QStringList ticketTypesOf(const QList<TicketRegistrationList> &all);
+    static QStringList ticketTypesOf(const RegistrationList &all);
 
     // The surname and the first name of `registration`, as a name list sorts it: "Álvarez, José"
     // names its surname first; otherwise the surname is what follows the first name, or the

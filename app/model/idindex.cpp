@@ -19,7 +19,7 @@ void PositionTable::reserve(qsizetype count)
     for (const Slot &slot : old) {
         if (slot.position == 0)
             continue;
-        std::size_t at = slot.hash & mask;
+        std::size_t at = slot.check & mask;
         while (m_slots[at].position != 0)
             at = (at + 1) & mask;
         m_slots[at] = slot;

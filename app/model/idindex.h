@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QList>
@@ -26,9 +27,10 @@ public:
         if (m_slots.empty())
             return -1;
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = hash & mask; m_slots[at].position != 0; at = (at + 1) & mask) {
+        const std::uint32_t check = checkOf(hash);
+        for (std::size_t at = check & mask; m_slots[at].position != 0; at = (at + 1) & mask) {
             const Slot &slot = m_slots[at];
-            if (slot.hash == hash && same(qsizetype(slot.position - 1)))
+            if (slot.check == check && same(qsizetype(slot.position - 1)))
                 return slot.position - 1;
         }
         return -1;
@@ -42,23 +44,28 @@ public:
         if (std::size_t(m_count + 1) * 2 > m_slots.size())
             reserve(std::max<qsizetype>(16, m_count * 2));
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t at = hash & mask;
+        const std::uint32_t check = checkOf(hash);
+        std::size_t at = check & mask;
         for (; m_slots[at].position != 0; at = (at + 1) & mask) {
             Slot &slot = m_slots[at];
-            if (slot.hash == hash && same(qsizetype(slot.position - 1))) {
+            if (slot.check == check && same(qsizetype(slot.position - 1))) {
                 if (replace)
                     slot.position = std::uint32_t(position + 1);
                 return;
             }
         }
-        m_slots[at] = Slot { hash, std::uint32_t(position + 1) };
+        m_slots[at] = Slot { check, std::uint32_t(position + 1) };
         ++m_count;
     }
 
 private:
+    // A slot keeps the hash's high half, which also places it: most others are told apart
+    // without asking `same`, and whoever asks checks the rest. Eight bytes a slot.
+    static std::uint32_t checkOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
+
     struct Slot
     {
-        std::uint64_t hash = 0;
+        std::uint32_t check = 0;
         std::uint32_t position = 0; // plus one; 0 for an empty slot
     };
 
@@ -71,7 +78,7 @@ private:
 class KAVRIN_APP_EXPORT IdIndex
 {
 public:
-    using Registrations = QList<TicketRegistrationList>;
+    using Registrations = RegistrationList;
 
     void reserve(qsizetype count) { m_table.reserve(count); }
     qsizetype size() const { return m_table.size(); }

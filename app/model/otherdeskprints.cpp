@@ -60,7 +60,7 @@ void OtherDeskPrints::withdraw(Held &print)
         m_countedDesks.erase(desk);
 }
 
-void OtherDeskPrints::setKnown(std::shared_ptr<const QSet<QString>> registrationIds)
+void OtherDeskPrints::setKnown(std::shared_ptr<const RegistrationIds> registrationIds)
 {
     const bool first = !m_known && registrationIds;
     m_known = std::move(registrationIds);

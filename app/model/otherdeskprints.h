@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/model/hubprint.h"
+#include "app/model/registrationids.h"
 
 #include <QDate>
 #include <QHash>
@@ -42,9 +43,9 @@ public:
     // The registrations the event has: prints for others are kept, for the guard, but count
     // for nothing until the event has them (a walk-in that another desk added, say). Until a
     // list is given, every registration counts.
-    void setKnown(std::shared_ptr<const QSet<QString>> registrationIds);
+    void setKnown(std::shared_ptr<const RegistrationIds> registrationIds);
     // The ids set by `setKnown`, for whoever lets go of them in place of this.
-    const std::shared_ptr<const QSet<QString>> &known() const { return m_known; }
+    const std::shared_ptr<const RegistrationIds> &known() const { return m_known; }
     qsizetype size() const { return m_size; }
     // One print held, as `forEach` shows it: valid during the call.
     struct View
@@ -101,7 +102,7 @@ private:
     // Each desk heard of with its prints, and each desk with its counted prints.
     QHash<QString, int> m_desks;
     QHash<QString, int> m_countedDesks;
-    std::shared_ptr<const QSet<QString>> m_known;
+    std::shared_ptr<const RegistrationIds> m_known;
     // The registrations with prints that are not counted: the event does not have them (yet).
     QSet<QString> m_uncounted;
     qsizetype m_size = 0;

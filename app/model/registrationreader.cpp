@@ -1,4 +1,5 @@
 #include "app/model/registrationreader.h"
+#include "app/model/registrationlist.h"
 
 #include "app/model/jsonreader.h"
 
@@ -638,9 +639,9 @@ TicketRegistrationList readRecord(Reader &in, PageShared &shared)
     return record;
 }
 
-QList<TicketRegistrationList> readRecords(Reader &in)
+RegistrationList readRecords(Reader &in)
 {
-    QList<TicketRegistrationList> records;
+    RegistrationList records;
     PageShared shared;
     if (!in.null())
         in.elements([&] { records.append(readRecord(in, shared)); });
@@ -650,10 +651,9 @@ QList<TicketRegistrationList> readRecords(Reader &in)
 // Each record is read and its bytes hashed. Given records known before, its bytes are passed over
 // first to find their end and hash them: a known one is taken as it is, any other read from its
 // start.
-QList<TicketRegistrationList> readRecords(
-    Reader &in, const KnownRecords *known, std::vector<quint64> &hashes)
+RegistrationList readRecords(Reader &in, const KnownRecords *known, std::vector<quint64> &hashes)
 {
-    QList<TicketRegistrationList> records;
+    RegistrationList records;
     if (in.null())
         return records;
     PageShared shared;
@@ -668,10 +668,11 @@ QList<TicketRegistrationList> readRecords(
         const QByteArrayView bytes(start, in.position() - start);
         const quint64 hash = KnownRecords::hashOf(bytes);
         hashes.push_back(hash);
-        if (const TicketRegistrationList *record = known->find(hash, bytes)) {
-            records.append(*record);
+        if (const qsizetype at = known->find(hash, bytes); at >= 0) {
+            records.appendShared(known->list(), at);
             // Set by the participants' merge, never by the answer.
-            records.last().isParticipant = false;
+            if (records.last().isParticipant)
+                records.edit(records.size() - 1).isParticipant = false;
             return;
         }
         in.rewind(start);
@@ -682,16 +683,20 @@ QList<TicketRegistrationList> readRecords(
 
 } // namespace
 
-KnownRecords::KnownRecords(QList<TicketRegistrationList> list, const std::vector<quint64> &hashes)
+KnownRecords::KnownRecords(
+    RegistrationList list, std::shared_ptr<const std::vector<quint64>> hashes)
     : m_list(std::move(list))
+    , m_hashes(std::move(hashes))
 {
-    const std::size_t count = std::min(hashes.size(), std::size_t(m_list.size()));
+    const std::vector<quint64> &all = *m_hashes;
+    const std::size_t count = std::min(all.size(), std::size_t(m_list.size()));
     m_table.reserve(qsizetype(count));
     for (std::size_t i = 0; i < count; ++i) {
         // Two records of one text: the first stands for both.
-        if (hashes[i] != 0)
+        if (all[i] != 0)
             m_table.insert(
-                hashes[i], qsizetype(i), [](qsizetype) { return true; }, false);
+                all[i], qsizetype(i), [&](qsizetype at) { return all[std::size_t(at)] == all[i]; },
+                false);
     }
 }
 
@@ -701,11 +706,13 @@ quint64 KnownRecords::hashOf(QByteArrayView bytes)
     return hash == 0 ? 1 : hash;
 }
 
-const TicketRegistrationList *KnownRecords::find(quint64 hash, QByteArrayView bytes) const
+qsizetype KnownRecords::find(quint64 hash, QByteArrayView bytes) const
 {
     // Two texts of one hash are as likely as not ever seen; the id in the bytes rules out taking
     // another attendee's record even then.
     const qsizetype at = m_table.find(hash, [&](qsizetype position) {
+        if ((*m_hashes)[std::size_t(position)] != hash)
+            return false;
         const OptionalText &id = m_list.at(position).id;
         if (!id)
             return false;
@@ -719,7 +726,7 @@ const TicketRegistrationList *KnownRecords::find(quint64 hash, QByteArrayView by
             return bytes.contains(characters.toString().toUtf8());
         });
     });
-    return at >= 0 ? &m_list.at(at) : nullptr;
+    return at;
 }
 
 std::optional<RegistrationListModel> readRegistrationList(QByteArrayView utf8)

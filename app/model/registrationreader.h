@@ -2,10 +2,12 @@
 
 #include "app/app_export.h"
 #include "app/model/idindex.h"
+#include "app/model/registrationlist.h"
 #include "app/model/responsemodels.h"
 
 #include <QByteArrayView>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,16 +29,19 @@ class KAVRIN_APP_EXPORT KnownRecords
 {
 public:
     // `hashes[i]` is the hash of the bytes `list[i]` was read from, 0 for one not known.
-    KnownRecords(QList<TicketRegistrationList> list, const std::vector<quint64> &hashes);
+    KnownRecords(RegistrationList list, std::shared_ptr<const std::vector<quint64>> hashes);
 
     // Never 0, so that 0 can stand for "not known".
     static quint64 hashOf(QByteArrayView bytes);
 
-    // The record read from `bytes`, whose hash is `hash`, if it is one of these.
-    const TicketRegistrationList *find(quint64 hash, QByteArrayView bytes) const;
+    // The position in list() of the record read from `bytes`, whose hash is `hash`; -1 if it
+    // is none of these.
+    qsizetype find(quint64 hash, QByteArrayView bytes) const;
+    const RegistrationList &list() const { return m_list; }
 
 private:
-    QList<TicketRegistrationList> m_list;
+    RegistrationList m_list;
+    std::shared_ptr<const std::vector<quint64>> m_hashes; // of m_list's records
     PositionTable m_table; // into m_list
 };
 

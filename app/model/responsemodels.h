@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QJsonValue>
@@ -48,7 +49,7 @@ struct KAVRIN_APP_EXPORT RegistrationListModel
 {
     std::optional<bool> success;
     std::optional<QString> message;
-    QList<TicketRegistrationList> response;
+    RegistrationList response;
     std::optional<qint64> totalCount;
     static RegistrationListModel fromJson(const QJsonObject &json);
 };
@@ -57,7 +58,7 @@ struct KAVRIN_APP_EXPORT RegistrationListModel
 struct KAVRIN_APP_EXPORT ParticipantRegistrationListModel
 {
     std::optional<bool> success;
-    QList<TicketRegistrationList> data;
+    RegistrationList data;
     static ParticipantRegistrationListModel fromJson(const QJsonObject &json);
 };
 

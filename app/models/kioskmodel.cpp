@@ -1,4 +1,5 @@
 #include "app/models/kioskmodel.h"
+#include "app/model/registrationlist.h"
 
 #include "app/core/utils/applog.h"
 #include "app/core/utils/showntext.h"
@@ -22,8 +23,8 @@ QString firstNameOf(const TicketRegistrationList &registration)
 
 } // namespace
 
-QString KioskModel::whyNot(const PrinterProvider &printers,
-    const std::optional<QList<TicketRegistrationList>> &registrations)
+QString KioskModel::whyNot(
+    const PrinterProvider &printers, const std::optional<RegistrationList> &registrations)
 {
     if (!printers.printerSetupSaved())
         return tr("Set up the printer first: self-service mode prints every badge at once.");

@@ -2,6 +2,7 @@
 
 #include "app/app_export.h"
 #include "app/core/session/kioskpin.h"
+#include "app/model/registrationlist.h"
 #include "app/models/qrscannermodel.h"
 
 #include <QObject>
@@ -48,8 +49,8 @@ public:
     };
 
     // Whether the desk can run the kiosk: an empty text when it can, else why not.
-    static QString whyNot(const PrinterProvider &printers,
-        const std::optional<QList<TicketRegistrationList>> &registrations);
+    static QString whyNot(
+        const PrinterProvider &printers, const std::optional<RegistrationList> &registrations);
 
     // `jobs` may be none: then no printer problem is known. The scanner prints as the kiosk's.
     KioskModel(QRScannerModel &scanner, SessionProvider &session, PrinterProvider &printers,

@@ -1,4 +1,5 @@
 #include "app/models/printbadgesmodel.h"
+#include "app/model/registrationlist.h"
 
 #include "app/core/utils/backgroundtask.h"
 #include "app/core/utils/detachedtask.h"
@@ -221,18 +222,18 @@ QCoro::Task<> PrintBadgesModel::start()
             if (registration.id && hasBadge(*registration.id))
                 printed.insert(*registration.id);
     }
-    std::function<QList<TicketRegistrationList>()> pick =
-        [chosen, everyone = *all, printed = std::move(printed), language = QLocale()] {
-            return chosen.pick(
-                everyone, [&printed](const QString &id) { return printed.contains(id); }, language);
-        };
+    std::function<RegistrationList()> pick = [chosen, everyone = *all, printed = std::move(printed),
+                                                 language = QLocale()] {
+        return chosen.pick(
+            everyone, [&printed](const QString &id) { return printed.contains(id); }, language);
+    };
     const bool onePage = m_onePerPage && !paperChoices().isEmpty();
     const QPointer<PrintBadgesModel> self(this);
     // The batch lives on when the page is left: it is the desk's, not the page's.
     const QPointer<BatchPrinting> batch(&m_batch);
     m_starting = true;
     notifyListeners();
-    const QList<TicketRegistrationList> badges = co_await inBackground(std::move(pick));
+    const RegistrationList badges = co_await inBackground(std::move(pick));
     if (self)
         self->m_starting = false;
     if (batch)

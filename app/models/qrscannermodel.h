@@ -2,6 +2,7 @@
 
 #include "app/core/utils/uicontext.h"
 #include "app/model/printrecord.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 #include "app/state/changenotifier.h"
 
@@ -76,7 +77,7 @@ class KAVRIN_APP_EXPORT QRScannerModel final : public ChangeNotifier
     Q_DISABLE_COPY_MOVE(QRScannerModel)
 
 public:
-    using Registrations = QList<TicketRegistrationList>;
+    using Registrations = RegistrationList;
     using RegistrationSource = std::function<std::optional<Registrations>()>;
     // Brings the list up to date before a code is called unknown; true when it did.
     using FreshLook = std::function<QCoro::Task<bool>()>;

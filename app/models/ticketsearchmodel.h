@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QAbstractListModel>
@@ -24,7 +25,7 @@ class KAVRIN_APP_EXPORT TicketSearchModel final : public QAbstractListModel
     Q_DISABLE_COPY_MOVE(TicketSearchModel)
 
 public:
-    using Registrations = QList<TicketRegistrationList>;
+    using Registrations = RegistrationList;
 
     // What a result card shows besides the name (Qt::DisplayRole).
     enum Role

@@ -58,16 +58,12 @@ QCoro::Task<> RegistrationStore::indexIds()
         // A hundred thousand ids take longer than a frame to hash. The copy of the list lives in
         // the job alone: when a newer list replaced it meanwhile, it is freed on the pool's
         // thread, not here.
-        std::function<std::shared_ptr<const QSet<QString>>()> index
+        std::function<std::shared_ptr<const RegistrationIds>()> index
             = [list = *self->m_registrationList] {
-                  auto ids = std::make_shared<QSet<QString>>();
-                  ids->reserve(list.size());
-                  for (const TicketRegistrationList &registration : list)
-                      if (registration.id)
-                          ids->insert(*registration.id);
-                  return std::shared_ptr<const QSet<QString>>(std::move(ids));
+                  return std::shared_ptr<const RegistrationIds>(
+                      std::make_shared<RegistrationIds>(list));
               };
-        std::shared_ptr<const QSet<QString>> ids = co_await inBackground(std::move(index));
+        std::shared_ptr<const RegistrationIds> ids = co_await inBackground(std::move(index));
         if (!self)
             co_return;
         // The ids they replace go on the pool's thread: freeing a million takes longer than
@@ -321,8 +317,8 @@ QCoro::Task<> RegistrationStore::mergeParticipants(QString eventId, UiContextPtr
     Registrations rows;
     rows.reserve(joining.mark.size() + joining.add.size());
     for (const qsizetype at : std::as_const(joining.mark)) {
-        list[at].isParticipant = true;
-        rows.append(list[at]);
+        list.edit(at).isParticipant = true;
+        rows.appendShared(list, at);
     }
     list.append(joining.add);
     rows.append(joining.add);

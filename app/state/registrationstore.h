@@ -4,6 +4,8 @@
 #include "app/clients/backend/registrationfetch.h"
 #include "app/core/utils/ticketsearchindex.h"
 #include "app/core/utils/uicontext.h"
+#include "app/model/registrationids.h"
+#include "app/model/registrationlist.h"
 #include "app/model/responsemodels.h"
 #include "app/state/changenotifier.h"
 
@@ -31,7 +33,7 @@ class KAVRIN_APP_EXPORT RegistrationStore final : public ChangeNotifier
     Q_DISABLE_COPY_MOVE(RegistrationStore)
 
 public:
-    using Registrations = QList<TicketRegistrationList>;
+    using Registrations = RegistrationList;
 
     // What is searched or merged in a list is done on `lists`.
     RegistrationStore(std::shared_ptr<ListThread> lists, DatabaseService &database,
@@ -54,7 +56,7 @@ public:
     const std::optional<Registrations> &participants() const { return m_participants; }
     // The ids of the listed registrations, given again off the UI thread whenever the list
     // changes; nothing before the first list.
-    std::shared_ptr<const QSet<QString>> registrationIds() const { return m_registrationIds; }
+    std::shared_ptr<const RegistrationIds> registrationIds() const { return m_registrationIds; }
     // The search's index of the list, or of the one before while the list's is being made.
     std::shared_ptr<const TicketSearchIndex> searchIndex() const { return m_searchIndex; }
     // The participants that join the list of `eventId`: only its own.
@@ -108,7 +110,7 @@ private:
     std::optional<ParticipantRegistrationListModel> m_participantListModel;
     std::optional<Registrations> m_registrationList;
     std::optional<Registrations> m_participants;
-    std::shared_ptr<const QSet<QString>> m_registrationIds;
+    std::shared_ptr<const RegistrationIds> m_registrationIds;
     std::shared_ptr<const TicketSearchIndex> m_searchIndex;
     bool m_searchWanted = false;
     bool m_searchIndexing = false;

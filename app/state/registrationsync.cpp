@@ -252,8 +252,8 @@ QCoro::Task<> RegistrationSync::fetchParticipantList(UiContextPtr context, Notic
                 co_return;
             if (self->m_session.eventId() == eventId)
                 self->m_sync.noteAnswer(eventId, std::nullopt);
-            for (TicketRegistrationList &participant : model.data)
-                participant.isParticipant = true;
+            for (qsizetype i = 0; i < model.data.size(); ++i)
+                model.data.edit(i).isParticipant = true;
             const qsizetype count = model.data.size();
             if (self->m_session.eventId() != eventId) {
                 // Participants join only the list of their own event.

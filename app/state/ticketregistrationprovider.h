@@ -2,6 +2,8 @@
 
 #include "app/clients/backend/registrationfetch.h"
 #include "app/core/utils/uicontext.h"
+#include "app/model/registrationids.h"
+#include "app/model/registrationlist.h"
 #include "app/model/responsemodels.h"
 #include "app/model/syncstatus.h"
 #include "app/state/changenotifier.h"
@@ -33,7 +35,7 @@ class KAVRIN_APP_EXPORT TicketRegistrationProvider final : public ChangeNotifier
     Q_DISABLE_COPY_MOVE(TicketRegistrationProvider)
 
 public:
-    using Registrations = QList<TicketRegistrationList>;
+    using Registrations = RegistrationList;
     using Notices = RegistrationSync::Notices;
     using FetchProgress = RegistrationSync::FetchProgress;
 
@@ -119,7 +121,7 @@ public:
 
     // The ids of the registrations listed for the event, as a set: given again, off the UI
     // thread, whenever the list changes. Nothing before the first list.
-    std::shared_ptr<const QSet<QString>> registrationIds() const
+    std::shared_ptr<const RegistrationIds> registrationIds() const
     {
         return m_store.registrationIds();
     }

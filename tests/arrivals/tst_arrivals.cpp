@@ -3,6 +3,7 @@
 #include "app/desk/checkinexport.h"
 #include "app/desk/printlogprovider.h"
 #include "app/model/arrivals.h"
+#include "app/model/registrationlist.h"
 #include "app/state/sessionprovider.h"
 
 #include "support/awaittask.h"
@@ -22,7 +23,7 @@ const QString Event = QStringLiteral("evt-arrivals");
 const QDate Day(2026, 12, 15);
 
 // Six registrations of four ticket types, one without a type.
-QList<TicketRegistrationList> registrations()
+RegistrationList registrations()
 {
     const auto one = [](const char *id, const char *name, const char *type) {
         TicketRegistrationList registration;
@@ -292,8 +293,8 @@ private Q_SLOTS:
     // check-ins.
     void notArrivedSheet()
     {
-        QList<TicketRegistrationList> list = registrations();
-        list[4].fullName = QStringLiteral("=HYPERLINK(\"x\")");
+        RegistrationList list = registrations();
+        list.edit(4).fullName = QStringLiteral("=HYPERLINK(\"x\")");
         OtherDeskPrints none;
         const Arrivals arrivals = Arrivals::of({ {}, none, list, Day, noon() });
         const CheckinExport::Sheet sheet = CheckinExport::notArrivedCsv(arrivals, 2);

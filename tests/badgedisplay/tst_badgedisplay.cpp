@@ -1,10 +1,11 @@
 #include "app/database/databaseservice.h"
 #include "app/desk/kavrinservice.h"
+#include "app/model/registrationlist.h"
 #include "app/screens/badge_display/badgedisplayscreen.h"
 #include "app/screens/badge_display/qronlyprinterdialog.h"
-#include "app/screens/common/labelpreview.h"
 #include "app/screens/badge_display/widgets/printerstatusbox.h"
 #include "app/screens/common/elidedlabel.h"
+#include "app/screens/common/labelpreview.h"
 #include "app/screens/common/snackbarhost.h"
 #include "app/state/printerprovider.h"
 #include "app/state/stateregistry.h"
@@ -235,7 +236,7 @@ private Q_SLOTS:
         testsupport::awaitTask(cache.initialize());
         const QString event = QStringLiteral("evt-date");
         testsupport::awaitTask(cache.saveTicketRegistrations({ fetched }, event));
-        const QList<TicketRegistrationList> restored
+        const RegistrationList restored
             = testsupport::awaitTask(cache.getTicketRegistrations(event));
         QCOMPARE(restored.size(), 1);
         for (const TicketRegistrationList &registration : { fetched, restored.first() }) {

@@ -3,6 +3,7 @@
 #include "app/desk/printjobs.h"
 #include "app/desk/printlogprovider.h"
 #include "app/model/batchselection.h"
+#include "app/model/registrationlist.h"
 #include "app/models/printbadgesmodel.h"
 #include "app/state/printerprovider.h"
 #include "app/state/ticketregistrationprovider.h"
@@ -32,9 +33,9 @@ namespace {
 
 // `count` attendees whose names run backwards against their ticket numbers, so that the order by
 // name is not the order they came in.
-QList<TicketRegistrationList> attendees(int count)
+RegistrationList attendees(int count)
 {
-    QList<TicketRegistrationList> all;
+    RegistrationList all;
     for (int i = 1; i <= count; ++i) {
         TicketRegistrationList registration;
         registration.id = QStringLiteral("reg-%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -47,7 +48,7 @@ QList<TicketRegistrationList> attendees(int count)
     return all;
 }
 
-QStringList idsOf(const QList<TicketRegistrationList> &registrations)
+QStringList idsOf(const RegistrationList &registrations)
 {
     QStringList ids;
     for (const TicketRegistrationList &registration : registrations)
@@ -127,7 +128,7 @@ private Q_SLOTS:
             QSKIP(qPrintable(cups.reason()));
         BatchSelection selection;
         selection.order = BatchSelection::Order::ByName;
-        const QList<TicketRegistrationList> picked = selection.pick(
+        const RegistrationList picked = selection.pick(
             attendees(120), [](const QString &) { return false; }, QLocale::c());
         const auto printing = batch();
 
@@ -171,7 +172,7 @@ private Q_SLOTS:
         testsupport::PdfQueueFixture pdf(paper);
         if (!pdf.reason().isEmpty())
             QSKIP(qPrintable(pdf.reason()));
-        const QList<TicketRegistrationList> badges = attendees(14);
+        const RegistrationList badges = attendees(14);
         const PrinterSetup setup { BadgeLayout::size3x1_5, pdf.queue() };
         const BatchLayout layout
             = awaitTask(BatchPrinting::layoutFor(m_host->printer(), setup, false));
@@ -224,7 +225,7 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        const QList<TicketRegistrationList> all = attendees(120);
+        const RegistrationList all = attendees(120);
         // One job at a time: the second waits for the first to come out, and Cancel comes first.
         const auto printing = batch(1);
         connect(printing.get(), &ChangeNotifier::changed, printing.get(), [&printing] {
@@ -270,7 +271,7 @@ private Q_SLOTS:
             m_host->printer(), log(), PrintJobs::Timing { 100ms, 1000ms });
         QProcess::execute(QStringLiteral("cupsdisable"), { cups.queue() });
         const auto printing = batch();
-        const QList<TicketRegistrationList> all = attendees(150);
+        const RegistrationList all = attendees(150);
         bool done = false;
         QCoro::connect(
             printing->print(all, PrinterSetup { BadgeLayout::size3x1_5, cups.queue() }, false),
@@ -312,9 +313,9 @@ private Q_SLOTS:
         testsupport::CupsFixture cups;
         if (!cups.reason().isEmpty())
             QSKIP(qPrintable(cups.reason()));
-        QList<TicketRegistrationList> list = attendees(3);
+        RegistrationList list = attendees(3);
         for (qsizetype i = 0; i < list.size(); ++i)
-            list[i].ticket = i < 2
+            list.edit(i).ticket = i < 2
                 ? Ticket { QStringLiteral("t-vip"), QStringLiteral("VIP"), std::nullopt }
                 : Ticket { QStringLiteral("t-day"), QStringLiteral("Day"), std::nullopt };
         const QString eventId = log().eventId();

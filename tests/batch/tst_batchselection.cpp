@@ -1,4 +1,5 @@
 #include "app/model/batchselection.h"
+#include "app/model/registrationlist.h"
 
 #include <QSet>
 #include <QTest>
@@ -26,9 +27,9 @@ TicketRegistrationList registration(
 }
 
 // Six attendees of two ticket types; "b" and "e" have their badges already.
-const QList<TicketRegistrationList> &fixture()
+const RegistrationList &fixture()
 {
-    static const QList<TicketRegistrationList> all {
+    static const RegistrationList all {
         registration("a", QStringLiteral("Zoë Zimmer"), 4, "vip"),
         registration("b", QStringLiteral("Álvarez, José"), 2, "day"),
         registration("c", QStringLiteral("alvarez, Ana"), 6, "day"),
@@ -86,7 +87,7 @@ private Q_SLOTS:
     // type's id: a type is known by its title either way.
     void ticketType_isKnownByItsTitle()
     {
-        QList<TicketRegistrationList> cached;
+        RegistrationList cached;
         for (const auto &[id, title] : { std::pair("a", "VIP"), std::pair("b", "Day"),
                  std::pair("c", "VIP"), std::pair("d", "") }) {
             TicketRegistrationList r = registration(id, QString::fromLatin1(id), 1, "");
@@ -99,7 +100,7 @@ private Q_SLOTS:
         BatchSelection vip;
         vip.which = Which::TicketType;
         vip.ticketTypeId = QStringLiteral("VIP");
-        const QList<TicketRegistrationList> picked = vip.pick(
+        const RegistrationList picked = vip.pick(
             cached, [](const QString &) { return false; }, QLocale::c());
         QCOMPARE(picked.size(), 2);
         QCOMPARE(picked.at(0).id, QStringLiteral("a"));
@@ -118,7 +119,7 @@ private Q_SLOTS:
         selection.ticketTypeId = ticketType;
         selection.order = order;
         const QSet<QString> printed { QStringLiteral("b"), QStringLiteral("e") };
-        const QList<TicketRegistrationList> picked = selection.pick(
+        const RegistrationList picked = selection.pick(
             fixture(), [&printed](const QString &id) { return printed.contains(id); },
             QLocale(language));
         QString got;
@@ -167,7 +168,7 @@ private Q_SLOTS:
     {
         TicketRegistrationList nameless;
         nameless.fullName = QStringLiteral("No Id");
-        const QList<TicketRegistrationList> picked = BatchSelection().pick(
+        const RegistrationList picked = BatchSelection().pick(
             { nameless, fixture().first() }, [](const QString &) { return false; },
             QLocale(QLocale::English));
         QCOMPARE(picked.size(), 1);

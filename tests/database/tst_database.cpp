@@ -2,6 +2,7 @@
 #include "app/database/databaseservice.h"
 #include "app/database/schema.h"
 #include "app/database/sqlite.h"
+#include "app/model/registrationlist.h"
 
 #include "support/awaittask.h"
 
@@ -38,9 +39,9 @@ TicketRegistrationList record(const QString &id, const QString &name = QStringLi
     return r;
 }
 
-QList<TicketRegistrationList> records(int count, const QString &prefix = QStringLiteral("r"))
+RegistrationList records(int count, const QString &prefix = QStringLiteral("r"))
 {
-    QList<TicketRegistrationList> list;
+    RegistrationList list;
     for (int i = 0; i < count; ++i)
         list.append(record(prefix + QString::number(i), QStringLiteral("Guest %1").arg(i)));
     return list;
@@ -333,8 +334,7 @@ private Q_SLOTS:
 
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         awaitTask(service.saveTicketRegistrations({ full, bare, titleOnly }, m_event));
-        const QList<TicketRegistrationList> loaded
-            = awaitTask(service.getTicketRegistrations(m_event));
+        const RegistrationList loaded = awaitTask(service.getTicketRegistrations(m_event));
         QCOMPARE(loaded.size(), 3);
 
         const TicketRegistrationList &a = loaded[0];
@@ -386,7 +386,7 @@ private Q_SLOTS:
     {
         DatabaseService &service = openService();
         awaitTask(service.saveTicketRegistrations(records(5), m_event));
-        QList<TicketRegistrationList> broken = records(8, QStringLiteral("n"));
+        RegistrationList broken = records(8, QStringLiteral("n"));
         broken.append(record(QStringLiteral("n3")));
         try {
             awaitTask(service.saveTicketRegistrations(broken, m_event));
@@ -401,31 +401,31 @@ private Q_SLOTS:
     // the new list, in its order, whatever the file held: a save that cannot tell writes all.
     void saveOverWhatItHeld_writesOnlyTheChanges_data()
     {
-        QTest::addColumn<QList<TicketRegistrationList>>("file");
-        QTest::addColumn<QList<TicketRegistrationList>>("held");
-        QTest::addColumn<QList<TicketRegistrationList>>("after");
+        QTest::addColumn<RegistrationList>("file");
+        QTest::addColumn<RegistrationList>("held");
+        QTest::addColumn<RegistrationList>("after");
         QTest::addColumn<bool>("rewritten");
-        const QList<TicketRegistrationList> base = records(40);
-        const auto changed = [&](QList<TicketRegistrationList> list) {
-            list[2].fullName = QStringLiteral("Renamed");
-            list[7].isParticipant = true;
-            list[9].createdAt = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+        const RegistrationList base = records(40);
+        const auto changed = [&](RegistrationList list) {
+            list.edit(2).fullName = QStringLiteral("Renamed");
+            list.edit(7).isParticipant = true;
+            list.edit(9).createdAt = QDateTime::fromSecsSinceEpoch(1'700'000'000);
             return list;
         };
-        QList<TicketRegistrationList> removedAndAdded = base;
+        RegistrationList removedAndAdded = base;
         removedAndAdded.removeAt(5);
         removedAndAdded.append(record(QStringLiteral("new1")));
-        QList<TicketRegistrationList> inTheMiddle = base;
+        RegistrationList inTheMiddle = base;
         inTheMiddle.insert(3, record(QStringLiteral("new1")));
-        QList<TicketRegistrationList> swapped = base;
+        RegistrationList swapped = base;
         swapped.swapItemsAt(1, 2);
-        QList<TicketRegistrationList> most = base;
+        RegistrationList most = base;
         for (int i = 0; i < 11; ++i)
-            most[i].fullName = QStringLiteral("Renamed");
-        QList<TicketRegistrationList> withRepeats = base;
+            most.edit(i).fullName = QStringLiteral("Renamed");
+        RegistrationList withRepeats = base;
         withRepeats.append(record(QStringLiteral("r3"), QStringLiteral("A repeat")));
         withRepeats.append(record(QString()));
-        QList<TicketRegistrationList> withExtra = base;
+        RegistrationList withExtra = base;
         withExtra.append(record(QStringLiteral("stray")));
 
         QTest::newRow("three changed") << base << base << changed(base) << false;
@@ -445,9 +445,9 @@ private Q_SLOTS:
 
     void saveOverWhatItHeld_writesOnlyTheChanges()
     {
-        QFETCH(QList<TicketRegistrationList>, file);
-        QFETCH(QList<TicketRegistrationList>, held);
-        QFETCH(QList<TicketRegistrationList>, after);
+        QFETCH(RegistrationList, file);
+        QFETCH(RegistrationList, held);
+        QFETCH(RegistrationList, after);
         QFETCH(bool, rewritten);
         DatabaseService &service = openService();
         awaitTask(service.saveTicketRegistrations(file, m_event));
@@ -456,8 +456,7 @@ private Q_SLOTS:
             { record(QStringLiteral("x")) }, QStringLiteral("evt-B")));
         awaitTask(service.saveTicketRegistrations(after, m_event, held));
 
-        const QList<TicketRegistrationList> loaded
-            = awaitTask(service.getTicketRegistrations(m_event));
+        const RegistrationList loaded = awaitTask(service.getTicketRegistrations(m_event));
         QCOMPARE(loaded.size(), after.size());
         for (qsizetype i = 0; i < after.size(); ++i) {
             QCOMPARE(loaded[i].id, after[i].id);

@@ -7,6 +7,7 @@
 #include "tests/fuzz/fuzzcheck.h"
 
 #include "app/model/jsonreader.h"
+#include "app/model/registrationlist.h"
 #include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
 
@@ -59,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const auto first = readRegistrationList(raw, nullptr, hashes);
         FUZZ_CHECK(first && first->response == direct->response);
         FUZZ_CHECK(hashes.size() == std::size_t(first->response.size()));
-        QList<TicketRegistrationList> marked = first->response;
-        for (TicketRegistrationList &record : marked)
-            record.isParticipant = true;
-        const KnownRecords known(marked, hashes);
+        RegistrationList marked = first->response;
+        for (qsizetype i = 0; i < marked.size(); ++i)
+            marked.edit(i).isParticipant = true;
+        const KnownRecords known(marked, std::make_shared<const std::vector<quint64>>(hashes));
         std::vector<quint64> again;
         const auto second = readRegistrationList(raw, &known, again);
         FUZZ_CHECK(second && second->response == direct->response);

@@ -5,6 +5,7 @@
 #include "tests/fuzz/fuzzcheck.h"
 
 #include "app/desk/checkinexport.h"
+#include "app/model/registrationlist.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
     QList<PrintRecord> prints;
-    QList<TicketRegistrationList> registrations;
+    RegistrationList registrations;
     const QDateTime at(QDate(2026, 12, 15), QTime(10, 32), Qt::UTC);
     while (input.remaining_bytes() > 0 && prints.size() < 16) {
         TicketRegistrationList registration;

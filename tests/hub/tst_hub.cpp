@@ -496,10 +496,13 @@ private Q_SLOTS:
         QCOMPARE(others.badgesPrintedOn(today), 3);
 
         const auto known = [](std::initializer_list<const char *> ids) {
-            auto set = std::make_shared<QSet<QString>>();
-            for (const char *id : ids)
-                set->insert(QString::fromLatin1(id));
-            return std::shared_ptr<const QSet<QString>>(set);
+            RegistrationList list;
+            for (const char *id : ids) {
+                TicketRegistrationList record;
+                record.id = QString::fromLatin1(id);
+                list.append(record);
+            }
+            return std::make_shared<const RegistrationIds>(list);
         };
         others.setKnown(known({ "reg-1", "reg-2" }));
         QCOMPARE(others.deskCount(), 1);

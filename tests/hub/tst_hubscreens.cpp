@@ -3,6 +3,7 @@
 #include "app/database/databaseservice.h"
 #include "app/desk/printlogprovider.h"
 #include "app/desk/venuehub.h"
+#include "app/model/registrationlist.h"
 #include "app/myapp.h"
 #include "app/screens/arrivals/arrivalsscreen.h"
 #include "app/screens/common/navigator.h"
@@ -205,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(m_desk.open(QSize(1280, 720)));
         m_desk.navigator().replace(new HomeScreen(m_desk.registry()));
         auto &log = m_desk.registry().get<PrintLogProvider>();
-        const QList<TicketRegistrationList> list = *m_desk.registrations().registrationList();
+        const RegistrationList list = *m_desk.registrations().registrationList();
         const auto arrivedHere = [&](const TicketRegistrationList &guest) {
             log.record({ *guest.id, log.eventId(), QStringLiteral("badge-3x1.5"),
                 QStringLiteral("Zebra"), log.deskName(), QDateTime::currentDateTimeUtc(),

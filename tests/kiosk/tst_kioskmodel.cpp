@@ -1,4 +1,5 @@
 #include "app/desk/printjobs.h"
+#include "app/model/registrationlist.h"
 #include "app/models/kioskmodel.h"
 #include "app/models/qrscannermodel.h"
 #include "app/state/printerprovider.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
         m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
         m_jobs = std::make_unique<PrintJobs>(
             m_host->printer(), m_log->log, PrintJobs::Timing { 20ms, 5s });
-        const QList<TicketRegistrationList> list {
+        const RegistrationList list {
             attendee(QStringLiteral("r1"), QStringLiteral("Ana"), QStringLiteral("Ana Lima")),
             attendee(QStringLiteral("r2"), QString(), QStringLiteral("Bo Chen")),
         };
@@ -171,12 +172,12 @@ private Q_SLOTS:
     void whyNot_namesWhatIsMissing()
     {
         PrinterProvider none(m_host->printer());
-        const QList<TicketRegistrationList> list { attendee(
+        const RegistrationList list { attendee(
             QStringLiteral("r1"), QStringLiteral("Ana"), QStringLiteral("Ana Lima")) };
         QVERIFY(KioskModel::whyNot(none, list).startsWith(QStringLiteral("Set up the printer")));
         QVERIFY(KioskModel::whyNot(*m_printers, std::nullopt)
                     .startsWith(QStringLiteral("Load the registrations")));
-        QVERIFY(KioskModel::whyNot(*m_printers, QList<TicketRegistrationList>())
+        QVERIFY(KioskModel::whyNot(*m_printers, RegistrationList())
                     .startsWith(QStringLiteral("Load the registrations")));
         QVERIFY(KioskModel::whyNot(*m_printers, list).isEmpty());
     }

@@ -6,6 +6,7 @@
 #include "app/database/databaseservice.h"
 #include "app/desk/checkinexport.h"
 #include "app/desk/printlogprovider.h"
+#include "app/model/registrationlist.h"
 #include "app/myapp.h"
 #include "app/screens/common/apputils.h"
 #include "app/screens/common/busybutton.h"
@@ -683,7 +684,7 @@ private Q_SLOTS:
     void offlineStart_homeOpensWithTheCachedList()
     {
         const QString event = m_backend->event().id;
-        QList<TicketRegistrationList> cached;
+        RegistrationList cached;
         for (int i = 0; i < 250; ++i) {
             TicketRegistrationList r;
             r.id = QStringLiteral("cached-%1").arg(i);

@@ -2,6 +2,7 @@
 #include "app/desk/kavrinservice.h"
 #include "app/desk/printjobs.h"
 #include "app/desk/printlogprovider.h"
+#include "app/model/registrationlist.h"
 #include "app/models/printersetupmodel.h"
 #include "app/models/qrscannermodel.h"
 #include "app/state/printerprovider.h"
@@ -211,7 +212,7 @@ private Q_SLOTS:
         queueCommand(QStringLiteral("cupsdisable"), m_cups->queue());
         PrinterProvider printers(m_printer);
         printers.saveSetup(BadgeLayout::size3x1_5, m_cups->queue());
-        const QList<TicketRegistrationList> list { attendee(
+        const RegistrationList list { attendee(
             QStringLiteral("r1"), QStringLiteral("José Álvarez")) };
         QRScannerModel model([list] { return std::optional(list); }, printers, log(), 10ms);
         model.setContext(std::make_shared<testsupport::RecordingContext>());
@@ -248,8 +249,7 @@ private Q_SLOTS:
     void printAgain_onABatchBadge_leavesTheBatchJob()
     {
         queueCommand(QStringLiteral("cupsdisable"), m_cups->queue());
-        const QList<TicketRegistrationList> list { attendee(
-                                                       QStringLiteral("r1"), QStringLiteral("Ana")),
+        const RegistrationList list { attendee(QStringLiteral("r1"), QStringLiteral("Ana")),
             attendee(QStringLiteral("r2"), QStringLiteral("Ben")),
             attendee(QStringLiteral("r3"), QStringLiteral("Cleo")) };
         BatchPrinting batch(m_printer, log(), *m_jobs, BatchPrinting::Options {});

@@ -1,5 +1,6 @@
 #include "app/desk/checkinexport.h"
 #include "app/model/jsonreader.h"
+#include "app/model/registrationlist.h"
 #include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
 
@@ -253,7 +254,7 @@ private Q_SLOTS:
              "formData":{"company0103":"Tokyo"}}]})";
         const std::optional<RegistrationListModel> read = readRegistrationList(json);
         QVERIFY(read);
-        const QList<TicketRegistrationList> &records = read->response;
+        const RegistrationList &records = read->response;
         QVERIFY(records[0].ticket.isSharedWith(records[1].ticket));
         QVERIFY(records[0].formData.isSharedWith(records[1].formData));
         QVERIFY(records[0].firstName.isSharedWith(records[1].firstName));
@@ -359,7 +360,7 @@ private Q_SLOTS:
                 qputenv("TZ", zone);
             tzset();
         });
-        const QList<TicketRegistrationList> registrations {
+        const RegistrationList registrations {
             attendee(QStringLiteral("r1"), QStringLiteral("Álvarez, José"), QStringLiteral("TK-1"),
                 QStringLiteral("VIP")),
             attendee(QStringLiteral("r2"), QStringLiteral("Ana \"Nan\" Li"), QStringLiteral("TK-2"),

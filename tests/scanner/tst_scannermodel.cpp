@@ -1,5 +1,6 @@
 #include "app/core/utils/handheldscanbuffer.h"
 #include "app/model/badgelayout.h"
+#include "app/model/registrationlist.h"
 #include "app/models/qrscannermodel.h"
 #include "app/state/printerprovider.h"
 
@@ -35,7 +36,7 @@ class ScannerModelTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<testsupport::FakePrinterHost> m_host;
-    std::optional<QList<TicketRegistrationList>> m_list;
+    std::optional<RegistrationList> m_list;
     std::unique_ptr<PrinterProvider> m_printers;
     std::unique_ptr<testsupport::PrintLogFixture> m_log;
     std::unique_ptr<QRScannerModel> m_model;
@@ -53,12 +54,11 @@ private Q_SLOTS:
     void init()
     {
         m_host = std::make_unique<testsupport::FakePrinterHost>();
-        m_list = QList<TicketRegistrationList> { registration(
-                                                     QStringLiteral("r1"), QStringLiteral("Ana")),
+        m_list = RegistrationList { registration(QStringLiteral("r1"), QStringLiteral("Ana")),
             registration(FortyNine, QStringLiteral("Long")),
             registration(QStringLiteral("65f1c0de0000002a"), QStringLiteral("Bo")) };
-        m_list->last().formattedTicketNumber = QStringLiteral("TKT-000014");
-        m_list->last().ticketNumber = 14;
+        m_list->edit(2).formattedTicketNumber = QStringLiteral("TKT-000014");
+        m_list->edit(2).ticketNumber = 14;
         m_printers = std::make_unique<PrinterProvider>(m_host->printer());
         m_log = std::make_unique<testsupport::PrintLogFixture>(m_host->printer());
         m_model = std::make_unique<QRScannerModel>(
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QSignalSpy dialogs(m_model.get(), &QRScannerModel::errorDialogRequested);
         m_list.reset();
         awaitTask(m_model->processScannedData(QStringLiteral("r1")));
-        m_list = QList<TicketRegistrationList>();
+        m_list = RegistrationList();
         awaitTask(m_model->processScannedData(QStringLiteral("r1")));
         QCOMPARE(titles(dialogs),
             (QStringList {
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QFETCH(bool, again);
         m_host->connected = QStringLiteral("Desk");
         m_printers->saveSetup(BadgeLayout::size3x1_5, QStringLiteral("Desk"));
-        m_list->first().fullName = QStringLiteral("José Álvarez");
+        m_list->edit(0).fullName = QStringLiteral("José Álvarez");
         QVERIFY(awaitTask(m_model->processScannedData(QStringLiteral("r1"))));
         QCOMPARE(m_log->log.summaryOf(QStringLiteral("r1"))->count, 1);
 

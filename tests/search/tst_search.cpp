@@ -1,4 +1,5 @@
 #include "app/core/utils/ticketsearchindex.h"
+#include "app/model/registrationlist.h"
 #include "app/models/ticketsearchmodel.h"
 #include "tools/demobackend/demobackend.h"
 
@@ -29,7 +30,7 @@ TicketRegistrationList record(std::optional<QString> name, std::optional<QString
 }
 
 // Positions 0..5, in the backend's order.
-QList<TicketRegistrationList> desk()
+RegistrationList desk()
 {
     return {
         record(QStringLiteral("Anna Berg"), QStringLiteral("+4915123456789"),
@@ -85,41 +86,41 @@ private Q_SLOTS:
     // runs say a record may match and only its text can tell.
     void find_checksWhatTheRunsCannotTell_data()
     {
-        QTest::addColumn<QList<TicketRegistrationList>>("records");
+        QTest::addColumn<RegistrationList>("records");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QList<qsizetype>>("found");
         const auto named = [](const QString &name) { return record(name, {}, {}); };
-        QTest::newRow("both runs, apart")
-            << QList { named(QStringLiteral("abc xbcd")), named(QStringLiteral("xabcd")) }
-            << QStringLiteral("abcd") << QList<qsizetype> { 1 };
+        QTest::newRow("both runs, apart") << RegistrationList { named(QStringLiteral("abc xbcd")),
+            named(QStringLiteral("xabcd")) }
+                                          << QStringLiteral("abcd") << QList<qsizetype> { 1 };
         QTest::newRow("runs in two fields")
-            << QList { record(QStringLiteral("Anna"), QStringLiteral("bert"), {}) }
+            << RegistrationList { record(QStringLiteral("Anna"), QStringLiteral("bert"), {}) }
             << QStringLiteral("annab") << QList<qsizetype> {};
         QTest::newRow("a short run in two fields")
-            << QList { record(QStringLiteral("xa"), QStringLiteral("bx"), {}) }
+            << RegistrationList { record(QStringLiteral("xa"), QStringLiteral("bx"), {}) }
             << QStringLiteral("ab") << QList<qsizetype> {};
         // Its lower case is two characters: "i" and a combining dot.
-        QTest::newRow("dotted capital I")
-            << QList { named(QStringLiteral("\u0130stanbul")), named(QStringLiteral("Istanbul")) }
-            << QStringLiteral("i\u0307stan") << QList<qsizetype> { 0 };
-        QTest::newRow("beyond the first plane") << QList {
+        QTest::newRow("dotted capital I") << RegistrationList {
+            named(QStringLiteral("\u0130stanbul")), named(QStringLiteral("Istanbul"))
+        } << QStringLiteral("i\u0307stan") << QList<qsizetype> { 0 };
+        QTest::newRow("beyond the first plane") << RegistrationList {
             named(QStringLiteral("Ana \U0001F600 Kim")), named(QStringLiteral("Ana Kim"))
         } << QStringLiteral("a \U0001F600 k") << QList<qsizetype> { 0 };
         QTest::newRow("a long name")
-            << QList { named(QStringLiteral("A").repeated(200) + QStringLiteral("Zed")) }
+            << RegistrationList { named(QStringLiteral("A").repeated(200) + QStringLiteral("Zed")) }
             << QStringLiteral("aaazed") << QList<qsizetype> { 0 };
         QTest::newRow("the query twice over")
-            << QList { named(QStringLiteral("banana")), named(QStringLiteral("bana")) }
+            << RegistrationList { named(QStringLiteral("banana")), named(QStringLiteral("bana")) }
             << QStringLiteral("anana") << QList<qsizetype> { 0 };
-        QTest::newRow("separator") << QList { named(QStringLiteral("a\u001Fb")) }
+        QTest::newRow("separator") << RegistrationList { named(QStringLiteral("a\u001Fb")) }
                                    << QStringLiteral("\u001F") << QList<qsizetype> {};
         QTest::newRow("empty list")
-            << QList<TicketRegistrationList> {} << QStringLiteral("anna") << QList<qsizetype> {};
+            << RegistrationList {} << QStringLiteral("anna") << QList<qsizetype> {};
     }
 
     void find_checksWhatTheRunsCannotTell()
     {
-        QFETCH(QList<TicketRegistrationList>, records);
+        QFETCH(RegistrationList, records);
         QFETCH(QString, query);
         QFETCH(QList<qsizetype>, found);
         QCOMPARE(TicketSearchIndex(records).find(query), found);
@@ -128,11 +129,11 @@ private Q_SLOTS:
     // A crowd big enough to be indexed in two halves, against a scan of the same texts.
     void find_agreesWithAScan()
     {
-        QList<TicketRegistrationList> crowd;
+        RegistrationList crowd;
         for (const QJsonValue &value : DemoBackend::generateCrowd(60'000))
             crowd.append(TicketRegistrationList::fromJson(value.toObject()));
-        crowd[30'000].fullName = QStringLiteral("Zoë Middle");
-        crowd[29'999].fullName.reset();
+        crowd.edit(30'000).fullName = QStringLiteral("Zoë Middle");
+        crowd.edit(29'999).fullName.reset();
         const TicketSearchIndex index(crowd);
         const QStringList queries { QStringLiteral("a"), QStringLiteral("zoë"),
             QStringLiteral("zoë middle"), QStringLiteral("ив"), QStringLiteral("ün"),
@@ -174,17 +175,17 @@ private Q_SLOTS:
     {
         QFETCH(int, change);
         QFETCH(qsizetype, loose);
-        QList<TicketRegistrationList> before;
+        RegistrationList before;
         for (const QJsonValue &value : DemoBackend::generateCrowd(3000))
             before.append(TicketRegistrationList::fromJson(value.toObject()));
         const TicketSearchIndex earlier(before);
-        QList<TicketRegistrationList> after = before;
-        const auto edit = [](QList<TicketRegistrationList> &list) {
-            list[10].fullName = QStringLiteral("Zoë Middle");
-            list[20].authenticationId.reset();
-            list[2999].formattedTicketNumber = QStringLiteral("TKT-NEW-1");
+        RegistrationList after = before;
+        const auto edit = [](RegistrationList &list) {
+            list.edit(10).fullName = QStringLiteral("Zoë Middle");
+            list.edit(20).authenticationId.reset();
+            list.edit(2999).formattedTicketNumber = QStringLiteral("TKT-NEW-1");
         };
-        const auto add = [](QList<TicketRegistrationList> &list) {
+        const auto add = [](RegistrationList &list) {
             list.append(record(QStringLiteral("Zoë Newcomer"), QStringLiteral("+4400"), {}));
             list.append(record(QStringLiteral("Ann Late"), {}, QStringLiteral("TKT-NEW-2")));
         };
@@ -208,7 +209,7 @@ private Q_SLOTS:
             break;
         case 5:
             for (qsizetype i = 0; i < 2100; ++i)
-                after[i].fullName = QStringLiteral("Renamed %1").arg(i);
+                after.edit(i).fullName = QStringLiteral("Renamed %1").arg(i);
             break;
         }
         if (!index)
@@ -264,10 +265,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, ofThisList);
         QFETCH(bool, none);
-        const QList<TicketRegistrationList> before = desk();
-        QList<TicketRegistrationList> list = before;
+        const RegistrationList before = desk();
+        RegistrationList list = before;
         if (!ofThisList)
-            list[4].fullName = QStringLiteral("Anna Bob");
+            list.edit(4).fullName = QStringLiteral("Anna Bob");
         const auto ready = none
             ? nullptr
             : std::make_shared<const TicketSearchIndex>(ofThisList ? list : before);

@@ -2,6 +2,7 @@
 #include "app/database/appdatabase.h"
 #include "app/database/databaseservice.h"
 #include "app/model/listcounter.h"
+#include "app/model/registrationlist.h"
 #include "app/state/sessionprovider.h"
 #include "app/state/ticketregistrationprovider.h"
 #include "tools/demobackend/demobackend.h"
@@ -32,9 +33,9 @@ Q_DECLARE_METATYPE(kavrin::app::TicketRegistrationProvider::Notices)
 
 namespace {
 
-QList<TicketRegistrationList> cached(int count)
+RegistrationList cached(int count)
 {
-    QList<TicketRegistrationList> list;
+    RegistrationList list;
     for (int i = 0; i < count; ++i) {
         TicketRegistrationList r;
         r.id = QStringLiteral("cached-%1").arg(i);

@@ -87,7 +87,7 @@ void grabDialog(QWidget *window, QWidget *dialog, const QString &name,
 
 // A morning at a venue with three desks: most of the event's registrations arrive over the last
 // hours, in a wave that peaks late in the morning, at this desk and two others the hub told of.
-void simulateArrivals(app::PrintLogProvider &log, const QList<app::TicketRegistrationList> &list)
+void simulateArrivals(app::PrintLogProvider &log, const app::RegistrationList &list)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QDateTime opened = std::max(now.addSecs(-5 * 3600), QDate::currentDate().startOfDay());

@@ -70,11 +70,11 @@ void shareTexts(Registrations &records, const Held *held)
 {
     if (!held || held->known)
         return;
-    for (TicketRegistrationList &record : records) {
-        if (!record.id)
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (!records.at(i).id)
             continue;
-        if (const qsizetype at = held->byId.find(record.id, held->list); at >= 0)
-            shareTexts(record, held->list.at(at));
+        if (const qsizetype at = held->byId.find(records.at(i).id, held->list); at >= 0)
+            shareTexts(records.edit(i), held->list.at(at));
     }
 }
 
@@ -109,7 +109,7 @@ void RegistrationFetch::addParticipants(
     for (const TicketRegistrationList &participant : participants) {
         const qsizetype at = participant.id ? byId.find(participant.id, list) : -1;
         if (at >= 0) {
-            list[at].isParticipant = true;
+            list.edit(at).isParticipant = true;
             continue;
         }
         list.append(participant);
@@ -166,7 +166,7 @@ public:
         m_ended = page.size() < m_pageSize;
         const qsizetype pageStart = m_all.size();
         for (qsizetype i = 0; i < page.size(); ++i) {
-            TicketRegistrationList &record = page[i];
+            const TicketRegistrationList &record = page.at(i);
             // A record of an earlier page (the list moved on between pages, or the backend does
             // not page at all) is kept once. Repeats within one answer stay as they came.
             const bool named = record.id.hasText();
@@ -180,7 +180,7 @@ public:
             } else {
                 m_everyCacheable = false;
             }
-            m_all.append(std::move(record));
+            m_all.appendShared(page, i);
             if (named)
                 m_byId.insert(m_all.size() - 1, m_all);
             m_hashes.push_back(std::size_t(i) < hashes.size() ? hashes[std::size_t(i)] : 0);
@@ -229,7 +229,7 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
                   return std::shared_ptr<const Held>();
               auto held = std::make_shared<Held>();
               if (hashes && !hashes->empty()) {
-                  held->known.emplace(onScreen, *hashes);
+                  held->known.emplace(onScreen, hashes);
                   return std::shared_ptr<const Held>(std::move(held));
               }
               held->list = onScreen;
@@ -440,36 +440,35 @@ QCoro::Task<BackendResult<RegistrationFetch::Fetched>> RegistrationFetch::fetchA
 RegistrationFetch::Joining RegistrationFetch::joiningOf(
     const Registrations &list, const Registrations &participants)
 {
-    QHash<QString, qsizetype> wanted; // participant id -> its place in `participants`
+    // Each participant's place by its id, the first of an id only. One without an id cannot be
+    // cached nor scanned: the next whole sync lists it.
+    IdIndex wanted;
     wanted.reserve(participants.size());
     for (qsizetype i = 0; i < participants.size(); ++i) {
-        const OptionalText &id = participants[i].id;
-        // One without an id cannot be cached nor scanned: the next whole sync lists it.
-        if (id.hasText() && !wanted.contains(*id))
-            wanted.insert(*id, i);
+        if (participants.at(i).id.hasText())
+            wanted.insert(i, participants, false);
     }
     Joining joining;
-    QSet<QString> listed;
-    for (qsizetype i = 0; i < list.size() && !wanted.isEmpty(); ++i) {
+    std::vector<bool> listed(std::size_t(participants.size()), false);
+    qsizetype left = wanted.size();
+    for (qsizetype i = 0; i < list.size() && left > 0; ++i) {
         const TicketRegistrationList &record = list[i];
         if (!record.id)
             continue;
-        const auto it = wanted.constFind(*record.id);
-        if (it == wanted.cend() || listed.contains(*record.id))
+        const qsizetype at = wanted.find(record.id, participants);
+        if (at < 0 || listed[std::size_t(at)])
             continue;
-        listed.insert(*record.id);
+        listed[std::size_t(at)] = true;
+        --left;
         if (!record.isParticipant)
             joining.mark.append(i);
     }
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-        if (!listed.contains(it.key()))
-            joining.add.append(participants[it.value()]);
-    }
     // In the backend's order, as a whole sync would list them.
-    std::sort(joining.add.begin(), joining.add.end(),
-        [&wanted](const TicketRegistrationList &a, const TicketRegistrationList &b) {
-            return wanted.value(*a.id) < wanted.value(*b.id);
-        });
+    for (qsizetype i = 0; i < participants.size(); ++i) {
+        if (!listed[std::size_t(i)] && participants.at(i).id.hasText()
+            && wanted.find(participants.at(i).id, participants) == i)
+            joining.add.appendShared(participants, i);
+    }
     return joining;
 }
 

@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "app/clients/backend/backendresult.h"
 #include "app/model/idindex.h"
+#include "app/model/registrationlist.h"
 #include "app/model/registrationreader.h"
 #include "app/model/responsemodels.h"
 
@@ -27,7 +28,7 @@ class GetServiceUtils;
 class KAVRIN_APP_EXPORT RegistrationFetch
 {
 public:
-    using Registrations = QList<TicketRegistrationList>;
+    using Registrations = RegistrationList;
 
     struct Fetched
     {

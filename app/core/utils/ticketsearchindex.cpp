@@ -1,4 +1,5 @@
 #include "app/core/utils/ticketsearchindex.h"
+#include "app/model/registrationlist.h"
 
 #include <algorithm>
 #include <array>
@@ -93,7 +94,7 @@ public:
     }
 
     // The grams of the three fields of `list`'s records from `from` to `to`.
-    void addRecords(const QList<TicketRegistrationList> &list, qsizetype from, qsizetype to)
+    void addRecords(const RegistrationList &list, qsizetype from, qsizetype to)
     {
         for (qsizetype i = from; i < to; ++i) {
             const auto record = std::uint32_t(i);
@@ -238,15 +239,14 @@ std::uint64_t fingerprintOf(const TicketRegistrationList &record)
 
 } // namespace
 
-TicketSearchIndex::TicketSearchIndex(const QList<TicketRegistrationList> &registrations)
+TicketSearchIndex::TicketSearchIndex(const RegistrationList &registrations)
     : m_list(registrations)
 {
     build();
 }
 
 std::shared_ptr<const TicketSearchIndex> TicketSearchIndex::following(
-    std::shared_ptr<const TicketSearchIndex> earlier,
-    const QList<TicketRegistrationList> &registrations)
+    std::shared_ptr<const TicketSearchIndex> earlier, const RegistrationList &registrations)
 {
     if (earlier)
         return std::make_shared<const TicketSearchIndex>(*earlier, registrations);
@@ -254,7 +254,7 @@ std::shared_ptr<const TicketSearchIndex> TicketSearchIndex::following(
 }
 
 TicketSearchIndex::TicketSearchIndex(
-    const TicketSearchIndex &earlier, const QList<TicketRegistrationList> &registrations)
+    const TicketSearchIndex &earlier, const RegistrationList &registrations)
     : m_list(registrations)
 {
     // Beyond this many, a query's checks one by one would cost more than the build.
@@ -330,8 +330,7 @@ QList<qsizetype> TicketSearchIndex::positions(const Gram &gram) const
     return found;
 }
 
-QList<qsizetype> TicketSearchIndex::scan(
-    const QList<TicketRegistrationList> &list, const QString &query)
+QList<qsizetype> TicketSearchIndex::scan(const RegistrationList &list, const QString &query)
 {
     const QString q = query.toLower();
     QList<qsizetype> found;

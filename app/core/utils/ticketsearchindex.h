@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_export.h"
+#include "app/model/registrationlist.h"
 #include "app/model/ticketregistrationlist.h"
 
 #include <QList>
@@ -31,29 +32,27 @@ class KAVRIN_APP_EXPORT TicketSearchIndex
 {
 public:
     TicketSearchIndex() = default;
-    explicit TicketSearchIndex(const QList<TicketRegistrationList> &registrations);
+    explicit TicketSearchIndex(const RegistrationList &registrations);
     // The index of `registrations` made from `earlier`'s, the index of a list before it; built
     // anew when too much moved or changed.
-    TicketSearchIndex(
-        const TicketSearchIndex &earlier, const QList<TicketRegistrationList> &registrations);
+    TicketSearchIndex(const TicketSearchIndex &earlier, const RegistrationList &registrations);
     // The index of `registrations`, from `earlier` when there is one. Takes a second at a
     // million: off the UI thread.
     static std::shared_ptr<const TicketSearchIndex> following(
-        std::shared_ptr<const TicketSearchIndex> earlier,
-        const QList<TicketRegistrationList> &registrations);
+        std::shared_ptr<const TicketSearchIndex> earlier, const RegistrationList &registrations);
 
     // The positions in the indexed list of the records that match `query`, in list order.
     // `query` is taken as it is (the screen trims it); the empty query finds nothing.
     QList<qsizetype> find(const QString &query) const;
 
     // What find() gives, by a look at every record: for a list no index is made of yet.
-    static QList<qsizetype> scan(const QList<TicketRegistrationList> &list, const QString &query);
+    static QList<qsizetype> scan(const RegistrationList &list, const QString &query);
 
     qsizetype size() const { return m_list.size(); }
     // Whether this is the index of `list` itself (its data, not an equal copy).
-    bool isOf(const QList<TicketRegistrationList> &list) const
+    bool isOf(const RegistrationList &list) const
     {
-        return m_list.constData() == list.constData() && m_list.size() == list.size();
+        return m_list.isSharedWith(list) && m_list.size() == list.size();
     }
 
     // The memory the index holds beside the list it shares.
@@ -84,7 +83,7 @@ private:
     QList<qsizetype> findInCore(const QString &lowered) const;
 
     // Held for the check of longer queries; shared with the list it was built from.
-    QList<TicketRegistrationList> m_list;
+    RegistrationList m_list;
     std::shared_ptr<const Core> m_core;
     // Positions whose texts are not those the runs were read from, in order.
     std::vector<qsizetype> m_loose;

@@ -1,4 +1,5 @@
 #include "app/screens/arrivals/arrivalsscreen.h"
+#include "app/model/registrationlist.h"
 
 #include "app/core/utils/backgroundtask.h"
 #include "app/desk/checkinexport.h"
@@ -306,8 +307,8 @@ QCoro::Task<> ArrivalsScreen::refresh()
     const QPointer<ArrivalsScreen> self(this);
     m_refreshing = true;
     Arrivals::Input input { m_log.records(), m_log.otherDesks(),
-        m_registrations.registrationList().value_or(QList<TicketRegistrationList>()),
-        QDate::currentDate(), QDateTime::currentDateTimeUtc() };
+        m_registrations.registrationList().value_or(RegistrationList()), QDate::currentDate(),
+        QDateTime::currentDateTimeUtc() };
     std::function<Arrivals()> count = [input = std::move(input)] { return Arrivals::of(input); };
     Arrivals arrivals = co_await inBackground(std::move(count));
     if (!self)

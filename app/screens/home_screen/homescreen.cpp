@@ -1,4 +1,5 @@
 #include "app/screens/home_screen/homescreen.h"
+#include "app/model/registrationlist.h"
 
 #include "app/core/utils/detachedtask.h"
 #include "app/core/utils/timetext.h"
@@ -347,7 +348,7 @@ QCoro::Task<> HomeScreen::saveCheckins(QString path, bool allDesks)
         others = m_log.otherDesks();
     // Named first (hacking: GCC 12 and co_await temporaries).
     QCoro::Task<CheckinExport::Result> saving = CheckinExport::save(
-        path, m_log.records(), list.value_or(QList<TicketRegistrationList>()), std::move(others));
+        path, m_log.records(), list.value_or(RegistrationList()), std::move(others));
     const CheckinExport::Result result = co_await std::move(saving);
     if (!self)
         co_return;
