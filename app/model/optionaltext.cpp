@@ -9,31 +9,46 @@
 namespace kavrin::app {
 
 // A block starts with the count of those holding one of its texts; each text follows as an
-// Entry, four-byte aligned, with its characters behind it.
+// Entry, four-byte aligned, with its characters behind it. A record's texts are short: an entry
+// takes four bytes, and a text of half a million characters or more has a block of its own,
+// its size in the eight bytes before its entry.
 struct OptionalText::Entry
 {
-    std::uint32_t back; // bytes from the block's start
-    std::uint32_t sizeAndWide; // characters << 1, | 1 for UTF-16
+    // Bit 0: UTF-16; bits 1-19: the characters (all ones for a long text); bits 20-31: how far
+    // back the block starts, in steps of four bytes.
+    std::uint32_t word;
 
-    qsizetype size() const { return qsizetype(sizeAndWide >> 1); }
-    bool wide() const { return sizeAndWide & 1; }
+    static constexpr std::uint32_t Long = 0x7FFFF;
+    static constexpr qsizetype FarthestBack = 0xFFF * 4;
+
+    qsizetype size() const
+    {
+        const std::uint32_t size = (word >> 1) & Long;
+        if (size != Long)
+            return size;
+        qint64 longSize = 0;
+        std::memcpy(&longSize, reinterpret_cast<const char *>(this) - 8, sizeof longSize);
+        return qsizetype(longSize);
+    }
+    bool wide() const { return word & 1; }
     qsizetype bytes() const { return size() * (wide() ? 2 : 1); }
     const char *characters() const { return reinterpret_cast<const char *>(this + 1); }
     char *characters() { return reinterpret_cast<char *>(this + 1); }
     std::atomic<std::uint32_t> &holders()
     {
         return *reinterpret_cast<std::atomic<std::uint32_t> *>(
-            reinterpret_cast<char *>(this) - back);
+            reinterpret_cast<char *>(this) - (word >> 20) * 4);
     }
 };
 
 namespace {
 
-constexpr qsizetype BlockHeader = 8;
+constexpr qsizetype BlockHeader = 4;
+constexpr qsizetype LongHeader = 16; // holders, four bytes unused, the size
 
 qsizetype entryBytes(QStringView text, bool wide)
 {
-    const qsizetype bytes = qsizetype(sizeof(std::uint32_t) * 2) + text.size() * (wide ? 2 : 1);
+    const qsizetype bytes = qsizetype(sizeof(std::uint32_t)) + text.size() * (wide ? 2 : 1);
     return (bytes + 3) & ~qsizetype(3);
 }
 
@@ -43,18 +58,30 @@ OptionalText::Entry *OptionalText::allocate(const QStringView *texts, int count,
 {
     bool wide[8];
     qsizetype total = BlockHeader;
+    bool fits = true;
     for (int i = 0; i < count; ++i) {
-        Q_ASSERT(texts[i].size() < (qsizetype(1) << 31));
         wide[i] = !QtPrivate::isLatin1(texts[i]);
+        fits = fits && texts[i].size() < Entry::Long && total <= Entry::FarthestBack;
         total += entryBytes(texts[i], wide[i]);
     }
+    if (!fits && count > 1) {
+        for (int i = 0; i < count; ++i)
+            allocate(&texts[i], 1, &entries[i]);
+        return entries[0];
+    }
+    const qsizetype header = fits ? BlockHeader : LongHeader;
+    total += header - BlockHeader;
     char *block = static_cast<char *>(::operator new(std::size_t(total)));
     new (block) std::atomic<std::uint32_t>(std::uint32_t(count));
-    qsizetype at = BlockHeader;
+    if (!fits) {
+        const qint64 longSize = texts[0].size();
+        std::memcpy(block + 8, &longSize, sizeof longSize);
+    }
+    qsizetype at = header;
     for (int i = 0; i < count; ++i) {
         auto *entry = reinterpret_cast<Entry *>(block + at);
-        entry->back = std::uint32_t(at);
-        entry->sizeAndWide = (std::uint32_t(texts[i].size()) << 1) | (wide[i] ? 1 : 0);
+        const std::uint32_t size = fits ? std::uint32_t(texts[i].size()) : Entry::Long;
+        entry->word = (std::uint32_t(at / 4) << 20) | (size << 1) | (wide[i] ? 1 : 0);
         if (wide[i]) {
             std::memcpy(entry->characters(), texts[i].utf16(), std::size_t(texts[i].size()) * 2);
         } else {
@@ -167,7 +194,8 @@ bool operator==(const OptionalText &a, const OptionalText &b)
 {
     if (a.m_entry == b.m_entry)
         return true;
-    if (!a.m_entry || !b.m_entry || a.m_entry->sizeAndWide != b.m_entry->sizeAndWide)
+    if (!a.m_entry || !b.m_entry || a.m_entry->wide() != b.m_entry->wide()
+        || a.m_entry->size() != b.m_entry->size())
         return false;
     // Each text is held one way only: Latin-1 whenever it can be.
     return std::memcmp(

@@ -277,6 +277,9 @@ private Q_SLOTS:
         QTest::newRow("cjk and a pair") << QStringLiteral("王芳 \U0001F600");
         QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x");
         QTest::newRow("nul inside") << QString(QChar(u'a')) + QChar(0) + QChar(u'b');
+        // Past what one block of a record's texts holds, and past what an entry counts.
+        QTest::newRow("twenty thousand bytes") << QString(10'000, QChar(0x0416));
+        QTest::newRow("a million characters") << QString(1'000'000, QLatin1Char('x'));
     }
     void optionalText_holdsEveryTextAsGiven()
     {
