@@ -23,17 +23,6 @@ TicketRegistrationList &RegistrationList::edit(qsizetype i)
     return handle->record;
 }
 
-void RegistrationList::resize(qsizetype count)
-{
-    if (count < size()) {
-        m_records.resize(count);
-        return;
-    }
-    m_records.reserve(count);
-    while (size() < count)
-        append(TicketRegistrationList());
-}
-
 RegistrationList RegistrationList::mid(qsizetype pos, qsizetype n) const
 {
     RegistrationList part;

@@ -94,18 +94,9 @@ public:
     RegistrationList() = default;
     RegistrationList(std::initializer_list<TicketRegistrationList> records);
     RegistrationList(const QList<TicketRegistrationList> &records); // NOLINT: as a QList converts
-    template<class It, class = typename std::iterator_traits<It>::iterator_category>
-    RegistrationList(It first, It last)
-    {
-        for (; first != last; ++first)
-            append(*first);
-    }
 
     qsizetype size() const { return m_records.size(); }
-    qsizetype count() const { return size(); }
-    qsizetype length() const { return size(); }
     bool isEmpty() const { return m_records.isEmpty(); }
-    bool empty() const { return isEmpty(); }
 
     const TicketRegistrationList &at(qsizetype i) const { return m_records.at(i)->record; }
     const TicketRegistrationList &operator[](qsizetype i) const { return at(i); }
@@ -113,14 +104,6 @@ public:
     TicketRegistrationList &edit(qsizetype i);
     const TicketRegistrationList &first() const { return at(0); }
     const TicketRegistrationList &last() const { return at(size() - 1); }
-    const TicketRegistrationList &front() const { return first(); }
-    const TicketRegistrationList &back() const { return last(); }
-    const TicketRegistrationList &constFirst() const { return first(); }
-    const TicketRegistrationList &constLast() const { return last(); }
-    TicketRegistrationList value(qsizetype i) const
-    {
-        return i >= 0 && i < size() ? at(i) : TicketRegistrationList();
-    }
 
     const_iterator begin() const { return const_iterator(m_records.constData()); }
     const_iterator end() const { return const_iterator(m_records.constData() + size()); }
@@ -130,8 +113,6 @@ public:
     const_iterator constEnd() const { return end(); }
 
     void reserve(qsizetype count) { m_records.reserve(count); }
-    void squeeze() { m_records.squeeze(); }
-    qsizetype capacity() const { return m_records.capacity(); }
     void clear() { m_records.clear(); }
     void append(const TicketRegistrationList &record) { m_records.append(Handle(new Box(record))); }
     void append(TicketRegistrationList &&record)
@@ -145,22 +126,6 @@ public:
     {
         m_records.append(other.m_records.at(i));
     }
-    void push_back(const TicketRegistrationList &record) { append(record); }
-    void push_back(TicketRegistrationList &&record) { append(std::move(record)); }
-    RegistrationList &operator<<(const TicketRegistrationList &record)
-    {
-        append(record);
-        return *this;
-    }
-    RegistrationList &operator+=(const RegistrationList &other)
-    {
-        append(other);
-        return *this;
-    }
-    void prepend(const TicketRegistrationList &record)
-    {
-        m_records.prepend(Handle(new Box(record)));
-    }
     void insert(qsizetype i, const TicketRegistrationList &record)
     {
         m_records.insert(i, Handle(new Box(record)));
@@ -171,20 +136,6 @@ public:
     }
     void removeAt(qsizetype i) { m_records.removeAt(i); }
     void swapItemsAt(qsizetype i, qsizetype j) { m_records.swapItemsAt(i, j); }
-    void removeFirst() { m_records.removeFirst(); }
-    void removeLast() { m_records.removeLast(); }
-    TicketRegistrationList takeAt(qsizetype i)
-    {
-        TicketRegistrationList taken = at(i);
-        removeAt(i);
-        return taken;
-    }
-    void resize(qsizetype count);
-    // The records of `pred`, shared, in their order.
-    template<class Pred> qsizetype removeIf(Pred pred)
-    {
-        return m_records.removeIf([&](const Handle &h) { return pred(h->record); });
-    }
 
     // Orders the records themselves, not copies of them.
     template<class Less> void sort(Less less)
@@ -199,9 +150,7 @@ public:
     }
 
     RegistrationList first(qsizetype n) const { return mid(0, n); }
-    RegistrationList last(qsizetype n) const { return mid(size() - n, n); }
     RegistrationList mid(qsizetype pos, qsizetype n = -1) const;
-    RegistrationList sliced(qsizetype pos, qsizetype n) const { return mid(pos, n); }
     QList<TicketRegistrationList> toList() const { return { begin(), end() }; }
 
     // Both hold record `i` as the very same record, not only an equal one.

@@ -460,10 +460,10 @@ private Q_SLOTS:
         // are not kept twice, nor read again.
         for (const qsizetype i : { 0, 1, 3, 4, 5 }) {
             QCOMPARE(after.at(i), before.at(i));
-            QVERIFY(after.at(i).fullName.isSharedWith(before.at(i).fullName));
+            QVERIFY(after.isSharedAt(i, before, i));
         }
         QCOMPARE(after.at(0).ticket->title->constData(), before.at(0).ticket->title->constData());
-        QVERIFY(!after.at(2).fullName.isSharedWith(before.at(2).fullName));
+        QVERIFY(!after.isSharedAt(2, before, 2));
         // Values stay as the answer gave them, the creation time included.
         QCOMPARE(after.at(0).createdAt->timeSpec(), Qt::UTC);
         QCOMPARE(after.at(2).createdAt->timeSpec(), Qt::UTC);
