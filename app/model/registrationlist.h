@@ -102,6 +102,8 @@ public:
     const TicketRegistrationList &operator[](qsizetype i) const { return at(i); }
     // Record `i`, this list's own: a copy when another list shares it.
     TicketRegistrationList &edit(qsizetype i);
+    // Asks memory early for where record `i` is, for a loop that reads records far apart.
+    void prefetch(qsizetype i) const { __builtin_prefetch(m_records.constData() + i); }
     const TicketRegistrationList &first() const { return at(0); }
     const TicketRegistrationList &last() const { return at(size() - 1); }
 

@@ -412,7 +412,9 @@ QList<qsizetype> TicketSearchIndex::findInCore(const QString &q) const
         candidates.resize(kept);
     }
     // Checking is bound by fetching each record and its texts from memory: they are asked for
-    // a few candidates ahead, the records first and their texts once the record is near.
+    // a few candidates ahead, where the list keeps the record first, then the record, then its
+    // texts once the record is near.
+    constexpr qsizetype PlacesAhead = 24;
     constexpr qsizetype RecordsAhead = 16;
     constexpr qsizetype TextsAhead = 8;
     const auto prefetchTexts = [this](qsizetype position) {
@@ -424,6 +426,8 @@ QList<qsizetype> TicketSearchIndex::findInCore(const QString &q) const
     };
     QList<qsizetype> found;
     for (qsizetype i = 0; i < candidates.size(); ++i) {
+        if (i + PlacesAhead < candidates.size())
+            m_list.prefetch(candidates[i + PlacesAhead]);
         if (i + RecordsAhead < candidates.size())
             __builtin_prefetch(&m_list.at(candidates[i + RecordsAhead]));
         if (i + TextsAhead < candidates.size())
