@@ -48,8 +48,9 @@ void bindRecord(Statement &insert, const QString &eventId, const TicketRegistrat
     insert.bindText(10, record.phoneCode);
     insert.bindInteger(11, record.ticketNumber);
     insert.bindText(12, record.formattedTicketNumber);
-    insert.bindText(13, hasTicket ? record.ticket->title : none);
-    insert.bindText(14, hasTicket ? record.ticket->thumbnail : none);
+    const OptionalText noText;
+    insert.bindText(13, hasTicket ? record.ticket->title : noText);
+    insert.bindText(14, hasTicket ? record.ticket->thumbnail : noText);
     insert.bindInteger(15, record.isParticipant ? 1 : 0);
     if (record.createdAt)
         insert.bindInteger(16, record.createdAt->toSecsSinceEpoch());
@@ -452,10 +453,11 @@ TicketRegistrationList recordAt(const Statement &select, SharedTexts &shared)
     record.keyImage = shared.recordText(select, 7);
     record.phoneCode = shared.recordText(select, 9);
     record.ticketNumber = select.integer(10).value_or(0);
-    const std::optional<QString> title = shared.text(select, 12);
-    const std::optional<QString> thumbnail = shared.text(select, 13);
+    // The ticket's id is the ticket number's own text, shared.
+    const OptionalText title = shared.recordText(select, 12);
+    const OptionalText thumbnail = shared.recordText(select, 13);
     if (ticketId || title || thumbnail)
-        record.ticket = Ticket { ticketId, title, thumbnail };
+        record.ticket = Ticket { record.formattedTicketNumber, title, thumbnail };
     record.isParticipant = select.integer(14).value_or(0) != 0;
     record.createdAt = shared.localTime(select.integer(15).value_or(0));
     return record;

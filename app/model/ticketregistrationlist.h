@@ -17,9 +17,9 @@ struct KAVRIN_APP_EXPORT Ticket
 {
     static Ticket fromJson(const QJsonObject &json);
 
-    std::optional<QString> id;
-    std::optional<QString> title;
-    std::optional<QString> thumbnail;
+    OptionalText id;
+    OptionalText title;
+    OptionalText thumbnail;
 
     friend bool operator==(const Ticket &, const Ticket &) = default;
 };

@@ -462,7 +462,7 @@ private Q_SLOTS:
             QCOMPARE(after.at(i), before.at(i));
             QVERIFY(after.isSharedAt(i, before, i));
         }
-        QCOMPARE(after.at(0).ticket->title->constData(), before.at(0).ticket->title->constData());
+        QVERIFY(after.at(0).ticket->title.isSharedWith(before.at(0).ticket->title));
         QVERIFY(!after.isSharedAt(2, before, 2));
         // Values stay as the answer gave them, the creation time included.
         QCOMPARE(after.at(0).createdAt->timeSpec(), Qt::UTC);
