@@ -361,38 +361,12 @@ class SharedTexts
 public:
     std::optional<QString> text(const Statement &select, int column)
     {
-        sqlite3_stmt *statement = select.get();
-        if (sqlite3_column_type(statement, column) == SQLITE_NULL)
-            return std::nullopt;
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        const int size = sqlite3_column_bytes(statement, column);
-        // Long texts (an image's address, say) are seldom the same: decoded as they are.
-        if (size > 64)
-            return QString::fromUtf8(bytes, size);
-        const QByteArray key = QByteArray::fromRawData(bytes, size);
-        if (const auto it = m_texts.constFind(key); it != m_texts.cend())
-            return *it;
-        const QString decoded = QString::fromUtf8(bytes, size);
-        m_texts.insert(QByteArray(bytes, size), decoded);
-        return decoded;
+        return sharedText<std::optional<QString>>(select, column, m_texts);
     }
-
     // As text(), held as a record holds it.
     OptionalText recordText(const Statement &select, int column)
     {
-        sqlite3_stmt *statement = select.get();
-        if (sqlite3_column_type(statement, column) == SQLITE_NULL)
-            return std::nullopt;
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        const int size = sqlite3_column_bytes(statement, column);
-        if (size > 64)
-            return QString::fromUtf8(bytes, size);
-        const QByteArray key = QByteArray::fromRawData(bytes, size);
-        if (const auto it = m_recordTexts.constFind(key); it != m_recordTexts.cend())
-            return *it;
-        const OptionalText decoded(QString::fromUtf8(bytes, size));
-        m_recordTexts.insert(QByteArray(bytes, size), decoded);
-        return decoded;
+        return sharedText<OptionalText>(select, column, m_recordTexts);
     }
 
     // One form for every record with the same designation and company.
@@ -420,6 +394,25 @@ public:
     }
 
 private:
+    template<class Text, class Held>
+    Text sharedText(const Statement &select, int column, QHash<QByteArray, Held> &made)
+    {
+        sqlite3_stmt *statement = select.get();
+        if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+            return Text();
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        // Long texts (an image's address, say) are seldom the same: decoded as they are.
+        if (size > 64)
+            return QString::fromUtf8(bytes, size);
+        const QByteArray key = QByteArray::fromRawData(bytes, size);
+        if (const auto it = made.constFind(key); it != made.cend())
+            return *it;
+        const Held decoded(QString::fromUtf8(bytes, size));
+        made.insert(QByteArray(bytes, size), decoded);
+        return decoded;
+    }
+
     QHash<QByteArray, QString> m_texts;
     QHash<QByteArray, OptionalText> m_recordTexts;
     qint64 m_lastSecs = 0;
