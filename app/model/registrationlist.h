@@ -153,7 +153,6 @@ public:
 
     RegistrationList first(qsizetype n) const { return mid(0, n); }
     RegistrationList mid(qsizetype pos, qsizetype n = -1) const;
-    QList<TicketRegistrationList> toList() const { return { begin(), end() }; }
 
     // Both hold record `i` as the very same record, not only an equal one.
     bool isSharedAt(qsizetype i, const RegistrationList &other, qsizetype j) const

@@ -75,6 +75,6 @@ struct KAVRIN_APP_EXPORT TicketRegistrationList
 
 } // namespace kavrin::app
 
-// Its members move as their bytes (texts, shared pointers, a date-time), so a list of a hundred
-// thousand grows by reallocating its block rather than moving each record into a new one.
+// Its members move as their bytes (texts, shared pointers, a date-time), so a QList of records
+// grows by reallocating its block rather than moving each record into a new one.
 Q_DECLARE_TYPEINFO(kavrin::app::TicketRegistrationList, Q_RELOCATABLE_TYPE);
