@@ -11,6 +11,7 @@
 
 #include "benchsupport.h"
 
+#include "app/core/utils/processsetup.h"
 #include "app/database/databaseservice.h"
 #include "app/desk/desk.h"
 #include "app/myapp.h"
@@ -93,6 +94,9 @@ int main(int argc, char *argv[])
     const bool desk = argc > 1 && qstrcmp(argv[1], "--desk") == 0;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The desk's allocator and zone as the program sets them.
+    if (desk)
+        setUpProcess();
     QApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nkavrin.*=false"));
     if (desk)
