@@ -147,11 +147,10 @@ public:
     { }
 
     // Room for the records the first page announces, up to a bound: a total the backend claims
-    // is not trusted with memory. A million is 24 MB (a pointer a record, and the table of ids)
-    // that the list would otherwise take in steps, holding the old and the new room at each.
+    // is not trusted with memory. Untouched room costs address space, not memory.
     void expect(std::optional<qint64> total)
     {
-        constexpr qint64 MostReserved = 1'000'000;
+        constexpr qint64 MostReserved = 250'000;
         if (total && *total > m_all.size()) {
             m_all.reserve(qsizetype(std::min(*total, MostReserved)));
             m_byId.reserve(qsizetype(std::min(*total, MostReserved)));
