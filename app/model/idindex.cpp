@@ -31,12 +31,6 @@ qsizetype IdIndex::find(const OptionalText &id, const Registrations &list) const
     return m_table.find(id.hash(Seed), [&](qsizetype at) { return list.at(at).id == id; });
 }
 
-qsizetype IdIndex::find(QStringView id, const Registrations &list) const
-{
-    return m_table.find(
-        OptionalText::hashOf(id, Seed), [&](qsizetype at) { return list.at(at).id == id; });
-}
-
 void IdIndex::insert(qsizetype position, const Registrations &list, bool replace)
 {
     const OptionalText &id = list.at(position).id;

@@ -85,7 +85,6 @@ public:
 
     // The position kept for `id`, whose record `list` holds there; -1 for none.
     qsizetype find(const OptionalText &id, const Registrations &list) const;
-    qsizetype find(QStringView id, const Registrations &list) const;
     // Keeps `position` for the id of `list[position]`, in place of the one kept before, or,
     // without `replace`, only when none was.
     void insert(qsizetype position, const Registrations &list, bool replace = true);

@@ -557,12 +557,13 @@ public:
     {
         if (in.null())
             return std::nullopt;
-        return *shared(in, m_texts, [](Reader &from) { return OptionalText(*from.text()); });
+        return shared(in, m_texts, [](Reader &from) { return OptionalText(*from.text()); });
     }
 
 private:
-    template<class T, class Read>
-    SharedOptional<T> shared(Reader &in, QHash<QByteArrayView, SharedOptional<T>> &made, Read read)
+    // `Held` is what every copy shares: a SharedOptional, or a text, which shares itself.
+    template<class Held, class Read>
+    Held shared(Reader &in, QHash<QByteArrayView, Held> &made, Read read)
     {
         const char *start = in.valueStart();
         in.skip();
@@ -570,14 +571,14 @@ private:
         if (const auto it = made.constFind(bytes); it != made.cend())
             return *it;
         in.rewind(start);
-        SharedOptional<T> value(read(in));
+        Held value(read(in));
         made.insert(bytes, value);
         return value;
     }
 
     QHash<QByteArrayView, SharedOptional<Ticket>> m_tickets;
     QHash<QByteArrayView, SharedOptional<FormData>> m_forms;
-    QHash<QByteArrayView, SharedOptional<OptionalText>> m_texts;
+    QHash<QByteArrayView, OptionalText> m_texts;
 };
 
 TicketRegistrationList readRecord(Reader &in, PageShared &shared)
